@@ -1,0 +1,29 @@
+#pragma once
+// Sets up a running game: the class registry, the project, a world with every module, the
+// settings file and the project's templates. The headless runner and the desktop front end both
+// start from here.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/registry.h"
+
+namespace app {
+
+struct Runtime {
+    engine::Registry registry;
+    engine::Project project;
+    std::unique_ptr<engine::World> world;
+
+    // False with a message when the project cannot be opened or its templates are bad. A damaged
+    // settings file is not an error: it is moved aside and the game starts from defaults.
+    bool init(const std::string& assetsDir, uint64_t seed, const std::string& settingsPath, std::string& error);
+};
+
+// The assets folder: $FIVEDAYS_ASSETS, else the one beside the sources.
+std::string defaultAssetsDir();
+
+}  // namespace app

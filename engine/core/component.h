@@ -1,0 +1,100 @@
+#pragma once
+// The base of every behaviour attached to an object.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class ClassInfoBase;
+class Collider;
+struct Collision;
+struct ControllerHit;
+struct MethodArg;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+    Handle handle() const { return handle_; }
+    // True once destroyed (its memory goes at the end of the frame).
+    bool destroyed() const { return destroyed_; }
+
+    // The registered class, or nullptr for a component class that was never registered.
+    const ClassInfoBase* classInfo() const { return info_; }
+    // The registered class name ("" for an unregistered class).
+    const std::string& className() const;
+
+    // Lifecycle and per-frame calls; see docs/engine.md for when each runs.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}
+    virtual void fixedUpdate(float /*dt*/) {}
+    virtual void update(float /*dt*/) {}
+    virtual void lateUpdate(float /*dt*/) {}
+    virtual void onGUI() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+
+    // Physics events, delivered to every component of the object, enabled or not.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*c*/) {}
+    virtual void onCollisionStay(const Collision& /*c*/) {}
+    virtual void onCollisionExit(const Collision& /*c*/) {}
+    virtual void onControllerColliderHit(const ControllerHit& /*hit*/) {}
+    virtual void onParticleCollision(GameObject& /*other*/) {}
+
+    // Timed routines hosted on this component.
+    RoutineId startRoutine(Routine r);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    // Delayed and repeated calls of a registered method by name, in scaled time.
+    void invoke(const std::string& method, float delay);
+    void invokeRepeating(const std::string& method, float delay, float rate);
+    void cancelInvoke();
+    void cancelInvoke(const std::string& method);
+    bool isInvoking(const std::string& method) const;
+
+    // Calls a registered method of this component by name; false when it has none.
+    bool call(std::string_view method);
+    bool call(std::string_view method, const MethodArg& arg);
+
+    void log(std::string_view text) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* object_ = nullptr;
+    const ClassInfoBase* info_ = nullptr;
+    Handle handle_{};
+    bool enabled_ = true;
+    bool started_ = false;
+    bool awoken_ = false;
+    bool startQueued_ = false;
+    bool enableCalled_ = false;  // onEnable ran without a matching onDisable
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr double kTapWindow = 0.3;     // a touch that begins this soon after the last tap...
+constexpr float kTapRadius = 60.0f;    // ...and this near it counts as another tap
+}  // namespace
+
+float Input::axis(std::string_view name) const {
+    auto it = axes_.find(name);
+    if (it != axes_.end()) return it->second;
+    auto s = sourceAxes_.find(name);
+    return s == sourceAxes_.end() ? 0.0f : s->second;
+}
+
+void Input::setAxis(std::string_view name, float value) { axes_[std::string(name)] = std::clamp(value, -1.0f, 1.0f); }
+
+void Input::setSourceAxis(std::string_view name, float value) {
+    sourceAxes_[std::string(name)] = std::clamp(value, -1.0f, 1.0f);
+    // A source value replaces what a component wrote last, until the component writes again.
+    axes_.erase(std::string(name));
+}
+
+bool Input::key(std::string_view name) const {
+    auto it = keys_.find(name);
+    return it != keys_.end() && it->second;
+}
+bool Input::keyDown(std::string_view name) const {
+    auto it = keysDown_.find(name);
+    return it != keysDown_.end() && it->second;
+}
+void Input::setKey(std::string_view name, bool down) {
+    auto& k = keys_[std::string(name)];
+    if (down && !k) pendingKeysDown_[std::string(name)] = true;
+    k = down;
+}
+
+void Input::touchDown(int finger, Vec2 pos) {
+    // A finger that is still down is lifted first.
+    raw_.erase(std::remove_if(raw_.begin(), raw_.end(), [&](const RawTouch& t) { return t.finger == finger; }),
+               raw_.end());
+    RawTouch t{finger, pos, pos};
+    t.began = true;
+    raw_.push_back(t);
+}
+
+void Input::touchMove(int finger, Vec2 pos) {
+    for (auto& t : raw_)
+        if (t.finger == finger && !t.ended) {
+            t.pos = pos;
+            t.moved = true;
+        }
+}
+
+void Input::touchUp(int finger, Vec2 pos, bool canceled) {
+    for (auto& t : raw_)
+        if (t.finger == finger && !t.ended) {
+            if (t.pos != pos) t.moved = true;
+            t.pos = pos;
+            t.ended = true;
+            t.canceled = canceled;
+        }
+}
+
+void Input::beginFrame(double unscaledTime) {
+    now_ = unscaledTime;
+    // Touches that ended last frame are gone now.
+    touches_.clear();
+    for (auto& t : raw_) {
+        Touch out;
+        out.fingerId = t.finger;
+        out.position = t.pos;
+        out.deltaPosition = t.pos - t.lastPos;
+        if (t.began) {
+            bool again = now_ - lastTap_.time <= kTapWindow && glm::length(t.pos - lastTap_.pos) <= kTapRadius;
+            t.tapCount = again ? lastTap_.count + 1 : 1;
+            lastTap_ = {now_, t.pos, t.tapCount};
+            out.deltaPosition = Vec2(0);
+        }
+        out.tapCount = t.tapCount;
+        // A touch that began and ended between two frames still shows as Began first.
+        if (t.began)
+            out.phase = TouchPhase::Began;
+        else if (t.ended)
+            out.phase = t.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+        else
+            out.phase = t.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+        if (t.ended && !t.began) {
+            t.reported = true;
+            lastTap_.time = now_;
+            lastTap_.pos = t.pos;
+        }
+        touches_.push_back(out);
+        t.began = false;
+        t.moved = false;
+        t.lastPos = t.pos;
+    }
+    raw_.erase(std::remove_if(raw_.begin(), raw_.end(), [](const RawTouch& t) { return t.reported; }), raw_.end());
+    acceleration_ = pendingAcceleration_;
+    backDown_ = pendingBack_;
+    pendingBack_ = false;
+    keysDown_ = std::move(pendingKeysDown_);
+    pendingKeysDown_.clear();
+}
+
+}  // namespace engine

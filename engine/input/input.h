@@ -1,0 +1,100 @@
+#pragma once
+// Input for one frame: touches, tilt, the back key, the screen size and named virtual axes.
+// A source (the input script of a headless run, or the desktop front end) feeds raw events;
+// the world samples them once at the start of each frame so that every phase sees the same.
+
+#include <map>
+#include <utility>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0};       // pixels, origin at the bottom left
+    Vec2 deltaPosition{0};  // since the last frame
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
+};
+
+class Input {
+public:
+    // ---- read by components
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    Vec3 acceleration() const { return acceleration_; }  // in g
+    bool backKeyDown() const { return backDown_; }       // pressed this frame
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    // A named virtual axis in [-1, 1]; 0 when never set.
+    float axis(std::string_view name) const;
+    // Keys by name, for the desktop ("w", "space"...): held, and pressed this frame.
+    bool key(std::string_view name) const;
+    bool keyDown(std::string_view name) const;
+
+    // ---- written by components that make axes (the on-screen stick)
+    void setAxis(std::string_view name, float value);
+
+    // ---- fed by a source between frames
+    void touchDown(int finger, Vec2 pos);
+    void touchMove(int finger, Vec2 pos);
+    void touchUp(int finger, Vec2 pos, bool canceled = false);
+    void setAcceleration(Vec3 g) { pendingAcceleration_ = g; }
+    void pressBack() { pendingBack_ = true; }
+    void setKey(std::string_view name, bool down);
+    void setScreenSize(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
+    // Axis values that the source holds (keyboard, script); merged with component writes.
+    void setSourceAxis(std::string_view name, float value);
+
+    // A click on a UI object by its path (input scripts); the UI module takes them each frame.
+    void clickObject(std::string path) { pendingClicks_.push_back(std::move(path)); }
+    std::vector<std::string> takeClicks() { return std::exchange(pendingClicks_, {}); }
+
+    // Called by the world at the start of a frame.
+    void beginFrame(double unscaledTime);
+
+private:
+    struct RawTouch {
+        int finger;
+        Vec2 pos;
+        Vec2 lastPos;
+        bool began = false;   // not yet reported as Began
+        bool ended = false;
+        bool canceled = false;
+        bool moved = false;
+        bool reported = false;  // its end was shown
+        int tapCount = 1;
+    };
+    struct LastTap {
+        double time = -100;
+        Vec2 pos{0};
+        int count = 0;
+    };
+    std::vector<RawTouch> raw_;
+    std::vector<Touch> touches_;
+    std::map<std::string, float, std::less<>> axes_;
+    std::map<std::string, float, std::less<>> sourceAxes_;
+    std::map<std::string, bool, std::less<>> keys_;
+    std::map<std::string, bool, std::less<>> keysDown_;
+    std::map<std::string, bool, std::less<>> pendingKeysDown_;
+    Vec3 acceleration_{0, 0, -1};
+    Vec3 pendingAcceleration_{0, 0, -1};
+    bool backDown_ = false;
+    bool pendingBack_ = false;
+    int width_ = 1280;
+    int height_ = 720;
+    double now_ = 0;
+    LastTap lastTap_;
+    std::vector<std::string> pendingClicks_;
+};
+
+}  // namespace engine

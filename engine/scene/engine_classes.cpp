@@ -1,0 +1,15 @@
+#include "engine/core/transform.h"
+#include "engine/modules.h"
+#include "engine/scene/registry.h"
+
+namespace engine {
+
+void registerEngineClasses(Registry& r) {
+    r.add<Transform>("Transform")
+        .property<Vec3>("localPosition", &Transform::localPosition, &Transform::setLocalPosition)
+        .property<Vec3>("localEulerAngles", &Transform::localEulerAngles, &Transform::setLocalEulerAngles)
+        .property<Vec3>("localScale", &Transform::localScale, &Transform::setLocalScale)
+        .property<Vec3>("position", &Transform::position, &Transform::setPosition);
+}
+
+}  // namespace engine

@@ -1,0 +1,399 @@
+#include "engine/scene/loader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+bool parseJson(const std::string& text, const std::string& file, nlohmann::json& out, std::string& error) {
+    try {
+        out = nlohmann::json::parse(text);
+        return true;
+    } catch (const nlohmann::json::parse_error& e) {
+        // e.byte is the offset of the fault; turn it into a line number.
+        size_t upTo = std::min<size_t>(e.byte, text.size());
+        int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(upTo), '\n'));
+        error = file + ": not valid JSON (line " + std::to_string(line) + ")";
+        return false;
+    }
+}
+
+bool readJsonFile(const fs::path& path, nlohmann::json& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path.string() + ": cannot be read";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parseJson(ss.str(), path.string(), out, error);
+}
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+struct Loader {
+    World& world;
+    AssetStore* assets;
+    const std::vector<std::string>& layers;
+    bool keptTemplates;
+    LoadContext ctx;
+    std::vector<GameObject*> created;  // roots and templates this load made
+    std::string file;
+
+    Loader(World& w, AssetStore* a, const std::vector<std::string>& l, bool kept)
+        : world(w), assets(a), layers(l), keptTemplates(kept) {
+        ctx.world = &w;
+        ctx.findObject = [this](GameObject* scope, std::string_view path) -> GameObject* {
+            return findObject(scope, path);
+        };
+        ctx.findAsset = [this](std::type_index t, std::string_view n) -> std::shared_ptr<const void> {
+            return assets ? assets->find(t, n) : nullptr;
+        };
+    }
+
+    GameObject* findObject(GameObject* scope, std::string_view path) {
+        if (path.empty()) return nullptr;
+        if (path[0] == '@') return world.findTemplate(path.substr(1));
+        if (scope) {
+            if (path == ".") return scope;
+            if (path[0] != '/') {
+                if (path.substr(0, 2) == "./") path.remove_prefix(2);
+                Transform* t = scope->transform().find(path);
+                return t ? &t->gameObject() : nullptr;
+            }
+        }
+        if (path[0] == '/') path.remove_prefix(1);
+        return world.findPath(path);
+    }
+
+    void error(const std::string& path, const std::string& what) { ctx.errors.push_back(file + ": " + path + ": " + what); }
+
+    bool readLayer(const nlohmann::json& j, int& out, const std::string& path) {
+        if (j.is_number_integer()) {
+            int v = j.get<int>();
+            if (v < 0 || v > 31) return error(path, "layer must be 0 to 31"), false;
+            out = v;
+            return true;
+        }
+        if (j.is_string()) {
+            auto it = std::find(layers.begin(), layers.end(), j.get<std::string>());
+            if (it == layers.end()) return error(path, "unknown layer \"" + j.get<std::string>() + "\""), false;
+            out = static_cast<int>(it - layers.begin());
+            return true;
+        }
+        return error(path, "layer must be a number or a layer name"), false;
+    }
+
+    bool readVec(const nlohmann::json& j, Vec3& v, const std::string& path, const char* key) {
+        ctx.where = file + ": " + path + ": " + key;
+        return readFloats(j, &v.x, 3, ctx, "[x, y, z]");
+    }
+
+    // Sets the fields of component c from a component entry (every key but the reserved ones).
+    void setFields(Component* c, const ClassInfoBase* info, const nlohmann::json& spec, const std::string& path,
+                   std::initializer_list<const char*> reserved) {
+        for (auto& [k, v] : spec.items()) {
+            if (std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return k == r; })) continue;
+            const FieldInfo* f = info->field(k);
+            if (!f) {
+                error(path, info->name() + "." + k + ": unknown field");
+                continue;
+            }
+            ctx.where = file + ": " + path + ": " + info->name() + "." + k;
+            f->read(c, v, ctx);
+        }
+        if (spec.contains("enabled")) {
+            if (!spec["enabled"].is_boolean())
+                error(path, info->name() + ".enabled: expected true or false");
+            else
+                c->setEnabled(spec["enabled"].get<bool>());
+        }
+    }
+
+    void addComponents(GameObject* o, const nlohmann::json& list, const std::string& path) {
+        if (!list.is_array()) return error(path, "components must be a list");
+        for (auto& spec : list) {
+            if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+                error(path, "a component needs a \"type\"");
+                continue;
+            }
+            std::string type = spec["type"].get<std::string>();
+            const Registry* r = world.registry();
+            const ClassInfoBase* info = r ? r->find(type) : nullptr;
+            if (!info) {
+                error(path, "unknown class \"" + type + "\"");
+                continue;
+            }
+            Component* c = nullptr;
+            if (info->type() == typeid(Transform)) {
+                c = &o->transform();  // the transform exists already; its fields may be set
+            } else {
+                c = o->attach(info->create(), info);
+            }
+            setFields(c, info, spec, path, {"type", "enabled"});
+        }
+    }
+
+    void applyModify(GameObject* o, const nlohmann::json& list, const std::string& path) {
+        if (!list.is_array()) return error(path, "modify must be a list");
+        for (auto& spec : list) {
+            if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+                error(path, "a modify entry needs a \"type\"");
+                continue;
+            }
+            GameObject* target = o;
+            std::string tpath = path;
+            if (spec.contains("path")) {
+                if (!spec["path"].is_string()) {
+                    error(path, "modify path must be a string");
+                    continue;
+                }
+                std::string sub = spec["path"].get<std::string>();
+                Transform* t = o->transform().find(sub);
+                if (!t) {
+                    error(path, "no child \"" + sub + "\" to modify");
+                    continue;
+                }
+                target = &t->gameObject();
+                tpath = path + "/" + sub;
+            }
+            std::string type = spec["type"].get<std::string>();
+            Component* c = type == "Transform" ? &target->transform() : target->getComponent(type);
+            if (!c || !c->classInfo()) {
+                error(tpath, "no component \"" + type + "\" to modify");
+                continue;
+            }
+            setFields(c, c->classInfo(), spec, tpath, {"type", "path", "enabled"});
+        }
+    }
+
+    GameObject* build(const nlohmann::json& spec, GameObject* parent, const std::string& parentPath, bool asTemplate,
+                      GameObject* scope, int depth) {
+        if (depth > kMaxDepth) {
+            error(parentPath, "objects nested too deep");
+            return nullptr;
+        }
+        if (!spec.is_object()) {
+            error(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
+            return nullptr;
+        }
+        static const char* kKeys[] = {"name", "tag", "layer", "active", "keep", "position", "rotation", "scale",
+                                      "components", "children", "template", "modify", "comment"};
+        std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>() : "";
+        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        for (auto& [k, v] : spec.items())
+            if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return k == x; }))
+                error(path, "unknown key \"" + k + "\"");
+        if (spec.contains("name") && !spec["name"].is_string()) error(path, "name must be a string");
+
+        GameObject* o = nullptr;
+        if (spec.contains("template")) {
+            if (!spec["template"].is_string()) {
+                error(path, "template must be a name");
+                return nullptr;
+            }
+            std::string tn = spec["template"].get<std::string>();
+            GameObject* t = world.findTemplate(tn);
+            if (!t) {
+                error(path, "unknown template \"" + tn + "\"");
+                return nullptr;
+            }
+            if (asTemplate) {
+                error(path, "a template cannot be built from a template");
+                return nullptr;
+            }
+            o = world.instantiate(*t, parent);
+            o->setName(name.empty() ? tn : name);
+            if (name.empty()) path = parentPath.empty() ? tn : parentPath + "/" + tn;
+        } else if (asTemplate && !parent) {
+            o = world.createTemplate(name.empty() ? "GameObject" : name, !keptTemplates);
+        } else {
+            o = world.createObject(name.empty() ? "GameObject" : name, parent);
+        }
+        if (!parent) created.push_back(o);
+        if (asTemplate && !parent) scope = o;
+        ctx.scope = scope;
+
+        if (spec.contains("tag")) {
+            if (spec["tag"].is_string())
+                o->setTag(spec["tag"].get<std::string>());
+            else
+                error(path, "tag must be a string");
+        }
+        if (spec.contains("layer")) {
+            int l = 0;
+            if (readLayer(spec["layer"], l, path)) o->setLayer(l);
+        }
+        if (spec.contains("active")) {
+            if (spec["active"].is_boolean())
+                o->setActive(spec["active"].get<bool>());
+            else
+                error(path, "active must be true or false");
+        }
+        if (spec.contains("keep")) {
+            if (!spec["keep"].is_boolean())
+                error(path, "keep must be true or false");
+            else if (spec["keep"].get<bool>()) {
+                if (parent)
+                    error(path, "only a root object can be kept across loads");
+                else
+                    world.dontDestroyOnLoad(o);
+            }
+        }
+        Vec3 v;
+        if (spec.contains("position") && readVec(spec["position"], v, path, "position")) o->transform().setLocalPosition(v);
+        if (spec.contains("rotation") && readVec(spec["rotation"], v, path, "rotation"))
+            o->transform().setLocalEulerAngles(v);
+        if (spec.contains("scale") && readVec(spec["scale"], v, path, "scale")) o->transform().setLocalScale(v);
+        if (spec.contains("components")) addComponents(o, spec["components"], path);
+        if (spec.contains("modify")) applyModify(o, spec["modify"], path);
+        if (spec.contains("children")) {
+            if (!spec["children"].is_array())
+                error(path, "children must be a list");
+            else
+                for (auto& ch : spec["children"]) {
+                    build(ch, o, path, asTemplate, scope, depth + 1);
+                    ctx.scope = scope;
+                }
+        }
+        return o;
+    }
+
+    void resolveLate() {
+        auto late = std::move(ctx.late);
+        ctx.late.clear();
+        for (size_t i = 0; i < late.size(); ++i) late[i]();
+        // Late work can queue more late work (a handler's check after its reference).
+        if (!ctx.late.empty()) resolveLate();
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& files, AssetStore* assets,
+                                        const std::vector<std::string>& layerNames, bool keptTemplates) {
+    Loader L(w, assets, layerNames, keptTemplates);
+    w.holdActivation();
+    for (auto& f : files) {
+        L.file = f.file;
+        if (!f.doc.is_object()) {
+            L.ctx.errors.push_back(f.file + ": a scene file must be a JSON object");
+            continue;
+        }
+        for (auto& [k, v] : f.doc.items())
+            if (k != "objects" && k != "templates" && k != "comment")
+                L.ctx.errors.push_back(f.file + ": unknown key \"" + k + "\"");
+        if (f.doc.contains("templates")) {
+            if (!f.doc["templates"].is_array())
+                L.ctx.errors.push_back(f.file + ": templates must be a list");
+            else
+                for (auto& t : f.doc["templates"]) L.build(t, nullptr, "", true, nullptr, 0);
+        }
+    }
+    // A template's inner references must be in place before it is copied into the scene.
+    L.resolveLate();
+    for (auto& f : files) {
+        L.file = f.file;
+        if (f.doc.is_object() && f.doc.contains("objects")) {
+            if (!f.doc["objects"].is_array())
+                L.ctx.errors.push_back(f.file + ": objects must be a list");
+            else
+                for (auto& o : f.doc["objects"]) {
+                    L.ctx.scope = nullptr;
+                    L.build(o, nullptr, "", false, nullptr, 0);
+                }
+        }
+    }
+    L.ctx.scope = nullptr;
+    L.resolveLate();
+    if (!L.ctx.errors.empty()) {
+        // Reject the whole load: nothing half-built stays behind.
+        for (GameObject* o : L.created) w.destroy(o);
+        w.flushDestroysNow();
+    }
+    w.releaseActivation();
+    return L.ctx.errors;
+}
+
+bool Project::open(const fs::path& dir, std::string& error) {
+    dir_ = dir;
+    assets_.setRoot(dir);
+    if (!readJsonFile(dir / "project.json", config_, error)) return false;
+    if (!config_.is_object()) {
+        error = (dir / "project.json").string() + ": must be a JSON object";
+        return false;
+    }
+    layers_.assign(32, "");
+    layers_[0] = "Default";
+    if (config_.contains("layers")) {
+        auto& l = config_["layers"];
+        if (!l.is_array() || l.size() > 32) {
+            error = (dir / "project.json").string() + ": layers must be a list of at most 32 names";
+            return false;
+        }
+        for (size_t i = 0; i < l.size(); ++i)
+            if (l[i].is_string()) layers_[i] = l[i].get<std::string>();
+    }
+    scenes_.clear();
+    if (config_.contains("scenes") && config_["scenes"].is_array())
+        for (auto& s : config_["scenes"])
+            if (s.is_string()) scenes_.push_back(s.get<std::string>());
+    return true;
+}
+
+int Project::layerIndex(const std::string& name) const {
+    auto it = std::find(layers_.begin(), layers_.end(), name);
+    return it == layers_.end() ? -1 : static_cast<int>(it - layers_.begin());
+}
+
+static std::vector<std::string> loadFolder(World& w, const fs::path& folder, AssetStore* assets,
+                                           const std::vector<std::string>& layers, bool kept, bool mustExist) {
+    std::vector<std::string> errors;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        if (mustExist) errors.push_back(folder.string() + ": no such scene folder");
+        return errors;
+    }
+    std::vector<fs::path> paths;
+    for (auto& e : fs::directory_iterator(folder, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") paths.push_back(e.path());
+    std::sort(paths.begin(), paths.end());
+    std::vector<SceneFile> files;
+    for (auto& p : paths) {
+        SceneFile f{p.string(), {}};
+        std::string err;
+        if (!readJsonFile(p, f.doc, err)) {
+            errors.push_back(err);
+            continue;
+        }
+        files.push_back(std::move(f));
+    }
+    if (!errors.empty()) return errors;
+    return loadSceneFiles(w, files, assets, layers, kept);
+}
+
+std::vector<std::string> Project::loadTemplates(World& w) {
+    return loadFolder(w, dir_ / "templates", &assets_, layers_, true, false);
+}
+
+std::vector<std::string> Project::loadScene(World& w, const std::string& name) {
+    return loadFolder(w, dir_ / "scenes" / name, &assets_, layers_, false, true);
+}
+
+void Project::attach(World& w) {
+    w.setSceneLoader([this](World& world, const std::string& name) {
+        lastErrors_ = loadScene(world, name);
+        for (auto& e : lastErrors_) world.log().write("scene load error: " + e);
+        return lastErrors_.empty();
+    });
+}
+
+}  // namespace engine

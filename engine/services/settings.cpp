@@ -1,0 +1,129 @@
+#include "engine/services/settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::string Settings::defaultPath() {
+    std::string base;
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        base = x;
+    else if (const char* h = std::getenv("HOME"); h && *h)
+        base = std::string(h) + "/.config";
+    else
+        base = ".";
+    return base + "/fivedays/settings.json";
+}
+
+bool Settings::open(const std::string& path, Log* log) {
+    path_ = path;
+    log_ = log;
+    values_.clear();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return true;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    if (in) ss << in.rdbuf();
+    std::string text = ss.str();
+    std::string problem;
+    if (!in) {
+        problem = "cannot be read";
+    } else {
+        auto j = nlohmann::json::parse(text, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) {
+            problem = "is not a settings file";
+        } else {
+            for (auto& [k, v] : j.items()) {
+                // A value that is not an integer in range is treated as absent.
+                if (v.is_number_integer()) {
+                    auto n = v.get<long long>();
+                    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+                        values_[k] = static_cast<int>(n);
+                }
+            }
+            return true;
+        }
+    }
+    // Keep the damaged file for inspection and start from defaults.
+    std::string aside = path + ".damaged";
+    for (int i = 1; fs::exists(aside, ec); ++i) aside = path + ".damaged." + std::to_string(i);
+    fs::rename(path, aside, ec);
+    if (log_)
+        log_->write("settings: " + path + " " + problem + "; kept as " + aside + ", starting from defaults");
+    return false;
+}
+
+int Settings::getInt(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+bool Settings::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Settings::setInt(std::string_view key, int value) {
+    values_[std::string(key)] = value;
+    save();
+    if (onWrite_) onWrite_(key, value);
+}
+
+void Settings::deleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    save();
+}
+
+void Settings::deleteAll() {
+    values_.clear();
+    save();
+}
+
+void Settings::save() {
+    if (path_.empty()) return;
+    lastSaveOk_ = false;
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : values_) j[k] = v;
+    std::string text = j.dump(2) + "\n";
+    std::error_code ec;
+    fs::path p(path_);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    std::string tmp = path_ + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    if (ok) {
+        const char* d = text.data();
+        size_t left = text.size();
+        while (ok && left > 0) {
+            ssize_t n = ::write(fd, d, left);
+            if (n <= 0) ok = false;
+            else {
+                d += n;
+                left -= static_cast<size_t>(n);
+            }
+        }
+        ok = ok && ::fsync(fd) == 0;
+        ok = (::close(fd) == 0) && ok;
+    }
+    if (ok && !failBeforeRename_) ok = std::rename(tmp.c_str(), path_.c_str()) == 0;
+    else ok = false;
+    lastSaveOk_ = ok;
+    if (!ok && !reportedSaveError_ && !failBeforeRename_ && log_) {
+        reportedSaveError_ = true;
+        log_->write("settings: cannot write " + path_ + "; changes are kept in memory only");
+    }
+}
+
+}  // namespace engine
