@@ -14,6 +14,16 @@ namespace {
 // More passes than this in one frame (a tiny clip at a huge speed) fire no further events.
 constexpr int kMaxEventsPerAdvance = 256;
 
+// quatFromEuler (Z, then X, then Y) without its general axis-angle path: poses convert one
+// rotation per track per frame.
+Quat eulerToQuat(Vec3 e) {
+    const float hx = e.x * kDeg2Rad * 0.5f, hy = e.y * kDeg2Rad * 0.5f, hz = e.z * kDeg2Rad * 0.5f;
+    const Quat qy(std::cos(hy), 0, std::sin(hy), 0);
+    const Quat qx(std::cos(hx), std::sin(hx), 0, 0);
+    const Quat qz(std::cos(hz), 0, 0, std::sin(hz));
+    return qy * qx * qz;
+}
+
 double posMod(double v, double p) {
     double r = std::fmod(v, p);
     return r < 0 ? r + p : r;
@@ -232,7 +242,7 @@ void ClipPlayer::applyPose(Component& owner) {
             Vec3 v = tracks[k].sample(t);
             switch (tracks[k].property) {
                 case TrackProperty::Position: tr->setLocalPosition(v); break;
-                case TrackProperty::Rotation: tr->setLocalRotation(quatFromEuler(v)); break;
+                case TrackProperty::Rotation: tr->setLocalRotation(eulerToQuat(v)); break;
                 case TrackProperty::Scale: tr->setLocalScale(v); break;
             }
         }
@@ -256,7 +266,7 @@ void ClipPlayer::applyPose(Component& owner) {
                 b = &blend_.back();
             }
             if (b->property == TrackProperty::Rotation) {
-                Quat q = quatFromEuler(v);
+                Quat q = eulerToQuat(v);
                 if (b->weight > 0 && glm::dot(b->rot, q) < 0) q = -q;
                 b->rot += q * s.weight;
             } else {

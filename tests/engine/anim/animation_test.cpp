@@ -401,3 +401,18 @@ TEST(Animator, StatesParametersAndTransitions) {
     ASSERT_FALSE(bad.empty());
     EXPECT_NE(bad.front().find("has no test"), std::string::npos) << bad.front();
 }
+
+TEST(Animation, RotationKeysFollowTheEngineEulerOrder) {
+    const Vec3 angles[] = {{30, 45, 60}, {-80, 170, 10}, {0, 0, 0}};
+    for (Vec3 e : angles) {
+        nlohmann::json clip = {{"name", "Turn"},
+                               {"length", 1.0},
+                               {"wrap", "clampForever"},
+                               {"tracks", {{{"path", "Leaf"}, {"rotation", {{0, e.x, e.y, e.z}}}}}}};
+        Door d(clip);
+        d.anim->play("Turn");
+        d.t.step();
+        Quat want = quatFromEuler(e), got = d.leaf->localRotation();
+        EXPECT_NEAR(std::fabs(glm::dot(want, got)), 1.0f, 1e-5f) << e.x << " " << e.y << " " << e.z;
+    }
+}
