@@ -1,13 +1,15 @@
 #include "engine/modules.h"
 
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/loader.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
 void installModules(World& w, Project* project) {
-    (void)w;
-    (void)project;
+    installUi(w, project);
+    installRender(w, project);
 }
 
 }  // namespace engine

@@ -1,4 +1,7 @@
 #include "engine/core/transform.h"
+#include "engine/input/touch_controls.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
 #include "engine/modules.h"
 #include "engine/scene/registry.h"
 
@@ -10,6 +13,9 @@ void registerEngineClasses(Registry& r) {
         .property<Vec3>("localEulerAngles", &Transform::localEulerAngles, &Transform::setLocalEulerAngles)
         .property<Vec3>("localScale", &Transform::localScale, &Transform::setLocalScale)
         .property<Vec3>("position", &Transform::position, &Transform::setPosition);
+    registerUiClasses(r);
+    registerRenderClasses(r);
+    registerTouchControlClasses(r);
 }
 
 }  // namespace engine
