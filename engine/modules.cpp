@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
+#include "engine/nav/navigation.h"
 #include "engine/scene/loader.h"
 #include "engine/ui/ui_system.h"
 
@@ -14,6 +15,9 @@ void installModules(World& w, Project* project) {
     installAudio(w, project);
     installUi(w, project);
     installRender(w, project);
+    // Navigation before physics: agents move in the physics-step phase ahead of the simulation,
+    // so triggers see where they walked to.
+    installNavigation(w, project);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine/modules.h"
+#include "engine/nav/navigation.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ void registerEngineClasses(Registry& r) {
     registerUiClasses(r);
     registerRenderClasses(r);
     registerTouchControlClasses(r);
+    registerNavClasses(r);
 }
 
 }  // namespace engine
