@@ -1,18 +1,17 @@
 #include "engine/nav/navigation.h"
-#include "engine/scene/loader.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_obstacle.h"
+#include "engine/scene/loader.h"
 #include "support/test_world.h"
 #include "test_house.h"
 
