@@ -6,12 +6,13 @@
 
 #include <SDL.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
-#include <imgui_impl_sdl.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 
@@ -33,6 +34,7 @@ struct Options {
     long frames = -1;
     std::string input;
     std::string settings;
+    std::string trace;
     std::string assets = defaultAssetsDir();
     bool fullscreen = false;
     bool vsync = true;
@@ -42,6 +44,7 @@ struct Options {
 
 const char* kUsage =
     "usage: fivedays [--scene NAME] [--screenshot FILE.png --frames N] [--input FILE] [--settings FILE]\n"
+    "                [--trace FILE]"
     "                [--assets DIR] [--size WxH] [--fullscreen] [--no-vsync] [--stats]";
 
 bool parse(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -68,6 +71,8 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& error)
             }
         } else if (a == "--input") {
             if (!value(o.input)) return error = "--input needs a file", false;
+        } else if (a == "--trace") {
+            if (!value(o.trace)) return error = "--trace needs a file", false;
         } else if (a == "--settings") {
             if (!value(o.settings)) return error = "--settings needs a file", false;
         } else if (a == "--assets") {
@@ -100,6 +105,47 @@ void updateAxes(engine::Input& in, const std::map<SDL_Keycode, bool>& held) {
     float h = (down(SDLK_d) || down(SDLK_RIGHT) ? 1.0f : 0.0f) - (down(SDLK_a) || down(SDLK_LEFT) ? 1.0f : 0.0f);
     in.setSourceAxis("Vertical", v);
     in.setSourceAxis("Horizontal", h);
+}
+
+// Script actions that a player makes with the keyboard or the mouse go through SDL's own event
+// queue, so that a scripted run takes the same path as a real one. False for the others.
+bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dw, int dh, float sx, float sy) {
+    (void)dw;
+    std::string a = j["action"].get<std::string>();
+    SDL_Event e{};
+    Uint32 id = SDL_GetWindowID(window);
+    if (a == "key") {
+        SDL_Keycode k = SDL_GetKeyFromName(j["name"].get<std::string>().c_str());
+        if (k == SDLK_UNKNOWN) return false;
+        e.type = j["down"].get<bool>() ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = id;
+        e.key.keysym.sym = k;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+        e.key.state = e.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        return SDL_PushEvent(&e) == 1;
+    }
+    if ((a == "touch_down" || a == "touch_move" || a == "touch_up") && j.value("finger", 0) == 0) {
+        // Pixels with the origin at the bottom left, back to window coordinates.
+        int x = static_cast<int>(j["x"].get<float>() / sx);
+        int y = static_cast<int>((static_cast<float>(dh) - j["y"].get<float>()) / sy);
+        if (a == "touch_move") {
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = id;
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.type = a == "touch_down" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = id;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = a == "touch_down" ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return SDL_PushEvent(&e) == 1;
+    }
+    return false;
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -166,6 +212,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             code = 2;
         } else {
             engine::World& w = *rt.world;
+            std::ofstream trace;
+            if (!o.trace.empty()) {
+                trace.open(o.trace, std::ios::trunc);
+                w.trace().setSink([&trace](const nlohmann::json& e) { trace << e.dump() << "\n"; });
+                w.log().addSink([&w](std::string_view t) { w.trace().emit("log", {{"text", t}}); });
+            }
             if (!headlessShot && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
                 auto mixer = std::make_unique<SdlMixer>((rt.project.dir() / "sounds").string());
                 std::string audioError;
@@ -260,7 +312,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     }
                 }
                 while (nextAction < actions.size() && actions[nextAction].time <= runTime + 1e-9)
-                    applyAction(w, actions[nextAction++].j);
+                    if (!pushAsEvent(window, actions[nextAction].j, dw, dh, sx, sy)) applyAction(w, actions[nextAction++].j);
+                    else ++nextAction;
 
                 auto now = std::chrono::steady_clock::now();
                 double dt = headlessShot ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
