@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 #include "engine/modules.h"
+#include "engine/physics/bullet_physics.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void registerEngineClasses(Registry& r) {
         .property<Vec3>("localEulerAngles", &Transform::localEulerAngles, &Transform::setLocalEulerAngles)
         .property<Vec3>("localScale", &Transform::localScale, &Transform::setLocalScale)
         .property<Vec3>("position", &Transform::position, &Transform::setPosition);
+    registerPhysicsClasses(r);
 }
 
 }  // namespace engine
