@@ -1350,7 +1350,7 @@ void BulletPhysics::configure(const nlohmann::json& cfg, const std::vector<std::
         if (g.is_array() && g.size() == 3 && g[0].is_number() && g[1].is_number() && g[2].is_number())
             setGravity(Vec3(g[0].get<float>(), g[1].get<float>(), g[2].get<float>()));
         else
-            log.write(where + ".gravity: expected [x, y, z]; keeping (0, -9.81, 0)");
+            log.write(where + ".gravity: expected [x, y, z]");
     }
     if (cfg.contains("ignoreLayerCollisions")) {
         auto& list = cfg["ignoreLayerCollisions"];
