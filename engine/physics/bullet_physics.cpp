@@ -58,6 +58,14 @@ struct Proxy {
     Handle handle{};
     GameObject* object = nullptr;
     CharacterController* controller = nullptr;
+    BoxCollider* box = nullptr;  // the collider's own class, found once
+    SphereCollider* sphere = nullptr;
+    CapsuleCollider* capsule = nullptr;
+    MeshCollider* meshCollider = nullptr;
+    // Whether the object has components that may hear events (other than the engine's physics
+    // and transform classes), recomputed when its component count changes.
+    size_t listenerCheckCount = ~size_t(0);
+    bool listens = true;
     RigidBody* rb = nullptr;     // the body this collider shapes (body kinds only)
     RigidBody* owner = nullptr;  // attachedRigidbody when classified: colliders of one body never meet
     Kind kind = Kind::Static;
@@ -217,21 +225,22 @@ struct BulletPhysics::Impl {
         Vec3 s = absScale(p.object->transform());
         k.scale = s;
         k.offset = c->center * s;
-        if (auto* b = dynamic_cast<BoxCollider*>(c)) {
+        (void)c;
+        if (auto* b = p.box) {
             Vec3 h = glm::max(glm::abs(b->size) * s * 0.5f, Vec3(1e-3f));
             k.type = ShapeType::Box;
             k.a = h.x, k.b = h.y, k.c = h.z;
-        } else if (auto* sp = dynamic_cast<SphereCollider*>(c)) {
+        } else if (auto* sp = p.sphere) {
             k.type = ShapeType::Sphere;
             k.a = std::max(std::abs(sp->radius) * std::max({s.x, s.y, s.z}), 1e-3f);
-        } else if (auto* cap = dynamic_cast<CapsuleCollider*>(c)) {
+        } else if (auto* cap = p.capsule) {
             int ax = std::clamp(cap->direction, 0, 2);
             float along = s[ax], across = std::max(s[(ax + 1) % 3], s[(ax + 2) % 3]);
             k.type = ShapeType::Capsule;
             k.axis = ax;
             k.a = std::max(std::abs(cap->radius) * across, 1e-3f);
             k.b = std::max(0.0f, std::abs(cap->height) * along * 0.5f - k.a);
-        } else if (auto* m = dynamic_cast<MeshCollider*>(c)) {
+        } else if (auto* m = p.meshCollider) {
             k.offset = Vec3(0);
             k.count = m->vertices.size() / 3 * 3;
             if (k.count == 0) return k;  // no triangles: nothing to collide with
@@ -268,7 +277,7 @@ struct BulletPhysics::Impl {
                 return;
             case ShapeType::Mesh:
             case ShapeType::Hull: {
-                auto* m = static_cast<MeshCollider*>(p.collider);
+                auto* m = p.meshCollider;
                 if (k.type == ShapeType::Hull) {
                     auto hull = std::make_unique<btConvexHullShape>();
                     for (size_t i = 0; i < k.count; ++i) hull->addPoint(bt(m->vertices[i] * k.scale), false);
@@ -495,6 +504,10 @@ struct BulletPhysics::Impl {
         p.handle = c.handle();
         p.object = &c.gameObject();
         p.controller = dynamic_cast<CharacterController*>(&c);
+        p.box = dynamic_cast<BoxCollider*>(&c);
+        p.sphere = dynamic_cast<SphereCollider*>(&c);
+        p.capsule = dynamic_cast<CapsuleCollider*>(&c);
+        p.meshCollider = dynamic_cast<MeshCollider*>(&c);
         c.proxy_ = &p;
         proxies.push_back(std::move(up));
         build(p);
@@ -768,11 +781,24 @@ struct BulletPhysics::Impl {
         }
     }
 
+    // Engine components never handle physics events; an object with only those is skipped.
+    static bool hasListeners(Proxy& p) {
+        const auto& comps = p.object->components();
+        if (comps.size() == p.listenerCheckCount) return p.listens;
+        p.listenerCheckCount = comps.size();
+        p.listens = std::any_of(comps.begin(), comps.end(), [](const std::unique_ptr<Component>& c) {
+            Component* x = c.get();
+            return !(dynamic_cast<Transform*>(x) || dynamic_cast<Collider*>(x) || dynamic_cast<RigidBody*>(x) ||
+                     dynamic_cast<HingeJoint*>(x));
+        });
+        return p.listens;
+    }
+
     enum class Ev { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
 
     void deliverTrigger(Ev ev, uint64_t selfId, uint64_t otherId) {
         Proxy* self = find(selfId);
-        if (!self) return;
+        if (!self || !hasListeners(*self)) return;
         GameObject* o = self->object;
         if (!o->activeInHierarchy()) return;
         std::vector<Handle> comps;
@@ -792,7 +818,7 @@ struct BulletPhysics::Impl {
 
     void deliverCollision(Ev ev, uint64_t selfId, uint64_t otherId, const Contact& ct, bool selfLow) {
         Proxy* self = find(selfId);
-        if (!self) return;
+        if (!self || !hasListeners(*self)) return;
         GameObject* o = self->object;
         if (!o->activeInHierarchy()) return;
         std::vector<Handle> comps;
@@ -805,7 +831,7 @@ struct BulletPhysics::Impl {
             Collision col;
             col.collider = other->collider;
             col.object = other->object;
-            col.rigidbody = other->collider->attachedRigidbody();
+            col.rigidbody = other->owner;
             col.point = ct.point;
             col.normal = selfLow ? ct.normalToLow : -ct.normalToLow;
             col.relativeVelocity = selfLow ? ct.relVelLow : -ct.relVelLow;
