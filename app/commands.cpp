@@ -1,5 +1,7 @@
 #include "app/commands.h"
 
+#include "app/plan.h"
+
 namespace app {
 
 namespace {
@@ -31,6 +33,7 @@ void registerCommands() {
     if (done) return;
     done = true;
     // Each part of the app that brings a command adds it here.
+    addCommand({"plan", runPlan});
 }
 
 }  // namespace app
