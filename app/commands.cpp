@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "app/driver.h"
 #include "app/plan.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void registerCommands() {
     done = true;
     // Each part of the app that brings a command adds it here.
     addCommand({"plan", runPlan});
+    registerDriveExtension();
 }
 
 }  // namespace app
