@@ -7,6 +7,7 @@
 
 #include "app/sim.h"
 #include "engine/core/world.h"
+#include "engine/nav/navigation.h"
 
 namespace app {
 
@@ -187,9 +188,17 @@ void Driver::frame(float dt) {
 }
 
 bool Driver::navigationPath(engine::World& w, Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
-    (void)w;
-    // Until the world has a navigation mesh: straight at the target.
-    corners = {from, to};
+    auto* nav = w.system<engine::Navigation>();
+    if (!nav || !nav->isBuilt()) {
+        // A world without a navigation mesh (a small test world): straight at the target.
+        corners = {from, to};
+        return true;
+    }
+    engine::NavPath path;
+    // A partial path still leads as near as the mesh allows; the driver then gives up as stuck
+    // or on its timeout, not at once.
+    if (nav->calculatePath(from, to, path) == engine::NavPathStatus::Invalid || path.corners.empty()) return false;
+    corners = std::move(path.corners);
     return true;
 }
 

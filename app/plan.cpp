@@ -16,6 +16,7 @@
 
 #include "app/runtime.h"
 #include "engine/core/world.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 
 namespace app {
@@ -125,6 +126,18 @@ public:
         int d = static_cast<int>(std::floor(py(z1))), e = static_cast<int>(std::ceil(py(z0)));
         for (int y = d; y < e; ++y)
             for (int x = a; x < b; ++x) set(x, y, c);
+    }
+    // Mixes a colour half into what is there.
+    void tint(float x0, float z0, float x1, float z1, Rgb c) {
+        int a = static_cast<int>(std::floor(px(x0))), b = static_cast<int>(std::ceil(px(x1)));
+        int d = static_cast<int>(std::floor(py(z1))), e = static_cast<int>(std::ceil(py(z0)));
+        for (int y = std::max(d, 0); y < std::min(e, img_.height); ++y)
+            for (int x = std::max(a, 0); x < std::min(b, img_.width); ++x) {
+                auto* p = &img_.rgb[(static_cast<size_t>(y) * img_.width + x) * 3];
+                p[0] = static_cast<uint8_t>((p[0] + c.r) / 2);
+                p[1] = static_cast<uint8_t>((p[1] + c.g) / 2);
+                p[2] = static_cast<uint8_t>((p[2] + c.b) / 2);
+            }
     }
     void disc(float x, float z, float radiusPx, Rgb c, bool ring = false) {
         float cx = px(x), cy = py(z);
@@ -322,6 +335,18 @@ PlanImage drawFloor(engine::World& w, const PlanFloor& floor, const std::vector<
     for (auto& it : floors) cv.rect(it.mn.x, it.mn.z, it.mx.x, it.mx.z, it.col->gameObject().compareTag("grus") ? kGravel : kFloor);
     // Stairs: bands every 0.25 m of height read as steps and show which way the flight climbs.
     fill(stairs, [](Vec3 p) { return (static_cast<int>(std::floor(p.y / 0.25f)) & 1) ? kStairDark : kStairLight; }, true);
+    // The navigation mesh, sampled on a grid of 0.2 m: where a point just above this floor lies
+    // on the mesh, the floor is tinted.
+    if (auto* nav = w.system<engine::Navigation>(); nav && nav->isBuilt()) {
+        const float cell = 0.2f;
+        for (float z = z0 + cell / 2; z < z1; z += cell)
+            for (float x = x0 + cell / 2; x < x1; x += cell) {
+                engine::NavHit hit;
+                if (!nav->samplePosition({x, y + 0.2f, z}, 0.45f, hit)) continue;
+                if (std::hypot(hit.position.x - x, hit.position.z - z) > 0.05f || std::abs(hit.position.y - y) > 0.4f) continue;
+                cv.tint(x - cell / 2, z - cell / 2, x + cell / 2, z + cell / 2, kNav);
+            }
+    }
     fill(water, solid(kWater), false);
     fill(low, solid(kLow), false);
     fill(walls, solid(kWall), false);

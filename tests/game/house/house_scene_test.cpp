@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/runtime.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 
 using namespace engine;
@@ -98,4 +99,22 @@ TEST_F(House, PlayerSpawnAndEveryWaypointStandOnAFloor) {
         f->bounds(mn, mx);
         EXPECT_NEAR(mx.y, p.y, 0.05f);
     }
+}
+
+TEST_F(House, EveryWaypointIsReachableFromEveryOtherOnTheNavigationMesh) {
+    ASSERT_TRUE(load("Scene"));
+    auto* nav = w().system<Navigation>();
+    ASSERT_NE(nav, nullptr);
+    ASSERT_TRUE(nav->isBuilt());
+    std::vector<Vec3> points;
+    for (int i = 1; i <= 16; ++i) points.push_back(w().find("Nav" + std::to_string(i))->transform().position());
+    // From Nav1 to every other and back covers every pair: paths are symmetric on one mesh, and
+    // any two points both joined to Nav1 are joined to each other.
+    for (size_t i = 1; i < points.size(); ++i)
+        for (auto [from, to] : {std::pair{points[0], points[i]}, std::pair{points[i], points[0]}}) {
+            NavPath path;
+            EXPECT_EQ(nav->calculatePath(from, to, path), NavPathStatus::Complete) << "Nav1 <-> Nav" << i + 1;
+            ASSERT_FALSE(path.corners.empty());
+            EXPECT_LT(distance(path.corners.back(), to), 0.3f) << "Nav1 <-> Nav" << i + 1;
+        }
 }
