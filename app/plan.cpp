@@ -1,7 +1,5 @@
 #include "app/plan.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -14,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/png_write.h"
 #include "app/runtime.h"
 #include "engine/core/world.h"
 #include "engine/nav/navigation.h"
@@ -404,31 +403,13 @@ PlanImage drawFloor(engine::World& w, const PlanFloor& floor, const std::vector<
     return img;
 }
 
-bool writePng(const std::string& path, const PlanImage& img, std::string& error) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return error = path + ": cannot be written", false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return error = path + ": libpng could not start", false;
+bool writePlanPng(const std::string& path, const PlanImage& img, std::string& error) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(img.width) * img.height * 4);
+    for (size_t i = 0, j = 0; i < img.rgb.size(); i += 3, j += 4) {
+        rgba[j] = img.rgb[i], rgba[j + 1] = img.rgb[i + 1], rgba[j + 2] = img.rgb[i + 2];
+        rgba[j + 3] = 255;
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return error = path + ": writing the PNG failed", false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(img.width), static_cast<png_uint_32>(img.height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < img.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(&img.rgb[static_cast<size_t>(y) * img.width * 3]));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(f) != 0) return error = path + ": writing the PNG failed", false;
-    return true;
+    return writePng(path, img.width, img.height, rgba, error);
 }
 
 std::string floorFileName(const std::string& out, const std::string& floorName) {
@@ -506,7 +487,7 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     for (auto& f : floors) {
         PlanImage img = drawFloor(*rt.world, f, tracks, opt);
         std::string file = floorFileName(outPath, f.name);
-        if (!writePng(file, img, error)) {
+        if (!writePlanPng(file, img, error)) {
             err << "fivedays plan: " << error << "\n";
             return 2;
         }

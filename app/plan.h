@@ -53,7 +53,7 @@ struct PlanOptions {
 PlanImage drawFloor(engine::World& w, const PlanFloor& floor, const std::vector<PlanTrack>& tracks,
                     const PlanOptions& opt = {});
 
-bool writePng(const std::string& path, const PlanImage& img, std::string& error);
+bool writePlanPng(const std::string& path, const PlanImage& img, std::string& error);
 
 // The file of one floor: "out/plan.png" -> "out/plan-ground.png".
 std::string floorFileName(const std::string& out, const std::string& floorName);

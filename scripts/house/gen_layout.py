@@ -39,11 +39,17 @@ def box(name, template, cx, cy, cz, sx, sy, sz, rot=None, tag=None):
 
 
 class Group:
-    def __init__(self, name, parent=None):
+    """A parent object. `style` picks each box kind's template in this part of the house (the
+    cellar's walls are concrete, the bedrooms' papered...); children inherit it."""
+    def __init__(self, name, parent=None, style=None):
         self.node = {"name": name, "children": []}
+        self.style = dict(parent.style if parent else {})
+        self.style.update(style or {})
         (parent.node["children"] if parent else objects).append(self.node)
 
     def add(self, o):
+        if "template" in o:
+            o["template"] = self.style.get(o["template"], o["template"])
         self.node["children"].append(o)
         return o
 
@@ -120,26 +126,40 @@ def door(g, name, x, y, z, yaw, width=DOOR, tag=None):
     g.add(o)
 
 
-def furniture(g, name, x0, z0, x1, z1, y, h, tag=None):
-    g.add(box(name, "Furniture", (x0 + x1) / 2, y + h / 2, (z0 + z1) / 2, x1 - x0, h, z1 - z0, tag=tag))
+def furniture(g, name, x0, z0, x1, z1, y, h, tag=None, template="Furniture"):
+    g.add(box(name, template, (x0 + x1) / 2, y + h / 2, (z0 + z1) / 2, x1 - x0, h, z1 - z0, tag=tag))
 
 
 # ---------------------------------------------------------------- templates
-def template(name, tag=None, walkable=False, material=None):
-    t = {"name": name, "components": [{"type": "BoxCollider", "walkable": walkable}]}
+# A unit box: the collider and the renderer both take their size from the object's scale.
+def template(name, material, tag=None, walkable=False):
+    t = {"name": name, "components": [{"type": "BoxCollider", "walkable": walkable},
+                                      {"type": "MeshRenderer", "shape": "box", "materials": [material]}]}
     if tag:
         t["tag"] = tag
     templates.append(t)
 
 
-template("Wall")
-template("Rail")
-template("Floor", tag="golv", walkable=True)
-template("Stair", tag="golv", walkable=True)
-template("Ground", tag="grus", walkable=True)
-template("Furniture")
-template("Fence")
-template("Water", tag="water")
+for level, wall, floor in [("", "wallPlaster", "floorWood"), ("Cellar", "wallConcrete", "floorConcrete"),
+                           ("Upper", "wallPaper", "floorCarpet"), ("Attic", "wallPlank", "floorPlank"),
+                           ("Garage", "wallConcrete", "floorConcrete")]:
+    template("Wall" + level, wall)
+    template("Floor" + level, floor, tag="golv", walkable=True)
+template("Roof", "roof")
+template("Rail", "railWood")
+template("Stair", "stairWood", tag="golv", walkable=True)
+template("Ground", "gravel", tag="grus", walkable=True)
+template("Furniture", "furniture")
+template("Bed", "bedCloth")
+template("Car", "carPaint")
+template("Fence", "fenceWood")
+template("Stone", "stone")
+template("Water", "water", tag="water")
+
+
+def styled(level):
+    return {"Wall": "Wall" + level, "Floor": "Floor" + level}
+
 
 house = Group("House")
 
@@ -186,7 +206,7 @@ furniture(gf, "HallCabinet", 9.2, 4.5, 9.8, 6.5, GROUND, 1.8)
 
 # ---------------------------------------------------------------- the upper floor (y 3.2)
 # Three bedrooms on the south side (z 0-6), a corridor and the stairs on the north side.
-uf = Group("UpperFloor", house)
+uf = Group("UpperFloor", house, styled("Upper"))
 slab_with_hole(uf, "Golv", 0, 0, 16, 12, UPPER, (RAMP_X0, UP_Z[0], RAMP_X1, UP_Z[1]))
 wall_x(uf, "FrontWall", 0, 0, 16, UPPER)
 wall_x(uf, "BackWall", 12, 0, 16, UPPER)
@@ -205,9 +225,9 @@ ramp(uf, "StairColliderC", RAMP_X1, RAMP_X0, DOWN_Z[0], DOWN_Z[1], UPPER, ATTIC)
 door(uf, "DoorBedroom1", 2.5, UPPER, 6, 0)
 door(uf, "DoorBedroom2", 8.0, UPPER, 6, 0)
 door(uf, "DoorBedroom3", 13.5, UPPER, 6, 0)
-furniture(uf, "Bed1", 0.3, 0.5, 2.3, 2.9, UPPER, 0.6)
-furniture(uf, "Bed2", 5.9, 0.5, 7.9, 2.9, UPPER, 0.6)
-furniture(uf, "Bed3", 13.7, 0.5, 15.7, 2.9, UPPER, 0.6)
+furniture(uf, "Bed1", 0.3, 0.5, 2.3, 2.9, UPPER, 0.6, template="Bed")
+furniture(uf, "Bed2", 5.9, 0.5, 7.9, 2.9, UPPER, 0.6, template="Bed")
+furniture(uf, "Bed3", 13.7, 0.5, 15.7, 2.9, UPPER, 0.6, template="Bed")
 furniture(uf, "Garderob1", 4.6, 0.3, 5.3, 1.8, UPPER, 2.2)
 furniture(uf, "Garderob2", 10.7, 3.5, 11.4, 5.0, UPPER, 2.2)
 furniture(uf, "Vitrin", 0.3, 7.0, 0.8, 9.0, UPPER, 1.8)
@@ -215,7 +235,7 @@ furniture(uf, "Vitrin", 0.3, 7.0, 0.8, 9.0, UPPER, 1.8)
 # ---------------------------------------------------------------- the cellar (y -3.2)
 # A hall on the north side where the stairs come down; the cell, a store room and the boiler
 # room on the south side.
-cf = Group("Cellar", house)
+cf = Group("Cellar", house, styled("Cellar"))
 slab(cf, "Golv", 0, 0, 16, 12, CELLAR)
 wall_x(cf, "FrontWall", 0, 0, 16, CELLAR)
 wall_x(cf, "BackWall", 12, 0, 16, CELLAR)
@@ -236,9 +256,9 @@ furniture(cf, "Boiler", 14.0, 0.5, 15.5, 2.0, CELLAR, 2.0)
 furniture(cf, "Coffin1", 0.5, 11.0, 2.7, 11.8, CELLAR, 0.7)
 
 # ---------------------------------------------------------------- the attic (y 6.4)
-af = Group("Attic", house)
+af = Group("Attic", house, styled("Attic"))
 slab_with_hole(af, "Golv", 0, 0, 16, 12, ATTIC, (RAMP_X0, DOWN_Z[0], RAMP_X1, DOWN_Z[1]))
-slab(af, "Roof", 0, 0, 16, 12, ROOF + T, template="Wall")
+slab(af, "Roof", 0, 0, 16, 12, ROOF + T, template="Roof")
 wall_x(af, "FrontWall", 0, 0, 16, ATTIC)
 wall_x(af, "BackWall", 12, 0, 16, ATTIC)
 wall_z(af, "WestWall", 0, 0, 12, ATTIC)
@@ -254,14 +274,14 @@ furniture(af, "Chest", 1.0, 1.0, 2.5, 1.8, ATTIC, 0.8)
 furniture(af, "Coffin2", 3.5, 10.8, 5.0, 11.8, ATTIC, 0.7)
 
 # ---------------------------------------------------------------- the garage (x 16-23, z 0-8)
-gg = Group("Garage", house)
+gg = Group("Garage", house, styled("Garage"))
 slab(gg, "Golv", 16, 0, 23, 8, GROUND)
-slab(gg, "GarageRoof", 16, 0, 23, 8, GROUND + CEIL + T, template="Wall")
+slab(gg, "GarageRoof", 16, 0, 23, 8, GROUND + CEIL + T, template="Roof")
 wall_x(gg, "GarageFront", 0, 16, 23, GROUND, doors=[(19.5, 4.0)])          # the garage port
 wall_x(gg, "GarageBack", 8, 16, 23, GROUND)
 wall_z(gg, "GarageEast", 23, 0, 8, GROUND)
 door(gg, "GaragePort", 19.5, GROUND, 0, 0, width=4.0, tag="garageport")
-furniture(gg, "Car", 18.6, 2.8, 20.4, 7.0, GROUND, 1.4)
+furniture(gg, "Car", 18.6, 2.8, 20.4, 7.0, GROUND, 1.4, template="Car")
 furniture(gg, "Workbench", 21.9, 5.0, 22.7, 7.6, GROUND, 0.9)
 
 # ---------------------------------------------------------------- the yard
@@ -277,7 +297,7 @@ wall_x(yard, "FenceNorth", YZ1, YX0, YX1, 0.0, h=2.0, t=0.1, template="Fence")
 wall_z(yard, "FenceWest", YX0, YZ0, YZ1, 0.0, h=2.0, t=0.1, template="Fence")
 wall_z(yard, "FenceEast", YX1, YZ0, YZ1, 0.0, h=2.0, t=0.1, template="Fence")
 WX, WZ = -3.0, -6.0                                                         # the well
-well = Group("Brunn", yard)
+well = Group("Brunn", yard, {"Wall": "Stone"})
 wall_x(well, "BrunnS", WZ - 0.8, WX - 0.9, WX + 0.9, 0.0, h=0.9, template="Wall")
 wall_x(well, "BrunnN", WZ + 0.8, WX - 0.9, WX + 0.9, 0.0, h=0.9, template="Wall")
 wall_z(well, "BrunnW", WX - 0.8, WZ - 0.7, WZ + 0.7, 0.0, h=0.9, template="Wall")
