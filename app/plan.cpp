@@ -312,7 +312,7 @@ PlanImage drawFloor(engine::World& w, const PlanFloor& floor, const std::vector<
             if (std::abs(mx.y - y) < 0.3f) floors.push_back(it);
         } else if (col->walkable) {
             // A flight of stairs shows on the floors at both of its ends.
-            if (mx.y > y - 0.1f && mn.y < y + kBandHigh + 0.5f) stairs.push_back(it);
+            if (mx.y > y - 0.1f && mn.y < y + kBandHigh) stairs.push_back(it);
         } else if (mx.y > y + kBandLow && mn.y < y + kBandHigh) {
             (mx.y < y + 1.6f ? low : walls).push_back(it);
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/runtime.h"
+#include "engine/anim/animation.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 
@@ -117,4 +118,44 @@ TEST_F(House, EveryWaypointIsReachableFromEveryOtherOnTheNavigationMesh) {
             ASSERT_FALSE(path.corners.empty());
             EXPECT_LT(distance(path.corners.back(), to), 0.3f) << "Nav1 <-> Nav" << i + 1;
         }
+}
+
+TEST_F(House, HexlaAndTheCameraCarryTheirClips) {
+    ASSERT_TRUE(load("Scene"));
+    struct Expect {
+        const char* object;
+        const char* clip;
+        WrapMode wrap;
+        bool steps;  // marked frames call `step`
+    };
+    const Expect table[] = {
+        {"HexlaParent/animationHolder", "Walk", WrapMode::Loop, true},
+        {"HexlaParent/animationHolder", "idle", WrapMode::Loop, false},
+        {"HexlaParent/animationHolder", "Look", WrapMode::Loop, false},
+        {"HexlaParent/animationHolder", "lookBed", WrapMode::Once, false},
+        {"HexlaParent/animationHolder", "Hit", WrapMode::Once, false},
+        {"HexlaParent/animationHolder", "pepperHit", WrapMode::Once, false},
+        {"Player/CameraShakeAnim/Main Camera", "HeadBobAnimation", WrapMode::Loop, true},
+        {"Player/CameraShakeAnim/Main Camera", "HeadBobAnimation2", WrapMode::Loop, true},
+        {"Player/CameraShakeAnim/Main Camera", "HeadBobAnimation3", WrapMode::Loop, true},
+        {"Player/CameraShakeAnim/Main Camera", "playerHurt", WrapMode::Once, false},
+        {"Player/CameraShakeAnim/Main Camera", "PlayerDie", WrapMode::ClampForever, false},
+    };
+    for (auto& e : table) {
+        SCOPED_TRACE(std::string(e.object) + " " + e.clip);
+        GameObject* o = w().findPath(e.object);
+        ASSERT_NE(o, nullptr);
+        auto* anim = o->getComponent<Animation>();
+        ASSERT_NE(anim, nullptr);
+        const AnimationClip* clip = nullptr;
+        for (auto& c : anim->clips)
+            if (c.name == e.clip) clip = c.get();
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->wrapMode, e.wrap);
+        EXPECT_GE(clip->length, 0.5f);
+        EXPECT_LE(clip->length, 5.0f);
+        bool steps = false;
+        for (auto& ev : clip->events) steps = steps || ev.method == "step";
+        EXPECT_EQ(steps, e.steps);
+    }
 }
