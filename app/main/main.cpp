@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
 #endif
     std::string cmd = args.empty() ? "" : args.front();
     if (cmd == "--help" || cmd == "-h") {
-        std::cout << "usage: fivedays [sim ARGS | " << app::commandNames() << "| front-end options]\n";
+        std::cout << "usage: fivedays [sim ARGS | " << app::commandNames()
+                  << (app::findCommand("desktop") ? "| front-end options]\n" : "]\n");
         return 0;
     }
     if (cmd == "sim") return app::runSim({args.begin() + 1, args.end()}, std::cout, std::cerr);
