@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/runtime.h"
+#include "engine/scene/registry.h"
 
 namespace app {
 
@@ -71,7 +72,10 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
         std::string a = j["action"].get<std::string>();
         if (std::none_of(std::begin(kKinds), std::end(kKinds), [&](const char* k) { return a == k; }))
             return error = where + "unknown action \"" + a + "\"", false;
-        auto num = [&](const char* k) { return j.contains(k) && j[k].is_number(); };
+        auto num = [&](const char* k) { return j.contains(k) && j[k].is_number() && engine::numberFits<float>(j[k]); };
+        if (j.contains("finger") && !(j["finger"].is_number_integer() && engine::numberFits<int>(j["finger"])))
+            return error = where + "\"finger\" must be a whole number", false;
+        if (!engine::numberFits<double>(j["time"])) return error = where + "\"time\" is out of range", false;
         if ((a == "touch_down" || a == "touch_move" || a == "touch_up") && !(num("x") && num("y")))
             return error = where + a + " needs \"x\" and \"y\" pixels", false;
         if (a == "axis" && !(j.contains("name") && j["name"].is_string() && num("value")))

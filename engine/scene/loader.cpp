@@ -21,6 +21,10 @@ bool parseJson(const std::string& text, const std::string& file, nlohmann::json&
         int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(upTo), '\n'));
         error = file + ": not valid JSON (line " + std::to_string(line) + ")";
         return false;
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for any type, and the like.
+        error = file + ": not valid JSON";
+        return false;
     }
 }
 
@@ -78,9 +82,9 @@ struct Loader {
 
     bool readLayer(const nlohmann::json& j, int& out, const std::string& path) {
         if (j.is_number_integer()) {
-            int v = j.get<int>();
-            if (v < 0 || v > 31) return error(path, "layer must be 0 to 31"), false;
-            out = v;
+            if (!numberFits<int>(j) || j.get<int>() < 0 || j.get<int>() > 31)
+                return error(path, "layer must be 0 to 31"), false;
+            out = j.get<int>();
             return true;
         }
         if (j.is_string()) {
@@ -100,7 +104,9 @@ struct Loader {
     // Sets the fields of component c from a component entry (every key but the reserved ones).
     void setFields(Component* c, const ClassInfoBase* info, const nlohmann::json& spec, const std::string& path,
                    std::initializer_list<const char*> reserved) {
-        for (auto& [k, v] : spec.items()) {
+        for (auto& item : spec.items()) {
+            const std::string& k = item.key();
+            const nlohmann::json& v = item.value();
             if (std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return k == r; })) continue;
             const FieldInfo* f = info->field(k);
             if (!f) {
@@ -189,8 +195,9 @@ struct Loader {
                                       "components", "children", "template", "modify", "comment"};
         std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>() : "";
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        for (auto& [k, v] : spec.items())
-            if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return k == x; }))
+        for (auto& item : spec.items())
+            if (const std::string& k = item.key();
+                std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return k == x; }))
                 error(path, "unknown key \"" + k + "\"");
         if (spec.contains("name") && !spec["name"].is_string()) error(path, "name must be a string");
 

@@ -6,8 +6,8 @@ namespace engine {
 
 MethodArg MethodArg::fromJson(const nlohmann::json& j) {
     if (j.is_boolean()) return MethodArg(j.get<bool>());
-    if (j.is_number_integer()) return MethodArg(j.get<int>());
-    if (j.is_number()) return MethodArg(j.get<float>());
+    if (j.is_number_integer() && numberFits<int>(j)) return MethodArg(j.get<int>());
+    if (j.is_number() && numberFits<float>(j)) return MethodArg(j.get<float>());
     if (j.is_string()) return MethodArg(j.get<std::string>());
     return MethodArg{};
 }
@@ -15,7 +15,8 @@ MethodArg MethodArg::fromJson(const nlohmann::json& j) {
 bool readFloats(const nlohmann::json& j, float* out, int n, LoadContext& ctx, const char* what) {
     if (!j.is_array() || static_cast<int>(j.size()) != n) return ctx.error(std::string("expected ") + what), false;
     for (int i = 0; i < n; ++i) {
-        if (!j[static_cast<size_t>(i)].is_number()) return ctx.error(std::string("expected ") + what), false;
+        const auto& e = j[static_cast<size_t>(i)];
+        if (!e.is_number() || !numberFits<float>(e)) return ctx.error(std::string("expected ") + what), false;
         out[i] = j[static_cast<size_t>(i)].get<float>();
     }
     return true;

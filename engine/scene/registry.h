@@ -4,7 +4,10 @@
 // delayed calls call methods through it, the template copier copies fields through it, and the
 // trace reads fields through it.
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -76,6 +79,21 @@ struct AssetRef {
 template <class T, class = void>
 struct FieldCodec;
 
+// True when a JSON number can be held by T without overflow.
+template <class T>
+bool numberFits(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+    if (j.is_number_integer()) {
+        auto v = j.get<int64_t>();
+        if constexpr (std::is_floating_point_v<T>) return true;
+        return v >= static_cast<int64_t>(std::numeric_limits<T>::lowest()) &&
+               v <= static_cast<int64_t>(std::numeric_limits<T>::max());
+    }
+    double d = j.get<double>();
+    return std::isfinite(d) && d >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+           d <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
 template <class T>
 struct NumberCodec {
     static bool read(const nlohmann::json& j, T& out, LoadContext& ctx) {
@@ -83,10 +101,10 @@ struct NumberCodec {
             if (!j.is_boolean()) return ctx.error("expected true or false"), false;
             out = j.get<bool>();
         } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) return ctx.error("expected an integer"), false;
+            if (!j.is_number_integer() || !numberFits<T>(j)) return ctx.error("expected an integer"), false;
             out = j.get<T>();
         } else {
-            if (!j.is_number()) return ctx.error("expected a number"), false;
+            if (!j.is_number() || !numberFits<T>(j)) return ctx.error("expected a number"), false;
             out = j.get<T>();
         }
         return true;
@@ -162,7 +180,7 @@ struct FieldCodec<Quat> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool read(const nlohmann::json& j, E& v, LoadContext& c) {
-        if (!j.is_number_integer()) return c.error("expected an integer"), false;
+        if (!j.is_number_integer() || !numberFits<int>(j)) return c.error("expected an integer"), false;
         v = static_cast<E>(j.get<int>());
         return true;
     }
