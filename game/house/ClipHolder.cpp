@@ -7,7 +7,7 @@
 namespace game {
 
 void ClipHolder::play() {
-    if (clip.empty()) return;
+    if (!bridge::isSet(clip)) return;
     switch (mode) {
     case Mode::AtPoint:
         bridge::playClipAtPoint(world(), clip, transform().position());

@@ -7,7 +7,7 @@
 namespace game {
 
 void TouchSound::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().compareTag(touchTag) && !clip.empty()) bridge::audioPlayOneShot(&gameObject(), clip);
+    if (other.gameObject().compareTag(touchTag)) bridge::audioPlayOneShot(&gameObject(), clip);
 }
 
 void TouchSound::registerConfigurations(engine::Registry& r) {

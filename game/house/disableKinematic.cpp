@@ -10,7 +10,7 @@ void disableKinematic::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player") || done) return;
     done = true;
     bridge::rigidbodySetKinematic(&gameObject(), false);
-    if (!sound.empty()) bridge::audioPlayOneShot(&gameObject(), sound);
+    bridge::audioPlayOneShot(&gameObject(), sound);
 }
 
 void disableKinematic::describe(engine::ClassInfo<disableKinematic>& c) {

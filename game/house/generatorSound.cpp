@@ -5,7 +5,7 @@
 namespace game {
 
 void generatorSound::startGen() {
-    if (!generatorStart.empty()) bridge::audioPlayOneShot(&gameObject(), generatorStart);
+    bridge::audioPlayOneShot(&gameObject(), generatorStart);
     startRoutine(genTimer());
 }
 

@@ -9,7 +9,7 @@ namespace game {
 void plaskLjudTrigger::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player") || ljudSpelats) return;
     ljudSpelats = true;
-    if (!plaskljud.empty()) bridge::audioPlayOneShot(&gameObject(), plaskljud);
+    bridge::audioPlayOneShot(&gameObject(), plaskljud);
     startRoutine(ljudlength());
 }
 

@@ -6,7 +6,7 @@
 namespace game {
 
 void soundEffects::playAtHolder(const SoundClip& clip) {
-    if (!clip.empty()) bridge::playClipAtPoint(world(), clip, transform().position());
+    bridge::playClipAtPoint(world(), clip, transform().position());
 }
 
 void soundEffects::describe(engine::ClassInfo<soundEffects>& c) {

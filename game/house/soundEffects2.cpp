@@ -7,7 +7,7 @@ namespace game {
 void soundEffects2::start() { bridge::audioSetClip(&gameObject(), sword); }
 
 void soundEffects2::setAndPlay(const SoundClip& clip) {
-    if (clip.empty()) return;
+    if (!bridge::isSet(clip)) return;
     bridge::audioSetClip(&gameObject(), clip);
     bridge::audioPlay(&gameObject());
 }

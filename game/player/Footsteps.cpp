@@ -39,7 +39,7 @@ void Footsteps::step() {
     // An empty list is a scene error; it plays nothing rather than reading past the list.
     if (clips.empty()) return;
     const SoundClip& clip = clips[world().random().range(0, static_cast<int>(clips.size()))];
-    if (!clip.empty()) bridge::audioPlayOneShot(&gameObject(), clip);
+    bridge::audioPlayOneShot(&gameObject(), clip);
 }
 
 void Footsteps::describe(engine::ClassInfo<Footsteps>& c) {

@@ -1,23 +1,78 @@
 #include "game/player/bridge.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
 
-// The character controller, clip, audio and canvas modules are still landing; until each one
-// is installed its calls here do nothing and report the component's resting state.
+// Each engine module is used as soon as it is part of the build; until then its calls here do
+// nothing and report the component's resting state.
+#if __has_include("engine/physics/character_controller.h")
+#define FIVEDAYS_HAVE_CONTROLLER 1
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
+#endif
+#if __has_include("engine/anim/animation.h")
+#define FIVEDAYS_HAVE_ANIMATION 1
+#include "engine/anim/animation.h"
+#endif
+#if __has_include("engine/audio/audio.h")
+#define FIVEDAYS_HAVE_AUDIO 1
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#endif
+#if __has_include("engine/ui/elements.h")
+#define FIVEDAYS_HAVE_UI 1
+#include "engine/ui/elements.h"
+#endif
 
 namespace game::bridge {
 
 using engine::GameObject;
 using engine::Vec3;
 
+namespace {
+template <class T>
+[[maybe_unused]] T* comp(const GameObject* o) {
+    return o ? o->getComponent<T>() : nullptr;
+}
+}  // namespace
+
+#ifdef FIVEDAYS_HAVE_CONTROLLER
+bool ccMove(GameObject* o, Vec3 d) {
+    auto* cc = comp<engine::CharacterController>(o);
+    if (!cc) return false;
+    cc->move(d);
+    return true;
+}
+bool ccIsGrounded(const GameObject* o) {
+    auto* cc = comp<engine::CharacterController>(o);
+    return cc ? cc->isGrounded() : true;
+}
+Vec3 ccVelocity(const GameObject* o) {
+    auto* cc = comp<engine::CharacterController>(o);
+    return cc ? cc->velocity() : Vec3(0);
+}
+float ccHeight(const GameObject* o) {
+    auto* cc = comp<engine::CharacterController>(o);
+    return cc ? cc->height : 0;
+}
+void ccSetHeight(GameObject* o, float height) {
+    if (auto* cc = comp<engine::CharacterController>(o)) cc->height = height;
+}
+void rigidbodySetKinematic(GameObject* o, bool kinematic) {
+    if (auto* r = comp<engine::RigidBody>(o)) r->setKinematic(kinematic);
+}
+#else
 bool ccMove(GameObject*, Vec3) { return false; }
 bool ccIsGrounded(const GameObject*) { return true; }
 Vec3 ccVelocity(const GameObject*) { return Vec3(0); }
 float ccHeight(const GameObject*) { return 0; }
 void ccSetHeight(GameObject*, float) {}
+void rigidbodySetKinematic(GameObject*, bool) {}
+#endif
 
 Vec3 gravity(engine::World& w) {
     if (auto* p = w.system<engine::PhysicsWorld>()) return p->gravity();
@@ -33,28 +88,96 @@ bool raycastTag(engine::World& w, Vec3 origin, Vec3 direction, float maxDistance
     return true;
 }
 
+#ifdef FIVEDAYS_HAVE_ANIMATION
+void animPlay(GameObject* o, std::string_view clip) {
+    if (auto* a = comp<engine::Animation>(o)) a->play(std::string(clip));
+}
+void animStop(GameObject* o, std::string_view clip) {
+    if (auto* a = comp<engine::Animation>(o)) a->stop(std::string(clip));
+}
+bool animIsPlaying(const GameObject* o, std::string_view clip) {
+    auto* a = comp<engine::Animation>(o);
+    return a && a->isPlaying(std::string(clip));
+}
+void animSetSpeed(GameObject* o, std::string_view clip, float speed) {
+    if (auto* a = comp<engine::Animation>(o)) a->setSpeed(std::string(clip), speed);
+}
+float animSpeed(const GameObject* o, std::string_view clip) {
+    auto* a = comp<engine::Animation>(o);
+    const engine::AnimationState* s = a ? a->state(std::string(clip)) : nullptr;
+    return s ? s->speed : 1;
+}
+#else
 void animPlay(GameObject*, std::string_view) {}
 void animStop(GameObject*, std::string_view) {}
 bool animIsPlaying(const GameObject*, std::string_view) { return false; }
 void animSetSpeed(GameObject*, std::string_view, float) {}
 float animSpeed(const GameObject*, std::string_view) { return 1; }
+#endif
 
+#ifdef FIVEDAYS_HAVE_AUDIO
+void audioStop(GameObject* o) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->stop();
+}
+void audioPlayOneShot(GameObject* o, const SoundClip& clip) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->playOneShot(clip);
+}
+void audioSetClip(GameObject* o, const SoundClip& clip) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->clip = clip;
+}
+void audioPlay(GameObject* o) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->play();
+}
+float audioVolume(const GameObject* o) {
+    auto* s = comp<engine::AudioSource>(o);
+    return s ? s->volume() : 0;
+}
+void audioSetVolume(GameObject* o, float volume) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->setVolume(volume);
+}
+void playClipAtPoint(engine::World& w, const SoundClip& clip, Vec3 position) {
+    if (clip) engine::playClipAtPoint(w, clip, position);
+}
+#else
 void audioStop(GameObject*) {}
 void audioPlayOneShot(GameObject*, const SoundClip&) {}
 void audioSetClip(GameObject*, const SoundClip&) {}
 void audioPlay(GameObject*) {}
-float audioVolume(const GameObject*) { return 1; }
+float audioVolume(const GameObject*) { return 0; }
 void audioSetVolume(GameObject*, float) {}
 void playClipAtPoint(engine::World&, const SoundClip&, Vec3) {}
+#endif
 
-float imageAlpha(const GameObject*) { return 1; }
+#ifdef FIVEDAYS_HAVE_UI
+float imageAlpha(const GameObject* o) {
+    auto* i = comp<engine::Image>(o);
+    return i ? i->alpha() : 0;
+}
+void imageSetAlpha(GameObject* o, float alpha) {
+    if (auto* i = comp<engine::Image>(o)) i->setAlpha(alpha);
+}
+bool imageHasSprite(const GameObject* o) {
+    auto* i = comp<engine::Image>(o);
+    return i && i->hasSprite();
+}
+void imageSetSprite(GameObject* o, const SpriteRef& sprite) {
+    if (auto* i = comp<engine::Image>(o)) i->sprite = sprite;
+}
+SpriteRef imageSprite(const GameObject* o) {
+    auto* i = comp<engine::Image>(o);
+    return i ? i->sprite : SpriteRef{};
+}
+void buttonAddClickListener(GameObject* o, engine::Component& owner, std::function<void()> fn) {
+    if (auto* b = comp<engine::Button>(o)) b->onClick.add(owner, std::move(fn));
+}
+#else
+float imageAlpha(const GameObject*) { return 0; }
 void imageSetAlpha(GameObject*, float) {}
 bool imageHasSprite(const GameObject*) { return false; }
 void imageSetSprite(GameObject*, const SpriteRef&) {}
 SpriteRef imageSprite(const GameObject*) { return {}; }
-void buttonAddClickListener(GameObject*, std::function<void()>) {}
-
-void rigidbodySetKinematic(GameObject*, bool) {}
+void buttonAddClickListener(GameObject*, engine::Component&, std::function<void()>) {}
+#endif
 
 bool setField(engine::Component* c, std::string_view field, const nlohmann::json& value) {
     if (!c || !c->classInfo()) return false;

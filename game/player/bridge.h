@@ -12,6 +12,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
+#include "engine/scene/registry.h"
+#if __has_include("engine/audio/audio_clip.h")
+#include "engine/audio/audio_clip.h"
+#endif
+#if __has_include("engine/render/render_assets.h")
+#include "engine/render/render_assets.h"
+#endif
 
 namespace engine {
 class Component;
@@ -21,9 +28,26 @@ class World;
 
 namespace game {
 
-// A sound clip or a sprite named in the scene; empty when unset (plays or shows nothing).
+// A sound clip or a sprite named in the scene; unset plays or shows nothing.
+#if __has_include("engine/audio/audio_clip.h")
+using SoundClip = engine::AssetRef<engine::AudioClip>;
+#else
 using SoundClip = std::string;
+#endif
+#if __has_include("engine/render/render_assets.h")
+using SpriteRef = engine::AssetRef<engine::Texture>;
+#else
 using SpriteRef = std::string;
+#endif
+
+namespace bridge {
+// True when the scene set the clip (or sprite).
+inline bool isSet(const std::string& name) { return !name.empty(); }
+template <class T>
+bool isSet(const engine::AssetRef<T>& a) {
+    return static_cast<bool>(a);
+}
+}  // namespace bridge
 
 namespace bridge {
 
@@ -66,7 +90,8 @@ void imageSetAlpha(engine::GameObject* o, float alpha);
 bool imageHasSprite(const engine::GameObject* o);
 void imageSetSprite(engine::GameObject* o, const SpriteRef& sprite);
 SpriteRef imageSprite(const engine::GameObject* o);
-void buttonAddClickListener(engine::GameObject* o, std::function<void()> fn);
+// A click listener that lives as long as `owner`.
+void buttonAddClickListener(engine::GameObject* o, engine::Component& owner, std::function<void()> fn);
 
 // ---- rigid body
 void rigidbodySetKinematic(engine::GameObject* o, bool kinematic);

@@ -9,11 +9,8 @@
 namespace game {
 
 void playerCrawl::start() {
-    // The listener holds a handle, not this component: a click after it is gone does nothing.
-    engine::Ref<playerCrawl> self(this);
-    bridge::buttonAddClickListener(btn1.get(), [self] {
-        if (playerCrawl* c = self.get()) c->OnButtonClick();
-    });
+    // The listener lives as long as this component: a click after it is gone does nothing.
+    bridge::buttonAddClickListener(btn1.get(), *this, [this] { OnButtonClick(); });
 }
 
 void playerCrawl::OnButtonClick() { applyPosture(!PlayerHukarSig); }
