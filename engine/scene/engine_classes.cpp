@@ -1,3 +1,5 @@
+#include "engine/anim/anim_module.h"
+#include "engine/audio/audio.h"
 #include "engine/core/transform.h"
 #include "engine/modules.h"
 #include "engine/scene/registry.h"
@@ -10,6 +12,8 @@ void registerEngineClasses(Registry& r) {
         .property<Vec3>("localEulerAngles", &Transform::localEulerAngles, &Transform::setLocalEulerAngles)
         .property<Vec3>("localScale", &Transform::localScale, &Transform::setLocalScale)
         .property<Vec3>("position", &Transform::position, &Transform::setPosition);
+    registerAnimClasses(r);
+    registerAudioClasses(r);
 }
 
 }  // namespace engine
