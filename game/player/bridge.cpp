@@ -7,22 +7,16 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
 
-// Each engine module is used as soon as it is part of the build; until then its calls here do
-// nothing and report the component's resting state.
+// The physics and canvas modules are used as soon as they are part of the build; until then
+// their calls here do nothing and report the component's resting state.
 #if __has_include("engine/physics/character_controller.h")
 #define FIVEDAYS_HAVE_CONTROLLER 1
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #endif
-#if __has_include("engine/anim/animation.h")
-#define FIVEDAYS_HAVE_ANIMATION 1
 #include "engine/anim/animation.h"
-#endif
-#if __has_include("engine/audio/audio.h")
-#define FIVEDAYS_HAVE_AUDIO 1
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#endif
 #if __has_include("engine/ui/elements.h")
 #define FIVEDAYS_HAVE_UI 1
 #include "engine/ui/elements.h"
@@ -88,7 +82,6 @@ bool raycastTag(engine::World& w, Vec3 origin, Vec3 direction, float maxDistance
     return true;
 }
 
-#ifdef FIVEDAYS_HAVE_ANIMATION
 void animPlay(GameObject* o, std::string_view clip) {
     if (auto* a = comp<engine::Animation>(o)) a->play(std::string(clip));
 }
@@ -107,15 +100,7 @@ float animSpeed(const GameObject* o, std::string_view clip) {
     const engine::AnimationState* s = a ? a->state(std::string(clip)) : nullptr;
     return s ? s->speed : 1;
 }
-#else
-void animPlay(GameObject*, std::string_view) {}
-void animStop(GameObject*, std::string_view) {}
-bool animIsPlaying(const GameObject*, std::string_view) { return false; }
-void animSetSpeed(GameObject*, std::string_view, float) {}
-float animSpeed(const GameObject*, std::string_view) { return 1; }
-#endif
 
-#ifdef FIVEDAYS_HAVE_AUDIO
 void audioStop(GameObject* o) {
     if (auto* s = comp<engine::AudioSource>(o)) s->stop();
 }
@@ -138,15 +123,6 @@ void audioSetVolume(GameObject* o, float volume) {
 void playClipAtPoint(engine::World& w, const SoundClip& clip, Vec3 position) {
     if (clip) engine::playClipAtPoint(w, clip, position);
 }
-#else
-void audioStop(GameObject*) {}
-void audioPlayOneShot(GameObject*, const SoundClip&) {}
-void audioSetClip(GameObject*, const SoundClip&) {}
-void audioPlay(GameObject*) {}
-float audioVolume(const GameObject*) { return 0; }
-void audioSetVolume(GameObject*, float) {}
-void playClipAtPoint(engine::World&, const SoundClip&, Vec3) {}
-#endif
 
 #ifdef FIVEDAYS_HAVE_UI
 float imageAlpha(const GameObject* o) {

@@ -13,9 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/registry.h"
-#if __has_include("engine/audio/audio_clip.h")
 #include "engine/audio/audio_clip.h"
-#endif
 #if __has_include("engine/render/render_assets.h")
 #include "engine/render/render_assets.h"
 #endif
@@ -29,11 +27,7 @@ class World;
 namespace game {
 
 // A sound clip or a sprite named in the scene; unset plays or shows nothing.
-#if __has_include("engine/audio/audio_clip.h")
 using SoundClip = engine::AssetRef<engine::AudioClip>;
-#else
-using SoundClip = std::string;
-#endif
 #if __has_include("engine/render/render_assets.h")
 using SpriteRef = engine::AssetRef<engine::Texture>;
 #else
