@@ -1,7 +1,11 @@
 #include "engine/anim/anim_module.h"
 #include "engine/audio/audio.h"
 #include "engine/core/transform.h"
+#include "engine/input/touch_controls.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
 #include "engine/modules.h"
+#include "engine/nav/navigation.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -14,6 +18,10 @@ void registerEngineClasses(Registry& r) {
         .property<Vec3>("position", &Transform::position, &Transform::setPosition);
     registerAnimClasses(r);
     registerAudioClasses(r);
+    registerUiClasses(r);
+    registerRenderClasses(r);
+    registerTouchControlClasses(r);
+    registerNavClasses(r);
 }
 
 }  // namespace engine
