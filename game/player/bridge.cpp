@@ -7,8 +7,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
 
-// The physics and canvas modules are used as soon as they are part of the build; until then
-// their calls here do nothing and report the component's resting state.
+// The physics module is used as soon as it is part of the build; until then its calls here do
+// nothing and report the character controller's resting state.
 #if __has_include("engine/physics/character_controller.h")
 #define FIVEDAYS_HAVE_CONTROLLER 1
 #include "engine/physics/character_controller.h"
@@ -17,10 +17,7 @@
 #include "engine/anim/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#if __has_include("engine/ui/elements.h")
-#define FIVEDAYS_HAVE_UI 1
 #include "engine/ui/elements.h"
-#endif
 
 namespace game::bridge {
 
@@ -124,7 +121,6 @@ void playClipAtPoint(engine::World& w, const SoundClip& clip, Vec3 position) {
     if (clip) engine::playClipAtPoint(w, clip, position);
 }
 
-#ifdef FIVEDAYS_HAVE_UI
 float imageAlpha(const GameObject* o) {
     auto* i = comp<engine::Image>(o);
     return i ? i->alpha() : 0;
@@ -146,14 +142,6 @@ SpriteRef imageSprite(const GameObject* o) {
 void buttonAddClickListener(GameObject* o, engine::Component& owner, std::function<void()> fn) {
     if (auto* b = comp<engine::Button>(o)) b->onClick.add(owner, std::move(fn));
 }
-#else
-float imageAlpha(const GameObject*) { return 0; }
-void imageSetAlpha(GameObject*, float) {}
-bool imageHasSprite(const GameObject*) { return false; }
-void imageSetSprite(GameObject*, const SpriteRef&) {}
-SpriteRef imageSprite(const GameObject*) { return {}; }
-void buttonAddClickListener(GameObject*, engine::Component&, std::function<void()>) {}
-#endif
 
 bool setField(engine::Component* c, std::string_view field, const nlohmann::json& value) {
     if (!c || !c->classInfo()) return false;

@@ -14,9 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/registry.h"
 #include "engine/audio/audio_clip.h"
-#if __has_include("engine/render/render_assets.h")
 #include "engine/render/render_assets.h"
-#endif
 
 namespace engine {
 class Component;
@@ -28,15 +26,10 @@ namespace game {
 
 // A sound clip or a sprite named in the scene; unset plays or shows nothing.
 using SoundClip = engine::AssetRef<engine::AudioClip>;
-#if __has_include("engine/render/render_assets.h")
 using SpriteRef = engine::AssetRef<engine::Texture>;
-#else
-using SpriteRef = std::string;
-#endif
 
 namespace bridge {
 // True when the scene set the clip (or sprite).
-inline bool isSet(const std::string& name) { return !name.empty(); }
 template <class T>
 bool isSet(const engine::AssetRef<T>& a) {
     return static_cast<bool>(a);

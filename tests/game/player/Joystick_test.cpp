@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/elements.h"
 #include "game/player/Joystick.h"
 #include "support/test_world.h"
 
@@ -14,7 +15,8 @@ namespace {
 // One pad with a zone from (100, 100) to (300, 300): half the zone is 100 px.
 const char* kPad = R"({"objects": [
   {"name": "Main Camera", "components": [{"type": "Footsteps"}]},
-  {"name": "Pad", "components": [{"type": "Joystick", "touchPad": true, "touchZone": [100, 100, 200, 200]}]}
+  {"name": "Pad", "components": [{"type": "Image"},
+    {"type": "Joystick", "touchPad": true, "touchZone": [100, 100, 200, 200]}]}
 ]})";
 
 // Two pads whose zones overlap around (250, 250).
@@ -51,10 +53,13 @@ TEST(Joystick, LatchesOnlyAFingerThatLandsInsideTheZone) {
     w.step(30);
 
     // Lands inside: latched, one tap.
+    auto* image = w.find("Pad")->getComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(image->alpha(), 0.025f);
     w.in().touchDown(1, {150, 150});
     w.step();
     EXPECT_TRUE(p->IsFingerDown());
     EXPECT_EQ(p->tapCount, 1);
+    EXPECT_FLOAT_EQ(image->alpha(), 0.15f);
 
     // Half the zone to the right is full deflection; further stays at 1.
     w.in().touchMove(1, {250, 150});
@@ -72,6 +77,21 @@ TEST(Joystick, LatchesOnlyAFingerThatLandsInsideTheZone) {
     EXPECT_FALSE(p->IsFingerDown());
     EXPECT_EQ(p->position, engine::Vec2(0));
     EXPECT_TRUE(p->havestopped);
+    EXPECT_FLOAT_EQ(image->alpha(), 0.025f);
+}
+
+TEST(Joystick, APadWithASpriteTakesItsComputedZone) {
+    testing_support::TestWorld t;
+    t.assets.put<engine::Texture>("ring", std::make_shared<engine::Texture>(engine::Texture{"ring", {}, {}}));
+    t.world->input().setScreenSize(1920, 1080);
+    ASSERT_TRUE(t.load(R"({"objects": [{"name": "Pad", "components": [{"type": "Image", "sprite": "ring"},
+      {"type": "Joystick", "touchPad": true, "touchZone": [0, 0, 10, 10]}]}]})").empty());
+    t.step();
+    auto* p = t.find("Pad")->getComponent<Joystick>();
+    EXPECT_NEAR(p->touchZone.x, 172.8f, 1e-3f);
+    EXPECT_NEAR(p->touchZone.y, 140.4f, 1e-3f);
+    EXPECT_NEAR(p->touchZone.width, 249.6f, 1e-3f);
+    EXPECT_NEAR(p->touchZone.height, 249.6f, 1e-3f);
 }
 
 TEST(Joystick, TapWindowCountsTapsWithinPointThreeSeconds) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
+#include "engine/ui/elements.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/playerCrawl.h"
 #include "support/test_world.h"
@@ -13,7 +14,7 @@ const char* kScene = R"({"objects": [
   {"name": "Player", "tag": "Player", "components": [{"type": "FPSControllerNEW"}],
    "children": [{"name": "Head", "position": [0, 0.786, 0]}]},
   {"name": "SoundEffects", "components": [{"type": "soundEffects"}]},
-  {"name": "CrouchButton", "components": [{"type": "playerCrawl", "player": "Player", "playerHead": "Player/Head",
+  {"name": "CrouchButton", "components": [{"type": "Image", "sprite": "stand"}, {"type": "Button"}, {"type": "playerCrawl", "player": "Player", "playerHead": "Player/Head",
     "soundHolder": "SoundEffects", "standTexture": "stand", "crouchTexture": "crouch",
     "button": "CrouchButton", "btn1": "CrouchButton"}]}
 ]})";
@@ -25,6 +26,7 @@ struct Posture {
 };
 
 void expectPosture(FPSControllerNEW* fps, playerCrawl* crawl, engine::GameObject* head, const Posture& p) {
+    EXPECT_EQ(crawl->gameObject().getComponent<engine::Image>()->sprite.name, p.crouch ? "crouch" : "stand");
     EXPECT_FLOAT_EQ(fps->forwardSpeed, p.fwd);
     EXPECT_FLOAT_EQ(fps->backwardSpeed, p.back);
     EXPECT_FLOAT_EQ(fps->sidestepSpeed, p.side);
@@ -36,6 +38,8 @@ void expectPosture(FPSControllerNEW* fps, playerCrawl* crawl, engine::GameObject
 
 TEST(playerCrawl, PressesToggleAndStandUpForcesStanding) {
     testing_support::TestWorld t;
+    for (const char* n : {"stand", "crouch"})
+        t.assets.put<engine::Texture>(n, std::make_shared<engine::Texture>(engine::Texture{n, {}, {}}));
     auto errors = t.load(kScene);
     ASSERT_TRUE(errors.empty()) << errors[0];
     t.step();
@@ -46,9 +50,12 @@ TEST(playerCrawl, PressesToggleAndStandUpForcesStanding) {
 
     // Whatever another writer left in the speeds (a freeze, say), two presses give 5/4/5.
     fps->forwardSpeed = fps->backwardSpeed = fps->sidestepSpeed = 0;
-    crawl->OnButtonClick();
+    // The button's click reaches the toggle through the listener added at start.
+    t.world->input().clickObject("CrouchButton");
+    t.step();
     expectPosture(fps, crawl, head, crouching);
-    crawl->OnButtonClick();
+    t.world->input().clickObject("CrouchButton");
+    t.step();
     expectPosture(fps, crawl, head, standing);
 
     crawl->OnButtonClick();
