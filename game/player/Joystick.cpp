@@ -81,7 +81,10 @@ void Joystick::update(float dt) {
                     if (Joystick* other = ref.get(); other && other != this) other->LatchedFinger(t.fingerId);
             }
             if (lastFingerId == t.fingerId) {
-                if (t.tapCount > tapCount) tapCount = t.tapCount;
+                // The touch's own count only counts inside the pad's tap window: a finger held
+                // past it would otherwise bring back a count of 2 when it lifts, and the
+                // controller would jump a second time on one double tap.
+                if (tapTimeWindow > 0 && t.tapCount > tapCount) tapCount = t.tapCount;
                 if (touchPad) {
                     position.x = std::clamp((t.position.x - fingerDownPos.x) / (touchZone.width * 0.5f), -1.0f, 1.0f);
                     position.y = std::clamp((t.position.y - fingerDownPos.y) / (touchZone.height * 0.5f), -1.0f, 1.0f);

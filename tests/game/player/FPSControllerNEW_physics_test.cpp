@@ -150,14 +150,14 @@ TEST(FPSControllerNEWPhysics, DefaultJumpSpeedCannotLiftThePlayer) {
 
 TEST(FPSControllerNEWPhysics, JumpRules) {
     PlayerWorld w;
-    float y0 = w.body->position().y;
+    // The highest point over some frames, above where they began.
     auto rise = [&](int frames) {
-        float top = w.body->position().y;
+        float from = w.body->position().y, top = from;
         for (int i = 0; i < frames; ++i) {
             w.steps(1);
             top = std::max(top, w.body->position().y);
         }
-        return top - y0;
+        return top - from;
     };
 
     // A double tap on ground jumps once; the finger stays down.
@@ -166,18 +166,22 @@ TEST(FPSControllerNEWPhysics, JumpRules) {
     float first = rise(60);
     EXPECT_GT(first, 0.3f);
     EXPECT_TRUE(w.grounded());
-    // Back on ground with the finger still down: no second jump.
+    // Back on ground with the finger still down: no second jump, nor when it lifts.
     EXPECT_LT(rise(30), 0.01f);
-    // Released on ground, a new double tap jumps again.
     w.world->input().touchUp(0, {900, 200});
-    w.steps(30);
+    EXPECT_LT(rise(30), 0.01f);
+    // Released on ground, a new double tap jumps again; a double tap in the air right after the
+    // take-off adds nothing to the flight.
     w.tap(1);
     w.tap(1);
-    EXPECT_GT(rise(20), 0.3f);
-    // In the air a double tap does nothing: the flight is no higher than the first.
+    ASSERT_FALSE(w.grounded());
     w.tap(2);
     w.tap(2);
-    EXPECT_LT(rise(60), first + 0.02f);
+    float second = rise(60);
+    EXPECT_GT(second, 0.2f);
+    EXPECT_LT(second + 0.06f, first + 0.02f);  // no higher than the first (it began 4 frames in)
+    EXPECT_TRUE(w.grounded());
+    EXPECT_LT(rise(30), 0.01f);
 }
 
 TEST(FPSControllerNEWPhysics, ArmedFallKillsOnlyAfterMoreThanHalfASecond) {
