@@ -29,9 +29,8 @@ void installAnim(World& w, Project* project) {
     auto library = std::make_shared<ClipLibrary>(project->dir() / "clips");
     // Problems in the clip files are reported once, when the project opens.
     for (auto& p : library->problems()) w.log().write(p);
-    project->assets().addKind<AnimationClip>([library](const std::string& name, std::string& error) {
-        return library->find(name, error);
-    });
+    project->assets().addKind<AnimationClip>(
+        [library](const std::string& name, std::string& error) { return library->find(name, error); });
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Animation : public Component {
 public:
     // Scene fields.
     std::vector<AssetRef<AnimationClip>> clips;
-    AssetRef<AnimationClip> clip;  // the default clip; belongs to the set even when not listed
+    AssetRef<AnimationClip> clip;    // the default clip; belongs to the set even when not listed
     bool playAutomatically = false;  // plays the default clip at each activation
 
     static constexpr float kDefaultFade = 0.3f;

@@ -17,10 +17,14 @@ bool wrapModeFromString(std::string_view s, WrapMode& out) {
 
 const char* wrapModeName(WrapMode m) {
     switch (m) {
-        case WrapMode::Once: return "once";
-        case WrapMode::Loop: return "loop";
-        case WrapMode::PingPong: return "pingPong";
-        case WrapMode::ClampForever: return "clampForever";
+        case WrapMode::Once:
+            return "once";
+        case WrapMode::Loop:
+            return "loop";
+        case WrapMode::PingPong:
+            return "pingPong";
+        case WrapMode::ClampForever:
+            return "clampForever";
     }
     return "once";
 }
@@ -72,7 +76,8 @@ bool parseAnimationClip(const nlohmann::json& j, AnimationClip& out, std::string
     out = {};
     out.name = j["name"].get<std::string>();
     const std::string where = "clip \"" + out.name + "\"";
-    if (!j.contains("length") || !j["length"].is_number()) return error = where + ": \"length\" must be a number", false;
+    if (!j.contains("length") || !j["length"].is_number())
+        return error = where + ": \"length\" must be a number", false;
     out.length = j["length"].get<float>();
     if (!finite(out.length) || out.length <= 0) return error = where + ": \"length\" must be above 0", false;
     if (j.contains("wrap")) {

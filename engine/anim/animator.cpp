@@ -56,8 +56,11 @@ bool FieldCodec<AnimatorTransition>::read(const nlohmann::json& j, AnimatorTrans
             cond.parameter = c["parameter"].get<std::string>();
             using M = AnimatorCondition::Mode;
             bool found = false;
-            for (auto [key, mode] : {std::pair{"is", M::If}, {"greater", M::Greater}, {"less", M::Less},
-                                     {"equals", M::Equals}, {"notEqual", M::NotEqual}}) {
+            for (auto [key, mode] : {std::pair{"is", M::If},
+                                     {"greater", M::Greater},
+                                     {"less", M::Less},
+                                     {"equals", M::Equals},
+                                     {"notEqual", M::NotEqual}}) {
                 if (!c.contains(key)) continue;
                 const auto& v = c[key];
                 if (mode == M::If) {
@@ -83,13 +86,27 @@ nlohmann::json FieldCodec<AnimatorTransition>::write(const AnimatorTransition& v
     using M = AnimatorCondition::Mode;
     for (auto& c : v.conditions) {
         switch (c.mode) {
-            case M::Trigger: when.push_back({{"trigger", c.parameter}}); break;
-            case M::If: when.push_back({{"parameter", c.parameter}, {"is", true}}); break;
-            case M::IfNot: when.push_back({{"parameter", c.parameter}, {"is", false}}); break;
-            case M::Greater: when.push_back({{"parameter", c.parameter}, {"greater", c.threshold}}); break;
-            case M::Less: when.push_back({{"parameter", c.parameter}, {"less", c.threshold}}); break;
-            case M::Equals: when.push_back({{"parameter", c.parameter}, {"equals", c.threshold}}); break;
-            case M::NotEqual: when.push_back({{"parameter", c.parameter}, {"notEqual", c.threshold}}); break;
+            case M::Trigger:
+                when.push_back({{"trigger", c.parameter}});
+                break;
+            case M::If:
+                when.push_back({{"parameter", c.parameter}, {"is", true}});
+                break;
+            case M::IfNot:
+                when.push_back({{"parameter", c.parameter}, {"is", false}});
+                break;
+            case M::Greater:
+                when.push_back({{"parameter", c.parameter}, {"greater", c.threshold}});
+                break;
+            case M::Less:
+                when.push_back({{"parameter", c.parameter}, {"less", c.threshold}});
+                break;
+            case M::Equals:
+                when.push_back({{"parameter", c.parameter}, {"equals", c.threshold}});
+                break;
+            case M::NotEqual:
+                when.push_back({{"parameter", c.parameter}, {"notEqual", c.threshold}});
+                break;
         }
     }
     return {{"from", v.from}, {"to", v.to}, {"when", when}, {"exitTime", v.exitTime}, {"duration", v.duration}};
@@ -103,7 +120,8 @@ void Animator::sync() {
         same = syncedFrom_[i].first == states[i].name && syncedFrom_[i].second == states[i].clip.get();
     if (same) {
         // Speeds may be edited at any time.
-        for (size_t i = 0; i < states.size() && i < player_.states.size(); ++i) player_.states[i].speed = states[i].speed;
+        for (size_t i = 0; i < states.size() && i < player_.states.size(); ++i)
+            player_.states[i].speed = states[i].speed;
         return;
     }
     std::vector<AnimationState> old = std::move(player_.states);
@@ -184,12 +202,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
         bool ok = false;
         switch (c.mode) {
             case M::If:
-            case M::Trigger: ok = v != 0; break;
-            case M::IfNot: ok = v == 0; break;
-            case M::Greater: ok = v > c.threshold; break;
-            case M::Less: ok = v < c.threshold; break;
-            case M::Equals: ok = v == c.threshold; break;
-            case M::NotEqual: ok = v != c.threshold; break;
+            case M::Trigger:
+                ok = v != 0;
+                break;
+            case M::IfNot:
+                ok = v == 0;
+                break;
+            case M::Greater:
+                ok = v > c.threshold;
+                break;
+            case M::Less:
+                ok = v < c.threshold;
+                break;
+            case M::Equals:
+                ok = v == c.threshold;
+                break;
+            case M::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -225,7 +255,8 @@ void Animator::advance(float dt) {
         break;
     }
     float scaled = dt * speed;
-    if (const AnimationState* s = player_.find(current_)) stateTime_ += static_cast<double>(scaled) * std::fabs(s->speed);
+    if (const AnimationState* s = player_.find(current_))
+        stateTime_ += static_cast<double>(scaled) * std::fabs(s->speed);
     player_.advance(*this, scaled);
 }
 

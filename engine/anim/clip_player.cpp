@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
@@ -24,6 +27,23 @@ Quat eulerToQuat(Vec3 e) {
     return qy * qx * qz;
 }
 
+// Events go to the object's behaviours, not to the media components that play clips and sounds:
+// an event "play" meant for a music holder must not also restart the object's clips.
+bool sendEvent(GameObject& o, const ClipEvent& e) {
+    bool any = false;
+    const auto& comps = o.components();
+    // A handler may add components; walk the ones present now, by index.
+    size_t n = comps.size();
+    for (size_t i = 0; i < n && i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->destroyed() || dynamic_cast<Transform*>(c) || dynamic_cast<Animation*>(c) ||
+            dynamic_cast<Animator*>(c) || dynamic_cast<AudioSource*>(c) || dynamic_cast<AudioListener*>(c))
+            continue;
+        any = c->call(e.method, e.arg) || any;
+    }
+    return any;
+}
+
 double posMod(double v, double p) {
     double r = std::fmod(v, p);
     return r < 0 ? r + p : r;
@@ -35,9 +55,12 @@ float AnimationState::sampleTime() const {
     float len = length();
     if (len <= 0) return 0;
     switch (wrapMode) {
-        case WrapMode::Loop: return std::clamp(time, 0.0f, len);
-        case WrapMode::PingPong: return time <= len ? std::max(time, 0.0f) : std::max(0.0f, 2 * len - time);
-        default: return std::clamp(time, 0.0f, len);
+        case WrapMode::Loop:
+            return std::clamp(time, 0.0f, len);
+        case WrapMode::PingPong:
+            return time <= len ? std::max(time, 0.0f) : std::max(0.0f, 2 * len - time);
+        default:
+            return std::clamp(time, 0.0f, len);
     }
 }
 
@@ -143,7 +166,9 @@ void ClipPlayer::advanceTime(AnimationState& s, float dt) {
         for (int i = 0; i < static_cast<int>(events.size()); ++i) {
             double e = events[static_cast<size_t>(i)].time;
             switch (s.wrapMode) {
-                case WrapMode::Loop: addPeriodic(e, len, i); break;
+                case WrapMode::Loop:
+                    addPeriodic(e, len, i);
+                    break;
                 case WrapMode::PingPong:
                     addPeriodic(e, 2 * len, i);
                     if (e > 0 && e < len) addPeriodic(2 * len - e, 2 * len, i);
@@ -159,9 +184,15 @@ void ClipPlayer::advanceTime(AnimationState& s, float dt) {
     }
 
     switch (s.wrapMode) {
-        case WrapMode::Loop: s.time = static_cast<float>(posMod(b, len)); break;
-        case WrapMode::PingPong: s.time = static_cast<float>(posMod(b, 2 * len)); break;
-        case WrapMode::ClampForever: s.time = static_cast<float>(b); break;
+        case WrapMode::Loop:
+            s.time = static_cast<float>(posMod(b, len));
+            break;
+        case WrapMode::PingPong:
+            s.time = static_cast<float>(posMod(b, 2 * len));
+            break;
+        case WrapMode::ClampForever:
+            s.time = static_cast<float>(b);
+            break;
         case WrapMode::Once:
             s.time = static_cast<float>(b);
             if (!holdAtEnd && (forward ? b >= len : b <= 0)) s.ended = true;
@@ -180,12 +211,12 @@ void ClipPlayer::fireEvents(Component& owner, size_t index) {
     auto clip = states[index].clip;
     for (auto& p : due) {
         const ClipEvent& e = clip->events[static_cast<size_t>(p.event)];
-        bool received = owner.gameObject().sendMessage(e.method, e.arg);
+        bool received = sendEvent(owner.gameObject(), e);
         if (w.resolve(self) != &owner || owner.destroyed()) return;
         if (index >= states.size()) return;
         AnimationState& s = states[index];
-        if (!received && !s.warnedNoReceiver) {
-            s.warnedNoReceiver = true;
+        if (!received && std::find(s.unreceived.begin(), s.unreceived.end(), e.method) == s.unreceived.end()) {
+            s.unreceived.push_back(e.method);
             w.log().write("Animation event \"" + e.method + "\" of clip \"" + s.name + "\" on \"" +
                           owner.gameObject().path() + "\" has no receiver");
         }
@@ -241,9 +272,15 @@ void ClipPlayer::applyPose(Component& owner) {
             if (!tr) continue;
             Vec3 v = tracks[k].sample(t);
             switch (tracks[k].property) {
-                case TrackProperty::Position: tr->setLocalPosition(v); break;
-                case TrackProperty::Rotation: tr->setLocalRotation(eulerToQuat(v)); break;
-                case TrackProperty::Scale: tr->setLocalScale(v); break;
+                case TrackProperty::Position:
+                    tr->setLocalPosition(v);
+                    break;
+                case TrackProperty::Rotation:
+                    tr->setLocalRotation(eulerToQuat(v));
+                    break;
+                case TrackProperty::Scale:
+                    tr->setLocalScale(v);
+                    break;
             }
         }
         return;
@@ -282,7 +319,8 @@ void ClipPlayer::applyPose(Component& owner) {
         switch (b.property) {
             case TrackProperty::Position: {
                 Vec3 v = b.sum / total;
-                b.target->setLocalPosition(f >= 1 ? v : b.target->localPosition() + (v - b.target->localPosition()) * f);
+                b.target->setLocalPosition(f >= 1 ? v
+                                                  : b.target->localPosition() + (v - b.target->localPosition()) * f);
                 break;
             }
             case TrackProperty::Scale: {

@@ -32,12 +32,12 @@ struct AnimationState {
 
     // ---- run-time bookkeeping of the player
     float fadeTarget = 0;
-    float fadeRate = 0;       // weight per second towards fadeTarget; 0 = no fade
+    float fadeRate = 0;  // weight per second towards fadeTarget; 0 = no fade
     bool stopWhenFaded = false;
-    bool fresh = false;       // the first advance also fires events at the start time
-    bool ended = false;       // a once clip reached its end this frame (stops after the pose)
-    bool warnedNoReceiver = false;
-    uint32_t generation = 0;  // bumped at every start and stop
+    bool fresh = false;  // the first advance also fires events at the start time
+    bool ended = false;  // a once clip reached its end this frame (stops after the pose)
+    std::vector<std::string> unreceived;  // event methods already reported as unreceived
+    uint32_t generation = 0;              // bumped at every start and stop
     std::vector<Ref<Transform>> targets;  // one per track
     bool bound = false;
 };

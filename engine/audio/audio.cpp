@@ -149,9 +149,8 @@ void installAudio(World& w, Project* project) {
     if (!project) return;
     auto library = std::make_shared<SoundLibrary>(project->dir() / "sounds");
     for (auto& p : library->problems()) w.log().write(p);
-    project->assets().addKind<AudioClip>([library](const std::string& name, std::string& error) {
-        return library->find(name, error);
-    });
+    project->assets().addKind<AudioClip>(
+        [library](const std::string& name, std::string& error) { return library->find(name, error); });
 }
 
 }  // namespace engine

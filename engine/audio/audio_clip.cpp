@@ -31,7 +31,8 @@ bool parseAudioClip(const std::string& name, const nlohmann::json& j, AudioClip&
         for (auto it = j.begin(); it != j.end(); ++it)
             if (it.key() != "length" && it.key() != "file" && it.key() != "comment")
                 return error = where + ": unknown field \"" + it.key() + "\"", false;
-        if (!j.contains("length") || !j["length"].is_number()) return error = where + ": \"length\" must be a number", false;
+        if (!j.contains("length") || !j["length"].is_number())
+            return error = where + ": \"length\" must be a number", false;
         out.length = j["length"].get<float>();
         if (j.contains("file")) {
             if (!j["file"].is_string()) return error = where + ": \"file\" must be a string", false;

@@ -3,8 +3,15 @@
 namespace engine {
 
 void RecordingMixer::add(Kind k, const VoiceInfo& v, double time) {
-    Entry e{k, time, v.voice && v.voice->clip ? v.voice->clip->name : "", v.sourcePath, v.position, v.volume,
-            v.voice && v.voice->oneShot, v.voice ? v.voice->id : 0, false};
+    Entry e{k,
+            time,
+            v.voice && v.voice->clip ? v.voice->clip->name : "",
+            v.sourcePath,
+            v.position,
+            v.volume,
+            v.voice && v.voice->oneShot,
+            v.voice ? v.voice->id : 0,
+            false};
     entries.push_back(std::move(e));
 }
 

@@ -52,6 +52,9 @@ struct Navigation::Impl {
     dtTileCache* cache = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;  // every walkable polygon
+    // The mesh's bounds: search boxes are cut down to them, since Detour visits every tile slot
+    // a box covers, mesh or not.
+    Vec3 boundsMin{0}, boundsMax{0};
 
     struct ObstacleKey {
         uint64_t version = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
@@ -117,13 +118,43 @@ void Navigation::Impl::flush() {
         if (dtStatusFailed(cache->update(0, mesh, &upToDate))) break;
 }
 
+namespace {
+// The polygon point nearest to `p` (straight-line distance) among the polygons in a box.
+struct NearestQuery : dtPolyQuery {
+    const dtNavMeshQuery* query;
+    Vec3 p;
+    dtPolyRef best = 0;
+    float bestD2 = 0;
+    Vec3 bestPt{0};
+    NearestQuery(const dtNavMeshQuery* q, Vec3 point) : query(q), p(point) {}
+    void process(const dtMeshTile*, dtPoly**, dtPolyRef* refs, int count) override {
+        for (int i = 0; i < count; ++i) {
+            float pt[3];
+            if (dtStatusFailed(query->closestPointOnPoly(refs[i], &p.x, pt, nullptr))) continue;
+            Vec3 c(pt[0], pt[1], pt[2]);
+            float d2 = sqrMagnitude(c - p);
+            if (!best || d2 < bestD2) {
+                best = refs[i];
+                bestD2 = d2;
+                bestPt = c;
+            }
+        }
+    }
+};
+}  // namespace
+
 bool Navigation::Impl::nearest(Vec3 p, Vec3 ext, const dtQueryFilter& f, dtPolyRef& ref, Vec3& out) const {
     ref = 0;
     if (!query) return false;
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-    float pt[3];
-    if (dtStatusFailed(query->findNearestPoly(&p.x, &ext.x, &f, &ref, pt)) || !ref) return false;
-    out = Vec3(pt[0], pt[1], pt[2]);
+    // Only the part of the box that holds mesh is searched.
+    Vec3 lo = glm::max(p - ext, boundsMin), hi = glm::min(p + ext, boundsMax);
+    if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return false;
+    Vec3 c = (lo + hi) * 0.5f, h = (hi - lo) * 0.5f;
+    NearestQuery q(query, p);
+    if (dtStatusFailed(query->queryPolygons(&c.x, &h.x, &f, &q)) || !q.best) return false;
+    ref = q.best;
+    out = q.bestPt;
     return true;
 }
 
@@ -137,7 +168,7 @@ NavPathStatus Navigation::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 goal, 
     // The goal is looked for near itself first (a goal at chest height still finds its floor),
     // then anywhere: a goal far off the mesh gives the way to the nearest place that is on it.
     if (!nearest(goal, Vec3(2, std::max(4.0f, 2 * s.agentHeight), 2), f, endRef, end)) {
-        if (!nearest(goal, Vec3(100, 100, 100), f, endRef, end)) return NavPathStatus::Invalid;
+        if (!nearest(goal, Vec3(std::numeric_limits<float>::infinity()), f, endRef, end)) return NavPathStatus::Invalid;
         offMesh = true;
     }
     dtPolyRef polys[kMaxPathPolys];
@@ -392,6 +423,8 @@ bool Navigation::rebuild() {
         world_.log().write("navigation: Detour failed to set up the mesh");
         return false;
     }
+    m.boundsMin = Vec3(bmin[0], bmin[1], bmin[2]) - Vec3(1);
+    m.boundsMax = Vec3(bmax[0], bmax[1], bmax[2]) + Vec3(1);
     ++meshVersion_;
     syncObstacles();
     return true;
@@ -413,7 +446,7 @@ NavPathStatus Navigation::calculatePath(Vec3 from, Vec3 to, NavPath& out, uint32
 bool Navigation::samplePosition(Vec3 point, float maxDistance, NavHit& out, uint32_t areaMask) {
     out = NavHit{};
     syncObstacles();
-    if (!isBuilt() || !(maxDistance >= 0) || !std::isfinite(maxDistance)) return false;
+    if (!isBuilt() || !(maxDistance >= 0)) return false;
     dtQueryFilter f = impl_->filterFor(areaMask);
     dtPolyRef ref = 0;
     Vec3 p;

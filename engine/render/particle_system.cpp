@@ -97,8 +97,11 @@ void ParticleSystem::simulate(float dt, PhysicsWorld* physics, Vec3 gravity) {
     for (Handle h : hits) {
         auto* other = static_cast<GameObject*>(w.resolve(h));
         if (!other) continue;
-        for (auto& [c, ch] : targets)
+        for (auto& [c, ch] : targets) {
+            // Events reach an active object only; a handler may have switched it off.
+            if (!gameObject().activeInHierarchy()) return;
             if (w.resolve(ch) == c && !c->destroyed()) c->onParticleCollision(*other);
+        }
     }
 }
 

@@ -193,7 +193,7 @@ void registerRenderClasses(Registry& r) {
         .field("farClip", &Camera::farClip)
         .field("depth", &Camera::depth);
     r.add<Light>("Light")
-        .field("type", &Light::type)
+        .field("lightType", &Light::type)  // "type" names the class in a scene file
         .field("intensity", &Light::intensity)
         .field("color", &Light::color)
         .field("range", &Light::range)

@@ -85,4 +85,51 @@ void RectTransform::setScreenRect(Rect px) {
     anchoredPosition = Vec2(px.x, px.y) / s - Vec2(parent.x, parent.y);
 }
 
+LayoutCache::Entry& LayoutCache::entry(const GameObject& o) {
+    auto it = entries_.find(&o);
+    if (it != entries_.end()) return it->second;
+    Entry e;
+    e.own = o.getComponent<Canvas>();
+    if (o.parent()) {
+        Entry& p = entry(*o.parent());
+        e.root = p.root;
+        e.enabled = p.enabled;
+    }
+    if (e.own) {
+        if (!e.root) e.root = e.own;
+        e.enabled = e.enabled && e.own->isActiveAndEnabled();
+    }
+    return entries_.emplace(&o, e).first->second;
+}
+
+Canvas* LayoutCache::rootCanvas(const GameObject& o) { return entry(o).root; }
+
+bool LayoutCache::canvasesEnabled(const GameObject& o) { return entry(o).enabled; }
+
+Rect LayoutCache::units(const GameObject& o) {
+    Entry& e = entry(o);
+    if (e.hasRect) return e.units;
+    Rect r{};
+    if (e.root && e.own == e.root) {
+        Vec2 s = screenSize(o.world()) / e.root->scaleFactor();
+        r = {0, 0, s.x, s.y};
+    } else if (e.root && o.parent()) {
+        Rect parent = units(*o.parent());
+        auto* rt = o.getComponent<RectTransform>();
+        r = rt ? applyLayout(*rt, parent) : parent;
+    }
+    Entry& again = entries_[&o];  // the map may have grown
+    again.units = r;
+    again.hasRect = true;
+    return r;
+}
+
+Rect LayoutCache::screenRect(const GameObject& o) {
+    Canvas* root = rootCanvas(o);
+    if (!root) return {};
+    auto it = scale_.find(root);
+    float s = it != scale_.end() ? it->second : (scale_[root] = root->scaleFactor());
+    return scaled(units(o), s);
+}
+
 }  // namespace engine

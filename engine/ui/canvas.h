@@ -13,6 +13,8 @@
 // and the size delta is added to the anchor box's size. An object without a RectTransform takes
 // its parent's rectangle (a plain grouping object).
 
+#include <unordered_map>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -55,5 +57,29 @@ Canvas* rootCanvasOf(const GameObject& o);
 // object that is on no canvas.
 Rect canvasRect(const GameObject& o);
 Rect screenRect(const GameObject& o);
+
+// The same answers for many objects at once (a hit test over a whole HUD): each ancestor is
+// worked out once. Valid while nothing moves; make a new one per query.
+class LayoutCache {
+public:
+    // The outermost canvas above `o`, or nullptr.
+    Canvas* rootCanvas(const GameObject& o);
+    // Whether o and every canvas between it and the root are enabled and active.
+    bool canvasesEnabled(const GameObject& o);
+    Rect screenRect(const GameObject& o);
+
+private:
+    struct Entry {
+        Canvas* root = nullptr;
+        Canvas* own = nullptr;  // a canvas on this object
+        bool enabled = true;    // every canvas from here up is active and enabled
+        Rect units{};
+        bool hasRect = false;
+    };
+    Entry& entry(const GameObject& o);
+    Rect units(const GameObject& o);
+    std::unordered_map<const GameObject*, Entry> entries_;
+    std::unordered_map<const Canvas*, float> scale_;
+};
 
 }  // namespace engine

@@ -29,6 +29,7 @@ void traceUiEvent(const GameObject& o, std::string_view event, const nlohmann::j
 Component* UiSystem::raycast(Vec2 px) const {
     Component* best = nullptr;
     int bestSort = INT_MIN;
+    LayoutCache layout;
     for (Component* c : world_->sceneOrder()) {
         if (c->destroyed() || !c->isActiveAndEnabled()) continue;
         bool catches = false;
@@ -38,10 +39,9 @@ Component* UiSystem::raycast(Vec2 px) const {
             catches = true;
         if (!catches) continue;
         GameObject& o = c->gameObject();
-        Canvas* root = rootCanvasOf(o);
-        Canvas* nearest = canvasOf(o);
-        if (!root || !root->isActiveAndEnabled() || !nearest->isActiveAndEnabled()) continue;
-        if (!screenRect(o).contains(px)) continue;
+        Canvas* root = layout.rootCanvas(o);
+        if (!root || !layout.canvasesEnabled(o)) continue;
+        if (!layout.screenRect(o).contains(px)) continue;
         // Scene order is hierarchy order: at an equal sort order the later element is on top.
         if (!best || root->sortOrder >= bestSort) {
             best = c;

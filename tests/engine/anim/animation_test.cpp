@@ -92,8 +92,8 @@ TEST(Animation, DoorClipTurnsTheLeafAndPlaysUntilItsEndPerWrapMode) {
         bool playing;
     };
     const Case cases[] = {
-        {"once", 0.5f, 45, true},          {"once", 0.95f, 85.5f, true},        {"once", 1.05f, 90, false},
-        {"loop", 1.25f, 22.5f, true},      {"pingPong", 1.25f, 67.5f, true},    {"pingPong", 2.25f, 22.5f, true},
+        {"once", 0.5f, 45, true},         {"once", 0.95f, 85.5f, true},     {"once", 1.05f, 90, false},
+        {"loop", 1.25f, 22.5f, true},     {"pingPong", 1.25f, 67.5f, true}, {"pingPong", 2.25f, 22.5f, true},
         {"clampForever", 1.5f, 90, true},
     };
     for (const Case& c : cases) {
@@ -173,13 +173,13 @@ TEST(Animation, EventCallsItsMethodOncePerPass) {
         int calls;
     };
     const Case cases[] = {
-        {"once", 1, 2.0f, 1 / 60.f, 1},        // one pass, then stopped
+        {"once", 1, 2.0f, 1 / 60.f, 1},          // one pass, then stopped
         {"clampForever", 1, 3.0f, 1 / 60.f, 1},  // holding the end passes nothing
-        {"once", -1, 2.0f, 1 / 60.f, 1},       // backwards from the end
-        {"loop", 1, 3.2f, 1 / 60.f, 3},        // 0.5, 1.5, 2.5
-        {"loop", 1, 3.2f, 0.3f, 3},            // long frames pass each mark once too
-        {"loop", 4, 1.05f, 1 / 60.f, 4},       // four passes of a fast clip
-        {"pingPong", 1, 2.2f, 1 / 60.f, 2},    // there (0.5) and back (1.5)
+        {"once", -1, 2.0f, 1 / 60.f, 1},         // backwards from the end
+        {"loop", 1, 3.2f, 1 / 60.f, 3},          // 0.5, 1.5, 2.5
+        {"loop", 1, 3.2f, 0.3f, 3},              // long frames pass each mark once too
+        {"loop", 4, 1.05f, 1 / 60.f, 4},         // four passes of a fast clip
+        {"pingPong", 1, 2.2f, 1 / 60.f, 2},      // there (0.5) and back (1.5)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.wrap) + " speed " + std::to_string(c.speed) + " dt " + std::to_string(c.dt));
@@ -192,14 +192,17 @@ TEST(Animation, EventCallsItsMethodOncePerPass) {
 }
 
 TEST(Animation, EventsReachEveryComponentWithTheMethodAndCarryTheirArgument) {
-    nlohmann::json clip = {{"name", "Bob"},
-                           {"length", 0.5},
-                           {"wrap", "loop"},
-                           {"events", {{{"time", 0}, {"method", "withArg"}, {"arg", 7}}, {{"time", 0.25}, {"method", "missing"}}}}};
-    Door d(clip);
+    nlohmann::json clip = {
+        {"name", "Bob"},
+        {"length", 0.5},
+        {"wrap", "loop"},
+        {"events", {{{"time", 0}, {"method", "withArg"}, {"arg", 7}}, {{"time", 0.25}, {"method", "missing"}}}}};
+    clip["events"].push_back({{"time", 0.1}, {"method", "stop"}});  // for behaviours, not for the clip player
+    Door d(clip, doorClip("Other", "once"));
     d.anim->play("Bob");
     d.t.stepSeconds(0.6f);
     EXPECT_EQ(d.probe->lastArg, 7);  // the event at the start fires on the first pass
+    EXPECT_TRUE(d.anim->isPlaying("Bob"));
     // An event nobody receives is reported once, not every pass.
     int reports = 0;
     for (auto& l : d.t.world->log().recent())
@@ -217,10 +220,11 @@ TEST(Animation, EventThatStopsOrDeactivatesEndsThePassSafely) {
     };
     for (const char* method : {"stopIt", "hide"}) {
         SCOPED_TRACE(method);
-        nlohmann::json clip = {{"name", "Once"},
-                               {"length", 1.0},
-                               {"tracks", {{{"path", ""}, {"position", {{0, 0, 0, 0}, {1, 10, 0, 0}}}}}},
-                               {"events", {{{"time", 0.5}, {"method", method}}, {{"time", 0.6}, {"method", "onHalf"}}}}};
+        nlohmann::json clip = {
+            {"name", "Once"},
+            {"length", 1.0},
+            {"tracks", {{{"path", ""}, {"position", {{0, 0, 0, 0}, {1, 10, 0, 0}}}}}},
+            {"events", {{{"time", 0.5}, {"method", method}}, {{"time", 0.6}, {"method", "onHalf"}}}}};
         Door d(clip);
         d.t.registry.add<Stopper>("Stopper").method("stopIt", &Stopper::stopIt).method("hide", &Stopper::hide);
         d.anim->gameObject().addComponent("Stopper");
@@ -243,7 +247,8 @@ TEST(Animation, CrossFadeMovesTheWeightsAndBlendsThePose) {
         bool idlePlaying;
         float yaw;
     };
-    const Check checks[] = {{0.1f, 2 / 3.f, 1 / 3.f, true, 30}, {0.2f, 1 / 3.f, 2 / 3.f, true, 60}, {0.4f, 0, 1, false, 90}};
+    const Check checks[] = {
+        {0.1f, 2 / 3.f, 1 / 3.f, true, 30}, {0.2f, 1 / 3.f, 2 / 3.f, true, 60}, {0.4f, 0, 1, false, 90}};
     float done = 0;
     for (const Check& c : checks) {
         SCOPED_TRACE(c.at);
@@ -314,9 +319,11 @@ TEST(Animation, ClipDataErrorsNameTheClipAndTheField) {
         {{{"name", "A"}}, "clip \"A\": \"length\""},
         {{{"name", "A"}, {"length", -1}}, "above 0"},
         {{{"name", "A"}, {"length", 1}, {"wrap", "bounce"}}, "\"wrap\""},
-        {{{"name", "A"}, {"length", 1}, {"tracks", {{{"path", "L"}, {"rotation", {{2, 0, 0, 0}}}}}}}, "outside the clip"},
+        {{{"name", "A"}, {"length", 1}, {"tracks", {{{"path", "L"}, {"rotation", {{2, 0, 0, 0}}}}}}},
+         "outside the clip"},
         {{{"name", "A"}, {"length", 1}, {"tracks", {{{"path", "L"}, {"position", {{0, 0, 0}}}}}}}, "[time, x, y, z]"},
-        {{{"name", "A"}, {"length", 1}, {"tracks", {{{"path", "L"}, {"colour", {{0, 0, 0, 0}}}}}}}, "unknown field \"colour\""},
+        {{{"name", "A"}, {"length", 1}, {"tracks", {{{"path", "L"}, {"colour", {{0, 0, 0, 0}}}}}}},
+         "unknown field \"colour\""},
         {{{"name", "A"}, {"length", 1}, {"events", {{{"time", 0.5}}}}}, "events[0]: \"method\""},
         {{{"name", "A"}, {"length", 1}, {"events", {{{"time", 0.5}, {"method", "m"}, {"arg", {1, 2}}}}}}, "\"arg\""},
     };
@@ -331,7 +338,8 @@ TEST(Animation, ClipDataErrorsNameTheClipAndTheField) {
 TEST(Animation, ClipFolderKeepsTheGoodClipsAndReportsTheBadFiles) {
     auto dir = std::filesystem::temp_directory_path() / ("clips_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "doors.json") << nlohmann::json{{"clips", {doorClip("A", "once"), doorClip("B", "loop")}}}.dump();
+    std::ofstream(dir / "doors.json")
+        << nlohmann::json{{"clips", {doorClip("A", "once"), doorClip("B", "loop")}}}.dump();
     std::ofstream(dir / "broken.json") << "{ not json";
     std::ofstream(dir / "bad.json") << R"({"name": "C", "length": 0})";
     ClipLibrary lib(dir);
@@ -356,7 +364,9 @@ TEST(Animator, StatesParametersAndTransitions) {
     TestWorld t;
     t.assets.put<AnimationClip>("SpiderWalk", clipFrom(holdClip("SpiderWalk", 90)));
     t.assets.put<AnimationClip>("SpiderIdle", clipFrom(holdClip("SpiderIdle", 0)));
-    auto down = clipFrom({{"name", "Down"}, {"length", 1.0}, {"tracks", {{{"path", "Leaf"}, {"position", {{0, 0, 0, 0}, {1, 0, -1, 0}}}}}}});
+    auto down = clipFrom({{"name", "Down"},
+                          {"length", 1.0},
+                          {"tracks", {{{"path", "Leaf"}, {"position", {{0, 0, 0, 0}, {1, 0, -1, 0}}}}}}});
     t.assets.put<AnimationClip>("Down", down);
     auto errors = t.load(R"({"objects": [{"name": "Spider", "children": [{"name": "Leaf"}],
         "components": [{"type": "Animator", "defaultState": "idle",

@@ -1,3 +1,5 @@
+#include "engine/audio/audio.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/audio.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -35,11 +36,8 @@ struct Sounds {
         for (auto [n, l] : {std::pair{"music", 2.0f}, {"step", 0.5f}, {"click", 0.1f}, {"creak", 1.0f}})
             t.assets.put<AudioClip>(n, sound(n, l));
         source["type"] = "AudioSource";
-        nlohmann::json scene = {{"objects",
-                                 {{{"name", "Holder"},
-                                   {"active", active},
-                                   {"position", {1, 2, 3}},
-                                   {"components", {source}}}}}};
+        nlohmann::json scene = {
+            {"objects", {{{"name", "Holder"}, {"active", active}, {"position", {1, 2, 3}}, {"components", {source}}}}}};
         auto errors = t.load(scene.dump());
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
         src = t.path("Holder")->getComponent<AudioSource>();
@@ -186,8 +184,8 @@ TEST(Audio, GlobalPauseHoldsEveryVoiceIncludingPointSounds) {
 
 TEST(Audio, VolumesAreClampedToZeroOne) {
     Sounds s;
-    const std::pair<float, float> cases[] = {{-1, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {2, 1},
-                                             {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const std::pair<float, float> cases[] = {{-1, 0}, {0, 0}, {0.25f, 0.25f},
+                                             {1, 1},  {2, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (auto [in, out] : cases) {
         s.src->setVolume(in);
         EXPECT_EQ(s.src->volume(), out) << in;

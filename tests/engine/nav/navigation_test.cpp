@@ -1,11 +1,17 @@
 #include "engine/nav/navigation.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_obstacle.h"
+#include "engine/scene/loader.h"
 #include "support/test_world.h"
 #include "test_house.h"
 
@@ -95,7 +101,12 @@ TEST_F(NavFixture, PathsGoThroughDoorwaysAndUpTheStair) {
     EXPECT_TRUE(onStair);
     EXPECT_GT(pathLength(p), 20.0f);
 
-    // Off the mesh entirely: invalid, with no corners.
+    // A goal outside the house: the way to the nearest point inside, marked partial.
+    ASSERT_EQ(nav->calculatePath(House::roomA, Vec3(40, 0, 4), p), NavPathStatus::Partial);
+    EXPECT_GT(p.corners.back().x, 11);
+    EXPECT_LT(p.corners.back().x, 12);
+
+    // A start off the mesh: invalid, with no corners.
     EXPECT_EQ(nav->calculatePath(Vec3(50, 0, 50), House::roomA, p), NavPathStatus::Invalid);
     EXPECT_TRUE(p.corners.empty());
 }
@@ -115,6 +126,12 @@ TEST_F(NavFixture, SamplePositionFindsTheNearestFloor) {
     EXPECT_GT(std::abs(hit.position.x - 6), 0.45f);
     EXPECT_FALSE(nav->samplePosition(House::roomA, -1.0f, hit));
     EXPECT_FALSE(nav->samplePosition(House::roomA, 1.0f, hit, 0));  // no area selected
+    // Far away with no limit: the nearest point of the house, found without visiting the
+    // empty tiles in between.
+    ASSERT_TRUE(nav->samplePosition(Vec3(1e7f, 0, 4), std::numeric_limits<float>::infinity(), hit));
+    EXPECT_GT(hit.position.x, 11);
+    EXPECT_FALSE(nav->samplePosition(Vec3(NAN, 0, 0), 10, hit));
+    EXPECT_FALSE(nav->samplePosition(House::roomA, NAN, hit));
 }
 
 TEST_F(NavFixture, AgentWalksUpstairsAndStopsWithinStoppingDistance) {
@@ -436,6 +453,24 @@ TEST(NavSettings, ProjectBlockIsReadAndBadValuesKeepDefaults) {
         EXPECT_FLOAT_EQ(d.cellSize, 0.1f);
         EXPECT_EQ(d.tileSize, 64);
     }
+}
+
+TEST(NavSettings, InstalledFromTheProjectFile) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("nav_project_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "project.json") << R"({"navigation": {"agentRadius": 0.3, "agentSlope": "steep"}})";
+    engine::Project project;
+    std::string err;
+    ASSERT_TRUE(project.open(dir, err)) << err;
+    engine::World w;
+    engine::installNavigation(w, &project);
+    fs::remove_all(dir);
+    auto* nav = w.system<Navigation>();
+    ASSERT_NE(nav, nullptr);
+    EXPECT_FLOAT_EQ(nav->settings().agentRadius, 0.3f);
+    EXPECT_FLOAT_EQ(nav->settings().agentSlope, 45);
+    EXPECT_TRUE(w.log().contains("project.json: navigation.agentSlope: expected a number; the default is used"));
 }
 
 TEST(NavScene, ComponentsLoadFromSceneFiles) {
