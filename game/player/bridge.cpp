@@ -7,13 +7,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
 
-// The physics module is used as soon as it is part of the build; until then its calls here do
-// nothing and report the character controller's resting state.
-#if __has_include("engine/physics/character_controller.h")
-#define FIVEDAYS_HAVE_CONTROLLER 1
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
-#endif
 #include "engine/anim/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -31,7 +26,6 @@ template <class T>
 }
 }  // namespace
 
-#ifdef FIVEDAYS_HAVE_CONTROLLER
 bool ccMove(GameObject* o, Vec3 d) {
     auto* cc = comp<engine::CharacterController>(o);
     if (!cc) return false;
@@ -56,14 +50,6 @@ void ccSetHeight(GameObject* o, float height) {
 void rigidbodySetKinematic(GameObject* o, bool kinematic) {
     if (auto* r = comp<engine::RigidBody>(o)) r->setKinematic(kinematic);
 }
-#else
-bool ccMove(GameObject*, Vec3) { return false; }
-bool ccIsGrounded(const GameObject*) { return true; }
-Vec3 ccVelocity(const GameObject*) { return Vec3(0); }
-float ccHeight(const GameObject*) { return 0; }
-void ccSetHeight(GameObject*, float) {}
-void rigidbodySetKinematic(GameObject*, bool) {}
-#endif
 
 Vec3 gravity(engine::World& w) {
     if (auto* p = w.system<engine::PhysicsWorld>()) return p->gravity();

@@ -1,9 +1,9 @@
 #pragma once
-// The few calls the player and the sound holders make into engine modules (character
+// The few calls the player and the sound holders make into engine components (character
 // controller, clips, audio sources, canvas images and buttons, rigid bodies). They go through
-// here so that each component reads as its behaviour, and so that a module that is missing or
-// not yet installed only makes these calls do nothing: every call on an object without the
-// needed engine component is skipped, never a crash.
+// here so that each game component reads as its behaviour and so that every call on an object
+// without the needed engine component (a scene that left it out, an object already gone) is
+// skipped, never a crash.
 
 #include <functional>
 #include <string>

@@ -1,7 +1,4 @@
-// The controller on a real character controller over a floor. Runs once the physics module is
-// part of the build.
-#if __has_include("engine/physics/character_controller.h")
-
+// The controller on a real character controller over a floor.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,10 +10,8 @@
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
 #include "support/test_world.h"
-#if __has_include("engine/audio/audio.h")
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
-#endif
 
 using game::FPSControllerNEW;
 
@@ -62,9 +57,7 @@ struct PlayerWorld : testing_support::TestWorld {
             .field("playerGetCaught", &HexlaRecord::playerGetCaught)
             .field("playerFallDeath", &HexlaRecord::playerFallDeath);
         registry.add<CaptureRecord>("playerCaught").method("fallingDead", &CaptureRecord::fallingDead);
-#if __has_include("engine/audio/audio.h")
         assets.put<engine::AudioClip>("land", std::make_shared<engine::AudioClip>(engine::AudioClip{"land", 0.5f, ""}));
-#endif
         auto errors = load(kScene);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
         fps = find("Player")->getComponent<FPSControllerNEW>();
@@ -79,14 +72,8 @@ struct PlayerWorld : testing_support::TestWorld {
     }
     bool grounded() { return find("Player")->getComponent<engine::CharacterController>()->isGrounded(); }
     HexlaRecord* hexla() { return find("HexlaParent")->getComponent<HexlaRecord>(); }
-    // Landing sounds started so far (0 while the audio module is not in the build).
     size_t landings() {
-#if __has_include("engine/audio/audio.h")
-        auto* a = world->system<engine::Audio>();
-        return a && a->recorder() ? a->recorder()->count(engine::RecordingMixer::Kind::Start, "land") : 0;
-#else
-        return 0;
-#endif
+        return world->system<engine::Audio>()->recorder()->count(engine::RecordingMixer::Kind::Start, "land");
     }
     CaptureRecord* capture() { return find("Player")->getComponent<CaptureRecord>(); }
     game::Footsteps* footsteps() { return path("Player/Pivot/Main Camera")->getComponent<game::Footsteps>(); }
@@ -214,9 +201,7 @@ TEST(FPSControllerNEWPhysics, ArmedFallKillsOnlyAfterMoreThanHalfASecond) {
     EXPECT_FLOAT_EQ(w.fps->forwardSpeed, 0);
     EXPECT_FLOAT_EQ(w.fps->backwardSpeed, 0);
     EXPECT_FLOAT_EQ(w.fps->sidestepSpeed, 0);
-#if __has_include("engine/audio/audio.h")
     EXPECT_EQ(w.landings(), 1u);
-#endif
 
     // An unarmed long fall kills nobody.
     PlayerWorld u;
@@ -275,5 +260,3 @@ TEST(FPSControllerNEWPhysics, GroundSurfaceRay) {
         EXPECT_EQ(w.footsteps()->walkWater, c.water);
     }
 }
-
-#endif

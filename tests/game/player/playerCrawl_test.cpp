@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
+#include "engine/physics/character_controller.h"
 #include "engine/ui/elements.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/playerCrawl.h"
 #include "support/test_world.h"
-
-#if __has_include("engine/physics/character_controller.h")
-#include "engine/physics/character_controller.h"
-#define CONTROLLER R"({"type": "CharacterController", "height": 2.76},)"
-#else
-#define CONTROLLER ""
-#endif
 
 using game::FPSControllerNEW;
 using game::playerCrawl;
 
 namespace {
 const char* kScene = R"({"objects": [
-  {"name": "Player", "tag": "Player", "components": [)" CONTROLLER R"({"type": "FPSControllerNEW"}],
+  {"name": "Player", "tag": "Player", "components": [{"type": "CharacterController", "height": 2.76}, {"type": "FPSControllerNEW"}],
    "children": [{"name": "Head", "position": [0, 0.786, 0]}]},
   {"name": "SoundEffects", "components": [{"type": "soundEffects"}]},
   {"name": "CrouchButton", "components": [{"type": "Image", "sprite": "stand"}, {"type": "Button"}, {"type": "playerCrawl", "player": "Player", "playerHead": "Player/Head",
@@ -40,9 +34,7 @@ void expectPosture(FPSControllerNEW* fps, playerCrawl* crawl, engine::GameObject
     EXPECT_EQ(fps->playerCrouch, p.crouch);
     EXPECT_EQ(crawl->PlayerHukarSig, p.crouch);
     EXPECT_FLOAT_EQ(head->transform().localPosition().y, p.headY);
-#if __has_include("engine/physics/character_controller.h")
     EXPECT_FLOAT_EQ(fps->gameObject().getComponent<engine::CharacterController>()->height, p.crouch ? 1.8f : 2.76f);
-#endif
 }
 }  // namespace
 
