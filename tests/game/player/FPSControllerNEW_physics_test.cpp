@@ -9,6 +9,8 @@
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
+#include "engine/anim/animation.h"
+#include "game/media_fixture.h"
 #include "support/test_world.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
@@ -46,7 +48,8 @@ const char* kScene = R"({"objects": [
    "children": [
      {"name": "checkGround", "position": [0, -1.3, 0]},
      {"name": "Pivot", "position": [0, 0.786, 0], "children": [
-       {"name": "Main Camera", "components": [{"type": "Footsteps"}]}]}]}
+       {"name": "Main Camera", "components": [{"type": "Footsteps"},
+         {"type": "Animation", "clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"]}]}]}]}
 ]})";
 
 struct PlayerWorld : testing_support::TestWorld {
@@ -57,7 +60,9 @@ struct PlayerWorld : testing_support::TestWorld {
             .field("playerGetCaught", &HexlaRecord::playerGetCaught)
             .field("playerFallDeath", &HexlaRecord::playerFallDeath);
         registry.add<CaptureRecord>("playerCaught").method("fallingDead", &CaptureRecord::fallingDead);
-        assets.put<engine::AudioClip>("land", std::make_shared<engine::AudioClip>(engine::AudioClip{"land", 0.5f, ""}));
+        game_test::addSounds(*this, {"land"});
+        for (const char* bob : {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"})
+            game_test::addClip(*this, bob, 0.8f, engine::WrapMode::Loop);
         auto errors = load(kScene);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
         fps = find("Player")->getComponent<FPSControllerNEW>();
@@ -76,6 +81,9 @@ struct PlayerWorld : testing_support::TestWorld {
         return world->system<engine::Audio>()->recorder()->count(engine::RecordingMixer::Kind::Start, "land");
     }
     CaptureRecord* capture() { return find("Player")->getComponent<CaptureRecord>(); }
+    float bobSpeed(const char* clip = "HeadBobAnimation") {
+        return path("Player/Pivot/Main Camera")->getComponent<engine::Animation>()->state(clip)->speed;
+    }
     game::Footsteps* footsteps() { return path("Player/Pivot/Main Camera")->getComponent<game::Footsteps>(); }
     void tap(int finger) {
         world->input().touchDown(finger, {900, 200});
@@ -94,13 +102,16 @@ TEST(FPSControllerNEWPhysics, SpeedsOfTheBandsOnTheFloor) {
         float v, h;
         bool crouched;
         float metresPerSecond;
+        float bob;  // head-bob clip speed; the diagonal leaves the 0.42 set before
     };
     const Case cases[] = {
-        {1, 0, false, 5},       // forward at forwardSpeed
-        {-1, 0, false, 4},      // backward at backwardSpeed
-        {0, 1, false, 5},       // sideways at sidestepSpeed
-        {0.5f, 0.5f, false, 1}, // the diagonal is not scaled: 1 m/s
-        {1, 0, true, 1},        // crouched 1/1/1
+        {1, 0, false, 5, 1.0f},         // forward at forwardSpeed
+        {0.6f, 0, false, 3, 0.7f},      // the middle band
+        {-1, 0, false, 4, 0.6f},        // backward at backwardSpeed
+        {0, 1, false, 5, 0.7f},         // sideways at sidestepSpeed
+        {0.5f, 0.5f, false, 1, 0.42f},  // the diagonal is not scaled: 1 m/s
+        {1, 0, true, 1, 0.6f},          // crouched 1/1/1
+        {0, -1, true, 1, 0.6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.v << ", " << c.h << (c.crouched ? " crouched" : ""));
@@ -109,6 +120,7 @@ TEST(FPSControllerNEWPhysics, SpeedsOfTheBandsOnTheFloor) {
             w.fps->forwardSpeed = w.fps->backwardSpeed = w.fps->sidestepSpeed = 1;
             w.fps->playerCrouch = true;
         }
+        w.path("Player/Pivot/Main Camera")->getComponent<engine::Animation>()->setSpeed("HeadBobAnimation", 0.42f);
         w.axes(c.v, c.h);
         w.steps(2);
         engine::Vec3 from = w.body->position();
@@ -117,7 +129,15 @@ TEST(FPSControllerNEWPhysics, SpeedsOfTheBandsOnTheFloor) {
         EXPECT_NEAR(speed, c.metresPerSecond, 0.05f * c.metresPerSecond);
         EXPECT_TRUE(w.fps->PlayerIsGrounded);
         EXPECT_TRUE(w.footsteps()->isWalking);
+        EXPECT_FLOAT_EQ(w.bobSpeed(), c.bob);
     }
+    // From day 2 the speed goes to that day's clip.
+    PlayerWorld w;
+    w.fps->day2 = true;
+    w.axes(0.5f, 0);
+    w.steps(2);
+    EXPECT_FLOAT_EQ(w.bobSpeed("HeadBobAnimation2"), 0.7f);
+    EXPECT_FLOAT_EQ(w.bobSpeed("HeadBobAnimation"), 1.0f);
 }
 
 TEST(FPSControllerNEWPhysics, DefaultJumpSpeedCannotLiftThePlayer) {
