@@ -135,11 +135,11 @@ TEST_F(House, HexlaAndTheCameraCarryTheirClips) {
         {"HexlaParent/animationHolder", "lookBed", WrapMode::Once, false},
         {"HexlaParent/animationHolder", "Hit", WrapMode::Once, false},
         {"HexlaParent/animationHolder", "pepperHit", WrapMode::Once, false},
-        {"Player/CameraShakeAnim/Main Camera", "HeadBobAnimation", WrapMode::Loop, true},
-        {"Player/CameraShakeAnim/Main Camera", "HeadBobAnimation2", WrapMode::Loop, true},
-        {"Player/CameraShakeAnim/Main Camera", "HeadBobAnimation3", WrapMode::Loop, true},
-        {"Player/CameraShakeAnim/Main Camera", "playerHurt", WrapMode::Once, false},
-        {"Player/CameraShakeAnim/Main Camera", "PlayerDie", WrapMode::ClampForever, false},
+        {"Player/Body/CameraShakeAnim/Main Camera", "HeadBobAnimation", WrapMode::Loop, true},
+        {"Player/Body/CameraShakeAnim/Main Camera", "HeadBobAnimation2", WrapMode::Loop, true},
+        {"Player/Body/CameraShakeAnim/Main Camera", "HeadBobAnimation3", WrapMode::Loop, true},
+        {"Player/Body/CameraShakeAnim/Main Camera", "playerHurt", WrapMode::Once, false},
+        {"Player/Body/CameraShakeAnim/Main Camera", "PlayerDie", WrapMode::ClampForever, false},
     };
     for (auto& e : table) {
         SCOPED_TRACE(std::string(e.object) + " " + e.clip);
