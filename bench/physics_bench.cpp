@@ -35,7 +35,8 @@ struct Driver : Component {
         }
         if (shake)
             for (size_t i = 0; i < bodies.size(); ++i)
-                if ((stepIndex + static_cast<int>(i)) % 10 == 0) bodies[i]->addForce({0, 6, 0}, ForceMode::VelocityChange);
+                if ((stepIndex + static_cast<int>(i)) % 10 == 0)
+                    bodies[i]->addForce({0, 6, 0}, ForceMode::VelocityChange);
     }
 };
 
@@ -68,7 +69,8 @@ void buildHouse(World& w, Driver*& driver) {
     }
     std::vector<RigidBody*> bodies;
     for (int i = 0; i < 30; ++i) {
-        GameObject* o = box(w, {2.0f + static_cast<float>(i % 6) * 4.0f, 1.0f, 2.0f + static_cast<float>(i / 6) * 4.0f}, {0.4f, 0.4f, 0.4f});
+        GameObject* o = box(w, {2.0f + static_cast<float>(i % 6) * 4.0f, 1.0f, 2.0f + static_cast<float>(i / 6) * 4.0f},
+                            {0.4f, 0.4f, 0.4f});
         bodies.push_back(o->addComponent<RigidBody>());
     }
     for (int i = 0; i < 40; ++i)

@@ -1,8 +1,8 @@
 #include "engine/physics/bullet_physics.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +22,9 @@ namespace engine {
 
 namespace {
 
-constexpr float kMinMove = 1e-4f;       // shorter controller segments are not made at all
-constexpr float kRayFar = 1e4f;         // "infinite" rays stop here
-constexpr float kContactSlop = 0.01f;   // contact points nearer than this count as touching
+constexpr float kMinMove = 1e-4f;      // shorter controller segments are not made at all
+constexpr float kRayFar = 1e4f;        // "infinite" rays stop here
+constexpr float kContactSlop = 0.01f;  // contact points nearer than this count as touching
 constexpr float kInsideTolerance = 1e-4f;
 
 inline btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
@@ -172,7 +172,8 @@ struct BulletPhysics::Impl {
     // ------------------------------------------------------------ lookup
 
     Proxy* find(uint64_t id) const {
-        auto it = std::lower_bound(proxies.begin(), proxies.end(), id, [](const std::unique_ptr<Proxy>& p, uint64_t v) { return p->id < v; });
+        auto it = std::lower_bound(proxies.begin(), proxies.end(), id,
+                                   [](const std::unique_ptr<Proxy>& p, uint64_t v) { return p->id < v; });
         return it != proxies.end() && (*it)->id == id ? it->get() : nullptr;
     }
 
@@ -297,7 +298,8 @@ struct BulletPhysics::Impl {
 
     btTransform poseOf(const Proxy& p) const {
         const Transform& t = p.object->transform();
-        if (p.controller) return btTransform(btQuaternion::getIdentity(), bt(t.position() + t.rotation() * p.key.offset));
+        if (p.controller)
+            return btTransform(btQuaternion::getIdentity(), bt(t.position() + t.rotation() * p.key.offset));
         Quat q = t.rotation();
         return btTransform(bt(q), bt(t.position() + q * p.key.offset));
     }
@@ -429,7 +431,8 @@ struct BulletPhysics::Impl {
             if (p.kind == Kind::KinematicBody) rb->velocity_ = rb->angularVelocity_ = Vec3(0);
         }
         if (p.dynamic()) {
-            p.body->setCollisionFlags(flags & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
+            p.body->setCollisionFlags(flags &
+                                      ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
             p.body->setSleepingThresholds(0.05f, 0.05f);
             applyBodyParams(p, true);
             p.body->setLinearVelocity(bt(p.rb->velocity_));
@@ -482,8 +485,10 @@ struct BulletPhysics::Impl {
             Proxy* b = find(k.second);
             return !a || !b || !pairAllowed(*a, *b);
         };
-        for (auto it = triggerPairs.begin(); it != triggerPairs.end();) it = bad(*it) ? triggerPairs.erase(it) : std::next(it);
-        for (auto it = contactPairs.begin(); it != contactPairs.end();) it = bad(it->first) ? contactPairs.erase(it) : std::next(it);
+        for (auto it = triggerPairs.begin(); it != triggerPairs.end();)
+            it = bad(*it) ? triggerPairs.erase(it) : std::next(it);
+        for (auto it = contactPairs.begin(); it != contactPairs.end();)
+            it = bad(it->first) ? contactPairs.erase(it) : std::next(it);
     }
 
     void dropPairsOf(uint64_t id) {
@@ -524,7 +529,8 @@ struct BulletPhysics::Impl {
         dropPairsOf(p->id);
         c.proxy_ = nullptr;
         uint64_t id = p->id;
-        proxies.erase(std::remove_if(proxies.begin(), proxies.end(), [id](const std::unique_ptr<Proxy>& q) { return q->id == id; }),
+        proxies.erase(std::remove_if(proxies.begin(), proxies.end(),
+                                     [id](const std::unique_ptr<Proxy>& q) { return q->id == id; }),
                       proxies.end());
         if (hadBody) markDirty(c.gameObject());
     }
@@ -618,7 +624,8 @@ struct BulletPhysics::Impl {
         dw->removeConstraint(j.constraint.get());
         j.constraint.reset();
         j.a = j.b = nullptr;
-        if (auto* h = static_cast<HingeJoint*>(static_cast<Component*>(world.resolve(j.joint)))) h->constraint_ = nullptr;
+        if (auto* h = static_cast<HingeJoint*>(static_cast<Component*>(world.resolve(j.joint))))
+            h->constraint_ = nullptr;
         jointsDirty = true;
     }
 
@@ -717,7 +724,8 @@ struct BulletPhysics::Impl {
         }
         // Forces written to bodies that are not simulated (kinematic, no collider) do nothing.
         for (auto& up : proxies)
-            if (up->rb && !up->dynamic()) up->rb->force_ = up->rb->torque_ = up->rb->impulse_ = up->rb->angularImpulse_ = Vec3(0);
+            if (up->rb && !up->dynamic())
+                up->rb->force_ = up->rb->torque_ = up->rb->impulse_ = up->rb->angularImpulse_ = Vec3(0);
     }
 
     void writeBack() {
@@ -809,9 +817,15 @@ struct BulletPhysics::Impl {
             auto* c = static_cast<Component*>(world.resolve(h));
             if (!c || c->destroyed()) continue;
             switch (ev) {
-                case Ev::TriggerEnter: c->onTriggerEnter(*other->collider); break;
-                case Ev::TriggerStay: c->onTriggerStay(*other->collider); break;
-                default: c->onTriggerExit(*other->collider); break;
+                case Ev::TriggerEnter:
+                    c->onTriggerEnter(*other->collider);
+                    break;
+                case Ev::TriggerStay:
+                    c->onTriggerStay(*other->collider);
+                    break;
+                default:
+                    c->onTriggerExit(*other->collider);
+                    break;
             }
         }
     }
@@ -836,9 +850,15 @@ struct BulletPhysics::Impl {
             col.normal = selfLow ? ct.normalToLow : -ct.normalToLow;
             col.relativeVelocity = selfLow ? ct.relVelLow : -ct.relVelLow;
             switch (ev) {
-                case Ev::CollisionEnter: c->onCollisionEnter(col); break;
-                case Ev::CollisionStay: c->onCollisionStay(col); break;
-                default: c->onCollisionExit(col); break;
+                case Ev::CollisionEnter:
+                    c->onCollisionEnter(col);
+                    break;
+                case Ev::CollisionStay:
+                    c->onCollisionStay(col);
+                    break;
+                default:
+                    c->onCollisionExit(col);
+                    break;
             }
         }
     }
@@ -920,7 +940,8 @@ struct BulletPhysics::Impl {
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             Proxy* p = proxyOf(r.m_collisionObject);
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             hits.push_back({p, static_cast<float>(r.m_hitFraction), n});
             m_collisionObject = r.m_collisionObject;
             if (!all) m_closestHitFraction = r.m_hitFraction;
@@ -1004,8 +1025,8 @@ struct BulletPhysics::Impl {
             if (!((mask >> p->layer) & 1u)) return false;
             return !p->trigger || triggers;
         }
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1, int,
-                                 int) override {
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper* w1, int, int) override {
             bool probeIs0 = w0->getCollisionObject() == probe;
             const btCollisionObject* other = probeIs0 ? w1->getCollisionObject() : w0->getCollisionObject();
             float d = cp.getDistance();
@@ -1051,7 +1072,9 @@ struct BulletPhysics::Impl {
             return p && impl->blocks(*self, *p);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            btVector3 n = normalInWorldSpace
+                              ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             // Touching something it moves away from does not stop it.
             if (n.dot(dir) >= -1e-4f) return m_closestHitFraction;
             m_closestHitFraction = r.m_hitFraction;
@@ -1224,8 +1247,7 @@ struct BulletPhysics::Impl {
         Attempt a = attempt(*p, cc, pos, h, v, canStep ? cc.stepOffset : 0);
         // The lift is kept only when it landed no higher than a step, on walkable ground or perched
         // on an edge above walkable ground; otherwise the move is made again without it.
-        if (canStep && a.ground &&
-            (a.groundY > a.stepTop || (!a.groundWalkable && !walkableBelow(*p, cc, a.pos))))
+        if (canStep && a.ground && (a.groundY > a.stepTop || (!a.groundWalkable && !walkableBelow(*p, cc, a.pos))))
             a = attempt(*p, cc, pos, h, v, 0);
         if (!a.ground && v <= 0) {
             // Resting on the ground without pressing into it still counts as grounded.
@@ -1301,7 +1323,8 @@ struct BulletPhysics::Impl {
 
     void forgetIgnores(const Collider& c) {
         uint64_t x = packHandle(c.handle());
-        for (auto it = ignored.begin(); it != ignored.end();) it = (it->first == x || it->second == x) ? ignored.erase(it) : std::next(it);
+        for (auto it = ignored.begin(); it != ignored.end();)
+            it = (it->first == x || it->second == x) ? ignored.erase(it) : std::next(it);
     }
 };
 
@@ -1310,7 +1333,8 @@ struct BulletPhysics::Impl {
 BulletPhysics::BulletPhysics(World& world) : impl_(std::make_unique<Impl>(world)) {}
 BulletPhysics::~BulletPhysics() = default;
 
-bool BulletPhysics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask, bool includeTriggers) {
+bool BulletPhysics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                            bool includeTriggers) {
     return impl_->closestRay(origin, direction, maxDistance, layerMask, includeTriggers, hit);
 }
 
@@ -1325,7 +1349,8 @@ std::vector<RaycastHit> BulletPhysics::raycastAll(Vec3 origin, Vec3 direction, f
     return impl_->allRay(origin, direction, maxDistance, layerMask, includeTriggers);
 }
 
-std::vector<Collider*> BulletPhysics::overlapSphere(Vec3 center, float radius, uint32_t layerMask, bool includeTriggers) {
+std::vector<Collider*> BulletPhysics::overlapSphere(Vec3 center, float radius, uint32_t layerMask,
+                                                    bool includeTriggers) {
     return impl_->overlap(center, radius, layerMask, includeTriggers);
 }
 

@@ -40,11 +40,13 @@ public:
     BulletPhysics& operator=(const BulletPhysics&) = delete;
 
     // ---- PhysicsWorld
-    bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
-                 uint32_t layerMask = kAllLayers, bool includeTriggers = false) override;
+    bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit,
+                 float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = kAllLayers,
+                 bool includeTriggers = false) override;
     bool linecast(Vec3 from, Vec3 to, RaycastHit& hit, uint32_t layerMask = kAllLayers,
                   bool includeTriggers = false) override;
-    std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance = std::numeric_limits<float>::infinity(),
+    std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction,
+                                       float maxDistance = std::numeric_limits<float>::infinity(),
                                        uint32_t layerMask = kAllLayers, bool includeTriggers = false) override;
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
                                          bool includeTriggers = false) override;

@@ -25,8 +25,8 @@ struct ControllerHit {
 
 class CharacterController : public Collider {
 public:
-    float height = 2;      // end to end, caps included
-    float radius = 0.5f;   // (center comes from Collider)
+    float height = 2;     // end to end, caps included
+    float radius = 0.5f;  // (center comes from Collider)
     float stepOffset = 0.3f;
     float slopeLimit = 45;  // degrees
     float skinWidth = 0.08f;

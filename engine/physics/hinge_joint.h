@@ -14,8 +14,8 @@ class BulletPhysics;
 class HingeJoint : public Component {
 public:
     Ref<RigidBody> connectedBody;
-    Vec3 anchor{0};        // in this object's local space
-    Vec3 axis{1, 0, 0};    // in this object's local space
+    Vec3 anchor{0};      // in this object's local space
+    Vec3 axis{1, 0, 0};  // in this object's local space
 
     // True while the hinge holds (both bodies exist).
     bool isHolding() const { return constraint_ != nullptr; }

@@ -92,10 +92,18 @@ void RigidBody::setAngularVelocity(Vec3 w) {
 
 void RigidBody::addForce(Vec3 f, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: force_ += f; break;
-        case ForceMode::Acceleration: force_ += f * mass; break;
-        case ForceMode::Impulse: impulse_ += f; break;
-        case ForceMode::VelocityChange: impulse_ += f * mass; break;
+        case ForceMode::Force:
+            force_ += f;
+            break;
+        case ForceMode::Acceleration:
+            force_ += f * mass;
+            break;
+        case ForceMode::Impulse:
+            impulse_ += f;
+            break;
+        case ForceMode::VelocityChange:
+            impulse_ += f * mass;
+            break;
     }
 }
 
@@ -111,10 +119,18 @@ void RigidBody::addForceAtPosition(Vec3 f, Vec3 point, ForceMode mode) {
 
 void RigidBody::addTorque(Vec3 t, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: torque_ += t; break;
-        case ForceMode::Acceleration: torque_ += t * mass; break;
-        case ForceMode::Impulse: angularImpulse_ += t; break;
-        case ForceMode::VelocityChange: angularImpulse_ += t * mass; break;
+        case ForceMode::Force:
+            torque_ += t;
+            break;
+        case ForceMode::Acceleration:
+            torque_ += t * mass;
+            break;
+        case ForceMode::Impulse:
+            angularImpulse_ += t;
+            break;
+        case ForceMode::VelocityChange:
+            angularImpulse_ += t * mass;
+            break;
     }
 }
 

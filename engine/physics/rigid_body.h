@@ -32,7 +32,7 @@ struct Collision {
 class RigidBody : public Component {
 public:
     float mass = 1;
-    float drag = 0;            // linear: each second v is divided by (1 + drag)
+    float drag = 0;  // linear: each second v is divided by (1 + drag)
     float angularDrag = 0.05f;
     bool useGravity = true;
 
@@ -63,7 +63,7 @@ private:
     Vec3 velocity_{0}, angularVelocity_{0};  // kept while there is no simulated body
     // Accumulated until the next step (force and torque) or applied at it (impulses).
     Vec3 force_{0}, torque_{0}, impulse_{0}, angularImpulse_{0};
-    void* proxy_ = nullptr;         // the body collider's physics record
+    void* proxy_ = nullptr;  // the body collider's physics record
 };
 
 }  // namespace engine

@@ -33,66 +33,99 @@ TEST_P(ControllerWalk, Moves) {
     c.check(*p, *p->getComponent<CharacterController>(), *walker);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ControllerWalk,
-    ::testing::Values(
-        WalkCase{"Floor", nullptr, {0, 0, 1}, 1.0f,
-                 [](GameObject& p, CharacterController& cc, Walker&) {
-                     EXPECT_NEAR(p.transform().position().z, 4.0f, 0.15f);
-                     EXPECT_NEAR(p.transform().position().y, 1.08f, 0.02f);
-                     EXPECT_TRUE(cc.isGrounded());
-                     EXPECT_NEAR(cc.velocity().z, 4.0f, 1e-3f);
-                     EXPECT_EQ(cc.velocity().y, 0.0f);
-                 }},
-        WalkCase{"Stair",
-                 [](World& w) {
-                     // Five steps of 0.2 m, 0.5 m deep, from z = 2.
-                     for (int i = 0; i < 5; ++i)
-                         box(w, "Step" + std::to_string(i), {0, 0.1f * (i + 1), 2.25f + 0.5f * i + 2.0f}, {4, 0.2f * (i + 1), 4.5f});
-                 },
-                 {0, 0, 1}, 1.6f,
-                 [](GameObject& p, CharacterController& cc, Walker&) {
-                     EXPECT_GT(p.transform().position().z, 5.0f);
-                     EXPECT_NEAR(p.transform().position().y, 1.0f + 1.08f, 0.05f) << "on top of the stair";
-                     EXPECT_TRUE(cc.isGrounded());
-                 }},
-        WalkCase{"StepTooHigh", [](World& w) { box(w, "Ledge", {0, 0.25f, 4}, {4, 0.5f, 4}); }, {0, 0, 1}, 1.5f,
-                 [](GameObject& p, CharacterController& cc, Walker&) {
-                     EXPECT_LT(p.transform().position().z, 1.55f);
-                     EXPECT_NEAR(p.transform().position().y, 1.08f, 0.02f);
-                     EXPECT_EQ(cc.velocity().z, 0.0f);
-                 }},
-        WalkCase{"GentleSlope", [](World& w) { box(w, "Ramp", {0, 0, 6}, {4, 0.2f, 10}, {-25, 0, 0}); }, {0, 0, 1}, 2.0f,
-                 [](GameObject& p, CharacterController& cc, Walker&) {
-                     EXPECT_GT(p.transform().position().y, 1.9f) << "walked up";
-                     EXPECT_GT(p.transform().position().z, 7.0f);
-                     EXPECT_TRUE(cc.isGrounded());
-                 }},
-        WalkCase{"SteepSlope", [](World& w) { box(w, "Ramp", {0, 0, 6}, {4, 0.2f, 10}, {-60, 0, 0}); }, {0, 0, 1}, 2.0f,
-                 [](GameObject& p, CharacterController&, Walker&) {
-                     EXPECT_LT(p.transform().position().y, 1.6f) << "a slope over the limit is a wall";
-                 }},
-        WalkCase{"Wall", [](World& w) { box(w, "Wall", {0, 1.5f, 2.5f}, {10, 3, 1}); }, {0, 0, 1}, 1.5f,
-                 [](GameObject& p, CharacterController& cc, Walker&) {
-                     EXPECT_LT(p.transform().position().z, 1.5f + 1e-3f);
-                     EXPECT_GT(p.transform().position().z, 1.3f);
-                     EXPECT_EQ(cc.velocity(), Vec3(0)) << "pushing into a wall moves nothing";
-                     EXPECT_TRUE(cc.isGrounded());
-                     EXPECT_NE(cc.collisionFlags() & CharacterController::Sides, 0);
-                 }},
-        WalkCase{"WallAtAnAngle", [](World& w) { box(w, "Wall", {0, 1.5f, 2.5f}, {10, 3, 1}); }, {0.6f, 0, 0.8f}, 1.5f,
-                 [](GameObject& p, CharacterController& cc, Walker&) {
-                     EXPECT_NEAR(cc.velocity().z, 0.0f, 1e-4f) << "nothing along the wall's normal";
-                     EXPECT_NEAR(cc.velocity().x, 2.4f, 0.05f) << "slides along it";
-                     EXPECT_GT(p.transform().position().x, 2.5f);
-                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ControllerWalk,
+                         ::testing::Values(WalkCase{"Floor",
+                                                    nullptr,
+                                                    {0, 0, 1},
+                                                    1.0f,
+                                                    [](GameObject& p, CharacterController& cc, Walker&) {
+                                                        EXPECT_NEAR(p.transform().position().z, 4.0f, 0.15f);
+                                                        EXPECT_NEAR(p.transform().position().y, 1.08f, 0.02f);
+                                                        EXPECT_TRUE(cc.isGrounded());
+                                                        EXPECT_NEAR(cc.velocity().z, 4.0f, 1e-3f);
+                                                        EXPECT_EQ(cc.velocity().y, 0.0f);
+                                                    }},
+                                           WalkCase{"Stair",
+                                                    [](World& w) {
+                                                        // Five steps of 0.2 m, 0.5 m deep, from z = 2.
+                                                        for (int i = 0; i < 5; ++i)
+                                                            box(w, "Step" + std::to_string(i),
+                                                                {0, 0.1f * (i + 1), 2.25f + 0.5f * i + 2.0f},
+                                                                {4, 0.2f * (i + 1), 4.5f});
+                                                    },
+                                                    {0, 0, 1},
+                                                    1.6f,
+                                                    [](GameObject& p, CharacterController& cc, Walker&) {
+                                                        EXPECT_GT(p.transform().position().z, 5.0f);
+                                                        EXPECT_NEAR(p.transform().position().y, 1.0f + 1.08f, 0.05f)
+                                                            << "on top of the stair";
+                                                        EXPECT_TRUE(cc.isGrounded());
+                                                    }},
+                                           WalkCase{"StepTooHigh",
+                                                    [](World& w) {
+                                                        box(w, "Ledge", {0, 0.25f, 4}, {4, 0.5f, 4});
+                                                    },
+                                                    {0, 0, 1},
+                                                    1.5f,
+                                                    [](GameObject& p, CharacterController& cc, Walker&) {
+                                                        EXPECT_LT(p.transform().position().z, 1.55f);
+                                                        EXPECT_NEAR(p.transform().position().y, 1.08f, 0.02f);
+                                                        EXPECT_EQ(cc.velocity().z, 0.0f);
+                                                    }},
+                                           WalkCase{"GentleSlope",
+                                                    [](World& w) {
+                                                        box(w, "Ramp", {0, 0, 6}, {4, 0.2f, 10}, {-25, 0, 0});
+                                                    },
+                                                    {0, 0, 1},
+                                                    2.0f,
+                                                    [](GameObject& p, CharacterController& cc, Walker&) {
+                                                        EXPECT_GT(p.transform().position().y, 1.9f) << "walked up";
+                                                        EXPECT_GT(p.transform().position().z, 7.0f);
+                                                        EXPECT_TRUE(cc.isGrounded());
+                                                    }},
+                                           WalkCase{"SteepSlope",
+                                                    [](World& w) {
+                                                        box(w, "Ramp", {0, 0, 6}, {4, 0.2f, 10}, {-60, 0, 0});
+                                                    },
+                                                    {0, 0, 1},
+                                                    2.0f,
+                                                    [](GameObject& p, CharacterController&, Walker&) {
+                                                        EXPECT_LT(p.transform().position().y, 1.6f)
+                                                            << "a slope over the limit is a wall";
+                                                    }},
+                                           WalkCase{"Wall",
+                                                    [](World& w) {
+                                                        box(w, "Wall", {0, 1.5f, 2.5f}, {10, 3, 1});
+                                                    },
+                                                    {0, 0, 1},
+                                                    1.5f,
+                                                    [](GameObject& p, CharacterController& cc, Walker&) {
+                                                        EXPECT_LT(p.transform().position().z, 1.5f + 1e-3f);
+                                                        EXPECT_GT(p.transform().position().z, 1.3f);
+                                                        EXPECT_EQ(cc.velocity(), Vec3(0))
+                                                            << "pushing into a wall moves nothing";
+                                                        EXPECT_TRUE(cc.isGrounded());
+                                                        EXPECT_NE(cc.collisionFlags() & CharacterController::Sides, 0);
+                                                    }},
+                                           WalkCase{"WallAtAnAngle",
+                                                    [](World& w) {
+                                                        box(w, "Wall", {0, 1.5f, 2.5f}, {10, 3, 1});
+                                                    },
+                                                    {0.6f, 0, 0.8f},
+                                                    1.5f,
+                                                    [](GameObject& p, CharacterController& cc, Walker&) {
+                                                        EXPECT_NEAR(cc.velocity().z, 0.0f, 1e-4f)
+                                                            << "nothing along the wall's normal";
+                                                        EXPECT_NEAR(cc.velocity().x, 2.4f, 0.05f) << "slides along it";
+                                                        EXPECT_GT(p.transform().position().x, 2.5f);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Controller, FallsOffALedgeAndLands) {
     TestWorld t;
     World& w = *t.world;
-    box(w, "High", {0, -0.5f, 0}, {4, 1, 4});       // top at 0, ends at z = 2
-    box(w, "Low", {0, -3.5f, 0}, {20, 1, 20});      // top at -3
+    box(w, "High", {0, -0.5f, 0}, {4, 1, 4});   // top at 0, ends at z = 2
+    box(w, "Low", {0, -3.5f, 0}, {20, 1, 20});  // top at -3
     GameObject* p = player(w);
     auto* walker = p->addComponent<Walker>();
     auto* cc = p->getComponent<CharacterController>();

@@ -291,3 +291,59 @@ TEST(Collisions, SceneUnloadLeavesNoBulletObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// On enter, switches the entering object off and destroys its own collider.
+struct Slammer : Component {
+    int enters = 0, stays = 0;
+    void onTriggerEnter(Collider& other) override {
+        ++enters;
+        other.gameObject().setActive(false);
+        world().destroy(gameObject().getComponent<Collider>());
+    }
+    void onTriggerStay(Collider&) override { ++stays; }
+};
+
+TEST(Triggers, HandlersMaySwitchOffAndDestroyWhatTheyHear) {
+    TestWorld t;
+    World& w = *t.world;
+    floor(w);
+    GameObject* zone = box(w, "Zone", {0, 1, 0}, {3, 3, 3}, Vec3(0), true);
+    auto* slam = zone->addComponent<Slammer>();
+    auto* rec = zone->addComponent<Recorder>();
+    GameObject* p = player(w);
+    auto* prec = p->addComponent<Recorder>();
+    steps(t, 3);
+    EXPECT_EQ(slam->enters, 1);
+    EXPECT_EQ(slam->stays, 0);
+    EXPECT_FALSE(p->activeSelf());
+    // The recorder after the slammer on the zone hears nothing more, nor does the player.
+    EXPECT_TRUE(rec->events.empty());
+    EXPECT_TRUE(prec->events.empty());
+    EXPECT_EQ(physics(w).objectCount(), 1u) << "only the floor is left";
+}
+
+TEST(Collisions, BodyRemovedWhileFallingLeavesAStillCollider) {
+    TestWorld t;
+    World& w = *t.world;
+    floor(w);
+    GameObject* crate = box(w, "Crate", {0, 5, 0}, {1, 1, 1});
+    auto* rb = crate->addComponent<RigidBody>();
+    seconds(t, 0.3f);
+    w.destroy(rb);  // gone at the end of the next frame
+    steps(t, 1);
+    float y = crate->transform().position().y;
+    EXPECT_LT(y, 5.0f);
+    seconds(t, 0.5f);
+    EXPECT_EQ(crate->transform().position().y, y) << "no body: it stays where it was";
+    RaycastHit hit;
+    ASSERT_TRUE(physics(w).raycast({0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.object, crate);
+    // And a new body makes it fall again.
+    crate->addComponent<RigidBody>();
+    seconds(t, 1.5f);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+}
+
+}  // namespace

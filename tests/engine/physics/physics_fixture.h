@@ -55,7 +55,8 @@ struct Walker : Component {
     }
 };
 
-inline GameObject* box(World& w, const std::string& name, Vec3 pos, Vec3 size, Vec3 euler = Vec3(0), bool trigger = false) {
+inline GameObject* box(World& w, const std::string& name, Vec3 pos, Vec3 size, Vec3 euler = Vec3(0),
+                       bool trigger = false) {
     GameObject* o = w.createObject(name);
     o->transform().setPosition(pos);
     o->transform().setEulerAngles(euler);
@@ -66,7 +67,9 @@ inline GameObject* box(World& w, const std::string& name, Vec3 pos, Vec3 size, V
 }
 
 // A 20 x 20 floor whose top is at y = 0.
-inline GameObject* floor(World& w, const std::string& name = "Floor") { return box(w, name, {0, -0.5f, 0}, {20, 1, 20}); }
+inline GameObject* floor(World& w, const std::string& name = "Floor") {
+    return box(w, name, {0, -0.5f, 0}, {20, 1, 20});
+}
 
 // A controller 2 m tall, radius 0.5, standing with its feet just above y = feetY.
 inline GameObject* player(World& w, Vec3 feet = Vec3(0), const std::string& name = "Player") {

@@ -81,8 +81,8 @@ TEST(Rays, AllHitsSortedLinecastAndOverlap) {
     GameObject* mesh = w.createObject("Mesh");
     mesh->transform().setPosition({0, 0, 7});
     // A quad facing -z (towards the ray), and a far one facing away (not hit by rays).
-    mesh->addComponent<MeshCollider>()->vertices = {{-1, -1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}, {1, 1, 0},
-                                                     {-1, -1, 2}, {1, -1, 2}, {1, 1, 2}};
+    mesh->addComponent<MeshCollider>()->vertices = {{-1, -1, 0}, {1, 1, 0},   {1, -1, 0}, {-1, -1, 0}, {-1, 1, 0},
+                                                    {1, 1, 0},   {-1, -1, 2}, {1, -1, 2}, {1, 1, 2}};
     auto& ph = physics(w);
     auto all = ph.raycastAll({0, 0, 0}, {0, 0, 1}, 100, kAllLayers, true);
     ASSERT_EQ(all.size(), 3u);
@@ -129,8 +129,9 @@ TEST(Bodies, ForcesImpulsesAndVelocity) {
         Vec3 amount;
         float expectedVx;  // after one step, mass 2, no gravity
     };
-    for (const Case& c : {Case{ForceMode::Force, {100, 0, 0}, 1.0f}, Case{ForceMode::Acceleration, {50, 0, 0}, 1.0f},
-                          Case{ForceMode::Impulse, {2, 0, 0}, 1.0f}, Case{ForceMode::VelocityChange, {1, 0, 0}, 1.0f}}) {
+    for (const Case& c :
+         {Case{ForceMode::Force, {100, 0, 0}, 1.0f}, Case{ForceMode::Acceleration, {50, 0, 0}, 1.0f},
+          Case{ForceMode::Impulse, {2, 0, 0}, 1.0f}, Case{ForceMode::VelocityChange, {1, 0, 0}, 1.0f}}) {
         TestWorld t;
         World& w = *t.world;
         GameObject* o = w.createObject("Body");
@@ -211,7 +212,8 @@ std::vector<float> runScene() {
     box(w, "Ramp", {-4, 0, 2}, {2, 0.2f, 6}, {-20, 0, 0});
     std::vector<GameObject*> movers;
     for (int i = 0; i < 8; ++i) {
-        GameObject* o = box(w, "Crate" + std::to_string(i), {float(i % 3) - 1.0f, 2.0f + float(i) * 0.6f, 2.0f + float(i % 2) * 0.3f},
+        GameObject* o = box(w, "Crate" + std::to_string(i),
+                            {float(i % 3) - 1.0f, 2.0f + float(i) * 0.6f, 2.0f + float(i % 2) * 0.3f},
                             {0.5f, 0.5f, 0.5f}, {float(i) * 10, float(i) * 7, 0});
         o->addComponent<RigidBody>()->mass = 1.0f + float(i);
         movers.push_back(o);
