@@ -32,7 +32,8 @@ public:
     }
 };
 
-struct HouseWalk : ::testing::Test {
+// Each walk is made twice: with the stand-in above and with the player's own controller.
+struct HouseWalk : ::testing::TestWithParam<const char*> {
     app::Runtime rt;
     std::vector<nlohmann::json> trace;
     void SetUp() override {
@@ -40,7 +41,11 @@ struct HouseWalk : ::testing::Test {
         ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "walk-settings.json", error)) << error;
         rt.world->trace().setSink([this](const nlohmann::json& e) { trace.push_back(e); });
         ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
-        player()->addComponent<AxisController>();
+        if (std::string(GetParam()) == "AxisController")
+            player()->addComponent<AxisController>();
+        else
+            ASSERT_NE(player()->addComponent(GetParam()), nullptr);
+        w().step(1.0f / 60.0f);  // the controller starts
     }
     std::string lastReason;
     std::vector<Vec3> lastCorners;
@@ -66,7 +71,7 @@ struct HouseWalk : ::testing::Test {
 
 }  // namespace
 
-TEST_F(HouseWalk, FromTheBedroomToTheFrontDoorTheCellarAndTheAttic) {
+TEST_P(HouseWalk, FromTheBedroomToTheFrontDoorTheCellarAndTheAttic) {
     // Bounds: the path length at walking speed, with room for the turns and the stairs.
     struct Leg {
         const char* target;
@@ -93,3 +98,6 @@ TEST_F(HouseWalk, FromTheBedroomToTheFrontDoorTheCellarAndTheAttic) {
         {"Nav12", "arrived"},   {"Nav15", "start"},       {"Nav15", "arrived"}};
     EXPECT_EQ(drives, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Controllers, HouseWalk, ::testing::Values("AxisController", "FPSControllerNEW"),
+                         [](const auto& info) { return std::string(info.param); });
