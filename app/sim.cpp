@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/input_script.h"
 #include "app/runtime.h"
 #include "engine/scene/registry.h"
 
@@ -43,67 +44,6 @@ bool parseNumber(const std::string& s, double& out) {
     } catch (...) {
         return false;
     }
-}
-
-// One timed action of an input script.
-struct Action {
-    double time = 0;
-    nlohmann::json j;
-};
-
-bool readInputScript(const std::string& path, std::vector<Action>& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::string line;
-    int n = 0;
-    static const char* kKinds[] = {"touch_down", "touch_move", "touch_up", "axis", "tilt", "back", "click", "key"};
-    while (std::getline(in, line)) {
-        ++n;
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        auto j = nlohmann::json::parse(line, nullptr, false);
-        std::string where = path + ": line " + std::to_string(n) + ": ";
-        if (j.is_discarded() || !j.is_object()) return error = where + "not a JSON object", false;
-        if (!j.contains("time") || !j["time"].is_number() || j["time"].get<double>() < 0)
-            return error = where + "needs a \"time\" of zero or more seconds", false;
-        if (!j.contains("action") || !j["action"].is_string()) return error = where + "needs an \"action\"", false;
-        std::string a = j["action"].get<std::string>();
-        if (std::none_of(std::begin(kKinds), std::end(kKinds), [&](const char* k) { return a == k; }))
-            return error = where + "unknown action \"" + a + "\"", false;
-        auto num = [&](const char* k) { return j.contains(k) && j[k].is_number() && engine::numberFits<float>(j[k]); };
-        if (j.contains("finger") && !(j["finger"].is_number_integer() && engine::numberFits<int>(j["finger"])))
-            return error = where + "\"finger\" must be a whole number", false;
-        if (!engine::numberFits<double>(j["time"])) return error = where + "\"time\" is out of range", false;
-        if ((a == "touch_down" || a == "touch_move" || a == "touch_up") && !(num("x") && num("y")))
-            return error = where + a + " needs \"x\" and \"y\" pixels", false;
-        if (a == "axis" && !(j.contains("name") && j["name"].is_string() && num("value")))
-            return error = where + "axis needs \"name\" and \"value\"", false;
-        if (a == "tilt" && !(num("x") && num("y") && num("z"))) return error = where + "tilt needs \"x\", \"y\", \"z\"", false;
-        if (a == "click" && !(j.contains("object") && j["object"].is_string()))
-            return error = where + "click needs an \"object\" path", false;
-        if (a == "key" && !(j.contains("name") && j["name"].is_string() && j.contains("down") && j["down"].is_boolean()))
-            return error = where + "key needs \"name\" and \"down\"", false;
-        out.push_back({j["time"].get<double>(), j});
-    }
-    std::stable_sort(out.begin(), out.end(), [](const Action& a, const Action& b) { return a.time < b.time; });
-    return true;
-}
-
-void applyAction(engine::World& w, const nlohmann::json& j) {
-    auto& in = w.input();
-    std::string a = j["action"].get<std::string>();
-    int finger = j.value("finger", 0);
-    engine::Vec2 p{j.value("x", 0.0f), j.value("y", 0.0f)};
-    if (a == "touch_down") in.touchDown(finger, p);
-    else if (a == "touch_move") in.touchMove(finger, p);
-    else if (a == "touch_up") in.touchUp(finger, p);
-    else if (a == "axis") in.setSourceAxis(j["name"].get<std::string>(), j["value"].get<float>());
-    else if (a == "tilt") in.setAcceleration({j["x"].get<float>(), j["y"].get<float>(), j["z"].get<float>()});
-    else if (a == "back") in.pressBack();
-    else if (a == "click") in.clickObject(j["object"].get<std::string>());
-    else if (a == "key") in.setKey(j["name"].get<std::string>(), j["down"].get<bool>());
 }
 
 // "Object/Path.Component.field", or a plain object path for its active state.

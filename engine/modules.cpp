@@ -1,13 +1,23 @@
 #include "engine/modules.h"
 
+#include "engine/anim/anim_module.h"
+#include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
+#include "engine/nav/navigation.h"
 #include "engine/scene/loader.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
 void installModules(World& w, Project* project) {
-    (void)w;
-    (void)project;
+    installAnim(w, project);
+    installAudio(w, project);
+    installUi(w, project);
+    installRender(w, project);
+    // Navigation before physics: agents move in the physics-step phase ahead of the simulation,
+    // so triggers see where they walked to.
+    installNavigation(w, project);
 }
 
 }  // namespace engine

@@ -1,0 +1,491 @@
+#include "app/desktop/gl_renderer.h"
+
+#include <imgui.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/elements.h"
+#include "engine/ui/ui_system.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uPerPixel;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLit;
+out vec2 vUv;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = normalize(mat3(uModel) * aNormal);
+    vLit = uAmbient + uLightColor * max(dot(vNormal, -uLightDir), 0.0);
+    vUv = aUv;
+    gl_Position = uMvp * vec4(aPos, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLit;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamera;
+uniform vec4 uFog;        // enabled, start, end, unused
+uniform vec3 uFogColor;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];   // xyz, range
+uniform vec3 uPointColor[4];
+uniform int uPerPixel;
+uniform int uUseTex;
+uniform sampler2D uTex;
+out vec4 frag;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 lit = uPerPixel == 1 ? uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0) : vLit;
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPos[i].xyz - vWorld;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.01), 0.0, 1.0);
+        lit += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 0.001)), 0.0);
+    }
+    vec4 base = uColor;
+    if (uUseTex == 1) base *= texture(uTex, vUv);
+    vec3 c = base.rgb * lit;
+    if (uFog.x > 0.5) {
+        float dist = length(vWorld - uCamera);
+        float f = clamp((uFog.z - dist) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+        c = mix(uFogColor, c, f);
+    }
+    frag = vec4(c, base.a);
+}
+)";
+
+const char* kBlitVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID & 1) * 2.0, (gl_VertexID & 2) * 1.0);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kBlitFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 frag;
+void main() { frag = texture(uTex, vUv); }
+)";
+
+GLuint compile(GLenum type, const char* src, std::string& error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint link(const char* vs, const char* fs, std::string& error) {
+    GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+    if (!v) return 0;
+    GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
+    if (!f) return 0;
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error = std::string("program: ") + log;
+        return 0;
+    }
+    return p;
+}
+
+ImU32 toImColor(Color c, float alpha = 1) {
+    auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a * alpha));
+}
+
+bool isTransparent(const Material& m) {
+    const Shader* s = findShader(m.shader);
+    return m.color.a < 0.999f || (s && s->transparent) || m.renderQueue >= 2500;
+}
+
+}  // namespace
+
+bool GlRenderer::init(std::string& error) {
+    program_ = link(kVertex, kFragment, error);
+    if (!program_) return false;
+    blitProgram_ = link(kBlitVertex, kBlitFragment, error);
+    if (!blitProgram_) return false;
+    glGenVertexArrays(1, &blitVao_);
+    uMvp_ = glGetUniformLocation(program_, "uMvp");
+    uModel_ = glGetUniformLocation(program_, "uModel");
+    uColor_ = glGetUniformLocation(program_, "uColor");
+    uLightDir_ = glGetUniformLocation(program_, "uLightDir");
+    uLightColor_ = glGetUniformLocation(program_, "uLightColor");
+    uAmbient_ = glGetUniformLocation(program_, "uAmbient");
+    uFog_ = glGetUniformLocation(program_, "uFog");
+    uFogColor_ = glGetUniformLocation(program_, "uFogColor");
+    uCamera_ = glGetUniformLocation(program_, "uCamera");
+    uPointPos_ = glGetUniformLocation(program_, "uPointPos");
+    uPointColor_ = glGetUniformLocation(program_, "uPointColor");
+    uPointCount_ = glGetUniformLocation(program_, "uPointCount");
+    uPerPixel_ = glGetUniformLocation(program_, "uPerPixel");
+    uTex_ = glGetUniformLocation(program_, "uTex");
+    uUseTex_ = glGetUniformLocation(program_, "uUseTex");
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [m, g] : meshes_) {
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteVertexArrays(1, &g.vao);
+    }
+    for (auto& [n, t] : textures_) glDeleteTextures(1, &t);
+    if (target_.fbo) {
+        glDeleteFramebuffers(1, &target_.fbo);
+        glDeleteTextures(1, &target_.color);
+        glDeleteRenderbuffers(1, &target_.depth);
+    }
+    if (program_) glDeleteProgram(program_);
+    if (blitProgram_) glDeleteProgram(blitProgram_);
+    if (blitVao_) glDeleteVertexArrays(1, &blitVao_);
+}
+
+const GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& m) {
+    auto it = meshes_.find(&m);
+    if (it != meshes_.end()) return it->second;
+    // Flat shading: every triangle gets its own three vertices with the face normal, and a
+    // planar texture coordinate so that textured walls show their texture.
+    std::vector<float> data;
+    data.reserve(m.indices.size() * 8);
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        Vec3 p[3];
+        for (int k = 0; k < 3; ++k) {
+            uint32_t idx = m.indices[i + static_cast<size_t>(k)];
+            p[k] = idx < m.vertices.size() ? m.vertices[idx] : Vec3(0);
+        }
+        Vec3 n = normalizeSafe(glm::cross(p[1] - p[0], p[2] - p[0]));
+        Vec3 an = glm::abs(n);
+        for (auto& q : p) {
+            Vec2 uv = an.x > an.y && an.x > an.z ? Vec2(q.z, q.y) : (an.y > an.z ? Vec2(q.x, q.z) : Vec2(q.x, q.y));
+            data.insert(data.end(), {q.x, q.y, q.z, n.x, n.y, n.z, uv.x, uv.y});
+        }
+    }
+    GpuMesh g;
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+    glBindVertexArray(0);
+    g.vertexCount = static_cast<GLsizei>(data.size() / 8);
+    if (m.submeshes.empty())
+        g.submeshes.push_back({0, g.vertexCount});
+    else
+        for (auto& s : m.submeshes) g.submeshes.push_back({static_cast<GLint>(s.firstIndex), static_cast<GLsizei>(s.indexCount)});
+    return meshes_.emplace(&m, std::move(g)).first->second;
+}
+
+GLuint GlRenderer::texture(AssetStore* assets, const std::string& name) {
+    if (name.empty() || !assets) return 0;
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    GLuint t = 0;
+    auto tex = assets->get<Texture>(name);
+    if (tex && !tex->file.empty()) {
+        int w = 0, h = 0, n = 0;
+        unsigned char* px = stbi_load(tex->file.string().c_str(), &w, &h, &n, 4);
+        if (px) {
+            glGenTextures(1, &t);
+            glBindTexture(GL_TEXTURE_2D, t);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            stbi_image_free(px);
+        }
+    }
+    textures_[name] = t;  // 0 too: a missing picture is not looked for again every frame
+    return t;
+}
+
+void GlRenderer::ensureTarget(int w, int h) {
+    if (target_.fbo && target_.width == w && target_.height == h) return;
+    if (!target_.fbo) {
+        glGenFramebuffers(1, &target_.fbo);
+        glGenTextures(1, &target_.color);
+        glGenRenderbuffers(1, &target_.depth);
+    }
+    target_.width = w;
+    target_.height = h;
+    glBindTexture(GL_TEXTURE_2D, target_.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, target_.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target_.depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
+    auto t0 = std::chrono::steady_clock::now();
+    stats_ = {};
+    RenderSystem* rs = w.system<RenderSystem>();
+    RenderSettings settings = rs ? rs->settings() : RenderSettings{};
+    QualityLevel quality = rs ? rs->currentQuality() : QualityLevel{};
+    Camera* cam = Camera::main(w);
+
+    float scale = std::clamp(quality.resolutionScale, 0.25f, 1.0f);
+    int rw = std::max(1, static_cast<int>(width * scale)), rh = std::max(1, static_cast<int>(height * scale));
+    ensureTarget(rw, rh);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
+    glViewport(0, 0, rw, rh);
+    Color clear = settings.fog ? settings.fogColor : Color{0.05f, 0.05f, 0.07f, 1};
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (cam) {
+        Transform& ct = cam->transform();
+        Vec3 eye = ct.position();
+        // The camera looks along its +Z with +X to the right; OpenGL's eye space looks along -Z.
+        Mat4 view = glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(glm::translate(Mat4(1), eye) * glm::mat4_cast(ct.rotation()));
+        float farClip = std::min(cam->farClip, quality.drawDistance);
+        Mat4 proj = glm::perspective(cam->fieldOfView * kDeg2Rad, static_cast<float>(rw) / static_cast<float>(rh),
+                                     std::max(0.01f, cam->nearClip), std::max(cam->nearClip + 0.1f, farClip));
+        Mat4 vp = proj * view;
+
+        // Lights: the first directional light, and the nearest point lights.
+        Vec3 lightDir = glm::normalize(Vec3(0.3f, -1, 0.4f));
+        Vec3 lightColor(0.6f);
+        std::vector<std::pair<float, Light*>> points;
+        bool haveDir = false;
+        for (Light* l : w.findObjectsOfType<Light>()) {
+            Color c = l->color;
+            if (l->type == LightType::Directional && !haveDir) {
+                haveDir = true;
+                lightDir = l->transform().forward();
+                lightColor = Vec3(c.r, c.g, c.b) * l->intensity;
+            } else if (l->type != LightType::Directional) {
+                points.push_back({distance(l->transform().position(), eye), l});
+            }
+        }
+        std::sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        int pointCount = std::min<int>(4, static_cast<int>(points.size()));
+        float pp[16] = {0}, pc[12] = {0};
+        for (int i = 0; i < pointCount; ++i) {
+            Light* l = points[static_cast<size_t>(i)].second;
+            Vec3 p = l->transform().position();
+            pp[i * 4] = p.x, pp[i * 4 + 1] = p.y, pp[i * 4 + 2] = p.z, pp[i * 4 + 3] = l->range;
+            pc[i * 3] = l->color.r * l->intensity, pc[i * 3 + 1] = l->color.g * l->intensity,
+                   pc[i * 3 + 2] = l->color.b * l->intensity;
+        }
+
+        glUseProgram(program_);
+        glUniform3fv(uLightDir_, 1, glm::value_ptr(lightDir));
+        glUniform3fv(uLightColor_, 1, glm::value_ptr(lightColor));
+        Vec3 amb(settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+        glUniform3fv(uAmbient_, 1, glm::value_ptr(amb));
+        float fog[4] = {settings.fog ? 1.0f : 0.0f, settings.fogStartDistance, settings.fogEndDistance, 0};
+        glUniform4fv(uFog_, 1, fog);
+        glUniform3f(uFogColor_, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+        glUniform3fv(uCamera_, 1, glm::value_ptr(eye));
+        glUniform1i(uPointCount_, quality.shadows ? pointCount : std::min(pointCount, 1));
+        glUniform4fv(uPointPos_, 4, pp);
+        glUniform3fv(uPointColor_, 4, pc);
+        glUniform1i(uPerPixel_, quality.shadows ? 1 : 0);
+        glUniform1i(uTex_, 0);
+        glActiveTexture(GL_TEXTURE0);
+
+        struct Item {
+            int queue;
+            float depth;
+            Mat4 model;
+            const GpuMesh* mesh;
+            int sub;
+            Color color;
+            GLuint tex;
+        };
+        std::vector<Item> opaque, transparent;
+        for (MeshRenderer* r : w.findObjectsOfType<MeshRenderer>()) {
+            auto mesh = r->drawnMesh();
+            if (!mesh || mesh->indices.empty()) continue;
+            Mat4 model = r->transform().localToWorld();
+            Vec3 centre = Vec3(model[3]);
+            float d = distance(centre, eye);
+            if (d > farClip + 50) continue;  // far beyond the draw distance
+            if (mesh.use_count() > 0 && !meshes_.count(mesh.get())) keep_.push_back(mesh);
+            const GpuMesh& g = upload(*mesh);
+            for (int s = 0; s < static_cast<int>(g.submeshes.size()); ++s) {
+                const Material& m = r->currentMaterial(s);
+                const Shader* sh = findShader(m.shader);
+                int queue = m.renderQueue >= 0 ? m.renderQueue : (sh ? sh->renderQueue : 2000);
+                Item it{queue, d, model, &g, s, m.color, texture(assets, m.mainTexture)};
+                (isTransparent(m) ? transparent : opaque).push_back(it);
+            }
+        }
+        std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.queue < b.queue; });
+        std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+            return a.queue != b.queue ? a.queue < b.queue : a.depth > b.depth;
+        });
+        stats_.engineCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+
+        auto drawItem = [&](const Item& it) {
+            Mat4 mvp = vp * it.model;
+            glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+            glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
+            glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, it.color.a);
+            glUniform1i(uUseTex_, it.tex ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, it.tex);
+            glBindVertexArray(it.mesh->vao);
+            auto [first, count] = it.mesh->submeshes[static_cast<size_t>(it.sub)];
+            glDrawArrays(GL_TRIANGLES, first, count);
+            ++stats_.drawCalls;
+            stats_.triangles += count / 3;
+        };
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);  // grey-box walls are seen from both sides
+        glDisable(GL_BLEND);
+        for (auto& it : opaque) drawItem(it);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (auto& it : transparent) drawItem(it);
+        glDepthMask(GL_TRUE);
+        glBindVertexArray(0);
+    } else {
+        stats_.engineCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+
+    // Scale the scene image up to the window.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(blitProgram_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.color);
+    glBindVertexArray(blitVao_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    float H = static_cast<float>(height);
+    (void)width;
+    // Canvases in sort order; within one, the hierarchy's order (later siblings on top).
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : w.findObjectsOfType<Canvas>())
+        if (rootCanvasOf(c->gameObject()) == c) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    auto drawObject = [&](auto& self, GameObject& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        Rect r = screenRect(o);
+        ImVec2 a(r.x, H - (r.y + r.height)), b(r.x + r.width, H - r.y);
+        for (auto& c : o.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* img = dynamic_cast<Image*>(c.get())) {
+                Color col = img->color();
+                ImVec2 bb(a.x + (b.x - a.x) * img->fillAmount(), b.y);
+                GLuint tex = img->hasSprite() ? texture(assets, img->sprite.name) : 0;
+                if (tex)
+                    dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), a, bb, ImVec2(0, 0),
+                                 ImVec2(img->fillAmount(), 1), toImColor(col));
+                else {
+                    // A sprite without a picture shows as its placeholder colour times the tint.
+                    Color base = col;
+                    if (img->hasSprite() && img->sprite.get()) {
+                        Color pc = img->sprite.get()->color;
+                        base = {pc.r * col.r, pc.g * col.g, pc.b * col.b, pc.a * col.a};
+                    }
+                    dl->AddRectFilled(a, bb, toImColor(base), 6.0f);
+                }
+            } else if (auto* txt = dynamic_cast<Text*>(c.get())) {
+                if (txt->text().empty()) continue;
+                float size = static_cast<float>(txt->fontSize);
+                if (Canvas* cv = rootCanvasOf(o)) size *= cv->scaleFactor();
+                ImFont* font = ImGui::GetFont();
+                ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, r.width, txt->text().c_str());
+                int al = static_cast<int>(txt->alignment);
+                float x = al % 3 == 0 ? a.x : (al % 3 == 1 ? (a.x + b.x - ts.x) / 2 : b.x - ts.x);
+                float y = al / 3 == 0 ? a.y : (al / 3 == 1 ? (a.y + b.y - ts.y) / 2 : b.y - ts.y);
+                dl->AddText(font, size, ImVec2(x, y), toImColor(txt->color()), txt->text().c_str(), nullptr, r.width);
+            }
+        }
+        for (GameObject* ch : o.children()) self(self, *ch);
+    };
+    for (Canvas* c : canvases) drawObject(drawObject, c->gameObject());
+
+    // The immediate-mode labels and sliders of the last GUI pass (top-left origin already).
+    if (UiSystem* ui = w.system<UiSystem>()) {
+        for (const GuiItem& g : ui->guiItems()) {
+            ImVec2 a(g.rect.x, g.rect.y), b(g.rect.x + g.rect.width, g.rect.y + g.rect.height);
+            if (g.kind == GuiItem::Kind::Label) {
+                float size = g.style.fontSize > 0 ? static_cast<float>(g.style.fontSize) : 18.0f;
+                dl->AddText(ImGui::GetFont(), size, a, toImColor(g.style.textColor), g.text.c_str(), nullptr, g.rect.width);
+            } else {
+                float span = g.max - g.min;
+                float t = span != 0 ? std::clamp((g.value - g.min) / span, 0.0f, 1.0f) : 0;
+                float tw = g.thumb.fixedWidth > 0 ? g.thumb.fixedWidth : 12.0f;
+                float mid = (a.y + b.y) / 2;
+                dl->AddRectFilled(ImVec2(a.x, mid - 3), ImVec2(b.x, mid + 3), IM_COL32(90, 90, 90, 220), 3);
+                float x = a.x + t * (g.rect.width - tw);
+                dl->AddRectFilled(ImVec2(x, a.y), ImVec2(x + tw, b.y), IM_COL32(220, 220, 220, 255), 3);
+            }
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+// Draws exactly the render state the engine holds: the mesh renderers seen by the main camera,
+// lit by one directional light, point lights and ambient light, with linear fog; then the
+// canvases and the immediate-mode labels and sliders on top (through Dear ImGui's draw lists).
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/scene/assets.h"
+
+struct ImFont;
+
+namespace engine {
+struct Mesh;
+class Camera;
+}  // namespace engine
+
+namespace app {
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    double engineCpuMs = 0;  // time spent building the frame's draw list, outside the driver
+};
+
+class GlRenderer {
+public:
+    // Needs a current OpenGL 3.3 core context and an ImGui context with its SDL/GL back ends.
+    bool init(std::string& error);
+    ~GlRenderer();
+
+    // Draws the world into the default framebuffer of the given size (pixels).
+    void draw(engine::World& w, engine::AssetStore* assets, int width, int height);
+    // Builds the ImGui draw lists of the canvases and the GUI pass (call between ImGui frames).
+    void drawUi(engine::World& w, engine::AssetStore* assets, int width, int height);
+    const FrameStats& stats() const { return stats_; }
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0;
+        GLsizei vertexCount = 0;
+        std::vector<std::pair<GLint, GLsizei>> submeshes;  // first vertex, count
+    };
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    const GpuMesh& upload(const engine::Mesh& m);
+    GLuint texture(engine::AssetStore* assets, const std::string& name);
+    void ensureTarget(int w, int h);
+
+    GLuint program_ = 0;
+    GLint uMvp_ = -1, uModel_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1,
+          uFog_ = -1, uFogColor_ = -1, uCamera_ = -1, uPointPos_ = -1, uPointColor_ = -1, uPointCount_ = -1,
+          uPerPixel_ = -1, uTex_ = -1, uUseTex_ = -1;
+    std::map<const engine::Mesh*, GpuMesh> meshes_;
+    std::vector<std::shared_ptr<const engine::Mesh>> keep_;  // meshes whose GPU copies we hold
+    std::map<std::string, GLuint> textures_;
+    Target target_;
+    GLuint blitProgram_ = 0, blitVao_ = 0;
+    FrameStats stats_;
+};
+
+}  // namespace app

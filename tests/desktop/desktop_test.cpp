@@ -1,0 +1,148 @@
+// The desktop front end under a virtual X server: what it draws is what the engine holds, and a
+// click or a key goes through the window into the game.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "app/png_write.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string output;
+};
+
+Result run(const std::string& args) {
+    Result r;
+    // Mesa and X keep memory until exit; leak reports there are not ours.
+    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(FIVEDAYS_BIN) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    int st = pclose(p);
+    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+bool haveFrontEnd() {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
+    std::string cmd = std::string(FIVEDAYS_BIN) + " --help";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 512> buf{};
+    size_t n = p ? fread(buf.data(), 1, buf.size() - 1, p) : 0;
+    if (p) pclose(p);
+    return std::string(buf.data(), n).find("front-end") != std::string::npos;
+}
+
+// A small world: a floor running into fog, a near block, a far block, a HUD stick and a button.
+struct Stage {
+    fs::path dir;
+    Stage() {
+        dir = fs::temp_directory_path() / ("fivedays-desktop-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "scenes" / "Stage");
+        std::ofstream(dir / "project.json") << R"({"layers": ["Default"], "scenes": ["Stage"],
+            "render": {"fog": true, "fogColor": [0, 0, 0, 1], "fogStartDistance": 0, "fogEndDistance": 30,
+                       "ambientLight": [0.5, 0.5, 0.5, 1]}})";
+        std::ofstream(dir / "scenes" / "Stage" / "a.json") << R"({"objects": [
+            {"name": "Cam", "position": [0, 1.5, 0], "components": [{"type": "Camera", "fieldOfView": 60}]},
+            {"name": "Sun", "rotation": [60, 0, 0], "components": [{"type": "Light", "lightType": "directional"}]},
+            {"name": "NearWall", "position": [-3, 1.5, 6], "scale": [2, 3, 0.2], "components": [{"type": "MeshRenderer"}]},
+            {"name": "FarWall", "position": [3, 1.5, 26], "scale": [8, 10, 0.2], "components": [{"type": "MeshRenderer"}]},
+            {"name": "HUD", "components": [{"type": "Canvas"}], "children": [
+              {"name": "Stick", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [150, 150],
+                 "sizeDelta": [160, 160]},
+                {"type": "Image", "color": [1, 0.2, 0.2, 1]}]},
+              {"name": "Btn", "components": [
+                {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [-100, -100],
+                 "sizeDelta": [120, 80]},
+                {"type": "Image", "color": [0.2, 0.2, 1, 1]}, {"type": "Button"}]}]}]})";
+    }
+    ~Stage() { fs::remove_all(dir); }
+    std::string args() const { return "--assets " + dir.string() + " --settings " + (dir / "s.json").string(); }
+};
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    // Pixel with the origin at the bottom left, as touches count.
+    std::array<int, 3> at(int x, int y) const {
+        size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    int brightness(int x, int y) const {
+        auto c = at(x, y);
+        return c[0] + c[1] + c[2];
+    }
+};
+
+}  // namespace
+
+TEST(Desktop, DrawsTheWorldWithFogAndTheHud) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    Stage s;
+    auto shot = s.dir / "shot.png";
+    Result r = run("--scene Stage --screenshot " + shot.string() + " --frames 120 " + s.args());
+    ASSERT_EQ(r.code, 0) << r.output;
+    Picture p;
+    ASSERT_TRUE(app::readPng(shot.string(), p.w, p.h, p.px));
+    EXPECT_EQ(p.w, 1280);
+    EXPECT_EQ(p.h, 720);
+    std::set<std::array<int, 3>> colours;
+    for (int y = 0; y < p.h; y += 37)
+        for (int x = 0; x < p.w; x += 41) colours.insert(p.at(x, y));
+    EXPECT_GT(colours.size(), 3u);  // not one colour
+    // The near wall (left of centre) is lit; the far one (right) is mostly lost in the black fog.
+    int nearWall = p.brightness(640 - 300, 360), farWall = p.brightness(640 + 60, 360);
+    EXPECT_GT(nearWall, farWall + 60) << nearWall << " vs " << farWall;
+    auto stick = p.at(150, 150);
+    EXPECT_GT(stick[0], 200);
+    EXPECT_LT(stick[2], 100);
+}
+
+TEST(Desktop, AClickAtAButtonFiresItsClick) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    Stage s;
+    auto input = s.dir / "input.jsonl";
+    std::ofstream(input) << R"({"time": 0.2, "action": "touch_down", "x": 1180, "y": 620}
+{"time": 0.3, "action": "touch_up", "x": 1180, "y": 620}
+{"time": 0.4, "action": "touch_down", "x": 600, "y": 300}
+{"time": 0.5, "action": "touch_up", "x": 600, "y": 300}
+)";
+    auto trace = s.dir / "trace.jsonl";
+    Result r = run("--scene Stage --screenshot " + (s.dir / "x.png").string() + " --frames 60 --input " + input.string() +
+                   " --trace " + trace.string() + " " + s.args());
+    ASSERT_EQ(r.code, 0) << r.output;
+    int clicks = 0;
+    std::ifstream in(trace);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto e = nlohmann::json::parse(line);
+        if (e["kind"] == "ui" && e["event"] == "click") {
+            EXPECT_EQ(e["object"], "HUD/Btn");
+            ++clicks;
+        }
+    }
+    EXPECT_EQ(clicks, 1);  // the touch beside it clicks nothing
+}
+
+TEST(Desktop, BadArgumentsAreNamed) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    Result r = run("--frames zero");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.output.find("--frames needs a whole number"), std::string::npos) << r.output;
+}

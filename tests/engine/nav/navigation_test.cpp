@@ -1,0 +1,519 @@
+#include "engine/nav/navigation.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_obstacle.h"
+#include "engine/scene/loader.h"
+#include "support/test_world.h"
+#include "test_house.h"
+
+using engine::GameObject;
+using engine::NavHit;
+using engine::Navigation;
+using engine::NavMeshAgent;
+using engine::NavMeshObstacle;
+using engine::NavPath;
+using engine::NavPathStatus;
+using engine::Vec3;
+using nav_test::House;
+
+namespace {
+
+float pathLength(const NavPath& p) {
+    float d = 0;
+    for (size_t i = 1; i < p.corners.size(); ++i) d += engine::distance(p.corners[i - 1], p.corners[i]);
+    return d;
+}
+
+// Whether the path crosses the plane x = 6 (the ground-floor wall) within the doorway z0..z1.
+bool crossesWallAt(const NavPath& p, float z0, float z1) {
+    for (size_t i = 1; i < p.corners.size(); ++i) {
+        Vec3 a = p.corners[i - 1], b = p.corners[i];
+        if ((a.x - 6) * (b.x - 6) > 0 || a.x == b.x) continue;
+        float t = (6 - a.x) / (b.x - a.x);
+        float z = a.z + t * (b.z - a.z);
+        if (z >= z0 && z <= z1) return true;
+    }
+    return false;
+}
+
+struct NavFixture : ::testing::Test {
+    testing_support::TestWorld t;
+    House house;
+    Navigation* nav = nullptr;
+
+    void SetUp() override {
+        house = nav_test::buildHouse(*t.world);
+        nav = t.world->system<Navigation>();
+        ASSERT_NE(nav, nullptr);
+        ASSERT_TRUE(nav->rebuild());
+    }
+
+    NavMeshAgent* agentAt(Vec3 p, const std::string& name = "Agent") {
+        GameObject* o = t.world->createObject(name);
+        o->transform().setPosition(p);
+        return o->addComponent<NavMeshAgent>();
+    }
+    // A door leaf in ground-floor doorway 1 or 2, its obstacle not carving yet.
+    NavMeshObstacle* doorIn(Vec3 doorway) {
+        GameObject* o = t.world->createObject("Door");
+        o->transform().setPosition(doorway + Vec3(0, 1.1f, 0));
+        auto* ob = o->addComponent<NavMeshObstacle>();
+        ob->size = Vec3(0.1f, 2.2f, 1.0f);
+        return ob;
+    }
+    // Steps fixed frames of 0.02 s until the agent stands or the time runs out.
+    void walk(NavMeshAgent* a, float maxSeconds) {
+        t.step(2, 0.02f);
+        for (int i = 0; i < static_cast<int>(maxSeconds / 0.02f); ++i) {
+            t.step(1, 0.02f);
+            if (a->velocity() == Vec3(0)) break;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(NavFixture, PathsGoThroughDoorwaysAndUpTheStair) {
+    NavPath p;
+    // Across the wall: the straight line hits the wall, the path goes through a doorway.
+    ASSERT_EQ(nav->calculatePath(House::roomA, House::roomB, p), NavPathStatus::Complete);
+    EXPECT_TRUE(crossesWallAt(p, 1, 2) || crossesWallAt(p, 6, 7));
+    EXPECT_FALSE(crossesWallAt(p, 2.05f, 5.95f));
+    EXPECT_GT(pathLength(p), 6.5f);
+    EXPECT_NEAR(p.corners.back().x, House::roomB.x, 0.05f);
+    EXPECT_NEAR(p.corners.back().z, House::roomB.z, 0.05f);
+
+    // Ground floor to the room upstairs: up the stair, which lies at x 10.5..12.
+    ASSERT_EQ(nav->calculatePath(House::roomA, House::roomD, p), NavPathStatus::Complete);
+    EXPECT_NEAR(p.corners.back().y, 3.0f, 0.15f);
+    EXPECT_NEAR(p.corners.back().x, House::roomD.x, 0.05f);
+    bool onStair = false;
+    for (auto& c : p.corners) onStair = onStair || (c.x > 10.4f && c.y > 0.3f && c.y < 2.9f);
+    EXPECT_TRUE(onStair);
+    EXPECT_GT(pathLength(p), 20.0f);
+
+    // A goal outside the house: the way to the nearest point inside, marked partial.
+    ASSERT_EQ(nav->calculatePath(House::roomA, Vec3(40, 0, 4), p), NavPathStatus::Partial);
+    EXPECT_GT(p.corners.back().x, 11);
+    EXPECT_LT(p.corners.back().x, 12);
+
+    // A start off the mesh: invalid, with no corners.
+    EXPECT_EQ(nav->calculatePath(Vec3(50, 0, 50), House::roomA, p), NavPathStatus::Invalid);
+    EXPECT_TRUE(p.corners.empty());
+}
+
+TEST_F(NavFixture, SamplePositionFindsTheNearestFloor) {
+    NavHit hit;
+    ASSERT_TRUE(nav->samplePosition(House::roomA + Vec3(0, 0.5f, 0), 1.0f, hit));
+    EXPECT_NEAR(hit.position.y, 0, 0.15f);
+    EXPECT_NEAR(hit.distance, 0.5f, 0.15f);
+    // Upstairs, 0.5 m above the floor: the upper floor, not the ground floor 3 m below.
+    ASSERT_TRUE(nav->samplePosition(House::roomD + Vec3(0, 0.5f, 0), 1.0f, hit));
+    EXPECT_NEAR(hit.position.y, 3, 0.15f);
+    // Inside the ground-floor wall: the floor beside it is 0.5 m away at least (agent radius).
+    EXPECT_FALSE(nav->samplePosition(Vec3(6, 0, 4), 0.3f, hit));
+    EXPECT_FALSE(hit.hit);
+    ASSERT_TRUE(nav->samplePosition(Vec3(6, 0, 4), 1.0f, hit));
+    EXPECT_GT(std::abs(hit.position.x - 6), 0.45f);
+    EXPECT_FALSE(nav->samplePosition(House::roomA, -1.0f, hit));
+    EXPECT_FALSE(nav->samplePosition(House::roomA, 1.0f, hit, 0));  // no area selected
+    // Far away with no limit: the nearest point of the house, found without visiting the
+    // empty tiles in between.
+    ASSERT_TRUE(nav->samplePosition(Vec3(1e7f, 0, 4), std::numeric_limits<float>::infinity(), hit));
+    EXPECT_GT(hit.position.x, 11);
+    EXPECT_FALSE(nav->samplePosition(Vec3(NAN, 0, 0), 10, hit));
+    EXPECT_FALSE(nav->samplePosition(House::roomA, NAN, hit));
+}
+
+TEST_F(NavFixture, AgentWalksUpstairsAndStopsWithinStoppingDistance) {
+    NavMeshAgent* a = agentAt(House::roomA);
+    a->stoppingDistance = 0.5f;
+    a->angularSpeed = 720;
+    ASSERT_TRUE(a->setDestination(House::roomD));
+    EXPECT_FALSE(a->pathPending());
+    EXPECT_TRUE(a->hasPath());
+    EXPECT_FALSE(a->pathPartial());
+    float total = a->remainingDistance();
+    EXPECT_GT(total, 20.0f);
+
+    t.step(10, 0.02f);
+    Vec3 v = a->velocity();
+    EXPECT_GT(engine::magnitude(v), 0.5f);
+    EXPECT_LE(engine::magnitude(v), a->speed + 1e-4f);
+    EXPECT_LT(a->remainingDistance(), total);
+    // Turned towards where it walks.
+    Vec3 f = a->transform().forward();
+    EXPECT_GT(glm::dot(glm::normalize(Vec3(f.x, 0, f.z)), glm::normalize(Vec3(v.x, 0, v.z))), 0.9f);
+
+    walk(a, 30);
+    Vec3 p = a->transform().position();
+    EXPECT_EQ(a->velocity(), Vec3(0));
+    EXPECT_NEAR(p.y, 3, 0.15f);
+    float d = engine::distance(Vec3(p.x, 0, p.z), Vec3(House::roomD.x, 0, House::roomD.z));
+    EXPECT_LE(d, 0.5f + 0.02f);
+    EXPECT_GE(d, 0.4f);  // it brakes at the stop point, not at the goal
+    EXPECT_LE(a->remainingDistance(), a->stoppingDistance + 0.01f);
+
+    // Standing: it stays put, and a turn written while it stands is kept.
+    a->transform().setEulerAngles(Vec3(0, 33, 0));
+    t.step(20, 0.02f);
+    EXPECT_EQ(a->velocity(), Vec3(0));
+    EXPECT_NEAR(a->transform().eulerAngles().y, 33, 1e-3f);
+    EXPECT_NEAR(engine::distance(a->transform().position(), p), 0, 1e-5f);
+}
+
+TEST_F(NavFixture, VelocityIsExactlyZeroAtSpeedZeroStoppedOrDisabled) {
+    NavMeshAgent* a = agentAt(House::roomA);
+    ASSERT_TRUE(a->setDestination(House::roomB));
+    t.step(10, 0.02f);
+    ASSERT_NE(a->velocity(), Vec3(0));
+
+    struct Case {
+        const char* what;
+        void (*hold)(NavMeshAgent*);
+        void (*release)(NavMeshAgent*);
+    };
+    const Case cases[] = {
+        {"speed 0", [](NavMeshAgent* x) { x->speed = 0; }, [](NavMeshAgent* x) { x->speed = 3.5f; }},
+        {"stopped", [](NavMeshAgent* x) { x->isStopped = true; }, [](NavMeshAgent* x) { x->isStopped = false; }},
+        {"disabled", [](NavMeshAgent* x) { x->setEnabled(false); }, [](NavMeshAgent* x) { x->setEnabled(true); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.hold(a);
+        EXPECT_EQ(a->velocity(), Vec3(0));  // at once, before any step
+        Vec3 p = a->transform().position();
+        t.step(5, 0.02f);
+        EXPECT_EQ(a->velocity(), Vec3(0));
+        EXPECT_EQ(a->transform().position(), p);
+        c.release(a);
+        t.step(10, 0.02f);
+        EXPECT_GT(engine::magnitude(a->velocity()), 0.1f);
+        EXPECT_GT(engine::distance(a->transform().position(), p), 0.05f);
+    }
+
+    // The last speed written in a step is the one it walks at.
+    struct Writer : engine::Component {
+        engine::Ref<NavMeshAgent> agent;
+        void fixedUpdate(float) override {
+            agent.get()->speed = 7;
+            agent.get()->speed = 1.2f;
+        }
+    };
+    auto* w = t.world->createObject("Brain")->addComponent<Writer>();
+    w->agent = a;
+    t.step(60, 0.02f);
+    EXPECT_NEAR(engine::magnitude(a->velocity()), 1.2f, 1e-3f);
+}
+
+TEST_F(NavFixture, CarvedDoorwaysReroutePathsOrEndThemShort) {
+    NavMeshObstacle* d1 = doorIn(House::door1);
+    NavMeshObstacle* d2 = doorIn(House::door2);
+    NavPath p;
+    Vec3 from(3, 0, 1.5f), to(9, 0, 1.5f);  // in line with doorway 1
+    ASSERT_EQ(nav->calculatePath(from, to, p), NavPathStatus::Complete);
+    ASSERT_TRUE(crossesWallAt(p, 1, 2));
+    float direct = pathLength(p);
+    EXPECT_EQ(nav->carvedObstacleCount(), 0);  // not carving: no effect
+
+    // Doorway 1 shut: round through doorway 2, seen by the next query with no step between.
+    d1->carving = true;
+    ASSERT_EQ(nav->calculatePath(from, to, p), NavPathStatus::Complete);
+    EXPECT_TRUE(crossesWallAt(p, 6, 7));
+    EXPECT_FALSE(crossesWallAt(p, 1, 2));
+    EXPECT_GT(pathLength(p), direct + 5);
+
+    // Both shut: the path ends at the nearest reachable point, in room A.
+    d2->carving = true;
+    ASSERT_EQ(nav->calculatePath(from, to, p), NavPathStatus::Partial);
+    EXPECT_LT(p.corners.back().x, 6);
+    EXPECT_EQ(nav->carvedObstacleCount(), 2);
+
+    // Carving off, or the obstacle disabled or its object deactivated, opens it again.
+    d1->carving = false;
+    ASSERT_EQ(nav->calculatePath(from, to, p), NavPathStatus::Complete);
+    EXPECT_TRUE(crossesWallAt(p, 1, 2));
+    d2->setEnabled(false);
+    d1->carving = true;
+    ASSERT_EQ(nav->calculatePath(from, to, p), NavPathStatus::Complete);
+    EXPECT_TRUE(crossesWallAt(p, 6, 7));
+    d1->gameObject().setActive(false);
+    ASSERT_EQ(nav->calculatePath(from, to, p), NavPathStatus::Complete);
+    EXPECT_TRUE(crossesWallAt(p, 1, 2));
+    EXPECT_EQ(nav->carvedObstacleCount(), 0);
+
+    // A capsule (a post) in doorway 1 shuts it too, and a carved obstacle moved out of the way
+    // frees it.
+    GameObject* post = t.world->createObject("Post");
+    post->transform().setPosition(House::door1 + Vec3(0, 1, 0));
+    auto* cap = post->addComponent<NavMeshObstacle>();
+    cap->shape = engine::NavObstacleShape::Capsule;
+    cap->radius = 0.3f;
+    cap->carving = true;
+    ASSERT_EQ(nav->calculatePath(from, to, p), NavPathStatus::Complete);
+    EXPECT_FALSE(crossesWallAt(p, 1, 2));
+    post->transform().setPosition(Vec3(3, 1, 6));
+    ASSERT_EQ(nav->calculatePath(from, to, p), NavPathStatus::Complete);
+    EXPECT_TRUE(crossesWallAt(p, 1, 2));
+}
+
+TEST_F(NavFixture, AWalkingAgentMeetsADoorClosedInFrontOfIt) {
+    NavMeshObstacle* d1 = doorIn(House::door1);
+    NavMeshObstacle* d2 = doorIn(House::door2);
+    d2->carving = true;
+    NavMeshAgent* a = agentAt(Vec3(2, 0, 1.5f));
+    ASSERT_TRUE(a->setDestination(Vec3(9, 0, 1.5f)));
+    t.step(10, 0.02f);
+    ASSERT_FALSE(a->pathPartial());
+
+    // Shut in a component's physics-step call: the agent re-plans in that same step.
+    struct Closer : engine::Component {
+        engine::Ref<NavMeshObstacle> door;
+        void fixedUpdate(float) override { door.get()->carving = true; }
+    };
+    t.world->createObject("Closer")->addComponent<Closer>()->door = d1;
+    t.step(1, 0.02f);
+    EXPECT_TRUE(a->pathPartial());
+    walk(a, 10);
+    EXPECT_EQ(a->velocity(), Vec3(0));
+    EXPECT_LT(a->transform().position().x, 5.6f);  // the door is at 6
+
+    // Opened again: the destination is planned anew and reached.
+    t.world->find("Closer")->setActive(false);
+    d1->carving = false;
+    t.step(1, 0.02f);
+    EXPECT_FALSE(a->pathPartial());
+    walk(a, 10);
+    EXPECT_NEAR(a->transform().position().x, 9, 0.05f);
+}
+
+TEST_F(NavFixture, AgentMovedWhileInactiveResumesFromTheNewPlace) {
+    NavMeshAgent* a = agentAt(House::roomA);
+    ASSERT_TRUE(a->setDestination(House::roomC));
+    t.step(20, 0.02f);
+    GameObject& o = a->gameObject();
+    o.setActive(false);
+    EXPECT_EQ(a->velocity(), Vec3(0));
+    EXPECT_FALSE(a->hasPath());
+    o.transform().setPosition(House::roomB + Vec3(1, 0, 0));
+    t.step(5, 0.02f);
+    EXPECT_EQ(o.transform().position(), House::roomB + Vec3(1, 0, 0));  // inactive: not moved
+
+    o.setActive(true);
+    t.step(1, 0.02f);
+    // It walks from where it was put, not from where it was.
+    EXPECT_LT(engine::distance(o.transform().position(), House::roomB + Vec3(1, 0, 0)), 0.2f);
+    EXPECT_TRUE(a->hasPath());
+    walk(a, 30);
+    EXPECT_NEAR(engine::distance(o.transform().position(), House::roomC), 0, 0.1f);
+
+    // Moved by someone else while it walks: it carries on from there, not pulled back.
+    ASSERT_TRUE(a->setDestination(House::roomA));
+    t.step(10, 0.02f);
+    o.transform().setPosition(House::roomB);
+    t.step(1, 0.02f);
+    EXPECT_LT(engine::distance(o.transform().position(), House::roomB), 0.2f);
+
+    // Warp: straight to the point on the mesh, and on from there.
+    ASSERT_TRUE(a->warp(House::roomA + Vec3(0, 0.3f, 1)));
+    EXPECT_NEAR(o.transform().position().y, 0, 0.15f);
+    EXPECT_NEAR(o.transform().position().z, House::roomA.z + 1, 1e-3f);
+    walk(a, 10);
+    EXPECT_NEAR(engine::distance(o.transform().position(), House::roomA), 0, 0.1f);
+}
+
+TEST_F(NavFixture, TheSameDestinationEveryStepKeepsProgress) {
+    NavMeshAgent* a = agentAt(House::roomA);
+    struct Brain : engine::Component {
+        engine::Ref<NavMeshAgent> agent;
+        Vec3 goal = House::roomD;
+        void fixedUpdate(float) override { agent.get()->setDestination(goal); }
+    };
+    auto* brain = t.world->createObject("Brain")->addComponent<Brain>();
+    brain->agent = a;
+    t.step(30, 0.02f);
+    // Still on the path it planned first: the corner it heads for is not the start of a new one.
+    auto corners = a->pathCorners();
+    float speed = engine::magnitude(a->velocity());
+    EXPECT_TRUE(a->setDestination(House::roomD));
+    EXPECT_EQ(a->pathCorners(), corners);
+    EXPECT_NEAR(engine::distance(a->pathCorners().front(), House::roomA), 0, 0.15f);
+    t.step(1, 0.02f);
+    EXPECT_GE(engine::magnitude(a->velocity()), speed - 1e-4f);
+    // A goal that moves is planned again.
+    brain->goal = House::roomC;
+    t.step(1, 0.02f);
+    EXPECT_NEAR(engine::distance(a->pathCorners().back(), House::roomC), 0, 0.15f);
+}
+
+TEST(NavSource, WhichCollidersShapeTheMesh) {
+    // A floor with a pillar between two points; the pillar blocks only when it is scenery.
+    struct Case {
+        const char* what;
+        void (*setup)(engine::BoxCollider* pillar);
+        bool blocks;
+    };
+    const Case cases[] = {
+        {"static", [](engine::BoxCollider*) {}, true},
+        {"walkable", [](engine::BoxCollider* c) { c->walkable = true; }, true},  // its sides are too steep
+        {"trigger", [](engine::BoxCollider* c) { c->isTrigger = true; }, false},
+        {"disabled", [](engine::BoxCollider* c) { c->setEnabled(false); }, false},
+        {"inactive", [](engine::BoxCollider* c) { c->gameObject().setActive(false); }, false},
+        {"agent's", [](engine::BoxCollider* c) { c->gameObject().addComponent<NavMeshAgent>(); }, false},
+        {"door's", [](engine::BoxCollider* c) { c->gameObject().addComponent<NavMeshObstacle>(); }, false},
+        {"child of a door", [](engine::BoxCollider* c) { c->gameObject().parent()->addComponent<NavMeshObstacle>(); },
+         false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TestWorld t;
+        nav_test::box(*t.world, nullptr, "Floor", {-5, -0.2f, -5}, {5, 0, 5}, true);
+        GameObject* holder = t.world->createObject("Holder");
+        auto* pillar = nav_test::box(*t.world, holder, "Pillar", {-1, 0, -1}, {1, 3, 1}, false);
+        c.setup(pillar);
+        auto* nav = t.world->system<Navigation>();
+        ASSERT_TRUE(nav->rebuild());
+        NavPath p;
+        ASSERT_EQ(nav->calculatePath(Vec3(-4, 0, 0), Vec3(4, 0, 0), p), NavPathStatus::Complete);
+        EXPECT_EQ(p.corners.size() > 2, c.blocks);
+    }
+}
+
+TEST(NavBuild, SceneLoadBuildsTheMeshAndAgentsWaitForOne) {
+    testing_support::TestWorld t;
+    auto* nav = t.world->system<Navigation>();
+    t.world->setSceneLoader([](engine::World& w, const std::string& name) {
+        if (name == "House") nav_test::buildHouse(w);
+        auto* o = w.createObject("Agent");
+        o->transform().setPosition(House::roomA);
+        o->addComponent<NavMeshAgent>();
+        return true;
+    });
+    ASSERT_TRUE(t.world->loadSceneNow("House"));
+    EXPECT_TRUE(nav->isBuilt());
+    auto* a = t.find("Agent")->getComponent<NavMeshAgent>();
+    EXPECT_TRUE(a->setDestination(House::roomB));
+
+    // A scene with nothing to walk on: no mesh, and an agent there stands still without a path.
+    ASSERT_TRUE(t.world->loadSceneNow("Empty"));
+    EXPECT_FALSE(nav->isBuilt());
+    a = t.find("Agent")->getComponent<NavMeshAgent>();
+    EXPECT_FALSE(a->setDestination(House::roomB));
+    t.step(5, 0.02f);
+    EXPECT_EQ(a->velocity(), Vec3(0));
+    EXPECT_FALSE(a->hasPath());
+    EXPECT_TRUE(t.world->log().contains("navigation: no walkable colliders in the scene; no mesh was built"));
+    NavPath p;
+    EXPECT_EQ(nav->calculatePath(House::roomA, House::roomB, p), NavPathStatus::Invalid);
+}
+
+TEST(NavSettings, ProjectBlockIsReadAndBadValuesKeepDefaults) {
+    engine::NavSettings s;
+    auto errors = engine::readNavSettings(nlohmann::json::parse(R"({"agentRadius": 0.3, "agentHeight": 1.8,
+        "agentClimb": 0.25, "agentSlope": 40, "cellSize": 0.15, "tileSize": 48})"),
+                                          s);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FLOAT_EQ(s.agentRadius, 0.3f);
+    EXPECT_FLOAT_EQ(s.agentHeight, 1.8f);
+    EXPECT_FLOAT_EQ(s.agentClimb, 0.25f);
+    EXPECT_FLOAT_EQ(s.agentSlope, 40);
+    EXPECT_FLOAT_EQ(s.cellSize, 0.15f);
+    EXPECT_EQ(s.tileSize, 48);
+
+    struct Bad {
+        const char* json;
+        const char* error;
+    };
+    const Bad bad[] = {
+        {R"({"agentRadius": "wide"})", "navigation.agentRadius: expected a number"},
+        {R"({"agentRadius": 0})", "navigation.agentRadius: 0 is out of range"},
+        {R"({"agentSlope": 95})", "navigation.agentSlope: 95 is out of range"},
+        {R"({"cellSize": -1})", "navigation.cellSize: -1 is out of range"},
+        {R"({"tileSize": 3.5})", "navigation.tileSize: expected an integer from 16 to 128"},
+        {R"({"agentRaduis": 1})", "navigation.agentRaduis: unknown setting"},
+        {R"([1, 2])", "navigation: expected an object of settings"},
+    };
+    for (auto& b : bad) {
+        SCOPED_TRACE(b.json);
+        engine::NavSettings d;
+        auto e = engine::readNavSettings(nlohmann::json::parse(b.json), d);
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_EQ(e[0], b.error);
+        EXPECT_FLOAT_EQ(d.agentRadius, 0.4f);
+        EXPECT_FLOAT_EQ(d.agentSlope, 45);
+        EXPECT_FLOAT_EQ(d.cellSize, 0.1f);
+        EXPECT_EQ(d.tileSize, 64);
+    }
+}
+
+TEST(NavSettings, InstalledFromTheProjectFile) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("nav_project_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "project.json") << R"({"navigation": {"agentRadius": 0.3, "agentSlope": "steep"}})";
+    engine::Project project;
+    std::string err;
+    ASSERT_TRUE(project.open(dir, err)) << err;
+    engine::World w;
+    engine::installNavigation(w, &project);
+    fs::remove_all(dir);
+    auto* nav = w.system<Navigation>();
+    ASSERT_NE(nav, nullptr);
+    EXPECT_FLOAT_EQ(nav->settings().agentRadius, 0.3f);
+    EXPECT_FLOAT_EQ(nav->settings().agentSlope, 45);
+    EXPECT_TRUE(w.log().contains("project.json: navigation.agentSlope: expected a number; the default is used"));
+}
+
+TEST(NavScene, ComponentsLoadFromSceneFiles) {
+    testing_support::TestWorld t;
+    auto errors = t.load(R"({"objects": [
+        {"name": "Hexla", "components": [{"type": "NavMeshAgent", "speed": 1.2, "stoppingDistance": 0.5,
+                                          "angularSpeed": 240, "acceleration": 12, "baseOffset": 1}]},
+        {"name": "Door", "components": [{"type": "NavMeshObstacle", "shape": "capsule", "radius": 0.3,
+                                         "height": 1.5, "center": [0, 1, 0], "carving": true}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    auto* a = t.find("Hexla")->getComponent<NavMeshAgent>();
+    EXPECT_FLOAT_EQ(a->speed, 1.2f);
+    EXPECT_FLOAT_EQ(a->stoppingDistance, 0.5f);
+    EXPECT_FLOAT_EQ(a->baseOffset, 1);
+    auto* o = t.find("Door")->getComponent<NavMeshObstacle>();
+    EXPECT_EQ(o->shape, engine::NavObstacleShape::Capsule);
+    EXPECT_TRUE(o->carving);
+
+    errors = t.load(R"({"objects": [{"name": "Bad", "components": [{"type": "NavMeshObstacle", "shape": "cone"}]}]})",
+                    "bad.json");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad.json"), std::string::npos);
+    EXPECT_NE(errors[0].find("shape"), std::string::npos);
+    EXPECT_NE(errors[0].find("expected \"box\" or \"capsule\""), std::string::npos);
+}
+
+TEST(NavObstacle, ATurnedBoxCutsAlongItsOwnLength) {
+    testing_support::TestWorld t;
+    nav_test::box(*t.world, nullptr, "Floor", {-5, -0.2f, -5}, {5, 0, 5}, true);
+    auto* nav = t.world->system<Navigation>();
+    ASSERT_TRUE(nav->rebuild());
+    GameObject* o = t.world->createObject("Leaf");
+    o->transform().setPosition(Vec3(0, 1, 0));
+    o->transform().setEulerAngles(Vec3(0, 45, 0));
+    auto* ob = o->addComponent<NavMeshObstacle>();
+    ob->size = Vec3(4, 2, 0.2f);
+    ob->carving = true;
+    Vec3 along = o->transform().right() * 1.5f;
+    NavHit h;
+    EXPECT_FALSE(nav->samplePosition(along, 0.05f, h));
+    EXPECT_TRUE(nav->samplePosition(Vec3(along.x, 0, -along.z), 0.05f, h));  // its mirror image is free
+    // Turned a quarter further, the cut follows once it moved past the threshold.
+    o->transform().setEulerAngles(Vec3(0, 135, 0));
+    EXPECT_TRUE(nav->samplePosition(along, 0.05f, h));
+    EXPECT_FALSE(nav->samplePosition(Vec3(along.x, 0, -along.z), 0.05f, h));
+}
