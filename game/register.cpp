@@ -2,13 +2,17 @@
 
 #include "engine/scene/registry.h"
 #include "game/enemies/register.h"
+#include "game/house/register.h"
 #include "game/house/register_noise.h"
+#include "game/player/register.h"
 
 namespace game {
 
 void registerAll(engine::Registry& r) {
-    enemies::registerClasses(r);
+    player::registerClasses(r);
+    house::registerClasses(r);
     house::registerHouseNoise(r);
+    enemies::registerClasses(r);
 }
 
 }  // namespace game
