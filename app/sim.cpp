@@ -11,6 +11,7 @@
 #include "app/commands.h"
 #include "app/input_script.h"
 #include "app/runtime.h"
+#include "app/watch.h"
 #include "engine/scene/registry.h"
 
 namespace app {
@@ -47,23 +48,6 @@ bool parseNumber(const std::string& s, double& out) {
     }
 }
 
-// "Object/Path.Component.field", or a plain object path for its active state.
-struct Watch {
-    std::string spec, objectPath, component, field;
-    nlohmann::json last;
-    bool seen = false;
-};
-
-nlohmann::json readWatch(engine::World& w, const Watch& wt) {
-    engine::GameObject* o = w.findPath(wt.objectPath);
-    if (!o) return nullptr;
-    engine::Component* c = o->getComponent(wt.component);
-    if (!c || !c->classInfo()) return nullptr;
-    const engine::FieldInfo* f = c->classInfo()->field(wt.field);
-    if (!f) return nullptr;
-    return f->write(c);
-}
-
 }  // namespace
 
 void addSimExtension(SimExtension e) { extensions().push_back(std::move(e)); }
@@ -74,7 +58,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     double seconds = -1, dt = 1.0 / 60.0;
     long frames = -1;
     uint64_t seed = 1;
-    std::vector<Watch> watches;
+    Watches watches;
     auto fail = [&](const std::string& m) {
         err << "fivedays sim: " << m << "\n" << kUsage << "\n";
         for (auto& e : extensions())
@@ -124,18 +108,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (!value(assets)) return fail("--assets needs a folder");
         } else if (a == "--watch") {
             if (!value(v)) return fail("--watch needs a path");
-            Watch w;
-            w.spec = v;
-            auto last = v.rfind('.');
-            auto prev = last == std::string::npos ? std::string::npos : v.rfind('.', last - 1);
-            if (prev != std::string::npos && v.find('/', last) == std::string::npos) {
-                w.objectPath = v.substr(0, prev);
-                w.component = v.substr(prev + 1, last - prev - 1);
-                w.field = v.substr(last + 1);
-            } else {
-                w.objectPath = v;
-            }
-            watches.push_back(std::move(w));
+            watches.add(v);
         } else {
             return fail("unknown argument \"" + a + "\"");
         }
@@ -171,14 +144,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // Lines written while starting (a damaged settings file) go to the trace too.
     for (auto& line : w.log().recent()) w.trace().emit("log", {{"text", line}});
     w.log().addSink([&](std::string_view t) { w.trace().emit("log", {{"text", t}}); });
-    std::map<std::string, bool> watchedObjects;
-    for (auto& wt : watches)
-        if (wt.component.empty()) watchedObjects[wt.objectPath] = true;
-    if (!watchedObjects.empty())
-        w.setWatchActive([&](engine::GameObject& o, bool on) {
-            std::string p = o.path();
-            if (watchedObjects.count(p)) w.trace().emit("active", {{"object", p}, {"active", on}});
-        });
+    watches.attach(w);
 
     if (!w.loadSceneNow(scene)) {
         err << "fivedays sim: scene \"" << scene << "\" was rejected:\n";
@@ -191,17 +157,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 2;
         }
 
-    auto checkWatches = [&] {
-        for (auto& wt : watches) {
-            if (wt.component.empty()) continue;
-            nlohmann::json v = readWatch(w, wt);
-            if (!wt.seen || v != wt.last) {
-                wt.seen = true;
-                wt.last = v;
-                w.trace().emit("watch", {{"path", wt.spec}, {"value", v}});
-            }
-        }
-    };
+    auto checkWatches = [&] { watches.check(w); };
     checkWatches();
     auto wallStart = std::chrono::steady_clock::now();
     size_t next = 0;

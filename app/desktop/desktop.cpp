@@ -22,6 +22,7 @@
 #include "app/input_script.h"
 #include "app/png_write.h"
 #include "app/runtime.h"
+#include "app/watch.h"
 #include "engine/audio/audio.h"
 
 namespace app {
@@ -35,6 +36,7 @@ struct Options {
     std::string input;
     std::string settings;
     std::string trace;
+    std::vector<std::string> watches;
     std::string assets = defaultAssetsDir();
     bool fullscreen = false;
     bool vsync = true;
@@ -44,7 +46,7 @@ struct Options {
 
 const char* kUsage =
     "usage: fivedays [--scene NAME] [--screenshot FILE.png --frames N] [--input FILE] [--settings FILE]\n"
-    "                [--trace FILE]"
+    "                [--trace FILE] [--watch PATH.Component.field | --watch PATH ...]"
     "                [--assets DIR] [--size WxH] [--fullscreen] [--no-vsync] [--stats]";
 
 bool parse(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -73,6 +75,9 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& error)
             if (!value(o.input)) return error = "--input needs a file", false;
         } else if (a == "--trace") {
             if (!value(o.trace)) return error = "--trace needs a file", false;
+        } else if (a == "--watch") {
+            if (!value(v)) return error = "--watch needs a path", false;
+            o.watches.push_back(v);
         } else if (a == "--settings") {
             if (!value(o.settings)) return error = "--settings needs a file", false;
         } else if (a == "--assets") {
@@ -218,6 +223,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 w.trace().setSink([&trace](const nlohmann::json& e) { trace << e.dump() << "\n"; });
                 w.log().addSink([&w](std::string_view t) { w.trace().emit("log", {{"text", t}}); });
             }
+            Watches watches;
+            for (auto& spec : o.watches) watches.add(spec);
+            if (trace.is_open()) watches.attach(w);
             if (!headlessShot && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
                 auto mixer = std::make_unique<SdlMixer>((rt.project.dir() / "sounds").string());
                 std::string audioError;
@@ -321,6 +329,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 auto t0 = std::chrono::steady_clock::now();
                 w.step(static_cast<float>(dt));
                 runTime += dt;
+                if (trace.is_open()) watches.check(w);
 
                 ImGui_ImplOpenGL3_NewFrame();
                 ImGui_ImplSDL2_NewFrame();

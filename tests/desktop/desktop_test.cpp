@@ -128,6 +128,35 @@ TEST(Desktop, AClickAtAButtonFiresItsClick) {
     EXPECT_EQ(clicks, 1);  // the touch beside it clicks nothing
 }
 
+TEST(Desktop, AHeldKeyMovesThePlayer) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    Stage s;
+    std::ofstream(s.dir / "scenes" / "Stage" / "b.json") << R"({"objects": [
+        {"name": "Ground", "tag": "golv", "position": [0, -0.5, 0],
+         "components": [{"type": "BoxCollider", "size": [40, 1, 40]}, {"type": "MeshRenderer"}]},
+        {"name": "Player", "tag": "Player", "position": [0, 0.1, 0],
+         "components": [{"type": "CharacterController", "height": 2.76, "radius": 0.35, "center": [0, 1.38, 0]},
+                        {"type": "FPSControllerNEW", "forwardSpeed": 5, "cameraPivot": "Player/Pivot"}],
+         "children": [{"name": "Pivot", "position": [0, 2.1, 0]}]}]})";
+    auto input = s.dir / "input.jsonl";
+    std::ofstream(input) << R"({"time": 0.3, "action": "key", "name": "W", "down": true}
+{"time": 1.8, "action": "key", "name": "W", "down": false}
+)";
+    auto trace = s.dir / "trace.jsonl";
+    Result r = run("--scene Stage --screenshot " + (s.dir / "x.png").string() + " --frames 150 --input " +
+                   input.string() + " --trace " + trace.string() + " --watch Player.Transform.position " + s.args());
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::vector<float> zs;
+    std::ifstream in(trace);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto e = nlohmann::json::parse(line);
+        if (e["kind"] == "watch") zs.push_back(e["value"][2].get<float>());
+    }
+    ASSERT_GE(zs.size(), 2u);
+    EXPECT_GT(zs.back() - zs.front(), 2.0f);  // about 1.5 s forward at up to 5 m/s
+}
+
 TEST(Desktop, BadArgumentsAreNamed) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
     Result r = run("--frames zero");
