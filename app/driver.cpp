@@ -248,7 +248,8 @@ void registerDriveExtension() {
     e.parse = [](const std::vector<std::string>& args, size_t i) -> int {
         const std::string& a = args[i];
         if (a != "--drive-to" && a != "--drive-timeout") return 0;
-        if (i + 1 >= args.size() || args[i + 1].empty()) return -1;
+        // A missing value, or the next option where the value should be, is a bad value.
+        if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) return -1;
         if (a == "--drive-to") {
             driveRun().target = args[i + 1];
             return 2;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/stand_ins.h"
 #include "engine/modules.h"
 #include "game/register.h"
 
@@ -15,7 +14,6 @@ std::string defaultAssetsDir() {
 
 bool Runtime::init(const std::string& assetsDir, uint64_t seed, const std::string& settingsPath, std::string& error) {
     engine::registerEngineClasses(registry);
-    registerMissingEngineClasses(registry);
     game::registerAll(registry);
     if (!project.open(assetsDir, error)) return false;
     world = std::make_unique<engine::World>(&registry);

@@ -1,7 +1,9 @@
 #include "game/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/enemies/register.h"
 #include "game/house/register.h"
+#include "game/house/register_noise.h"
 #include "game/player/register.h"
 
 namespace game {
@@ -9,6 +11,8 @@ namespace game {
 void registerAll(engine::Registry& r) {
     player::registerClasses(r);
     house::registerClasses(r);
+    house::registerHouseNoise(r);
+    enemies::registerClasses(r);
 }
 
 }  // namespace game

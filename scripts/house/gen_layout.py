@@ -14,7 +14,10 @@ import os
 import sys
 
 T = 0.2          # wall and slab thickness
-CEIL = 3.0       # floor to ceiling
+# Floor to ceiling. The player's controller stands 2.76 m tall and lifts itself by its step
+# offset (0.4 m) and skin (0.08 m) as it walks: lower ceilings catch its head at the edges of
+# the stairwells.
+CEIL = 3.3
 STOREY = CEIL + T
 DOOR = 1.0       # doorway width; doorways are full height (the player stands 2.76 m tall)
 
@@ -167,10 +170,16 @@ house = Group("House")
 # South half: living room (x 0-6), hall (6-10), kitchen (10-16), z 0-7.
 # North half: bathroom (x 0-4), the stair room (4-16) with the stairs up and down, z 7-12.
 gf = Group("GroundFloor", house)
-RAMP_X0, RAMP_X1 = 5.6, 12.0                 # every flight runs 6.4 m for a 3.2 m rise (26.6 deg)
+RAMP_X0, RAMP_X1 = 5.6, 12.0                 # every flight runs 6.4 m for a 3.5 m rise (28.7 deg)
 UP_Z = (10.4, 11.9)                          # ground -> upper, and its hole in the upper slab
 DOWN_Z = (8.6, 10.0)                         # ground -> cellar and upper -> attic
-slab_with_hole(gf, "Golv", 0, 0, 16, 12, GROUND, (RAMP_X0, DOWN_Z[0], RAMP_X1, DOWN_Z[1]))
+# The holes in the slabs reach past the low end of each flight (past the high end for the attic
+# flight, which climbs west), so that the player's 2.76 m capsule clears the slab edge above it
+# while it walks on or off the flight.
+UP_HOLE_X = (RAMP_X0 - 1.0, RAMP_X1)
+CELLAR_HOLE_X = (RAMP_X0 - 0.5, RAMP_X1)
+ATTIC_HOLE_X = (RAMP_X0, RAMP_X1 + 0.5)
+slab_with_hole(gf, "Golv", 0, 0, 16, 12, GROUND, (CELLAR_HOLE_X[0], DOWN_Z[0], CELLAR_HOLE_X[1], DOWN_Z[1]))
 wall_x(gf, "FrontWall", 0, 0, 16, GROUND, doors=[8.0])                    # the front door
 wall_x(gf, "BackWall", 12, 0, 16, GROUND)
 wall_z(gf, "WestWall", 0, 0, 12, GROUND)
@@ -178,11 +187,11 @@ wall_z(gf, "EastWall", 16, 0, 12, GROUND, doors=[5.5])                    # into
 wall_x(gf, "MidWall", 7, 0, 16, GROUND, doors=[5.0, 8.0, 14.0])
 wall_z(gf, "LivingHallWall", 6, 0, 7, GROUND, doors=[3.5])
 wall_z(gf, "HallKitchenWall", 10, 0, 7, GROUND, doors=[3.5])
-wall_z(gf, "BathroomWall", 4, 7, 12, GROUND, doors=[8.0])
+wall_z(gf, "BathroomWall", 3.5, 7, 12, GROUND, doors=[8.0])
 # Rails round the cellar stairwell (open at its east end, where the flight starts).
-wall_x(gf, "CellarRailS", DOWN_Z[0] - 0.1, RAMP_X0 - 0.2, RAMP_X1, GROUND, h=1.0, t=0.2, template="Rail")
-wall_x(gf, "CellarRailN", (DOWN_Z[1] + UP_Z[0]) / 2, RAMP_X0 - 0.2, RAMP_X1, GROUND, h=1.0, t=0.3, template="Rail")
-wall_z(gf, "CellarRailW", RAMP_X0 - 0.1, DOWN_Z[0] - 0.2, DOWN_Z[1] + 0.2, GROUND, h=1.0, t=0.2, template="Rail")
+wall_x(gf, "CellarRailS", DOWN_Z[0] - 0.1, CELLAR_HOLE_X[0] - 0.2, RAMP_X1, GROUND, h=1.0, t=0.2, template="Rail")
+wall_x(gf, "CellarRailN", (DOWN_Z[1] + UP_Z[0]) / 2, CELLAR_HOLE_X[0] - 0.2, RAMP_X1, GROUND, h=1.0, t=0.3, template="Rail")
+wall_z(gf, "CellarRailW", CELLAR_HOLE_X[0] - 0.1, DOWN_Z[0] - 0.2, DOWN_Z[1] + 0.2, GROUND, h=1.0, t=0.2, template="Rail")
 # Under the high end of the upper flight.
 wall_z(gf, "UnderStairWall", RAMP_X1 + 0.3, UP_Z[0] - 0.15, 11.9, GROUND, t=0.2)
 ramp(gf, "StairColliderC", RAMP_X0, RAMP_X1, UP_Z[0], UP_Z[1], GROUND, UPPER)
@@ -193,7 +202,7 @@ door(gf, "DoorHallStairs", 8.0, GROUND, 7, 0)
 door(gf, "DoorKitchen", 14.0, GROUND, 7, 0)
 door(gf, "DoorLivingHall", 6, GROUND, 3.5, 90)
 door(gf, "DoorHallKitchen", 10, GROUND, 3.5, 90)
-door(gf, "DoorBathroom", 4, GROUND, 8.0, 90)
+door(gf, "DoorBathroom", 3.5, GROUND, 8.0, 90)
 door(gf, "DoorGarage", 16, GROUND, 5.5, 90)
 furniture(gf, "Sofa", 0.4, 1.0, 1.3, 4.0, GROUND, 0.8)
 furniture(gf, "LivingTable", 2.2, 1.8, 3.6, 3.2, GROUND, 0.5)
@@ -201,13 +210,13 @@ furniture(gf, "KitchenCounter", 10.3, 0.3, 15.7, 0.9, GROUND, 0.9)
 furniture(gf, "Kyl", 15.0, 1.2, 15.7, 1.9, GROUND, 1.9)
 furniture(gf, "KitchenTable", 12.0, 3.0, 14.0, 4.5, GROUND, 0.75)
 furniture(gf, "Bathtub", 0.3, 10.0, 2.0, 11.7, GROUND, 0.6)
-furniture(gf, "Sink", 2.6, 11.3, 3.6, 11.8, GROUND, 0.9)
+furniture(gf, "Sink", 2.2, 11.3, 3.2, 11.8, GROUND, 0.9)
 furniture(gf, "HallCabinet", 9.2, 4.5, 9.8, 6.5, GROUND, 1.8)
 
-# ---------------------------------------------------------------- the upper floor (y 3.2)
+# ---------------------------------------------------------------- the upper floor (y 3.5)
 # Three bedrooms on the south side (z 0-6), a corridor and the stairs on the north side.
 uf = Group("UpperFloor", house, styled("Upper"))
-slab_with_hole(uf, "Golv", 0, 0, 16, 12, UPPER, (RAMP_X0, UP_Z[0], RAMP_X1, UP_Z[1]))
+slab_with_hole(uf, "Golv", 0, 0, 16, 12, UPPER, (UP_HOLE_X[0], UP_Z[0], UP_HOLE_X[1], UP_Z[1]))
 wall_x(uf, "FrontWall", 0, 0, 16, UPPER)
 wall_x(uf, "BackWall", 12, 0, 16, UPPER)
 wall_z(uf, "WestWall", 0, 0, 12, UPPER)
@@ -216,8 +225,8 @@ wall_x(uf, "BedroomWall", 6, 0, 16, UPPER, doors=[2.5, 8.0, 13.5])
 wall_z(uf, "Bedroom12Wall", 5.5, 0, 6, UPPER)
 wall_z(uf, "Bedroom23Wall", 10.5, 0, 6, UPPER)
 # Rails round the upper stairwell (open at its east end, where the flight arrives).
-wall_x(uf, "StairRailS", (DOWN_Z[1] + UP_Z[0]) / 2, RAMP_X0 - 0.2, RAMP_X1, UPPER, h=1.0, t=0.3, template="Rail")
-wall_z(uf, "StairRailW", RAMP_X0 - 0.1, UP_Z[0] - 0.2, 11.9, UPPER, h=1.0, t=0.2, template="Rail")
+wall_x(uf, "StairRailS", (DOWN_Z[1] + UP_Z[0]) / 2, UP_HOLE_X[0] - 0.2, RAMP_X1, UPPER, h=1.0, t=0.3, template="Rail")
+wall_z(uf, "StairRailW", UP_HOLE_X[0] - 0.1, UP_Z[0] - 0.2, 11.9, UPPER, h=1.0, t=0.2, template="Rail")
 # The attic flight stands on this floor; a wall closes the space under it.
 wall_x(uf, "UnderAtticStairWall", DOWN_Z[0] - 0.15, RAMP_X0 - 0.1, RAMP_X1, UPPER, t=0.1)
 wall_z(uf, "UnderAtticStairWallW", RAMP_X0 - 0.1, DOWN_Z[0] - 0.2, DOWN_Z[1] + 0.05, UPPER, t=0.1)
@@ -232,7 +241,7 @@ furniture(uf, "Garderob1", 4.6, 0.3, 5.3, 1.8, UPPER, 2.2)
 furniture(uf, "Garderob2", 10.7, 3.5, 11.4, 5.0, UPPER, 2.2)
 furniture(uf, "Vitrin", 0.3, 7.0, 0.8, 9.0, UPPER, 1.8)
 
-# ---------------------------------------------------------------- the cellar (y -3.2)
+# ---------------------------------------------------------------- the cellar (y -3.5)
 # A hall on the north side where the stairs come down; the cell, a store room and the boiler
 # room on the south side.
 cf = Group("Cellar", house, styled("Cellar"))
@@ -255,9 +264,9 @@ furniture(cf, "Shelf1", 5.3, 0.3, 10.7, 0.8, CELLAR, 2.0)
 furniture(cf, "Boiler", 14.0, 0.5, 15.5, 2.0, CELLAR, 2.0)
 furniture(cf, "Coffin1", 0.5, 11.0, 2.7, 11.8, CELLAR, 0.7)
 
-# ---------------------------------------------------------------- the attic (y 6.4)
+# ---------------------------------------------------------------- the attic (y 7.0)
 af = Group("Attic", house, styled("Attic"))
-slab_with_hole(af, "Golv", 0, 0, 16, 12, ATTIC, (RAMP_X0, DOWN_Z[0], RAMP_X1, DOWN_Z[1]))
+slab_with_hole(af, "Golv", 0, 0, 16, 12, ATTIC, (ATTIC_HOLE_X[0], DOWN_Z[0], ATTIC_HOLE_X[1], DOWN_Z[1]))
 slab(af, "Roof", 0, 0, 16, 12, ROOF + T, template="Roof")
 wall_x(af, "FrontWall", 0, 0, 16, ATTIC)
 wall_x(af, "BackWall", 12, 0, 16, ATTIC)
@@ -266,9 +275,9 @@ wall_z(af, "EastWall", 16, 0, 12, ATTIC)
 wall_z(af, "SpiderRoomWall", 10, 0, 7, ATTIC, doors=[3.5])
 wall_x(af, "SpiderRoomWallN", 7, 10, 16, ATTIC)
 # Rails round the attic stairwell (open at its west end, where the flight arrives).
-wall_x(af, "StairRailS", DOWN_Z[0] - 0.1, RAMP_X0, RAMP_X1 + 0.2, ATTIC, h=1.0, template="Rail")
-wall_x(af, "StairRailN", DOWN_Z[1] + 0.1, RAMP_X0, RAMP_X1 + 0.2, ATTIC, h=1.0, template="Rail")
-wall_z(af, "StairRailE", RAMP_X1 + 0.1, DOWN_Z[0], DOWN_Z[1], ATTIC, h=1.0, template="Rail")
+wall_x(af, "StairRailS", DOWN_Z[0] - 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
+wall_x(af, "StairRailN", DOWN_Z[1] + 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
+wall_z(af, "StairRailE", ATTIC_HOLE_X[1] + 0.1, DOWN_Z[0], DOWN_Z[1], ATTIC, h=1.0, template="Rail")
 door(af, "DoorSpiderRoom", 10, ATTIC, 3.5, 90)
 furniture(af, "Chest", 1.0, 1.0, 2.5, 1.8, ATTIC, 0.8)
 furniture(af, "Coffin2", 3.5, 10.8, 5.0, 11.8, ATTIC, 0.7)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/driver.h"
@@ -185,4 +187,53 @@ TEST_F(DriverFixture, WithoutAPlayerItGivesUpAtOnce) {
     app::Driver d(*t.world);
     EXPECT_FALSE(d.start("Target"));
     EXPECT_EQ(d.reason(), "no player");
+}
+
+namespace {
+int runSim(const std::string& args, std::string& output) {
+    std::string cmd = std::string(FIVEDAYS_BIN) + " sim " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+    int st = pclose(p);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+}  // namespace
+
+// `fivedays sim --drive-to`: the drive is in the trace; a target that is not there and bad
+// values are refused. (The house's player has no controller of its own yet, so it stands: the
+// drive ends on its timeout.)
+TEST(DriveToOption, TracesTheDriveAndRefusesBadTargets) {
+    std::string trace = ::testing::TempDir() + "drive-trace.jsonl";
+    std::string settings = " --settings " + ::testing::TempDir() + "drive-settings.json";
+    std::string out;
+    ASSERT_EQ(runSim("--scene Scene --seconds 3 --drive-to FrontDoor --drive-timeout 2 --trace " + trace + settings, out), 0)
+        << out;
+    std::vector<nlohmann::json> drives;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);)
+        if (auto j = nlohmann::json::parse(line); j["kind"] == "drive") drives.push_back(j);
+    ASSERT_EQ(drives.size(), 2u);
+    EXPECT_EQ(drives[0]["state"], "start");
+    EXPECT_EQ(drives[0]["target"], "FrontDoor");
+    EXPECT_EQ(drives[1]["state"], "gave up");
+    EXPECT_EQ(drives[1]["reason"], "timeout");
+
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"--drive-to Nowhere", "--drive-to Nowhere: no active object of that name"},
+        {"--drive-to", "bad value for --drive-to"},
+        {"--drive-to FrontDoor --drive-timeout soon", "bad value for --drive-timeout"},
+        {"--drive-to FrontDoor --drive-timeout -1", "bad value for --drive-timeout"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::string o;
+        EXPECT_EQ(runSim("--scene Scene --frames 1 " + c.args + settings, o), 2);
+        EXPECT_NE(o.find(c.message), std::string::npos) << o;
+    }
 }

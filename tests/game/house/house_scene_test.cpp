@@ -9,6 +9,7 @@
 #include "engine/anim/animation.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 
 using namespace engine;
 
@@ -27,21 +28,6 @@ struct House : ::testing::Test {
         return ok;
     }
 };
-
-// The walkable collider straight under a point, nearest first; nullptr when none.
-Collider* floorUnder(World& w, Vec3 p) {
-    Collider* best = nullptr;
-    float bestTop = -1e30f;
-    for (auto* c : w.sceneOrder()) {
-        auto* col = dynamic_cast<Collider*>(c);
-        if (!col || col->isTrigger || !col->gameObject().activeInHierarchy()) continue;
-        Vec3 mn, mx;
-        col->bounds(mn, mx);
-        if (p.x < mn.x || p.x > mx.x || p.z < mn.z || p.z > mx.z || mx.y > p.y + 0.05f) continue;
-        if (mx.y > bestTop) bestTop = mx.y, best = col;
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -65,7 +51,7 @@ TEST_F(House, TheObjectsTheGameLooksForAreThereWithTheirTagsAndLayers) {
         {"PlayerSpawn", "Untagged", 0}, {"HexlaParent", "hexla", 10}, {"hexlaEye", "Untagged", 10},
         {"doorRay", "Untagged", 10}, {"animationHolder", "Untagged", 10}, {"GameController", "Untagged", 0},
         {"SoundEffects", "Untagged", 0}, {"moveJoystick", "Untagged", 5}, {"FrontDoor", "exitdoor", 0},
-        {"BrunnWater", "water", 0},
+        {"BrunnWater", "water", 0}, {"GroundSouth", "grus", 0}, {"StairColliderC", "golv", 0},
     };
     for (auto& e : table) {
         SCOPED_TRACE(e.name);
@@ -87,18 +73,19 @@ TEST_F(House, TheObjectsTheGameLooksForAreThereWithTheirTagsAndLayers) {
 
 TEST_F(House, PlayerSpawnAndEveryWaypointStandOnAFloor) {
     ASSERT_TRUE(load("Scene"));
+    auto* physics = w().system<PhysicsWorld>();
+    ASSERT_NE(physics, nullptr);
     std::vector<std::string> names = {"PlayerSpawn", "Player", "HexlaParent"};
     for (int i = 1; i <= 16; ++i) names.push_back("Nav" + std::to_string(i));
     for (auto& n : names) {
         SCOPED_TRACE(n);
         Vec3 p = w().find(n)->transform().position();
-        Collider* f = floorUnder(w(), p + Vec3(0, 0.01f, 0));
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->gameObject().tag(), "golv");
-        EXPECT_TRUE(f->walkable);
-        Vec3 mn, mx;
-        f->bounds(mn, mx);
-        EXPECT_NEAR(mx.y, p.y, 0.05f);
+        // The ground ray the game casts: straight down; the object's own collider is not hit.
+        RaycastHit hit;
+        ASSERT_TRUE(physics->raycast(p + Vec3(0, 0.5f, 0), -kUp, hit, 2.0f));
+        EXPECT_EQ(hit.object->tag(), "golv");
+        EXPECT_TRUE(hit.collider->walkable);
+        EXPECT_NEAR(hit.point.y, p.y, 0.05f);
     }
 }
 

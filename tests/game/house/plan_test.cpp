@@ -84,7 +84,7 @@ TEST(Plan, DrawsTheTracedPathsOnTheirFloor) {
             t << R"({"frame": 0, "time": 0, "kind": "watch", "path": "Player.Transform.position", "value": [)" << -4 + i
               << ", 0, -4]}\n";
             t << R"({"frame": 0, "time": 0, "kind": "watch", "path": "HexlaParent.Transform.position", "value": [)"
-              << -4 + i << ", -3.2, 6]}\n";
+              << -4 + i << ", -3.5, 6]}\n";
         }
         t << R"({"frame": 1, "time": 0, "kind": "watch", "path": "Player.Transform.position", "value": null})" << "\n";
     }

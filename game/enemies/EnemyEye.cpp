@@ -1,0 +1,63 @@
+#include "game/enemies/EnemyEye.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/enemies/engine_io.h"
+
+namespace game {
+
+float EnemyEye::rangeFor(int difficulty, bool crouching, bool hiding) {
+    int lowered = (crouching ? 1 : 0) + (hiding ? 1 : 0);
+    if (difficulty == 2 || difficulty == 3) return lowered == 2 ? 400.0f : lowered == 1 ? 600.0f : 800.0f;
+    if (difficulty != 0) return lowered == 2 ? 100.0f : lowered == 1 ? 150.0f : 200.0f;
+    return lowered == 2 ? 300.0f : lowered == 1 ? 500.0f : 700.0f;
+}
+
+void EnemyEye::start() {
+    layerMask = ~layerMask;
+    seeRange = world().settings().getInt("DiffData") == 2 ? 250.0f : 200.0f;
+    cam = io::component(&gameObject(), "Camera");
+}
+
+void EnemyEye::update(float) {
+    engine::Transform* eye = myTransform.get();
+    engine::Transform* t = target.get();
+    engine::GameObject* h = hexla.get();
+    auto* brain = h ? h->getComponent<EnemyAIHexla>() : nullptr;
+    if (!eye || !t || !brain) return;
+
+    engine::Vec3 from = eye->position(), to = t->position();
+    engine::Vec3 viewport{0, 0, -1};
+    engine::Component* camera = cam.get();
+    bool haveView = camera && io::worldToViewport(&camera->gameObject(), to, viewport);
+    float squared = engine::sqrMagnitude(to - from);
+
+    bool crouching = io::getBool(playerCrouch.get(), "playerCrawl", "PlayerHukarSig");
+    seeRange = rangeFor(world().settings().getInt("DiffData"), crouching, brain->playerHiding);
+
+    io::Hit hit;
+    if (!io::linecast(world(), from, to, hit, static_cast<uint32_t>(layerMask))) return;
+    if (hit.object->name() != t->gameObject().name()) {
+        brain->seePlayer = false;
+        return;
+    }
+    if (!(squared < seeRange)) return;
+    if (haveView && viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1 && viewport.z > 0) {
+        if (!brain->playerInPrison && !brain->playerInHole) brain->seePlayer = true;
+        return;
+    }
+    brain->seePlayer = false;
+}
+
+void EnemyEye::describe(engine::ClassInfo<EnemyEye>& c) {
+    c.field("layerMask", &EnemyEye::layerMask)
+        .field("myTransform", &EnemyEye::myTransform)
+        .field("target", &EnemyEye::target)
+        .field("hexla", &EnemyEye::hexla)
+        .field("seeRange", &EnemyEye::seeRange)
+        .field("playerCrouch", &EnemyEye::playerCrouch);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/enemies/HexlaFootstep.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+
+namespace game {
+
+void HexlaFootstep::step() {
+    const io::SoundList& steps = walkGrus ? footstepGrusHexla : footstepHexla;
+    if (steps.empty()) return;  // a surface without step sounds is silent
+    io::audioPlayOneShot(&gameObject(),
+                         steps[static_cast<size_t>(world().random().range(0, static_cast<int>(steps.size())))]);
+}
+
+void HexlaFootstep::describe(engine::ClassInfo<HexlaFootstep>& c) {
+    c.field("footstepHexla", &HexlaFootstep::footstepHexla)
+        .field("footstepGrusHexla", &HexlaFootstep::footstepGrusHexla)
+        .field("walkGrus", &HexlaFootstep::walkGrus)
+        .method("step", &HexlaFootstep::step);
+}
+
+}  // namespace game

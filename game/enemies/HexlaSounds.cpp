@@ -1,0 +1,26 @@
+#include "game/enemies/HexlaSounds.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+
+namespace game {
+
+void HexlaSounds::hexlaSkrattar() { io::playAtPoint(world(), skratt, transform().position()); }
+
+void HexlaSounds::startHexlaSound() {
+    // A scene may leave the list empty; then she is silent rather than reading past its end.
+    if (Hlaugh.empty()) return;
+    const io::Sound& laugh = Hlaugh[static_cast<size_t>(world().random().range(0, static_cast<int>(Hlaugh.size())))];
+    io::audioSetClip(&gameObject(), laugh);
+    io::audioPlayOneShot(&gameObject(), laugh);
+}
+
+void HexlaSounds::describe(engine::ClassInfo<HexlaSounds>& c) {
+    c.field("Hlaugh", &HexlaSounds::Hlaugh)
+        .field("skratt", &HexlaSounds::skratt)
+        .method("hexlaSkrattar", &HexlaSounds::hexlaSkrattar)
+        .method("startHexlaSound", &HexlaSounds::startHexlaSound);
+}
+
+}  // namespace game

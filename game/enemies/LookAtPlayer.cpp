@@ -1,0 +1,17 @@
+#include "game/enemies/LookAtPlayer.h"
+
+#include "engine/scene/registry.h"
+
+namespace game {
+
+void LookAtPlayer::update(float) {
+    engine::Transform* head = headTransform.get();
+    engine::Transform* p = playerTransform.get();
+    if (head && p) head->lookAt(p->position());
+}
+
+void LookAtPlayer::describe(engine::ClassInfo<LookAtPlayer>& c) {
+    c.field("headTransform", &LookAtPlayer::headTransform).field("playerTransform", &LookAtPlayer::playerTransform);
+}
+
+}  // namespace game

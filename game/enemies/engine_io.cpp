@@ -1,0 +1,258 @@
+#include "game/enemies/engine_io.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/registry.h"
+
+// Each engine module is used as soon as it is part of the build; until then the calls that need
+// it do nothing and read back the resting state (no agent moves, no clip plays).
+#if __has_include("engine/nav/nav_mesh_agent.h")
+#define FIVEDAYS_IO_NAV 1
+#include "engine/nav/nav_mesh_agent.h"
+#endif
+#if __has_include("engine/anim/animation.h")
+#define FIVEDAYS_IO_ANIM 1
+#include "engine/anim/animation.h"
+#endif
+#if __has_include("engine/audio/audio.h")
+#define FIVEDAYS_IO_AUDIO 1
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#endif
+#if __has_include("engine/render/camera.h")
+#define FIVEDAYS_IO_CAMERA 1
+#include "engine/render/camera.h"
+#endif
+#if __has_include("engine/physics/rigid_body.h")
+#define FIVEDAYS_IO_RIGIDBODY 1
+#include "engine/physics/rigid_body.h"
+#endif
+
+namespace game::io {
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+template <class T>
+[[maybe_unused]] T* comp(const GameObject* o) {
+    return o ? o->getComponent<T>() : nullptr;
+}
+}  // namespace
+
+// ---- navigation
+#ifdef FIVEDAYS_IO_NAV
+bool hasAgent(const GameObject* o) { return comp<engine::NavMeshAgent>(o) != nullptr; }
+void agentSetSpeed(GameObject* o, float s) {
+    if (auto* a = comp<engine::NavMeshAgent>(o)) a->speed = s;
+}
+float agentSpeed(const GameObject* o) {
+    auto* a = comp<engine::NavMeshAgent>(o);
+    return a ? a->speed : 0;
+}
+void agentSetStoppingDistance(GameObject* o, float d) {
+    if (auto* a = comp<engine::NavMeshAgent>(o)) a->stoppingDistance = d;
+}
+float agentStoppingDistance(const GameObject* o) {
+    auto* a = comp<engine::NavMeshAgent>(o);
+    return a ? a->stoppingDistance : 0;
+}
+void agentSetDestination(GameObject* o, Vec3 p) {
+    auto* a = comp<engine::NavMeshAgent>(o);
+    if (a && a->isActiveAndEnabled()) a->setDestination(p);
+}
+Vec3 agentVelocity(const GameObject* o) {
+    auto* a = comp<engine::NavMeshAgent>(o);
+    return a ? a->velocity() : Vec3(0);
+}
+bool agentOnMesh(const GameObject* o) {
+    auto* a = comp<engine::NavMeshAgent>(o);
+    return a && a->isOnNavMesh();
+}
+#else
+bool hasAgent(const GameObject*) { return false; }
+void agentSetSpeed(GameObject*, float) {}
+float agentSpeed(const GameObject*) { return 0; }
+void agentSetStoppingDistance(GameObject*, float) {}
+float agentStoppingDistance(const GameObject*) { return 0; }
+void agentSetDestination(GameObject*, Vec3) {}
+Vec3 agentVelocity(const GameObject*) { return Vec3(0); }
+bool agentOnMesh(const GameObject*) { return false; }
+#endif
+
+// ---- animation
+#ifdef FIVEDAYS_IO_ANIM
+void animCrossFade(GameObject* o, std::string_view clip) {
+    auto* a = comp<engine::Animation>(o);
+    if (a && a->state(std::string(clip))) a->crossFade(std::string(clip));
+}
+void animPlay(GameObject* o, std::string_view clip) {
+    if (auto* a = comp<engine::Animation>(o)) a->play(std::string(clip));
+}
+bool animIsPlaying(const GameObject* o, std::string_view clip) {
+    auto* a = comp<engine::Animation>(o);
+    return a && a->isPlaying(std::string(clip));
+}
+void animSetSpeed(GameObject* o, std::string_view clip, float speed) {
+    if (auto* a = comp<engine::Animation>(o)) a->setSpeed(std::string(clip), speed);
+}
+float animSpeed(const GameObject* o, std::string_view clip) {
+    auto* a = comp<engine::Animation>(o);
+    const engine::AnimationState* s = a ? a->state(std::string(clip)) : nullptr;
+    return s ? s->speed : 1;
+}
+#else
+void animCrossFade(GameObject*, std::string_view) {}
+void animPlay(GameObject*, std::string_view) {}
+bool animIsPlaying(const GameObject*, std::string_view) { return false; }
+void animSetSpeed(GameObject*, std::string_view, float) {}
+float animSpeed(const GameObject*, std::string_view) { return 1; }
+#endif
+
+// ---- audio
+#ifdef FIVEDAYS_IO_AUDIO
+float audioVolume(const GameObject* o) {
+    auto* s = comp<engine::AudioSource>(o);
+    return s ? s->volume() : 0;
+}
+void audioSetVolume(GameObject* o, float v) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->setVolume(v);
+}
+void audioPlay(GameObject* o) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->play();
+}
+void audioStop(GameObject* o) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->stop();
+}
+bool audioIsPlaying(const GameObject* o) {
+    auto* s = comp<engine::AudioSource>(o);
+    return s && s->isPlaying();
+}
+void audioSetClip(GameObject* o, const Sound& clip) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->clip = clip;
+}
+void audioSetLoop(GameObject* o, bool loop) {
+    if (auto* s = comp<engine::AudioSource>(o)) s->loop = loop;
+}
+void audioPlayOneShot(GameObject* o, const Sound& clip) {
+    auto* s = comp<engine::AudioSource>(o);
+    if (s && clip) s->playOneShot(clip);
+}
+void playAtPoint(engine::World& w, const Sound& clip, Vec3 p) {
+    if (clip) engine::playClipAtPoint(w, clip, p);
+}
+void audioPauseAll(engine::World& w, bool paused) {
+    if (auto* a = w.system<engine::Audio>()) a->setPaused(paused);
+}
+#else
+float audioVolume(const GameObject*) { return 0; }
+void audioSetVolume(GameObject*, float) {}
+void audioPlay(GameObject*) {}
+void audioStop(GameObject*) {}
+bool audioIsPlaying(const GameObject*) { return false; }
+void audioSetClip(GameObject*, const Sound&) {}
+void audioSetLoop(GameObject*, bool) {}
+void audioPlayOneShot(GameObject*, const Sound&) {}
+void playAtPoint(engine::World&, const Sound&, Vec3) {}
+void audioPauseAll(engine::World&, bool) {}
+#endif
+
+// ---- camera
+#ifdef FIVEDAYS_IO_CAMERA
+bool worldToViewport(const GameObject* o, Vec3 p, Vec3& out) {
+    auto* c = comp<engine::Camera>(o);
+    if (!c) return false;
+    out = c->worldToViewportPoint(p);
+    return true;
+}
+#else
+bool worldToViewport(const GameObject*, Vec3, Vec3&) { return false; }
+#endif
+
+// ---- physics
+bool raycast(engine::World& w, Vec3 origin, Vec3 dir, float maxDistance, Hit& hit, uint32_t layerMask) {
+    auto* p = w.system<engine::PhysicsWorld>();
+    if (!p) return false;
+    engine::RaycastHit h;
+    if (!p->raycast(origin, dir, h, maxDistance, layerMask) || !h.object) return false;
+    hit = Hit{h.object, h.collider, h.point};
+    return true;
+}
+
+bool linecast(engine::World& w, Vec3 from, Vec3 to, Hit& hit, uint32_t layerMask) {
+    auto* p = w.system<engine::PhysicsWorld>();
+    if (!p) return false;
+    engine::RaycastHit h;
+    if (!p->linecast(from, to, h, layerMask) || !h.object) return false;
+    hit = Hit{h.object, h.collider, h.point};
+    return true;
+}
+
+engine::Collider* firstCollider(const GameObject* o) {
+    if (!o) return nullptr;
+    for (auto& c : o->components())
+        if (auto* col = dynamic_cast<engine::Collider*>(c.get()); col && !col->destroyed()) return col;
+    return nullptr;
+}
+
+void setColliderEnabled(engine::Collider* c, bool on) {
+    if (c) c->setEnabled(on);
+}
+
+#ifdef FIVEDAYS_IO_RIGIDBODY
+void rigidbodySetKinematic(GameObject* o, bool kinematic) {
+    if (auto* r = comp<engine::RigidBody>(o)) r->setKinematic(kinematic);
+}
+#else
+void rigidbodySetKinematic(GameObject*, bool) {}
+#endif
+
+void ignoreCollisions(engine::World& w, engine::Collider* a, GameObject* other) {
+    auto* p = w.system<engine::PhysicsWorld>();
+    if (!p || !a || !other) return;
+    for (auto* c : other->getComponents<engine::Collider>()) p->ignoreCollision(a, c, true);
+}
+
+// ---- other Parts' components
+engine::Component* component(const GameObject* o, std::string_view className) {
+    return o ? o->getComponent(className) : nullptr;
+}
+
+bool call(const GameObject* o, std::string_view className, std::string_view method) {
+    engine::Component* c = component(o, className);
+    return c && c->call(method);
+}
+
+bool getBool(const GameObject* o, std::string_view className, std::string_view field, bool fallback) {
+    engine::Component* c = component(o, className);
+    if (!c || !c->classInfo()) return fallback;
+    const engine::FieldInfo* f = c->classInfo()->field(field);
+    if (!f) return fallback;
+    nlohmann::json j = f->write(c);
+    return j.is_boolean() ? j.get<bool>() : fallback;
+}
+
+namespace {
+bool setJson(const GameObject* o, std::string_view className, std::string_view field, const nlohmann::json& v) {
+    engine::Component* c = component(o, className);
+    if (!c || !c->classInfo()) return false;
+    const engine::FieldInfo* f = c->classInfo()->field(field);
+    if (!f) return false;
+    engine::LoadContext ctx;
+    ctx.world = &c->world();
+    return f->read(c, v, ctx) && ctx.errors.empty();
+}
+}  // namespace
+
+bool setBool(const GameObject* o, std::string_view className, std::string_view field, bool v) {
+    return setJson(o, className, field, v);
+}
+bool setFloat(const GameObject* o, std::string_view className, std::string_view field, float v) {
+    return setJson(o, className, field, v);
+}
+
+}  // namespace game::io

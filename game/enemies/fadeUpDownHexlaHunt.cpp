@@ -1,0 +1,68 @@
+#include "game/enemies/fadeUpDownHexlaHunt.h"
+
+#include "engine/scene/registry.h"
+#include "game/enemies/fader.h"
+
+namespace game {
+
+void fadeUpDownHexlaHunt::endMusic() {
+    startFade = false;
+    fader::set(gameObject(), 0);
+    io::audioStop(&gameObject());
+    playerCaught = false;
+}
+
+void fadeUpDownHexlaHunt::update(float dt) {
+    engine::GameObject& o = gameObject();
+    if (playerCaught) {
+        musicOn = false;
+        startMusic = false;
+        if (hexlaSmackPlayer) {
+            if (fader::move(o, -1.05f, dt) == 0) {
+                endMusic();
+                hexlaSmackPlayer = false;
+            }
+        } else if (fader::move(o, -0.05f, dt) == 0) {
+            endMusic();
+        }
+    } else if (!hexlaDead) {
+        if (startFade) {
+            if (!musicOn && fader::move(o, 0.2f, dt) >= kFull) {
+                fader::set(o, kFull);
+                musicOn = true;
+            }
+            if (!startMusic) {
+                startMusic = true;
+                io::audioPlay(&o);
+            }
+        } else {
+            musicOn = false;
+            startMusic = false;
+            if (fader::move(o, -0.1f, dt) == 0) {
+                startFade = false;
+                fader::set(o, 0);
+                io::audioStop(&o);
+            }
+        }
+    } else {
+        musicOn = false;
+        startMusic = false;
+        if (fader::move(o, -0.05f, dt) == 0) {
+            endMusic();
+            hexlaDead = false;
+        }
+    }
+}
+
+void fadeUpDownHexlaHunt::describe(engine::ClassInfo<fadeUpDownHexlaHunt>& c) {
+    c.field("playerCaught", &fadeUpDownHexlaHunt::playerCaught)
+        .field("hexlaSmackPlayer", &fadeUpDownHexlaHunt::hexlaSmackPlayer)
+        .field("hexlaDead", &fadeUpDownHexlaHunt::hexlaDead)
+        .field("startFade", &fadeUpDownHexlaHunt::startFade)
+        .field("musicOn", &fadeUpDownHexlaHunt::musicOn)
+        .field("startMusic", &fadeUpDownHexlaHunt::startMusic)
+        .field("stopMusic", &fadeUpDownHexlaHunt::stopMusic)
+        .field("volume", &fadeUpDownHexlaHunt::volume);
+}
+
+}  // namespace game

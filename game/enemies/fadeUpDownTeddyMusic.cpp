@@ -1,0 +1,50 @@
+#include "game/enemies/fadeUpDownTeddyMusic.h"
+
+#include "engine/scene/registry.h"
+#include "game/enemies/fader.h"
+
+namespace game {
+
+void fadeUpDownTeddyMusic::update(float dt) {
+    engine::GameObject& o = gameObject();
+    if (!playerCaught) {
+        if (startFade) {
+            if (!musicOn && fader::move(o, 0.2f, dt) >= 0.7f) {
+                fader::set(o, 0.7f);
+                musicOn = true;
+            }
+            if (!startMusic) {
+                startMusic = true;
+                io::audioPlay(&o);
+            }
+        } else {
+            musicOn = false;
+            startMusic = false;
+            if (fader::move(o, -0.1f, dt) == 0) {
+                startFade = false;
+                fader::set(o, 0);
+                io::audioStop(&o);
+            }
+        }
+        return;
+    }
+    musicOn = false;
+    startMusic = false;
+    if (fader::move(o, -0.05f, dt) == 0) {
+        startFade = false;
+        fader::set(o, 0);
+        io::audioStop(&o);
+        playerCaught = false;
+    }
+}
+
+void fadeUpDownTeddyMusic::describe(engine::ClassInfo<fadeUpDownTeddyMusic>& c) {
+    c.field("playerCaught", &fadeUpDownTeddyMusic::playerCaught)
+        .field("startFade", &fadeUpDownTeddyMusic::startFade)
+        .field("musicOn", &fadeUpDownTeddyMusic::musicOn)
+        .field("startMusic", &fadeUpDownTeddyMusic::startMusic)
+        .field("stopMusic", &fadeUpDownTeddyMusic::stopMusic)
+        .field("volume", &fadeUpDownTeddyMusic::volume);
+}
+
+}  // namespace game

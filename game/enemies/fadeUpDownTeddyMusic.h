@@ -1,0 +1,27 @@
+#pragma once
+// The music of her anger while the player carries the teddy; it dies away when the day ends.
+
+#include "engine/core/component.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}
+
+namespace game {
+
+class fadeUpDownTeddyMusic : public engine::Component {
+public:
+    bool playerCaught = false;
+    bool startFade = false;
+    bool musicOn = false;
+    bool startMusic = false;
+    bool stopMusic = false;
+    float volume = 0;
+
+    void update(float dt) override;
+
+    static void describe(engine::ClassInfo<fadeUpDownTeddyMusic>& c);
+};
+
+}  // namespace game

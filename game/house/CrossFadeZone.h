@@ -1,0 +1,35 @@
+#pragma once
+// The zones between areas: entering one fades the loop of the area left (`Sound1`) out and the
+// loop of the area entered (`Sound2`) in. Four members differ in what else they do: switch on the
+// landing zone, start the player's fall clock, or put a player who fell out of the world back.
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+class Registry;
+class Collider;
+}  // namespace engine
+
+namespace game {
+
+class CrossFadeZone : public engine::Component {
+public:
+    enum class Kind { fadeBGsounds, fadeBGsoundsBR, stratFallTimer, playerResetFloor };
+
+    engine::Ref<engine::GameObject> Sound1, Sound2;
+    engine::Ref<engine::GameObject> landSoundTrigger;
+    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::Transform> playerResetPos;
+    Kind kind = Kind::fadeBGsounds;
+
+    void onTriggerEnter(engine::Collider& other) override;
+
+    static void registerMembers(engine::Registry& r);
+
+private:
+    void crossFade();
+};
+
+}  // namespace game

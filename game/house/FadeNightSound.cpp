@@ -1,0 +1,44 @@
+#include "game/house/FadeNightSound.h"
+
+#include "engine/scene/registry.h"
+#include "game/enemies/fader.h"
+
+namespace game {
+
+void FadeNightSound::start() { gameStart = true; }
+
+void FadeNightSound::update(float dt) {
+    engine::GameObject& o = gameObject();
+    if (soundHigh && fader::read(o) < 0.4f && fader::move(o, 0.4f, dt) > 0.4f) {
+        fader::set(o, 0.4f);
+        soundHigh = false;
+    }
+    if (soundLow) {
+        if (fader::read(o) <= 0.4f && fader::move(o, -0.4f, dt) < 0.15f) {
+            fader::set(o, 0.15f);
+            soundLow = false;
+        }
+        if (soundLow) soundHigh = false;
+    }
+    if (soundHigh) soundLow = false;
+    if (gameStart && fader::move(o, 0.05f, dt) >= 0.4f) {
+        fader::set(o, 0.4f);
+        gameStart = false;
+    }
+}
+
+void FadeNightSound::stopAudio() { io::audioStop(&gameObject()); }
+
+void FadeNightSound::describe(engine::ClassInfo<FadeNightSound>& c) {
+    c.field("nightSound", &FadeNightSound::nightSound)
+        .field("volume", &FadeNightSound::volume)
+        .field("fading", &FadeNightSound::fading)
+        .field("soundLow", &FadeNightSound::soundLow)
+        .field("soundHigh", &FadeNightSound::soundHigh)
+        .field("gameStart", &FadeNightSound::gameStart)
+        .method("fadeUp", &FadeNightSound::fadeUp)
+        .method("fadeDown", &FadeNightSound::fadeDown)
+        .method("stopAudio", &FadeNightSound::stopAudio);
+}
+
+}  // namespace game

@@ -1,0 +1,198 @@
+#include "game/house/FallingProp.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/registry.h"
+#include "game/house/noise.h"
+
+namespace game {
+
+using Kind = FallingProp::Kind;
+
+namespace {
+// Members whose first floor contact is their only one.
+bool guarded(Kind k) { return k == Kind::objectFallFloor || k == Kind::ObjectFallFloorDestroys; }
+
+// Members whose alert lets her restart her safety clock.
+bool resetsSafeTimer(Kind k) {
+    return k != Kind::ObjectFallFloorDestroys && k != Kind::ObjectFallFloorMultiple && k != Kind::noiceObjectFalls;
+}
+
+// Members that a player who touches the fallen prop walks through.
+bool walkThrough(Kind k) {
+    return k == Kind::objectSoundAndDestroys || k == Kind::KartongMakeSound || k == Kind::PlanksMakesSound;
+}
+}  // namespace
+
+void FallingProp::start() {
+    Hexla = world().find("HexlaParent");
+    if (kind == Kind::HandObjectFalls)
+        if (engine::GameObject* p = world().find("ObjectResetPoint")) objectResetPos = &p->transform();
+}
+
+void FallingProp::onTriggerEnter(engine::Collider& other) {
+    engine::GameObject& o = other.gameObject();
+    if (o.compareTag("Player") && walkThrough(kind)) {
+        if (haveMakedSound) io::ignoreCollisions(world(), io::firstCollider(ParentObject.get()), &o);
+        return;
+    }
+    if (o.compareTag("resetfloor") && kind == Kind::HandObjectFalls) {
+        engine::GameObject* prop = ParentObject.get();
+        engine::Transform* home = objectResetPos.get();
+        if (prop && home) prop->transform().setPosition(home->position());
+        return;
+    }
+    bool floor = o.compareTag("golv") || (kind == Kind::noiceObjectFalls && o.compareTag("grus"));
+    if (floor) startRoutine(contact());
+}
+
+void FallingProp::ownTriggerOff() {
+    for (auto* c : gameObject().getComponents<engine::Collider>())
+        if (c->isTrigger) {
+            c->setEnabled(false);
+            return;
+        }
+}
+
+void FallingProp::settle() {
+    engine::GameObject* prop = ParentObject.get();
+    if (!prop) return;
+    if (kind == Kind::ljusstakeFallFloar) {
+        for (auto* c : prop->getComponents<engine::CapsuleCollider>()) c->setEnabled(false);
+        for (auto* c : prop->getComponents<engine::BoxCollider>()) c->setEnabled(false);
+    } else {
+        io::setColliderEnabled(io::firstCollider(prop), false);
+    }
+    io::rigidbodySetKinematic(prop, true);
+    if (kind == Kind::objectsFallFloorTavla) {
+        nameIt();
+        return;
+    }
+    // Members without a repeat guard settle once per contact; the suffix goes on once only, or
+    // the furniture reset, which looks for "<name>(Clone)", would never find the prop again.
+    if (settledName_) return;
+    settledName_ = true;
+    prop->setName(prop->name() + "(Clone)");
+}
+
+void FallingProp::nameIt() {
+    if (notMore) return;
+    notMore = true;
+    if (engine::GameObject* prop = ParentObject.get()) prop->setName(prop->name() + "(Clone)");
+}
+
+engine::Routine FallingProp::contact() {
+    if (guarded(kind)) {
+        if (touchGround) co_return;
+        touchGround = true;
+    }
+    noise::alert(Hexla.get(), true, resetsSafeTimer(kind));
+    if (kind == Kind::objectsFallFloorTavla) {
+        // An empty list plays nothing rather than reading past its end.
+        if (!ObjectLjudList.empty())
+            io::audioPlayOneShot(&gameObject(), ObjectLjudList[static_cast<size_t>(world().random().range(
+                                                    0, static_cast<int>(ObjectLjudList.size())))]);
+    } else if (kind != Kind::noiceObjectFalls) {
+        io::audioPlayOneShot(&gameObject(), ObjectLjud);
+    }
+
+    engine::Ref<engine::GameObject> renamed;
+    engine::Transform& t = transform();
+    if (noise::beginRemove(world(), spawnObject.get(), t.position(), t.rotation(), renamed)) {
+        co_await engine::wait(noise::kRemoveDelay);
+        noise::finishRemove(world(), renamed);
+    }
+
+    switch (kind) {
+        case Kind::objectFallFloor:
+        case Kind::ObjectFallFloorMultiple:
+            ownTriggerOff();
+            co_await engine::wait(5.0f);
+            settle();
+            break;
+        case Kind::ljusstakeFallFloar:
+            ownTriggerOff();
+            co_await engine::wait(3.0f);
+            settle();
+            break;
+        case Kind::ObjectFallFloorDestroys:
+            ownTriggerOff();
+            co_await engine::wait(3.0f);
+            settle();
+            co_await engine::wait(10.0f);
+            if (engine::GameObject* prop = ParentObject.get()) world().destroy(prop);
+            break;
+        case Kind::objectSoundAndDestroys:
+            startRoutine(HaveMakedSound());
+            co_await engine::wait(10.0f);
+            if (engine::GameObject* prop = ParentObject.get()) world().destroy(prop);
+            break;
+        case Kind::KartongMakeSound:
+        case Kind::PlanksMakesSound:
+            startRoutine(HaveMakedSound());
+            break;
+        case Kind::objectsFallFloorTavla:
+            co_await engine::wait(6.0f);
+            settle();
+            break;
+        case Kind::noiceObjectFalls:
+            io::rigidbodySetKinematic(&gameObject(), true);
+            startRoutine(destroy());
+            break;
+        case Kind::HandObjectFalls:
+            break;
+    }
+}
+
+engine::Routine FallingProp::HaveMakedSound() {
+    co_await engine::wait(2.0f);
+    haveMakedSound = true;
+}
+
+engine::Routine FallingProp::destroy() {
+    co_await engine::wait(5.0f);
+    world().destroy(&gameObject());
+}
+
+void FallingProp::registerMembers(engine::Registry& r) {
+    struct Member {
+        const char* name;
+        Kind kind;
+    };
+    const Member members[] = {
+        {"objectFallFloor", Kind::objectFallFloor},
+        {"ljusstakeFallFloar", Kind::ljusstakeFallFloar},
+        {"ObjectFallFloorDestroys", Kind::ObjectFallFloorDestroys},
+        {"objectSoundAndDestroys", Kind::objectSoundAndDestroys},
+        {"ObjectFallFloorMultiple", Kind::ObjectFallFloorMultiple},
+        {"KartongMakeSound", Kind::KartongMakeSound},
+        {"PlanksMakesSound", Kind::PlanksMakesSound},
+        {"objectsFallFloorTavla", Kind::objectsFallFloorTavla},
+        {"noiceObjectFalls", Kind::noiceObjectFalls},
+        {"HandObjectFalls", Kind::HandObjectFalls},
+    };
+    for (const Member& m : members) {
+        Kind k = m.kind;
+        auto& c = r.add<FallingProp>(m.name);
+        c.configure([k](FallingProp& p) { p.kind = k; });
+        c.field("Hexla", &FallingProp::Hexla).field("spawnObject", &FallingProp::spawnObject);
+        if (k == Kind::noiceObjectFalls) {
+            c.method("destroy", &FallingProp::destroy);
+            continue;
+        }
+        c.field("ParentObject", &FallingProp::ParentObject);
+        if (k == Kind::objectsFallFloorTavla)
+            c.field("ObjectLjud", &FallingProp::ObjectLjudList)
+                .field("notMore", &FallingProp::notMore)
+                .method("nameIt", &FallingProp::nameIt);
+        else
+            c.field("ObjectLjud", &FallingProp::ObjectLjud);
+        if (guarded(k)) c.field("touchGround", &FallingProp::touchGround);
+        if (walkThrough(k))
+            c.field("haveMakedSound", &FallingProp::haveMakedSound).method("HaveMakedSound", &FallingProp::HaveMakedSound);
+        if (k == Kind::HandObjectFalls) c.field("objectResetPos", &FallingProp::objectResetPos);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// The falling props: a trigger that moves with a loose prop (a candlestick, a plate, a picture, a
+// box, a plank) raises a noise alert when the prop hits the floor, plays the prop's sound, swaps
+// the noise marker and then lets the prop settle, so that the furniture reset can find it by its
+// "(Clone)" name. The ten members differ only in their surfaces, their repeat guard, their sound
+// and what follows the swap, so one class serves them all; each member is a configuration.
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "game/enemies/engine_io.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+class Registry;
+class Collider;
+}  // namespace engine
+
+namespace game {
+
+class FallingProp : public engine::Component {
+public:
+    enum class Kind {
+        objectFallFloor,
+        ljusstakeFallFloar,
+        ObjectFallFloorDestroys,
+        objectSoundAndDestroys,
+        ObjectFallFloorMultiple,
+        KartongMakeSound,
+        PlanksMakesSound,
+        objectsFallFloorTavla,
+        noiceObjectFalls,
+        HandObjectFalls,
+    };
+
+    engine::Ref<engine::GameObject> Hexla;        // "HexlaParent", found at start
+    engine::Ref<engine::GameObject> spawnObject;  // the marker template
+    engine::Ref<engine::GameObject> ParentObject;
+    io::Sound ObjectLjud;
+    io::SoundList ObjectLjudList;  // the picture's clips (its scene field is also "ObjectLjud")
+    bool touchGround = false;
+    bool haveMakedSound = false;
+    bool notMore = false;
+    engine::Ref<engine::Transform> objectResetPos;  // "ObjectResetPoint", found at start
+
+    Kind kind = Kind::objectFallFloor;
+
+    void start() override;
+    void onTriggerEnter(engine::Collider& other) override;
+
+    engine::Routine contact();
+    engine::Routine HaveMakedSound();
+    engine::Routine destroy();
+    // Appends "(Clone)" to the prop's name once.
+    void nameIt();
+
+    // Registers each member under its own class name.
+    static void registerMembers(engine::Registry& r);
+
+private:
+    void settle();
+    void ownTriggerOff();
+    bool settledName_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// A music source that starts with the scene; the scene binds its small volume steps.
+
+#include "engine/core/component.h"
+#include "game/enemies/engine_io.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}
+
+namespace game {
+
+class PlayMusic : public engine::Component {
+public:
+    io::Sound screenSound;
+    float volume = 0;
+    bool fading = false;
+
+    void start() override;
+    void fadeDown();
+    void fadeUp();
+    void stopAudio();
+
+    static void describe(engine::ClassInfo<PlayMusic>& c);
+};
+
+}  // namespace game

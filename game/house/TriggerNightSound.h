@@ -1,0 +1,26 @@
+#pragma once
+// The high and low zones of the night sound; each asks the night sound to rise or to sink when
+// the player enters.
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Registry;
+class Collider;
+}  // namespace engine
+
+namespace game {
+
+class TriggerNightSound : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> nightSoundHolder;
+    bool high = true;
+
+    void onTriggerEnter(engine::Collider& other) override;
+
+    // "TriggerNightSoundHigh" and "TriggerNightSoundLow".
+    static void registerMembers(engine::Registry& r);
+};
+
+}  // namespace game

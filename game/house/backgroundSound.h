@@ -1,0 +1,30 @@
+#pragma once
+// A background loop of one area. The zones set `fadeUp` or `fadeDown`; the loop fades in to its
+// level of 0.1 or out to silence, and clears the flag at the limit.
+
+#include "engine/core/component.h"
+#include "game/enemies/engine_io.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}
+
+namespace game {
+
+class backgroundSound : public engine::Component {
+public:
+    bool fadeUp = false;
+    bool fadeDown = false;
+    io::Sound knappLjud;
+
+    static constexpr float kLevel = 0.1f;
+
+    void update(float dt) override;
+    // The click of the menu buttons.
+    void buttonClick();
+
+    static void describe(engine::ClassInfo<backgroundSound>& c);
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/house/fadeMusic.h"
+
+#include "engine/scene/registry.h"
+#include "game/enemies/fader.h"
+
+namespace game {
+
+void fadeMusic::update(float dt) {
+    engine::GameObject& o = gameObject();
+    if (playMusic && !musicOn) {
+        musicOn = true;
+        io::audioPlay(&o);
+    } else if (!playMusic && musicOn) {
+        musicOn = false;
+        io::audioStop(&o);
+    }
+    if (momHunting && !stopFade && fader::move(o, -0.2f, dt) <= 0) {
+        stopFade = true;
+        fader::set(o, 0);
+        playMusic = false;
+    }
+    if (!momHunting && stopFade) {
+        playMusic = true;
+        if (fader::move(o, 0.2f, dt) > 0.3f) {
+            fader::set(o, 0.3f);
+            stopFade = false;
+        }
+    }
+}
+
+void fadeMusic::describe(engine::ClassInfo<fadeMusic>& c) {
+    c.field("Music", &fadeMusic::Music)
+        .field("BookMusic", &fadeMusic::BookMusic)
+        .field("volume", &fadeMusic::volume)
+        .field("fading", &fadeMusic::fading)
+        .field("playMusic", &fadeMusic::playMusic)
+        .field("musicOn", &fadeMusic::musicOn)
+        .field("momHunting", &fadeMusic::momHunting)
+        .field("stopFade", &fadeMusic::stopFade);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The house music. It plays while `playMusic` is set; while `momHunting` is set (the second hunt
+// music plays) it ducks out and stops, and afterwards it comes back to 0.3.
+
+#include "engine/core/component.h"
+#include "game/enemies/engine_io.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}
+
+namespace game {
+
+class fadeMusic : public engine::Component {
+public:
+    io::Sound Music, BookMusic;
+    float volume = 0;
+    bool fading = false;
+    bool playMusic = false;
+    bool musicOn = false;
+    bool momHunting = false;
+    bool stopFade = false;
+
+    void update(float dt) override;
+
+    static void describe(engine::ClassInfo<fadeMusic>& c);
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The music switch of the house. It shares the stored setting "musikOnOff" (0 on, 1 off) with the
+// settings screen; whichever wrote last decides at the next start.
+
+#include "engine/core/component.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}
+
+namespace game {
+
+class stopMusik : public engine::Component {
+public:
+    bool musicOnOff = true;
+
+    void start() override;
+    void turnOff();
+    void turnOn();
+
+    static void describe(engine::ClassInfo<stopMusik>& c);
+};
+
+}  // namespace game

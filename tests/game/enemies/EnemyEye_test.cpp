@@ -1,0 +1,48 @@
+// Her sight range by difficulty and posture, inside and just outside the squared range.
+
+#include "game/enemies/EnemyEye.h"
+#include "tests/game/enemies/hexla_fixture.h"
+
+using namespace hexla_test;
+
+TEST(EnemyEye, SightRangeByDifficultyAndPostureInsideAndJustOutside) {
+    struct Case {
+        int diff;
+        bool crouch, hide;
+        float inside, outside;  // metres
+    } cases[] = {
+        {0, false, false, 26.4f, 26.5f},  // 700
+        {0, true, false, 22.3f, 22.4f},   // 500
+        {0, true, true, 17.3f, 17.4f},    // 300
+        {1, false, false, 14.1f, 14.2f},  // 200
+        {1, true, true, 9.9f, 10.0f},     // 100
+        {4, false, true, 12.2f, 12.3f},   // 150
+        {2, false, false, 28.2f, 28.3f},  // 800
+        {3, true, false, 24.4f, 24.5f},   // 600
+        {3, true, true, 19.9f, 20.0f},    // 400
+    };
+    for (auto c : cases) {
+        float range = game::EnemyEye::rangeFor(c.diff, c.crouch, c.hide);
+        EXPECT_LT(c.inside * c.inside, range) << c.diff << c.crouch << c.hide;
+        EXPECT_GE(c.outside * c.outside, range) << c.diff << c.crouch << c.hide;
+    }
+}
+
+TEST(EnemyEye, RangeFollowsTheCrouchButtonAndHidingEveryFrame) {
+    HexlaWorld h(json::object(), json::array({{{"name", "Eye"},
+                                                {"components",
+                                                 {comp("EnemyEye", {{"myTransform", "HexlaParent/hexlaEye"},
+                                                                    {"target", "Player"},
+                                                                    {"hexla", "HexlaParent"},
+                                                                    {"playerCrouch", "CrouchButton"}})}}}}));
+    auto* eye = h.t.find("Eye")->getComponent<game::EnemyEye>();
+    auto* crouch = static_cast<StandIn*>(h.t.find("CrouchButton")->getComponent("playerCrawl"));
+    h.steps(1);
+    EXPECT_EQ(eye->layerMask, ~1024);
+    EXPECT_FLOAT_EQ(eye->seeRange, 700);
+    eye->seeRange = 200;  // a trap's write holds one frame at most
+    crouch->PlayerHukarSig = true;
+    h.ai->playerHiding = true;
+    h.steps(1);
+    EXPECT_FLOAT_EQ(eye->seeRange, 300);
+}
