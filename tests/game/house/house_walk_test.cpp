@@ -41,10 +41,14 @@ struct HouseWalk : ::testing::TestWithParam<const char*> {
         ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "walk-settings.json", error)) << error;
         rt.world->trace().setSink([this](const nlohmann::json& e) { trace.push_back(e); });
         ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
-        if (std::string(GetParam()) == "AxisController")
+        // The scene's player carries its own controller; the stand-in walks in its place.
+        Component* own = player()->getComponent(GetParam());
+        if (std::string(GetParam()) == "AxisController") {
+            if (Component* fps = player()->getComponent("FPSControllerNEW")) fps->setEnabled(false);
             player()->addComponent<AxisController>();
-        else
+        } else if (!own) {
             ASSERT_NE(player()->addComponent(GetParam()), nullptr);
+        }
         w().step(1.0f / 60.0f);  // the controller starts
     }
     std::string lastReason;
