@@ -82,8 +82,9 @@ struct HexlaHouse : ::testing::Test {
     std::string targetName() const { return ai->target ? ai->target.get()->gameObject().name() : ""; }
 
     // A horizontal push that slides `prop` off the nearest edge of what it stands on (with no
-    // wall that way), just fast enough to get past the edge against the friction.
-    bool knock(GameObject* prop) {
+    // wall that way), just fast enough to get past the edge against the friction; `only` picks
+    // the way.
+    bool knock(GameObject* prop, Vec3 only = Vec3(0)) {
         auto* body = prop->getComponent<engine::RigidBody>();
         if (!body) return false;
         Vec3 side = prop->transform().position() + Vec3(0, 0.1f, 0);
@@ -91,6 +92,7 @@ struct HexlaHouse : ::testing::Test {
         float best = 1e9f;
         Vec3 way(0);
         for (Vec3 d : dirs) {
+            if (only != Vec3(0) && d != only) continue;
             for (float k = 0.05f; k < 1.2f; k += 0.05f) {
                 engine::RaycastHit hit;
                 if (physics().raycast(side + d * k, Vec3(0, -1, 0), hit, 0.4f)) continue;  // still over it
