@@ -110,19 +110,24 @@ PROPS = [
 # the door's own component retags the door as it swings. The obstacle carves only while the door
 # is locked fast (the lock switches it on), so that she cannot walk through a locked door.
 DOOR_CLIPS = ["InnerdoorOpen_d2", "InnerdoorClose_d2", "InnerdoorOpen_d3", "InnerdoorLocked_d2", "InnerdoorLocked"]
-DOORS = ["House/Attic/DoorSpiderRoom", "House/UpperFloor/DoorBedroom2", "House/Cellar/DoorStore"]
+# She meets the closed ones on her rounds only near the waypoint she is making for, where she has
+# already arrived; the spider room's stands open.
+DOORS = [("House/Attic/DoorSpiderRoom", "innerdoorOpen"), ("House/UpperFloor/DoorBedroom2", "innerdoorClosed"),
+         ("House/Cellar/DoorStore", "innerdoorClosed")]
 LEAF = [0.98, 3.2, 0.08]
 
 
-def door(path):
+def door(path, tag="innerdoorClosed"):
     # The placeholder door of the layout is the doorway; the door itself is a child, since only a
-    # new object can be given its tag here.
-    return {"path": path, "children": [{"name": "Door", "tag": "innerdoorClosed", "components": [
-        {"type": "BoxCollider", "size": LEAF, "center": [0, LEAF[1] / 2, 0]},
+    # new object can be given its tag here. A door that stands open has its leaf swung and its
+    # collider off, as the door's own component leaves it.
+    open_ = tag == "innerdoorOpen"
+    return {"path": path, "children": [{"name": "Door", "tag": tag, "components": [
+        {"type": "BoxCollider", "enabled": not open_, "size": LEAF, "center": [0, LEAF[1] / 2, 0]},
         {"type": "Animation", "clips": DOOR_CLIPS},
         {"type": "NavMeshObstacle", "shape": "box", "size": [1.0, LEAF[1], 0.2], "center": [0, LEAF[1] / 2, 0],
          "carving": False}],
-        "children": [{"name": "Hinge", "position": [-0.49, 0, 0], "children": [
+        "children": [{"name": "Hinge", "position": [-0.49, 0, 0], "rotation": [0, 95 if open_ else 0, 0], "children": [
             {"name": "Leaf", "position": [0.49, LEAF[1] / 2, 0], "scale": LEAF,
              "components": [{"type": "MeshRenderer", "shape": "box", "materials": ["furniture"]}]}]}]}]}
 
@@ -136,7 +141,7 @@ def main():
         "objects": [{"name": "Props", "children": [
             dict({"name": n, "template": t, "position": p}, **({"rotation": [0, yaw, 0]} if yaw else {}))
             for n, t, p, yaw in PROPS]}],
-        "extend": [door(p) for p in DOORS],
+        "extend": [door(p, t) for p, t in DOORS],
     }
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets/scenes/Scene/props.json")
     with open(path, "w") as f:
