@@ -274,6 +274,31 @@ struct Loader {
         return o;
     }
 
+    void extend(const nlohmann::json& spec) {
+        if (!spec.is_object() || !spec.contains("path") || !spec["path"].is_string()) {
+            ctx.errors.push_back(file + ": an extend entry needs the \"path\" of an object");
+            return;
+        }
+        std::string path = spec["path"].get<std::string>();
+        for (auto& item : spec.items())
+            if (const std::string& k = item.key(); k != "path" && k != "components" && k != "children" && k != "modify" && k != "comment")
+                error(path, "unknown key \"" + k + "\" in an extend entry");
+        ctx.scope = nullptr;
+        GameObject* o = world.findPath(path);
+        if (!o) {
+            error(path, "no object to extend");
+            return;
+        }
+        if (spec.contains("components")) addComponents(o, spec["components"], path);
+        if (spec.contains("modify")) applyModify(o, spec["modify"], path);
+        if (spec.contains("children")) {
+            if (!spec["children"].is_array())
+                error(path, "children must be a list");
+            else
+                for (auto& ch : spec["children"]) build(ch, o, path, false, nullptr, 1);
+        }
+    }
+
     void resolveLate() {
         auto late = std::move(ctx.late);
         ctx.late.clear();
@@ -296,7 +321,7 @@ std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& 
             continue;
         }
         for (auto& [k, v] : f.doc.items())
-            if (k != "objects" && k != "templates" && k != "comment")
+            if (k != "objects" && k != "templates" && k != "extend" && k != "comment")
                 L.ctx.errors.push_back(f.file + ": unknown key \"" + k + "\"");
         if (f.doc.contains("templates")) {
             if (!f.doc["templates"].is_array())
@@ -318,6 +343,17 @@ std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& 
                     L.build(o, nullptr, "", false, nullptr, 0);
                 }
         }
+    }
+    // Additions to objects that another file of the scene defines: each subsystem keeps its own
+    // components in its own file.
+    for (auto& f : files) {
+        L.file = f.file;
+        if (!f.doc.is_object() || !f.doc.contains("extend")) continue;
+        if (!f.doc["extend"].is_array()) {
+            L.ctx.errors.push_back(f.file + ": extend must be a list");
+            continue;
+        }
+        for (auto& e : f.doc["extend"]) L.extend(e);
     }
     L.ctx.scope = nullptr;
     L.resolveLate();

@@ -6,7 +6,9 @@
 // assets/scenes/<Scene>/*.json  one scene, in several files, all loaded together
 //
 // A scene file:
-//   {"objects": [ OBJECT... ], "templates": [ OBJECT... ]}
+//   {"objects": [ OBJECT... ], "templates": [ OBJECT... ],
+//    "extend": [{"path": "GameController", "components": [...], "children": [...], "modify": [...]}]}
+// (extend adds to objects that another file of the same scene defines)
 // An object:
 //   {"name": "Door", "tag": "innerdoorClosed", "layer": 0 or "Default", "active": true,
 //    "keep": false, "position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z],

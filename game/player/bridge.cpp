@@ -2,16 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "engine/physics/physics_world.h"
-#include "engine/scene/registry.h"
-
-#include "engine/physics/character_controller.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
 
 namespace game::bridge {
@@ -21,7 +20,7 @@ using engine::Vec3;
 
 namespace {
 template <class T>
-[[maybe_unused]] T* comp(const GameObject* o) {
+T* comp(const GameObject* o) {
     return o ? o->getComponent<T>() : nullptr;
 }
 }  // namespace

@@ -138,3 +138,21 @@ TEST_F(LoaderFixture, DeepNestingIsAnErrorNotACrash) {
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find("nested too deep"), std::string::npos);
 }
+
+TEST_F(LoaderFixture, AFileExtendsAnObjectOfAnotherFile) {
+    engine::SceneFile a{"a.json", nlohmann::json::parse(R"({"objects": [{"name": "GameController"}]})")};
+    engine::SceneFile b{"b.json", nlohmann::json::parse(R"({"extend": [{"path": "GameController",
+        "components": [{"type": "Fields", "i": 3, "obj": "GameController/Extra"}],
+        "children": [{"name": "Extra"}]}]})")};
+    auto errors = engine::loadSceneFiles(*t.world, {a, b}, &t.assets, t.layers);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    auto* f = t.find("GameController")->getComponent<Fields>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->i, 3);
+    EXPECT_EQ(f->obj.get(), t.path("GameController/Extra"));
+    engine::SceneFile c{"c.json", nlohmann::json::parse(R"({"extend": [{"path": "Nowhere", "components": []}]})")};
+    TestWorld fresh{false};
+    errors = engine::loadSceneFiles(*fresh.world, {c}, &fresh.assets, fresh.layers);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "c.json: Nowhere: no object to extend");
+}

@@ -46,3 +46,31 @@ TEST(EnemyEye, RangeFollowsTheCrouchButtonAndHidingEveryFrame) {
     h.steps(1);
     EXPECT_FLOAT_EQ(eye->seeRange, 300);
 }
+
+TEST(EnemyEye, AWallBlocksTheSightLineButALayerTenColliderDoesNot) {
+    struct Case {
+        const char* between;
+        int layer;
+        bool seen;
+    } cases[] = {{"nothing", 0, true}, {"wall", 0, false}, {"layer 10", 10, true}};
+    for (auto c : cases) {
+        json objects = json::array(
+            {{{"name", "Eye"},
+              {"position", {20, 2.3, 20}},
+              {"components",
+               {comp("Camera"), comp("EnemyEye", {{"myTransform", "Eye"}, {"target", "Player"}, {"hexla", "HexlaParent"}})}}}});
+        if (std::string(c.between) != "nothing")
+            objects.push_back({{"name", "Between"},
+                               {"layer", c.layer},
+                               {"position", {20, 1.5, 25}},
+                               {"components", {comp("BoxCollider", {{"size", {4, 3, 0.2}}})}}});
+        HexlaWorld h(json::object(), objects);
+        if (!h.hasPhysics()) GTEST_SKIP() << "no physics in this build";
+        h.player->transform().setPosition(Vec3(20, 0, 30));
+        auto* body = h.player->addComponent<engine::CapsuleCollider>();
+        body->center = Vec3(0, 1, 0);
+        h.ai->seePlayer = !c.seen;
+        h.steps(3);
+        EXPECT_EQ(h.ai->seePlayer, c.seen) << c.between;
+    }
+}

@@ -1,0 +1,78 @@
+// The player walking with the stick over floor, gravel and water: the controller's ground ray
+// switches the surface, the head-bob's marked frames call the steps, and each step sounds the
+// surface under the feet at the band's pace.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/transform.h"
+#include "game/media_fixture.h"
+#include "game/player/Footsteps.h"
+
+using game_test::recorder;
+using Kind = engine::RecordingMixer::Kind;
+
+namespace {
+
+// Three strips along +z, 6 m each: floor, gravel, water. The player's origin is at its feet,
+// as in the house.
+const char* kScene = R"({"objects": [
+  {"name": "Floor", "tag": "golv", "position": [0, -0.5, 3], "components": [{"type": "BoxCollider", "size": [10, 1, 6]}]},
+  {"name": "Gravel", "tag": "grus", "position": [0, -0.5, 9], "components": [{"type": "BoxCollider", "size": [10, 1, 6]}]},
+  {"name": "Pond", "tag": "water", "position": [0, -0.5, 15], "components": [{"type": "BoxCollider", "size": [10, 1, 6]}]},
+  {"name": "Player", "tag": "Player", "position": [0, 0.05, 0.5], "components": [
+     {"type": "CharacterController", "height": 2.76, "radius": 0.35, "center": [0, 1.38, 0]},
+     {"type": "FPSControllerNEW", "forwardSpeed": 5, "backwardSpeed": 4, "sidestepSpeed": 5,
+      "footstepScriptHolder": "Player/Body/Head/Main Camera", "headBobAnimHolder": "Player/Body/Head/Main Camera",
+      "cameraPivot": "Player/Body/Head", "checkGround": "Player/checkGround"}],
+   "children": [
+     {"name": "checkGround", "position": [0, 0.1, 0]},
+     {"name": "Body", "position": [0, 1.38, 0], "children": [
+       {"name": "Head", "position": [0, 0.786, 0], "children": [
+         {"name": "Main Camera", "components": [
+           {"type": "AudioSource"},
+           {"type": "Animation", "clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"]},
+           {"type": "Footsteps", "headBob": "Player/Body/Head/Main Camera", "footstepConcrete": ["floor"],
+            "footstepConcreteSticky": ["sticky"], "footstepGrus": ["gravel"], "footstepWater": ["water"]}]}]}]}]},
+  {"name": "Controls", "components": [{"type": "InputController", "footstepScriptHolder": "Player/Body/Head/Main Camera"}]}
+]})";
+
+}  // namespace
+
+TEST(WalkOverSurfaces, EachStepSoundsTheSurfaceUnderTheFeet) {
+    testing_support::TestWorld t;
+    game_test::addSounds(t, {"floor", "sticky", "gravel", "water"}, 0.2f);
+    for (const char* bob : {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"})
+        game_test::addClip(t, bob, 0.8f, engine::WrapMode::Loop, {{0.2f, "step"}, {0.6f, "step"}});
+    game_test::addClip(t, "playerHurt", 0.6f, engine::WrapMode::Once);
+    auto errors = t.load(kScene);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    engine::Transform& body = t.find("Player")->transform();
+    auto sounded = [&](const char* clip) { return recorder(t).count(Kind::Start, clip); };
+
+    t.step(10, 0.02f);
+    EXPECT_EQ(recorder(t).count(Kind::Start), 0u);  // standing still: no bob, no steps
+
+    // Full forward: 5 m/s, the bob at full pace; across the three strips in about 3.5 s.
+    t.world->input().setSourceAxis("Vertical", 1);
+    size_t floorSteps = 0, gravelSteps = 0;
+    for (int i = 0; i < 200 && body.position().z < 17; ++i) {
+        t.step(1, 0.02f);
+        float z = body.position().z;
+        if (z < 5.5f) floorSteps = sounded("floor");
+        if (z < 11.5f) gravelSteps = sounded("gravel");
+    }
+    EXPECT_GT(body.position().z, 16.0f);
+    EXPECT_GE(floorSteps, 2u);
+    EXPECT_GE(gravelSteps, 2u);
+    EXPECT_GE(sounded("water"), 2u);
+    EXPECT_EQ(sounded("sticky"), 0u);
+
+    // Let go of the stick: the bob stops and no more steps sound.
+    t.world->input().setSourceAxis("Vertical", 0);
+    t.step(5, 0.02f);
+    size_t total = recorder(t).count(Kind::Start);
+    t.step(100, 0.02f);
+    EXPECT_EQ(recorder(t).count(Kind::Start), total);
+}
