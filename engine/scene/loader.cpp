@@ -58,8 +58,8 @@ struct Loader {
         ctx.findObject = [this](GameObject* scope, std::string_view path) -> GameObject* {
             return findObject(scope, path);
         };
-        ctx.findAsset = [this](std::type_index t, std::string_view n) -> std::shared_ptr<const void> {
-            return assets ? assets->find(t, n) : nullptr;
+        ctx.findAsset = [this](std::type_index t, std::string_view n, std::string* why) -> std::shared_ptr<const void> {
+            return assets ? assets->find(t, n, why) : nullptr;
         };
     }
 
