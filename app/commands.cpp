@@ -1,5 +1,8 @@
 #include "app/commands.h"
 
+#include "app/driver.h"
+#include "app/plan.h"
+
 namespace app {
 
 namespace {
@@ -31,6 +34,8 @@ void registerCommands() {
     if (done) return;
     done = true;
     // Each part of the app that brings a command adds it here.
+    addCommand({"plan", runPlan});
+    registerDriveExtension();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/stand_ins.h"
 #include "engine/modules.h"
 #include "game/register.h"
 
@@ -14,6 +15,7 @@ std::string defaultAssetsDir() {
 
 bool Runtime::init(const std::string& assetsDir, uint64_t seed, const std::string& settingsPath, std::string& error) {
     engine::registerEngineClasses(registry);
+    registerMissingEngineClasses(registry);
     game::registerAll(registry);
     if (!project.open(assetsDir, error)) return false;
     world = std::make_unique<engine::World>(&registry);

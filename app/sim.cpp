@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/commands.h"
 #include "app/input_script.h"
 #include "app/runtime.h"
 #include "engine/scene/registry.h"
@@ -68,6 +69,7 @@ nlohmann::json readWatch(engine::World& w, const Watch& wt) {
 void addSimExtension(SimExtension e) { extensions().push_back(std::move(e)); }
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    registerCommands();  // the parts of the app that add options to the runner
     std::string scene, settingsPath, inputPath, tracePath, assets = defaultAssetsDir();
     double seconds = -1, dt = 1.0 / 60.0;
     long frames = -1;

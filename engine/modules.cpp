@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/bullet_physics.h"
 #include "engine/scene/loader.h"
 #include "engine/ui/ui_system.h"
 
@@ -18,6 +19,7 @@ void installModules(World& w, Project* project) {
     // Navigation before physics: agents move in the physics-step phase ahead of the simulation,
     // so triggers see where they walked to.
     installNavigation(w, project);
+    installPhysics(w, project);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -120,6 +121,8 @@ public:
     Input& input() { return input_; }
     Settings& settings() { return settings_; }
     Trace& trace() { return trace_; }
+    // Moves on whenever any transform is written; lets a module skip work when nothing moved.
+    uint64_t transformStamp() const { return transformCounter_; }
 
     // ---- subsystems
     template <class S, class... Args>
@@ -128,6 +131,15 @@ public:
         S& ref = *s;
         systemIndex_[typeid(S)] = s.get();
         systems_.push_back(std::move(s));
+        return ref;
+    }
+    // Adds a subsystem that is also found as its interface type: system<Base>() and system<S>()
+    // both return it (a module's abstract interface and its concrete implementation).
+    template <class Base, class S, class... Args>
+    S& addSystemAs(Args&&... args) {
+        static_assert(std::is_base_of_v<Base, S> && std::is_base_of_v<Subsystem, Base>);
+        S& ref = addSystem<S>(std::forward<Args>(args)...);
+        systemIndex_[typeid(Base)] = static_cast<Subsystem*>(static_cast<Base*>(&ref));
         return ref;
     }
     template <class S>

@@ -3,8 +3,10 @@
 // the shape contract that other modules (navigation, particles, the plan picture) read.
 //
 // A collider sits on an object and takes the object's layer. With no rigid body on the object it
-// is static, or kinematic when code or animation moves the object. `walkable` marks static
-// geometry that the navigation mesh is built from.
+// is static, or kinematic once code or animation moves the object. `walkable` marks static
+// geometry that the navigation mesh is built from. Field changes (size, radius, trigger flag, the
+// object's layer) take effect at the next physics step; enabling, disabling and destroying take
+// effect at once.
 
 #include <vector>
 
@@ -14,6 +16,7 @@
 namespace engine {
 
 class RigidBody;
+class BulletPhysics;
 
 class Collider : public Component {
 public:
@@ -21,12 +24,20 @@ public:
     bool walkable = false;  // part of the navigation mesh's source geometry
     Vec3 center{0};         // local offset of the shape
 
-    // The rigid body on the same object, if any.
+    // The rigid body on the same object, else on the nearest ancestor; nullptr when none.
     RigidBody* attachedRigidbody() const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
     // World-space axis-aligned bounds of the shape.
     virtual void bounds(Vec3& min, Vec3& max) const = 0;
     // The shape as triangles in world space (for navigation and drawing).
     virtual void triangles(std::vector<Vec3>& out) const = 0;
+
+private:
+    friend class BulletPhysics;
+    void* proxy_ = nullptr;  // the physics world's record while the collider is in it
 };
 
 class BoxCollider : public Collider {
@@ -52,10 +63,13 @@ public:
     void triangles(std::vector<Vec3>& out) const override;
 };
 
-// A static triangle mesh, given as local-space triangles (three vertices each).
+// A static triangle mesh, given as local-space triangles (three vertices each, counter-clockwise
+// seen from the front; rays hit the front faces only). With `convex` (and always on a dynamic
+// body) it collides as the convex hull of its vertices.
 class MeshCollider : public Collider {
 public:
     std::vector<Vec3> vertices;
+    bool convex = false;
     void bounds(Vec3& min, Vec3& max) const override;
     void triangles(std::vector<Vec3>& out) const override;
 };

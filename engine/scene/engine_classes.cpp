@@ -6,6 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/modules.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/bullet_physics.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ void registerEngineClasses(Registry& r) {
     registerRenderClasses(r);
     registerTouchControlClasses(r);
     registerNavClasses(r);
+    registerPhysicsClasses(r);
 }
 
 }  // namespace engine

@@ -9,27 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/run_command.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string output;
-};
-
-Result run(const std::string& args) {
-    Result r;
-    std::string cmd = std::string(FIVEDAYS_BIN) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    int st = pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+using Result = testing_support::CommandResult;
+Result run(const std::string& args) { return testing_support::runFivedays(args); }
 
 // A project folder of its own, with one scene.
 struct Project {

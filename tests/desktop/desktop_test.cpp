@@ -12,28 +12,16 @@
 #include <set>
 
 #include "app/png_write.h"
+#include "support/run_command.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string output;
-};
-
+using Result = testing_support::CommandResult;
+// Mesa and X keep memory until exit; leak reports there are not ours.
 Result run(const std::string& args) {
-    Result r;
-    // Mesa and X keep memory until exit; leak reports there are not ours.
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(FIVEDAYS_BIN) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    int st = pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return testing_support::runFivedays(args, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ");
 }
 
 bool haveFrontEnd() {

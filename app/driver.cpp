@@ -1,0 +1,287 @@
+#include "app/driver.h"
+
+#include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/sim.h"
+#include "engine/core/world.h"
+#include "engine/nav/navigation.h"
+
+namespace app {
+
+using engine::Vec3;
+
+namespace {
+
+float horizontal(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// "x,y,z" as a point; false for anything else (an object name).
+bool parsePoint(const std::string& s, Vec3& out) {
+    std::istringstream in(s);
+    char c1 = 0, c2 = 0;
+    if (!(in >> out.x >> c1 >> out.y >> c2 >> out.z) || c1 != ',' || c2 != ',') return false;
+    in >> std::ws;
+    return in.eof() && std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.z);
+}
+
+nlohmann::json vec(Vec3 v) { return {v.x, v.y, v.z}; }
+
+}  // namespace
+
+Driver::Driver(engine::World& w, std::string playerName)
+    : w_(w), playerName_(std::move(playerName)), path_(navigationPath), look_(yawLook()) {}
+
+engine::GameObject* Driver::player() const { return w_.find(playerName_); }
+
+double Driver::elapsed() const { return w_.time().time - startTime_; }
+
+bool Driver::targetPosition(Vec3& out) const {
+    if (targetPoint_) {
+        out = *targetPoint_;
+        return true;
+    }
+    engine::GameObject* o = targetObject_.get();
+    if (!o) return false;
+    out = o->transform().position();
+    return true;
+}
+
+bool Driver::start(const std::string& target) {
+    Vec3 p;
+    if (parsePoint(target, p)) return startAt(p, target);
+    stop();
+    targetLabel_ = target;
+    targetPoint_.reset();
+    targetObject_.reset(w_.find(target));
+    startTime_ = w_.time().time;
+    emit("start");
+    if (!targetObject_) {
+        finish(State::GaveUp, "no target");
+        return false;
+    }
+    if (!player()) {
+        finish(State::GaveUp, "no player");
+        return false;
+    }
+    state_ = State::Driving;
+    return true;
+}
+
+bool Driver::startAt(Vec3 point, std::string label) {
+    stop();
+    if (label.empty()) {
+        std::ostringstream s;
+        s << point.x << "," << point.y << "," << point.z;
+        label = s.str();
+    }
+    targetLabel_ = std::move(label);
+    targetObject_.reset();
+    targetPoint_ = point;
+    startTime_ = w_.time().time;
+    emit("start");
+    if (!player()) {
+        finish(State::GaveUp, "no player");
+        return false;
+    }
+    state_ = State::Driving;
+    return true;
+}
+
+void Driver::stop() {
+    if (state_ == State::Driving) setAxes(0, 0);
+    state_ = State::Idle;
+    reason_.clear();
+    corners_.clear();
+    next_ = 0;
+    lastPlan_ = -1e9;
+    best_ = 1e30f;
+    lastProgress_ = w_.time().time;
+    stuckCount_ = 0;
+}
+
+void Driver::setAxes(float h, float v) {
+    w_.input().setSourceAxis("Horizontal", h);
+    w_.input().setSourceAxis("Vertical", v);
+}
+
+void Driver::emit(const std::string& state, const std::string& reason) {
+    nlohmann::json f = {{"target", targetLabel_}, {"state", state}, {"seconds", elapsed()}};
+    if (!reason.empty()) f["reason"] = reason;
+    if (auto* p = player()) f["position"] = vec(p->transform().position());
+    w_.trace().emit("drive", std::move(f));
+}
+
+void Driver::finish(State s, const std::string& reason) {
+    setAxes(0, 0);
+    if (auto* p = player(); p && look_) look_(w_, *p, 0, 0, true);
+    state_ = s;
+    reason_ = reason;
+    emit(s == State::Arrived ? "arrived" : "gave up", reason);
+}
+
+bool Driver::plan(Vec3 from, Vec3 to) {
+    std::vector<Vec3> c;
+    lastPlan_ = w_.time().time;
+    plannedGoal_ = to;
+    if (!path_ || !path_(w_, from, to, c) || c.empty()) return false;
+    corners_ = std::move(c);
+    next_ = 0;
+    return true;
+}
+
+void Driver::frame(float dt) {
+    if (state_ != State::Driving) return;
+    engine::GameObject* p = player();
+    if (!p) return finish(State::GaveUp, "no player");
+    Vec3 goal;
+    if (!targetPosition(goal)) return finish(State::GaveUp, "no target");
+    engine::Transform& t = p->transform();
+    Vec3 pos = t.position();
+
+    if (horizontal(pos, goal) <= opt_.arriveRadius && std::abs(pos.y - goal.y) <= opt_.arriveHeight)
+        return finish(State::Arrived, "");
+    if (elapsed() > opt_.timeout) return finish(State::GaveUp, "timeout");
+
+    const double now = w_.time().time;
+    if (corners_.empty() || now - lastPlan_ >= opt_.replanSeconds || engine::distance(goal, plannedGoal_) > 0.5f)
+        if (!plan(pos, goal) && corners_.empty()) return finish(State::GaveUp, "no path");
+
+    // Pass the corners already reached; the first corner is where the path starts.
+    while (next_ + 1 < corners_.size() && horizontal(pos, corners_[next_]) <= opt_.cornerRadius &&
+           std::abs(pos.y - corners_[next_].y) <= opt_.arriveHeight)
+        ++next_;
+    Vec3 aim = next_ < corners_.size() ? corners_[next_] : goal;
+    if (horizontal(pos, aim) < 1e-3f) aim = goal;
+
+    // Progress is the length of the path still ahead; without any for a while, plan afresh,
+    // and give up after a few fresh plans that did not help.
+    float left = engine::distance(pos, aim);
+    for (size_t i = next_ + 1; i < corners_.size(); ++i) left += engine::distance(corners_[i - 1], corners_[i]);
+    if (left < best_ - 0.25f) {
+        best_ = left;
+        lastProgress_ = now;
+    } else if (now - lastProgress_ > opt_.stuckSeconds) {
+        if (++stuckCount_ > opt_.maxStuck) return finish(State::GaveUp, "stuck");
+        best_ = left;
+        lastProgress_ = now;
+        plan(pos, goal);
+    }
+
+    Vec3 dir = aim - pos;
+    dir.y = 0;
+    dir = engine::normalizeSafe(dir);
+    Vec3 fwd = t.forward(), right = t.right();
+    fwd.y = 0;
+    right.y = 0;
+    fwd = engine::normalizeSafe(fwd);
+    right = engine::normalizeSafe(right);
+    float v = glm::dot(dir, fwd), h = glm::dot(dir, right);
+    // Full deflection of the stick in the walking direction.
+    float m = std::max(std::abs(v), std::abs(h));
+    if (m > 1e-4f) v /= m, h /= m;
+    setAxes(h, v);
+
+    float yawError = std::atan2(glm::dot(dir, right), glm::dot(dir, fwd)) * engine::kRad2Deg;
+    if (look_) look_(w_, *p, yawError, dt, false);
+}
+
+bool Driver::navigationPath(engine::World& w, Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
+    auto* nav = w.system<engine::Navigation>();
+    if (!nav || !nav->isBuilt()) {
+        // A world without a navigation mesh (a small test world): straight at the target.
+        corners = {from, to};
+        return true;
+    }
+    engine::NavPath path;
+    // A partial path still leads as near as the mesh allows; the driver then gives up as stuck
+    // or on its timeout, not at once.
+    if (nav->calculatePath(from, to, path) == engine::NavPathStatus::Invalid || path.corners.empty()) return false;
+    corners = std::move(path.corners);
+    return true;
+}
+
+Driver::LookFn Driver::yawLook(float degPerSecond) {
+    return [degPerSecond](engine::World&, engine::GameObject& player, float yawError, float dt, bool done) {
+        if (done) return;
+        float turn = std::clamp(yawError, -degPerSecond * dt, degPerSecond * dt);
+        player.transform().rotate(engine::kUp, turn, engine::Space::World);
+    };
+}
+
+Driver::LookFn Driver::padLook(engine::Vec2 centrePx, float reachPx, int finger) {
+    auto held = std::make_shared<bool>(false);
+    return [=](engine::World& w, engine::GameObject&, float yawError, float, bool done) {
+        auto& in = w.input();
+        if (done) {
+            if (*held) in.touchUp(finger, centrePx);
+            *held = false;
+            return;
+        }
+        if (!*held) {
+            in.touchDown(finger, centrePx);
+            *held = true;
+            return;
+        }
+        // Full reach for a turn of 45 degrees or more; less as the player comes to face the way.
+        float k = std::clamp(yawError / 45.0f, -1.0f, 1.0f);
+        in.touchMove(finger, {centrePx.x + k * reachPx, centrePx.y});
+    };
+}
+
+namespace {
+struct DriveRun {
+    std::string target;
+    double timeout = -1;
+    std::unique_ptr<Driver> driver;
+};
+DriveRun& driveRun() {
+    static DriveRun r;
+    return r;
+}
+}  // namespace
+
+void registerDriveExtension() {
+    SimExtension e;
+    e.usage = "[--drive-to NAME | --drive-to x,y,z] [--drive-timeout S]";
+    e.parse = [](const std::vector<std::string>& args, size_t i) -> int {
+        const std::string& a = args[i];
+        if (a != "--drive-to" && a != "--drive-timeout") return 0;
+        if (i + 1 >= args.size() || args[i + 1].empty()) return -1;
+        if (a == "--drive-to") {
+            driveRun().target = args[i + 1];
+            return 2;
+        }
+        try {
+            size_t used = 0;
+            double s = std::stod(args[i + 1], &used);
+            if (used != args[i + 1].size() || !(s > 0 && s < 1e6)) return -1;
+            driveRun().timeout = s;
+        } catch (...) {
+            return -1;
+        }
+        return 2;
+    };
+    e.attach = [](engine::World& w, std::string& error) {
+        auto& r = driveRun();
+        if (r.target.empty()) return true;
+        r.driver = std::make_unique<Driver>(w);
+        if (r.timeout > 0) {
+            auto o = r.driver->options();
+            o.timeout = static_cast<float>(r.timeout);
+            r.driver->setOptions(o);
+        }
+        if (!r.driver->start(r.target)) {
+            error = "--drive-to " + r.target + ": " + (r.driver->reason() == "no player" ? "no active \"Player\" to drive" : "no active object of that name");
+            return false;
+        }
+        return true;
+    };
+    e.frame = [](engine::World& w) {
+        if (auto& d = driveRun().driver) d->frame(w.time().deltaTime);
+    };
+    addSimExtension(std::move(e));
+}
+
+}  // namespace app

@@ -1,0 +1,161 @@
+// The house scene as the game loads it: no errors, the objects and tags that the game's
+// components look for, and floors where the player starts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/runtime.h"
+#include "engine/anim/animation.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+
+using namespace engine;
+
+namespace {
+
+struct House : ::testing::Test {
+    app::Runtime rt;
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "house-settings.json", error)) << error;
+    }
+    World& w() { return *rt.world; }
+    bool load(const std::string& scene) {
+        bool ok = w().loadSceneNow(scene);
+        for (auto& e : rt.project.lastErrors()) ADD_FAILURE() << scene << ": " << e;
+        return ok;
+    }
+};
+
+// The walkable collider straight under a point, nearest first; nullptr when none.
+Collider* floorUnder(World& w, Vec3 p) {
+    Collider* best = nullptr;
+    float bestTop = -1e30f;
+    for (auto* c : w.sceneOrder()) {
+        auto* col = dynamic_cast<Collider*>(c);
+        if (!col || col->isTrigger || !col->gameObject().activeInHierarchy()) continue;
+        Vec3 mn, mx;
+        col->bounds(mn, mx);
+        if (p.x < mn.x || p.x > mx.x || p.z < mn.z || p.z > mx.z || mx.y > p.y + 0.05f) continue;
+        if (mx.y > bestTop) bestTop = mx.y, best = col;
+    }
+    return best;
+}
+
+}  // namespace
+
+TEST_F(House, EverySceneLoadsWithoutErrors) {
+    for (const char* s : {"Splash", "Menu", "Scene", "EndScene"}) {
+        SCOPED_TRACE(s);
+        EXPECT_TRUE(load(s));
+        EXPECT_EQ(w().sceneName(), s);
+    }
+}
+
+TEST_F(House, TheObjectsTheGameLooksForAreThereWithTheirTagsAndLayers) {
+    ASSERT_TRUE(load("Scene"));
+    struct Expect {
+        const char* name;
+        const char* tag;
+        int layer;
+    };
+    const Expect table[] = {
+        {"Player", "Player", 9},     {"Main Camera", "Untagged", 0}, {"CameraShakeAnim", "Untagged", 0},
+        {"PlayerSpawn", "Untagged", 0}, {"HexlaParent", "hexla", 10}, {"hexlaEye", "Untagged", 10},
+        {"doorRay", "Untagged", 10}, {"animationHolder", "Untagged", 10}, {"GameController", "Untagged", 0},
+        {"SoundEffects", "Untagged", 0}, {"moveJoystick", "Untagged", 5}, {"FrontDoor", "exitdoor", 0},
+        {"BrunnWater", "water", 0},
+    };
+    for (auto& e : table) {
+        SCOPED_TRACE(e.name);
+        GameObject* o = w().find(e.name);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->tag(), e.tag);
+        EXPECT_EQ(o->layer(), e.layer);
+    }
+    EXPECT_EQ(w().find("Main Camera")->transform().parent()->gameObject().name(), "CameraShakeAnim");
+    EXPECT_TRUE(w().findPath("Player/checkGround"));
+    EXPECT_TRUE(w().findPath("HexlaParent/checkGround"));
+    for (int i = 1; i <= 16; ++i) EXPECT_TRUE(w().find("Nav" + std::to_string(i))) << "Nav" << i;
+    EXPECT_FALSE(w().find("Nav17"));
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(w().find("Bed" + std::to_string(i))) << "Bed" << i;
+    GameObject* marker = w().findTemplate("TempNavObjects");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->tag(), "noiseobject");
+}
+
+TEST_F(House, PlayerSpawnAndEveryWaypointStandOnAFloor) {
+    ASSERT_TRUE(load("Scene"));
+    std::vector<std::string> names = {"PlayerSpawn", "Player", "HexlaParent"};
+    for (int i = 1; i <= 16; ++i) names.push_back("Nav" + std::to_string(i));
+    for (auto& n : names) {
+        SCOPED_TRACE(n);
+        Vec3 p = w().find(n)->transform().position();
+        Collider* f = floorUnder(w(), p + Vec3(0, 0.01f, 0));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->gameObject().tag(), "golv");
+        EXPECT_TRUE(f->walkable);
+        Vec3 mn, mx;
+        f->bounds(mn, mx);
+        EXPECT_NEAR(mx.y, p.y, 0.05f);
+    }
+}
+
+TEST_F(House, EveryWaypointIsReachableFromEveryOtherOnTheNavigationMesh) {
+    ASSERT_TRUE(load("Scene"));
+    auto* nav = w().system<Navigation>();
+    ASSERT_NE(nav, nullptr);
+    ASSERT_TRUE(nav->isBuilt());
+    std::vector<Vec3> points;
+    for (int i = 1; i <= 16; ++i) points.push_back(w().find("Nav" + std::to_string(i))->transform().position());
+    // From Nav1 to every other and back covers every pair: paths are symmetric on one mesh, and
+    // any two points both joined to Nav1 are joined to each other.
+    for (size_t i = 1; i < points.size(); ++i)
+        for (auto [from, to] : {std::pair{points[0], points[i]}, std::pair{points[i], points[0]}}) {
+            NavPath path;
+            EXPECT_EQ(nav->calculatePath(from, to, path), NavPathStatus::Complete) << "Nav1 <-> Nav" << i + 1;
+            ASSERT_FALSE(path.corners.empty());
+            EXPECT_LT(distance(path.corners.back(), to), 0.3f) << "Nav1 <-> Nav" << i + 1;
+        }
+}
+
+TEST_F(House, HexlaAndTheCameraCarryTheirClips) {
+    ASSERT_TRUE(load("Scene"));
+    struct Expect {
+        const char* object;
+        const char* clip;
+        WrapMode wrap;
+        bool steps;  // marked frames call `step`
+    };
+    const Expect table[] = {
+        {"HexlaParent/animationHolder", "Walk", WrapMode::Loop, true},
+        {"HexlaParent/animationHolder", "idle", WrapMode::Loop, false},
+        {"HexlaParent/animationHolder", "Look", WrapMode::Loop, false},
+        {"HexlaParent/animationHolder", "lookBed", WrapMode::Once, false},
+        {"HexlaParent/animationHolder", "Hit", WrapMode::Once, false},
+        {"HexlaParent/animationHolder", "pepperHit", WrapMode::Once, false},
+        {"Player/CameraShakeAnim/Main Camera", "HeadBobAnimation", WrapMode::Loop, true},
+        {"Player/CameraShakeAnim/Main Camera", "HeadBobAnimation2", WrapMode::Loop, true},
+        {"Player/CameraShakeAnim/Main Camera", "HeadBobAnimation3", WrapMode::Loop, true},
+        {"Player/CameraShakeAnim/Main Camera", "playerHurt", WrapMode::Once, false},
+        {"Player/CameraShakeAnim/Main Camera", "PlayerDie", WrapMode::ClampForever, false},
+    };
+    for (auto& e : table) {
+        SCOPED_TRACE(std::string(e.object) + " " + e.clip);
+        GameObject* o = w().findPath(e.object);
+        ASSERT_NE(o, nullptr);
+        auto* anim = o->getComponent<Animation>();
+        ASSERT_NE(anim, nullptr);
+        const AnimationClip* clip = nullptr;
+        for (auto& c : anim->clips)
+            if (c.name == e.clip) clip = c.get();
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->wrapMode, e.wrap);
+        EXPECT_GE(clip->length, 0.5f);
+        EXPECT_LE(clip->length, 5.0f);
+        bool steps = false;
+        for (auto& ev : clip->events) steps = steps || ev.method == "step";
+        EXPECT_EQ(steps, e.steps);
+    }
+}
