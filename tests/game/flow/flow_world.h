@@ -5,6 +5,7 @@
 // carries the fields the game flow writes and records the methods called on it.
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@
 #include "game/player/playerInBeartrap.h"
 
 namespace flow_test {
+
+// Calls made on every stand-in, kept past the end of their scene (a cut-scene's last step loads
+// the menu, which takes the stand-ins with it).
+inline std::map<std::string, int>& callTally() {
+    static std::map<std::string, int> tally;
+    return tally;
+}
 
 class StandIn : public engine::Component {
 public:
@@ -49,7 +57,10 @@ public:
     }
 
 #define FLOW_STANDIN_METHOD(name) \
-    void m_##name() { calls.push_back(#name); }
+    void m_##name() {                     \
+        calls.push_back(#name);           \
+        ++callTally()[#name];             \
+    }
     FLOW_STANDIN_METHOD(stopwalk)
     FLOW_STANDIN_METHOD(standUp)
     FLOW_STANDIN_METHOD(CheckInventory)
