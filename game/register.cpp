@@ -2,14 +2,18 @@
 
 #include "engine/scene/registry.h"
 #include "game/flow/register.h"
+#include "game/house/register.h"
 #include "game/player/playerInBeartrap.h"
+#include "game/player/register.h"
 
 namespace game {
 
 void registerAll(engine::Registry& r) {
-    // The hurt overlays belong with the player's classes; their registration moves into the
-    // player's registration call once it exists on this branch.
+    player::registerClasses(r);
+    // The hurt overlays belong with the player's classes; this line moves into the player's
+    // registration call.
     playerInBeartrap::describe(r.add<playerInBeartrap>("playerInBeartrap"));
+    house::registerClasses(r);
     registerFlow(r);
 }
 

@@ -1,0 +1,47 @@
+#include "game/house/ClipHolder.h"
+
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+
+namespace game {
+
+void ClipHolder::play() {
+    if (!bridge::isSet(clip)) return;
+    switch (mode) {
+    case Mode::AtPoint:
+        bridge::playClipAtPoint(world(), clip, transform().position());
+        break;
+    case Mode::SetAndPlay:
+        bridge::audioSetClip(&gameObject(), clip);
+        bridge::audioPlay(&gameObject());
+        break;
+    case Mode::OneShot:
+        bridge::audioPlayOneShot(&gameObject(), clip);
+        break;
+    }
+}
+
+void ClipHolder::registerConfigurations(engine::Registry& r) {
+    struct Config {
+        const char* cls;
+        const char* field;
+        const char* method;
+        Mode mode;
+    };
+    static constexpr Config configs[] = {
+        {"soundEffectsBeds", "PCaught", "playerCaught", Mode::AtPoint},
+        {"SoundEffectsPlayerInBed", "startText", "startTextSound", Mode::SetAndPlay},
+        {"deactivateIceBreakSound", "iceBreak", "playIceBreak", Mode::OneShot},
+        {"playSkiva", "scarySound", "SkivLjud", Mode::OneShot},
+    };
+    for (const Config& c : configs) {
+        const Mode m = c.mode;
+        r.add<ClipHolder>(c.cls)
+            .configure([m](ClipHolder& h) { h.mode = m; })
+            .field(c.field, &ClipHolder::clip)
+            .method(c.method, &ClipHolder::play);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/house/disableKinematic.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/registry.h"
+
+namespace game {
+
+void disableKinematic::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Player") || done) return;
+    done = true;
+    bridge::rigidbodySetKinematic(&gameObject(), false);
+    bridge::audioPlayOneShot(&gameObject(), sound);
+}
+
+void disableKinematic::describe(engine::ClassInfo<disableKinematic>& c) {
+    c.field("sound", &disableKinematic::sound).field("done", &disableKinematic::done);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/house/register.h"
+
+#include "engine/scene/registry.h"
+#include "game/house/ClipHolder.h"
+#include "game/house/TouchSound.h"
+#include "game/house/activatePlaskTrigger.h"
+#include "game/house/disableKinematic.h"
+#include "game/house/generatorSound.h"
+#include "game/house/plaskLjudTrigger.h"
+#include "game/house/playerFallingSound.h"
+#include "game/house/soundEffects.h"
+#include "game/house/soundEffects2.h"
+
+namespace game::house {
+
+void registerClasses(engine::Registry& r) {
+    soundEffects::describe(r.add<soundEffects>("soundEffects"));
+    soundEffects2::describe(r.add<soundEffects2>("soundEffects2"));
+    ClipHolder::registerConfigurations(r);
+    playerFallingSound::describe(r.add<playerFallingSound>("playerFallingSound"));
+    generatorSound::describe(r.add<generatorSound>("generatorSound"));
+    plaskLjudTrigger::describe(r.add<plaskLjudTrigger>("plaskLjudTrigger"));
+    activatePlaskTrigger::describe(r.add<activatePlaskTrigger>("activatePlaskTrigger"));
+    TouchSound::registerConfigurations(r);
+    disableKinematic::describe(r.add<disableKinematic>("disableKinematic"));
+}
+
+}  // namespace game::house

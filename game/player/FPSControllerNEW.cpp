@@ -1,0 +1,194 @@
+#include "game/player/FPSControllerNEW.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+#include "game/house/playerFallingSound.h"
+#include "game/house/soundEffects.h"
+#include "game/player/Footsteps.h"
+#include "game/player/Joystick.h"
+#include "game/player/bridge.h"
+
+namespace game {
+
+using engine::Vec2;
+using engine::Vec3;
+
+void FPSControllerNEW::start() {
+    timeInAir = 0;
+    thisTransform = &transform();
+    if (engine::GameObject* spawn = world().find("PlayerSpawn")) transform().setPosition(spawn->transform().position());
+}
+
+FPSControllerNEW::Band FPSControllerNEW::band(float v, float h) const {
+    const float a = std::fabs(v), b = std::fabs(h);
+    if (a > b) {
+        // v = -0.3 itself lies between the bands as they are drawn; it goes with the backward one.
+        if (v > -0.3f && v < 0.4f) return {forwardSpeed * a, 0.6f};
+        if (v >= 0.4f && v < 0.8f) return {forwardSpeed * a, playerCrouch ? 0.6f : 0.7f};
+        if (v >= 0.8f && v < 1.5f) return {forwardSpeed * a, playerCrouch ? 0.6f : 1.0f};
+        if (v > -1.5f && v <= -0.3f) return {backwardSpeed * a, 0.6f};
+        return {};
+    }
+    if (b > a) return {sidestepSpeed * b, playerCrouch ? 0.6f : 0.7f};
+    return {};
+}
+
+Vec2 FPSControllerNEW::tiltLook(Vec3 A) const {
+    Vec2 in{0};
+    if (A.z < 0 && A.x < 0) {
+        const float t = std::fabs(A.x);
+        if (t >= tiltPositiveYAxis)
+            in.y = (t - tiltPositiveYAxis) / (1 - tiltPositiveYAxis);
+        else if (t <= tiltNegativeYAxis)
+            in.y = (t - tiltNegativeYAxis) / tiltNegativeYAxis;
+    }
+    if (std::fabs(A.y) >= tiltXAxisMinimum) in.x = (tiltXAxisMinimum - A.y) / (1 - tiltXAxisMinimum);
+    return in;
+}
+
+void FPSControllerNEW::fixedUpdate(float dt) {
+    engine::Transform& self = transform();
+    engine::GameObject* body = &gameObject();
+    const engine::Input& input = world().input();
+
+    const float v = input.axis("Vertical");
+    const float h = input.axis("Horizontal");
+    Vec3 move = self.transformDirection({h, 0, v});
+    move.y = 0;
+    move = engine::normalizeSafe(move);
+
+    Vec3 e = self.eulerAngles();
+    self.setEulerAngles({0, e.y, 0});
+
+    Band bnd = band(v, h);
+    if (bnd.scale) move *= *bnd.scale;
+    if (bnd.clipSpeed)
+        bridge::animSetSpeed(headBobAnimHolder.get(), Footsteps::headBobClip(day2, day3), *bnd.clipSpeed);
+
+    const Vec3 g = bridge::gravity(world());
+    if (bridge::ccIsGrounded(body)) {
+        Joystick* pad = rotateTouchPad.get() ? rotateTouchPad.get() : moveTouchPad.get();
+        if (pad) {
+            if (!pad->IsFingerDown()) canJump = true;
+            if (canJump && pad->tapCount >= 2) {
+                canJump = false;
+                velocity = bridge::ccVelocity(body);
+                velocity.y = jumpSpeed;
+            }
+        }
+    } else {
+        velocity.y += g.y * dt;
+        move.x *= inAirMultiplier;
+        move.z *= inAirMultiplier;
+    }
+
+    bridge::ccMove(body, (move + velocity + g) * dt);
+
+    engine::GameObject* fallHolder = FallsoundHolder.get();
+    playerFallingSound* wind = fallHolder ? fallHolder->getComponent<playerFallingSound>() : nullptr;
+    const bool grounded = bridge::ccIsGrounded(body);
+    if (grounded) {
+        PlayerIsGrounded = true;
+        velocity = Vec3(0);
+        if (wind) wind->playerFallingNot();
+        if (timeInAir > 0.5f) deadlyLanding();
+    } else {
+        PlayerIsGrounded = false;
+        if (fallTimerStarted) {
+            timeInAir += dt;
+            if (wind) wind->playerFalling();
+        }
+    }
+
+    if (grounded) {
+        Vec2 look = rotateTouchPad.get() ? rotateTouchPad.get()->position : tiltLook(input.acceleration());
+        self.rotate(engine::kUp, look.x * rotationSpeed.x * dt, engine::Space::World);
+        if (engine::Transform* pivot = cameraPivot.get())
+            pivot->rotate(engine::kRight, -(look.y * rotationSpeed.y * dt), engine::Space::Self);
+    }
+
+    engine::GameObject* stepsHolder = footstepScriptHolder.get();
+    Footsteps* steps = stepsHolder ? stepsHolder->getComponent<Footsteps>() : nullptr;
+    if (steps) {
+        Vec3 vel = bridge::ccVelocity(body);
+        vel.y = 0;
+        steps->isWalking = engine::magnitude(vel) > 0;
+        if (engine::GameObject* origin = checkGround.get()) {
+            std::string tag;
+            if (bridge::raycastTag(world(), origin->transform().position(), -engine::kUp, 5.0f, tag)) {
+                if (tag == "grus") {
+                    steps->walkGrus = true;
+                    steps->walkWater = false;
+                } else if (tag == "golv") {
+                    steps->walkGrus = false;
+                    steps->walkWater = false;
+                } else if (tag == "water") {
+                    steps->walkWater = true;
+                    steps->walkGrus = false;
+                }
+            }
+        }
+    }
+}
+
+void FPSControllerNEW::deadlyLanding() {
+    timeInAir = 0;
+    fallTimerStarted = false;
+    if (engine::GameObject* s = soundHolder.get())
+        if (auto* sfx = s->getComponent<soundEffects>()) sfx->playerLandSound();
+    // Hexla's record and the capture sequence belong to other components; they are reached by
+    // their class names and act when present.
+    engine::Component* ai = bridge::componentByName(hexla.get(), "EnemyAIHexla");
+    bridge::setField(ai, "playerGetCaught", true);
+    bridge::setField(ai, "playerFallDeath", true);
+    // Started by name it runs on the capture component of "Player", the object this controller
+    // sits on, so it lives and dies with the same object as it would hosted here.
+    if (engine::Component* caught = bridge::componentByName(Player.get(), "playerCaught")) caught->call("fallingDead");
+    forwardSpeed = 0;
+    backwardSpeed = 0;
+    sidestepSpeed = 0;
+}
+
+void FPSControllerNEW::OnEndGame() {
+    if (Joystick* m = moveTouchPad.get()) m->Disable();
+    if (Joystick* r = rotateTouchPad.get()) r->Disable();
+    setEnabled(false);
+}
+
+void FPSControllerNEW::describe(engine::ClassInfo<FPSControllerNEW>& c) {
+    c.field("moveTouchPad", &FPSControllerNEW::moveTouchPad)
+        .field("rotateTouchPad", &FPSControllerNEW::rotateTouchPad)
+        .field("cameraPivot", &FPSControllerNEW::cameraPivot)
+        .field("forwardSpeed", &FPSControllerNEW::forwardSpeed)
+        .field("backwardSpeed", &FPSControllerNEW::backwardSpeed)
+        .field("sidestepSpeed", &FPSControllerNEW::sidestepSpeed)
+        .field("jumpSpeed", &FPSControllerNEW::jumpSpeed)
+        .field("inAirMultiplier", &FPSControllerNEW::inAirMultiplier)
+        .field("rotationSpeed", &FPSControllerNEW::rotationSpeed)
+        .field("tiltPositiveYAxis", &FPSControllerNEW::tiltPositiveYAxis)
+        .field("tiltNegativeYAxis", &FPSControllerNEW::tiltNegativeYAxis)
+        .field("tiltXAxisMinimum", &FPSControllerNEW::tiltXAxisMinimum)
+        .field("rotateControll", &FPSControllerNEW::rotateControll)
+        .field("footstepScriptHolder", &FPSControllerNEW::footstepScriptHolder)
+        .field("headBobAnimHolder", &FPSControllerNEW::headBobAnimHolder)
+        .field("day2", &FPSControllerNEW::day2)
+        .field("day3", &FPSControllerNEW::day3)
+        .field("playerCrouch", &FPSControllerNEW::playerCrouch)
+        .field("PlayerIsGrounded", &FPSControllerNEW::PlayerIsGrounded)
+        .field("fallTimerStarted", &FPSControllerNEW::fallTimerStarted)
+        .field("timeInAir", &FPSControllerNEW::timeInAir)
+        .field("soundHolder", &FPSControllerNEW::soundHolder)
+        .field("FallsoundHolder", &FPSControllerNEW::FallsoundHolder)
+        .field("hexla", &FPSControllerNEW::hexla)
+        .field("Player", &FPSControllerNEW::Player)
+        .field("checkGround", &FPSControllerNEW::checkGround)
+        .field("startingPitch", &FPSControllerNEW::startingPitch)
+        .field("audio", &FPSControllerNEW::audio)
+        .method("OnEndGame", &FPSControllerNEW::OnEndGame);
+}
+
+}  // namespace game

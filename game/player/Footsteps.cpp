@@ -1,0 +1,61 @@
+#include "game/player/Footsteps.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+#include "game/shell/settings_keys.h"
+
+namespace game {
+
+std::string_view Footsteps::headBobClip(bool d2, bool d3) {
+    if (d2) return "HeadBobAnimation2";
+    if (d3) return "HeadBobAnimation3";
+    return "HeadBobAnimation";
+}
+
+void Footsteps::walk() {
+    engine::GameObject* bob = headBob.get();
+    if (bridge::animIsPlaying(bob, "playerHurt")) return;
+    if (isWalking)
+        bridge::animPlay(bob, headBobClip(day2, day3));
+    else
+        bridge::animStop(bob, headBobClip(day2, day3));
+}
+
+void Footsteps::stopwalk() {
+    bridge::audioStop(&gameObject());
+    bridge::animStop(headBob.get(), headBobClip(day2, day3));
+}
+
+const std::vector<SoundClip>& Footsteps::stepClips() const {
+    if (walkGrus) return footstepGrus;
+    if (walkWater) return footstepWater;
+    if (world().settings().getInt(keys::NightMareOnOff) == 1) return footstepConcreteSticky;
+    return footstepConcrete;
+}
+
+void Footsteps::step() {
+    if (!isWalking) return;
+    const auto& clips = stepClips();
+    // An empty list is a scene error; it plays nothing rather than reading past the list.
+    if (clips.empty()) return;
+    const SoundClip& clip = clips[world().random().range(0, static_cast<int>(clips.size()))];
+    bridge::audioPlayOneShot(&gameObject(), clip);
+}
+
+void Footsteps::describe(engine::ClassInfo<Footsteps>& c) {
+    c.field("footstepConcrete", &Footsteps::footstepConcrete)
+        .field("footstepConcreteSticky", &Footsteps::footstepConcreteSticky)
+        .field("footstepGrus", &Footsteps::footstepGrus)
+        .field("footstepWater", &Footsteps::footstepWater)
+        .field("isWalking", &Footsteps::isWalking)
+        .field("walkGrus", &Footsteps::walkGrus)
+        .field("walkWater", &Footsteps::walkWater)
+        .field("headBob", &Footsteps::headBob)
+        .field("day2", &Footsteps::day2)
+        .field("day3", &Footsteps::day3)
+        .method("walk", &Footsteps::walk)
+        .method("stopwalk", &Footsteps::stopwalk)
+        .method("step", &Footsteps::step);
+}
+
+}  // namespace game

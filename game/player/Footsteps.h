@@ -1,0 +1,44 @@
+#pragma once
+// The player's footstep sounds and the camera's head-bob. The bob is a looping clip on
+// `headBob`; the clips call `step` where a foot lands, so the sounds follow the bob.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "game/player/bridge.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}
+
+namespace game {
+
+class Footsteps : public engine::Component {
+public:
+    std::vector<SoundClip> footstepConcrete;
+    std::vector<SoundClip> footstepConcreteSticky;
+    std::vector<SoundClip> footstepGrus;
+    std::vector<SoundClip> footstepWater;
+    bool isWalking = true;
+    bool walkGrus = false;
+    bool walkWater = false;
+    engine::Ref<engine::GameObject> headBob;
+    bool day2 = false;
+    bool day3 = false;
+
+    void walk();
+    void stopwalk();
+    void step();
+
+    // The head-bob clip of the day; the controller uses the same rule.
+    static std::string_view headBobClip(bool day2, bool day3);
+    // The clip list the next step draws from (surface first, then the nightmare setting, read now).
+    const std::vector<SoundClip>& stepClips() const;
+
+    static void describe(engine::ClassInfo<Footsteps>& c);
+};
+
+}  // namespace game

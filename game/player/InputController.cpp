@@ -1,0 +1,29 @@
+#include "game/player/InputController.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+#include "game/player/Footsteps.h"
+
+namespace game {
+
+void InputController::update(float) {
+    engine::GameObject* holder = footstepScriptHolder.get();
+    Footsteps* f = holder ? holder->getComponent<Footsteps>() : nullptr;
+    if (!f) return;
+    constexpr float tiny = std::numeric_limits<float>::denorm_min();
+    const float v = world().input().axis("Vertical");
+    const float h = world().input().axis("Horizontal");
+    if (std::fabs(v) > tiny || std::fabs(h) > tiny)
+        f->walk();
+    else
+        f->stopwalk();
+}
+
+void InputController::describe(engine::ClassInfo<InputController>& c) {
+    c.field("footstepScriptHolder", &InputController::footstepScriptHolder);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// The crouch button. A press toggles between standing and crouching: the character
+// controller's height, the head's height, the controller's speeds, a sound and the button's
+// picture. `PlayerHukarSig` is the crouch state others read; `standUp` stands the player up
+// from outside.
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "game/player/bridge.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}
+
+namespace game {
+
+class playerCrawl : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::GameObject> playerHead;
+    engine::Ref<engine::GameObject> hexlaParent;  // no operation reads it
+    engine::Ref<engine::GameObject> hexla;        // no operation reads it
+    engine::Ref<engine::GameObject> soundHolder;
+    bool PlayerHukarSig = false;
+    SpriteRef standTexture;
+    SpriteRef crouchTexture;
+    engine::Ref<engine::GameObject> button;  // the button's image
+    engine::Ref<engine::GameObject> btn1;    // the button whose click toggles
+
+    static constexpr float kStandHeight = 2.76f;
+    static constexpr float kCrouchHeight = 1.8f;
+
+    void start() override;
+    void OnButtonClick();
+    void standUp();
+
+    static void describe(engine::ClassInfo<playerCrawl>& c);
+
+private:
+    void applyPosture(bool crouch);
+};
+
+}  // namespace game
