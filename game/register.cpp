@@ -2,17 +2,21 @@
 
 #include "engine/scene/registry.h"
 #include "game/enemies/register.h"
+#include "game/flow/register.h"
 #include "game/house/register.h"
 #include "game/house/register_noise.h"
+#include "game/player/playerInBeartrap.h"
 #include "game/player/register.h"
 
 namespace game {
 
 void registerAll(engine::Registry& r) {
     player::registerClasses(r);
+    playerInBeartrap::describe(r.add<playerInBeartrap>("playerInBeartrap"));
     house::registerClasses(r);
     house::registerHouseNoise(r);
     enemies::registerClasses(r);
+    registerFlow(r);
 }
 
 }  // namespace game

@@ -1,0 +1,93 @@
+#include "game/player/playerInBeartrap.h"
+
+#include "engine/core/game_object.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/elements.h"
+
+namespace game {
+
+namespace {
+
+void activate(const engine::Ref<engine::GameObject>& o) {
+    if (auto* g = o.get()) g->setActive(true);
+}
+
+void showFull(const engine::Ref<engine::Image>& img) {
+    if (auto* i = img.get()) i->setAlpha(1);
+}
+
+// One overlay's fade: asked again every frame while its flag is set; once it is nearly clear
+// the overlay is hidden and the flag dropped.
+void fadeOut(bool& flag, const engine::Ref<engine::Image>& img, const engine::Ref<engine::GameObject>& holder) {
+    if (!flag) return;
+    engine::Image* i = img.get();
+    if (i) i->crossFadeAlpha(0, playerInBeartrap::kFadeTime);
+    if (!i || i->alpha() < 0.1f) {
+        flag = false;
+        if (auto* g = holder.get()) g->setActive(false);
+    }
+}
+
+}  // namespace
+
+void playerInBeartrap::playerStuck() {
+    startRoutine(stuckTimer());
+    showFull(bloodScreen);
+}
+
+void playerInBeartrap::playerHit() {
+    startRoutine(hitTimer());
+    showFull(bloodScreenHit);
+}
+
+void playerInBeartrap::playerBiten() {
+    startRoutine(bitenTimer());
+    showFull(bloodScreenBiten);
+}
+
+engine::Routine playerInBeartrap::stuckTimer() {
+    log("blood texture should appear here in PlayerBearTrap");
+    activate(bloodScreenTexture);
+    co_await engine::wait(kShownFor);
+    bloodON = true;
+}
+
+engine::Routine playerInBeartrap::hitTimer() {
+    co_await engine::wait(kHitDelay);
+    activate(bloodScreenHitTexture);
+    co_await engine::wait(kShownFor);
+    bloodHitON = true;
+}
+
+engine::Routine playerInBeartrap::bitenTimer() {
+    activate(bloodScreenBitenTexture);
+    co_await engine::wait(kShownFor);
+    bloodBitenON = true;
+}
+
+void playerInBeartrap::update(float) {
+    fadeOut(bloodON, bloodScreen, bloodScreenTexture);
+    fadeOut(bloodHitON, bloodScreenHit, bloodScreenHitTexture);
+    fadeOut(bloodBitenON, bloodScreenBiten, bloodScreenBitenTexture);
+}
+
+void playerInBeartrap::describe(engine::ClassInfo<playerInBeartrap>& c) {
+    using P = playerInBeartrap;
+    c.field("bloodScreen", &P::bloodScreen)
+        .field("bloodScreenHit", &P::bloodScreenHit)
+        .field("bloodScreenBiten", &P::bloodScreenBiten)
+        .field("bloodScreenTexture", &P::bloodScreenTexture)
+        .field("bloodScreenHitTexture", &P::bloodScreenHitTexture)
+        .field("bloodScreenBitenTexture", &P::bloodScreenBitenTexture)
+        .field("bloodON", &P::bloodON)
+        .field("bloodHitON", &P::bloodHitON)
+        .field("bloodBitenON", &P::bloodBitenON)
+        .method("playerStuck", &P::playerStuck)
+        .method("playerHit", &P::playerHit)
+        .method("playerBiten", &P::playerBiten)
+        .method("stuckTimer", &P::stuckTimer)
+        .method("hitTimer", &P::hitTimer)
+        .method("bitenTimer", &P::bitenTimer);
+}
+
+}  // namespace game
