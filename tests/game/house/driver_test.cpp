@@ -203,13 +203,13 @@ int runSim(const std::string& args, std::string& output) {
 }  // namespace
 
 // `fivedays sim --drive-to`: the drive is in the trace; a target that is not there and bad
-// values are refused. (The house's player has no controller of its own yet, so it stands: the
-// drive ends on its timeout.)
+// values are refused. The house's player lies in bed until the first get-up (about 20 s in): the
+// drive starts then, and a front door more than 2 s away ends it on its timeout.
 TEST(DriveToOption, TracesTheDriveAndRefusesBadTargets) {
     std::string trace = ::testing::TempDir() + "drive-trace.jsonl";
     std::string settings = " --settings " + ::testing::TempDir() + "drive-settings.json";
     std::string out;
-    ASSERT_EQ(runSim("--scene Scene --seconds 3 --drive-to FrontDoor --drive-timeout 2 --trace " + trace + settings, out), 0)
+    ASSERT_EQ(runSim("--scene Scene --seconds 26 --dt 0.05 --drive-to FrontDoor --drive-timeout 2 --trace " + trace + settings, out), 0)
         << out;
     std::vector<nlohmann::json> drives;
     std::ifstream in(trace);
@@ -220,6 +220,7 @@ TEST(DriveToOption, TracesTheDriveAndRefusesBadTargets) {
     EXPECT_EQ(drives[0]["target"], "FrontDoor");
     EXPECT_EQ(drives[1]["state"], "gave up");
     EXPECT_EQ(drives[1]["reason"], "timeout");
+    EXPECT_GT(drives[0]["time"].get<double>(), 15.0);  // from the get-up, not from the start
 
     struct Case {
         std::string args, message;

@@ -10,6 +10,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "support/house_start.h"
 
 using namespace engine;
 
@@ -41,6 +42,7 @@ TEST_F(House, EverySceneLoadsWithoutErrors) {
 
 TEST_F(House, TheObjectsTheGameLooksForAreThereWithTheirTagsAndLayers) {
     ASSERT_TRUE(load("Scene"));
+    testing_support::getUpAtOnce(w());  // the player and its camera are found once it is up
     struct Expect {
         const char* name;
         const char* tag;
@@ -73,6 +75,7 @@ TEST_F(House, TheObjectsTheGameLooksForAreThereWithTheirTagsAndLayers) {
 
 TEST_F(House, PlayerSpawnAndEveryWaypointStandOnAFloor) {
     ASSERT_TRUE(load("Scene"));
+    testing_support::getUpAtOnce(w());
     auto* physics = w().system<PhysicsWorld>();
     ASSERT_NE(physics, nullptr);
     std::vector<std::string> names = {"PlayerSpawn", "Player", "HexlaParent"};

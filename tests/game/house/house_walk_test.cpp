@@ -9,6 +9,7 @@
 #include "app/driver.h"
 #include "app/runtime.h"
 #include "engine/physics/character_controller.h"
+#include "support/house_start.h"
 
 using namespace engine;
 
@@ -41,6 +42,9 @@ struct HouseWalk : ::testing::TestWithParam<const char*> {
         ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "walk-settings.json", error)) << error;
         rt.world->trace().setSink([this](const nlohmann::json& e) { trace.push_back(e); });
         ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
+        // The walks are made from the bed before the first morning: the player is got up at once
+        // and Hexla stays switched off.
+        testing_support::getUpAtOnce(w());
         // The scene's player carries its own controller; the stand-in walks in its place.
         Component* own = player()->getComponent(GetParam());
         if (std::string(GetParam()) == "AxisController") {
