@@ -124,17 +124,19 @@ TEST_F(WholeGame, FiveDaysCaughtByHexlaThenTheCutSceneAndTheMenu) {
     // picture pieces), the cut-scene of a first game (the push into the bear trap), and the menu.
     std::vector<int> counter;
     bool cutScene = false, menu = false;
+    double cutSceneAt = 0, menuAt = 0;
     for (auto& e : trace) {
         // (With the house gone the watched field reads null.)
         if (e["kind"] == "watch" && e["path"] == "GameController.startNewDay.daysCounter" && e["value"].is_number()) {
             counter.push_back(static_cast<int>(e["value"].get<double>()));
         }
-        if (e["kind"] == "log" && e["text"] == "startEndScene4") cutScene = true;
-        if (e["kind"] == "scene" && e["name"] == "Menu") menu = true;
+        if (e["kind"] == "log" && e["text"] == "startEndScene4") cutScene = true, cutSceneAt = e["time"].get<double>();
+        if (e["kind"] == "scene" && e["name"] == "Menu") menu = true, menuAt = e["time"].get<double>();
     }
     EXPECT_EQ(counter, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(cutScene);
     EXPECT_TRUE(menu);
+    EXPECT_NEAR(menuAt - cutSceneAt, 35.0, 0.5);  // the bear-trap cut-scene's timeline, then the menu
     EXPECT_EQ(w().settings().getInt("DiffGOsceneData"), 1);  // the next game shows the next cut-scene
 
     std::printf("[ whole game ] %.1f s of game time in %.2f s of wall time: %.0f to 1\n", game, wall, game / wall);
