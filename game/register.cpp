@@ -5,14 +5,12 @@
 #include "game/flow/register.h"
 #include "game/house/register.h"
 #include "game/house/register_noise.h"
-#include "game/player/playerInBeartrap.h"
 #include "game/player/register.h"
 
 namespace game {
 
 void registerAll(engine::Registry& r) {
     player::registerClasses(r);
-    playerInBeartrap::describe(r.add<playerInBeartrap>("playerInBeartrap"));
     house::registerClasses(r);
     house::registerHouseNoise(r);
     enemies::registerClasses(r);

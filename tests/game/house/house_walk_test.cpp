@@ -8,6 +8,7 @@
 
 #include "app/driver.h"
 #include "app/runtime.h"
+#include "support/house_start.h"
 
 using namespace engine;
 
@@ -25,6 +26,9 @@ struct HouseWalk : ::testing::TestWithParam<const char*> {
         ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "walk-settings.json", error)) << error;
         rt.world->trace().setSink([this](const nlohmann::json& e) { trace.push_back(e); });
         ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
+        // The walks are made from the bed before the first morning: the player is got up at once
+        // and Hexla stays switched off.
+        testing_support::getUpAtOnce(w());
         ASSERT_NE(player()->getComponent("FPSControllerNEW"), nullptr);
         w().step(1.0f / 60.0f);  // the controller starts
     }
