@@ -235,6 +235,7 @@ struct DriveRun {
     std::string target;
     double timeout = -1;
     std::unique_ptr<Driver> driver;
+    bool waitingForPlayer = false;
 };
 DriveRun& driveRun() {
     static DriveRun r;
@@ -273,6 +274,11 @@ void registerDriveExtension() {
             o.timeout = static_cast<float>(r.timeout);
             r.driver->setOptions(o);
         }
+        // The house's player lies in bed until the first get-up of the day: the drive starts
+        // once it is up. A target that is not there is refused at once all the same.
+        Vec3 point;
+        r.waitingForPlayer = !w.find("Player") && (parsePoint(r.target, point) || w.find(r.target));
+        if (r.waitingForPlayer) return true;
         if (!r.driver->start(r.target)) {
             error = "--drive-to " + r.target + ": " + (r.driver->reason() == "no player" ? "no active \"Player\" to drive" : "no active object of that name");
             return false;
@@ -280,7 +286,15 @@ void registerDriveExtension() {
         return true;
     };
     e.frame = [](engine::World& w) {
-        if (auto& d = driveRun().driver) d->frame(w.time().deltaTime);
+        auto& r = driveRun();
+        if (!r.driver) return;
+        if (r.waitingForPlayer) {
+            if (!w.find("Player")) return;
+            r.waitingForPlayer = false;
+            r.driver->start(r.target);
+            return;
+        }
+        r.driver->frame(w.time().deltaTime);
     };
     addSimExtension(std::move(e));
 }

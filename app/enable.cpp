@@ -1,6 +1,7 @@
 #include "app/enable.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/sim.h"
@@ -11,36 +12,44 @@
 namespace app {
 
 namespace {
-std::vector<std::string>& wanted() {
-    static std::vector<std::string> w;
+// (what, switch on)
+std::vector<std::pair<std::string, bool>>& wanted() {
+    static std::vector<std::pair<std::string, bool>> w;
     return w;
+}
+
+// An object path names the object; otherwise the part after the last '.' names a component of
+// the object before it.
+bool apply(engine::World& w, const std::string& what, bool on, std::string& error) {
+    if (engine::GameObject* o = w.findPath(what)) {
+        o->setActive(on);
+        return true;
+    }
+    size_t dot = what.rfind('.');
+    engine::GameObject* o = dot == std::string::npos ? nullptr : w.findPath(what.substr(0, dot));
+    engine::Component* c = o ? o->getComponent(what.substr(dot + 1)) : nullptr;
+    if (!c) {
+        error = std::string(on ? "--enable " : "--disable ") + what + ": " +
+                (o ? "no component \"" + what.substr(dot + 1) + "\" on that object" : "no object at that path");
+        return false;
+    }
+    c->setEnabled(on);
+    return true;
 }
 }  // namespace
 
 void registerEnableExtension() {
     SimExtension e;
-    e.usage = "[--enable PATH.Component ...]";
+    e.usage = "[--enable PATH[.Component] ...] [--disable PATH[.Component] ...]";
     e.parse = [](const std::vector<std::string>& args, size_t i) -> int {
-        if (args[i] != "--enable") return 0;
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return -1;
-        const std::string& v = args[i + 1];
-        size_t dot = v.rfind('.');
-        if (dot == std::string::npos || dot == 0 || dot + 1 == v.size()) return -1;
-        wanted().push_back(v);
+        if (args[i] != "--enable" && args[i] != "--disable") return 0;
+        if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) return -1;
+        wanted().emplace_back(args[i + 1], args[i] == "--enable");
         return 2;
     };
     e.attach = [](engine::World& w, std::string& error) {
-        for (const std::string& v : wanted()) {
-            size_t dot = v.rfind('.');
-            std::string path = v.substr(0, dot), cls = v.substr(dot + 1);
-            engine::GameObject* o = w.findPath(path);
-            engine::Component* c = o ? o->getComponent(cls) : nullptr;
-            if (!c) {
-                error = "--enable " + v + ": " + (o ? "no component \"" + cls + "\" on that object" : "no object at that path");
-                return false;
-            }
-            c->setEnabled(true);
-        }
+        for (auto& [what, on] : wanted())
+            if (!apply(w, what, on, error)) return false;
         return true;
     };
     addSimExtension(std::move(e));

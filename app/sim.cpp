@@ -1,6 +1,8 @@
 #include "app/sim.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -47,6 +49,55 @@ bool parseNumber(const std::string& s, double& out) {
         return false;
     }
 }
+
+// What a reader wants to know of a run: a timeline of the notable events and what sounded.
+class Summary {
+public:
+    void add(const nlohmann::json& e) {
+        std::string kind = e.value("kind", "");
+        ++counts_[kind];
+        double t = e.value("time", 0.0);
+        auto line = [&](std::string text) {
+            if (timeline_.size() < kMaxLines) timeline_.emplace_back(t, std::move(text));
+            else ++dropped_;
+        };
+        if (kind == "scene") line("scene " + e.value("name", "") + (e.value("ok", true) ? " loaded" : " rejected"));
+        else if (kind == "log") line("log: " + e.value("text", ""));
+        else if (kind == "drive") line("drive to " + e.value("target", "") + ": " + e.value("state", ""));
+        else if (kind == "watch") line(e.value("path", "") + " = " + e["value"].dump());
+        else if (kind == "active") line(e.value("object", "") + (e.value("active", false) ? " switched on" : " switched off"));
+        else if (kind == "ui" && e.value("event", "") == "click") line("click on " + e.value("object", ""));
+        else if (kind == "settings") line("stored " + e.value("key", "") + " = " + e["value"].dump());
+        else if (kind == "sound" && e.value("event", "") == "start") ++sounds_[e.value("clip", "")];
+    }
+    void print(std::ostream& out) const {
+        char buf[32];
+        for (auto& [t, text] : timeline_) {
+            std::snprintf(buf, sizeof buf, "%8.2f s  ", t);
+            out << buf << text << "\n";
+        }
+        if (dropped_) out << "  ... and " << dropped_ << " more events in the trace\n";
+        std::vector<std::pair<int, std::string>> top;
+        for (auto& [clip, n] : sounds_) top.emplace_back(-n, clip);
+        std::sort(top.begin(), top.end());
+        if (!top.empty()) {
+            out << "sounds started:";
+            for (size_t i = 0; i < top.size() && i < 8; ++i) out << " " << top[i].second << " x" << -top[i].first;
+            out << (top.size() > 8 ? " ...\n" : "\n");
+        }
+        out << "events:";
+        for (auto& [k, n] : counts_)
+            if (k != "end") out << " " << k << " " << n;
+        out << "\n";
+    }
+
+private:
+    static constexpr size_t kMaxLines = 60;
+    std::vector<std::pair<double, std::string>> timeline_;
+    size_t dropped_ = 0;
+    std::map<std::string, int> counts_;
+    std::map<std::string, int> sounds_;
+};
 
 }  // namespace
 
@@ -133,14 +184,11 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 2;
     }
     engine::World& w = *rt.world;
-    std::map<std::string, int> counts;
-    if (trace.is_open())
-        w.trace().setSink([&](const nlohmann::json& e) {
-            trace << e.dump() << "\n";
-            ++counts[e["kind"].get<std::string>()];
-        });
-    else
-        w.trace().setSink([&](const nlohmann::json& e) { ++counts[e["kind"].get<std::string>()]; });
+    Summary summary;
+    w.trace().setSink([&](const nlohmann::json& e) {
+        if (trace.is_open()) trace << e.dump() << "\n";
+        summary.add(e);
+    });
     // Lines written while starting (a damaged settings file) go to the trace too.
     for (auto& line : w.log().recent()) w.trace().emit("log", {{"text", line}});
     w.log().addSink([&](std::string_view t) { w.trace().emit("log", {{"text", t}}); });
@@ -171,17 +219,15 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         checkWatches();
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    nlohmann::json summary = {{"scene", w.sceneName()},
-                              {"frames", frames},
-                              {"gameTime", w.time().time},
-                              {"wallSeconds", wall},
-                              {"objects", w.objectCount()},
-                              {"routines", w.routineCount()}};
-    w.trace().emit("end", summary);
+    w.trace().emit("end", {{"scene", w.sceneName()},
+                           {"frames", frames},
+                           {"gameTime", w.time().time},
+                           {"wallSeconds", wall},
+                           {"objects", w.objectCount()},
+                           {"routines", w.routineCount()}});
     out << "scene " << w.sceneName() << ": " << frames << " frames, " << w.time().time << " s of game time in " << wall
-        << " s, " << w.objectCount() << " objects\n";
-    for (auto& [k, n] : counts)
-        if (k != "end") out << "  " << k << ": " << n << "\n";
+        << " s of wall time, " << w.objectCount() << " objects\n";
+    summary.print(out);
     return 0;
 }
 

@@ -32,7 +32,7 @@ void Watches::check(engine::World& w) {
         if (!f.seen || v != f.last) {
             f.seen = true;
             f.last = v;
-            w.trace().emit("watch", {{"path", f.spec}, {"value", v}});
+            w.trace().emit("watch", {{"path", f.entry}, {"value", v}});
         }
     }
 }

@@ -16,7 +16,7 @@ namespace app {
 
 class Watches {
 public:
-    void add(const std::string& spec);
+    void add(const std::string& entry);
     bool empty() const { return fields_.empty() && objects_.empty(); }
     // Hooks the world's activation changes into its trace.
     void attach(engine::World& w);
@@ -25,7 +25,7 @@ public:
 
 private:
     struct Field {
-        std::string spec, objectPath, component, field;
+        std::string entry, objectPath, component, field;
         nlohmann::json last;
         bool seen = false;
     };

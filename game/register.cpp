@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "game/enemies/register.h"
+#include "game/flow/register.h"
 #include "game/house/register.h"
 #include "game/house/register_noise.h"
 #include "game/player/register.h"
@@ -13,6 +14,7 @@ void registerAll(engine::Registry& r) {
     house::registerClasses(r);
     house::registerHouseNoise(r);
     enemies::registerClasses(r);
+    registerFlow(r);
 }
 
 }  // namespace game

@@ -224,7 +224,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 w.log().addSink([&w](std::string_view t) { w.trace().emit("log", {{"text", t}}); });
             }
             Watches watches;
-            for (auto& spec : o.watches) watches.add(spec);
+            for (auto& path : o.watches) watches.add(path);
             if (trace.is_open()) watches.attach(w);
             if (!headlessShot && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
                 auto mixer = std::make_unique<SdlMixer>((rt.project.dir() / "sounds").string());

@@ -75,13 +75,13 @@ std::shared_ptr<const std::vector<float>> SdlMixer::samplesFor(const AudioClip& 
     if (it != cache_.end()) return it->second;
     std::vector<float> samples;
     if (!clip.file.empty()) {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* buf = nullptr;
         Uint32 len = 0;
         std::string path = soundsDir_ + "/" + clip.file;
-        if (SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+        if (SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) {
             SDL_AudioCVT cvt;
-            if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate_) >= 0) {
+            if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, rate_) >= 0) {
                 cvt.len = static_cast<int>(len);
                 std::vector<Uint8> work(static_cast<size_t>(len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
                 std::copy(buf, buf + len, work.begin());

@@ -1,5 +1,7 @@
 #include "engine/anim/animation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/anim_module.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -115,7 +117,12 @@ const AnimationState* Animation::state(const std::string& name) const {
 }
 
 void Animation::setSpeed(const std::string& name, float speed) {
-    if (AnimationState* s = state(name)) s->speed = speed;
+    AnimationState* s = state(name);
+    if (!s || s->speed == speed) return;
+    s->speed = speed;
+    // Headless runs see a clip change pace, not only its start.
+    if (world().trace().enabled())
+        world().trace().emit("clip", {{"object", gameObject().path()}, {"clip", name}, {"speed", speed}});
 }
 
 size_t Animation::clipCount() const {

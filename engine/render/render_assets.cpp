@@ -1,4 +1,5 @@
 #include "engine/render/render_assets.h"
+#include "engine/scene/registry.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -20,15 +21,10 @@ const Shader kShaders[] = {
     {"Particles/Additive", true, 3000},
 };
 
+// Colours read as in scene files: [r, g, b], [r, g, b, a], "#rrggbb" or "#rrggbbaa".
 bool readColor(const nlohmann::json& j, Color& c) {
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
-    float f[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        f[i] = j[i].get<float>();
-    }
-    c = {f[0], f[1], f[2], f[3]};
-    return true;
+    LoadContext scratch;
+    return FieldCodec<Color>::read(j, c, scratch);
 }
 
 // A name that stays inside its folder: no separators, no "..".
@@ -50,7 +46,7 @@ bool materialFromJson(const nlohmann::json& j, Material& out, std::string& error
     for (auto& [k, v] : j.items()) {
         if (k == "comment") continue;
         if (k == "color") {
-            if (!readColor(v, out.color)) return error = "color: expected [r, g, b] or [r, g, b, a]", false;
+            if (!readColor(v, out.color)) return error = "color: expected [r, g, b(, a)] or \"#rrggbb(aa)\"", false;
         } else if (k == "mainTexture") {
             if (!v.is_string()) return error = "mainTexture: expected a texture name", false;
             out.mainTexture = v.get<std::string>();
@@ -116,7 +112,7 @@ void addRenderAssetKinds(AssetStore& store) {
             return nullptr;
         }
         if (j.is_object() && j.contains("color") && !readColor(j["color"], t->color)) {
-            error = (dir / (name + ".json")).string() + ": color: expected [r, g, b, a]";
+            error = (dir / (name + ".json")).string() + ": color: expected [r, g, b(, a)] or \"#rrggbb(aa)\"";
             return nullptr;
         }
         return t;

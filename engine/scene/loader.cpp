@@ -58,8 +58,8 @@ struct Loader {
         ctx.findObject = [this](GameObject* scope, std::string_view path) -> GameObject* {
             return findObject(scope, path);
         };
-        ctx.findAsset = [this](std::type_index t, std::string_view n) -> std::shared_ptr<const void> {
-            return assets ? assets->find(t, n) : nullptr;
+        ctx.findAsset = [this](std::type_index t, std::string_view n, std::string* why) -> std::shared_ptr<const void> {
+            return assets ? assets->find(t, n, why) : nullptr;
         };
     }
 
@@ -102,9 +102,9 @@ struct Loader {
     }
 
     // Sets the fields of component c from a component entry (every key but the reserved ones).
-    void setFields(Component* c, const ClassInfoBase* info, const nlohmann::json& spec, const std::string& path,
+    void setFields(Component* c, const ClassInfoBase* info, const nlohmann::json& entry, const std::string& path,
                    std::initializer_list<const char*> reserved) {
-        for (auto& item : spec.items()) {
+        for (auto& item : entry.items()) {
             const std::string& k = item.key();
             const nlohmann::json& v = item.value();
             if (std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return k == r; })) continue;
@@ -116,22 +116,22 @@ struct Loader {
             ctx.where = file + ": " + path + ": " + info->name() + "." + k;
             f->read(c, v, ctx);
         }
-        if (spec.contains("enabled")) {
-            if (!spec["enabled"].is_boolean())
+        if (entry.contains("enabled")) {
+            if (!entry["enabled"].is_boolean())
                 error(path, info->name() + ".enabled: expected true or false");
             else
-                c->setEnabled(spec["enabled"].get<bool>());
+                c->setEnabled(entry["enabled"].get<bool>());
         }
     }
 
     void addComponents(GameObject* o, const nlohmann::json& list, const std::string& path) {
         if (!list.is_array()) return error(path, "components must be a list");
-        for (auto& spec : list) {
-            if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        for (auto& entry : list) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
                 error(path, "a component needs a \"type\"");
                 continue;
             }
-            std::string type = spec["type"].get<std::string>();
+            std::string type = entry["type"].get<std::string>();
             const Registry* r = world.registry();
             const ClassInfoBase* info = r ? r->find(type) : nullptr;
             if (!info) {
@@ -144,25 +144,25 @@ struct Loader {
             } else {
                 c = o->attach(info->create(), info);
             }
-            setFields(c, info, spec, path, {"type", "enabled"});
+            setFields(c, info, entry, path, {"type", "enabled"});
         }
     }
 
     void applyModify(GameObject* o, const nlohmann::json& list, const std::string& path) {
         if (!list.is_array()) return error(path, "modify must be a list");
-        for (auto& spec : list) {
-            if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        for (auto& entry : list) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
                 error(path, "a modify entry needs a \"type\"");
                 continue;
             }
             GameObject* target = o;
             std::string tpath = path;
-            if (spec.contains("path")) {
-                if (!spec["path"].is_string()) {
+            if (entry.contains("path")) {
+                if (!entry["path"].is_string()) {
                     error(path, "modify path must be a string");
                     continue;
                 }
-                std::string sub = spec["path"].get<std::string>();
+                std::string sub = entry["path"].get<std::string>();
                 Transform* t = o->transform().find(sub);
                 if (!t) {
                     error(path, "no child \"" + sub + "\" to modify");
@@ -171,43 +171,43 @@ struct Loader {
                 target = &t->gameObject();
                 tpath = path + "/" + sub;
             }
-            std::string type = spec["type"].get<std::string>();
+            std::string type = entry["type"].get<std::string>();
             Component* c = type == "Transform" ? &target->transform() : target->getComponent(type);
             if (!c || !c->classInfo()) {
                 error(tpath, "no component \"" + type + "\" to modify");
                 continue;
             }
-            setFields(c, c->classInfo(), spec, tpath, {"type", "path", "enabled"});
+            setFields(c, c->classInfo(), entry, tpath, {"type", "path", "enabled"});
         }
     }
 
-    GameObject* build(const nlohmann::json& spec, GameObject* parent, const std::string& parentPath, bool asTemplate,
+    GameObject* build(const nlohmann::json& entry, GameObject* parent, const std::string& parentPath, bool asTemplate,
                       GameObject* scope, int depth) {
         if (depth > kMaxDepth) {
             error(parentPath, "objects nested too deep");
             return nullptr;
         }
-        if (!spec.is_object()) {
+        if (!entry.is_object()) {
             error(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
             return nullptr;
         }
         static const char* kKeys[] = {"name", "tag", "layer", "active", "keep", "position", "rotation", "scale",
                                       "components", "children", "template", "modify", "comment"};
-        std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>() : "";
+        std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "";
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        for (auto& item : spec.items())
+        for (auto& item : entry.items())
             if (const std::string& k = item.key();
                 std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return k == x; }))
                 error(path, "unknown key \"" + k + "\"");
-        if (spec.contains("name") && !spec["name"].is_string()) error(path, "name must be a string");
+        if (entry.contains("name") && !entry["name"].is_string()) error(path, "name must be a string");
 
         GameObject* o = nullptr;
-        if (spec.contains("template")) {
-            if (!spec["template"].is_string()) {
+        if (entry.contains("template")) {
+            if (!entry["template"].is_string()) {
                 error(path, "template must be a name");
                 return nullptr;
             }
-            std::string tn = spec["template"].get<std::string>();
+            std::string tn = entry["template"].get<std::string>();
             GameObject* t = world.findTemplate(tn);
             if (!t) {
                 error(path, "unknown template \"" + tn + "\"");
@@ -229,26 +229,26 @@ struct Loader {
         if (asTemplate && !parent) scope = o;
         ctx.scope = scope;
 
-        if (spec.contains("tag")) {
-            if (spec["tag"].is_string())
-                o->setTag(spec["tag"].get<std::string>());
+        if (entry.contains("tag")) {
+            if (entry["tag"].is_string())
+                o->setTag(entry["tag"].get<std::string>());
             else
                 error(path, "tag must be a string");
         }
-        if (spec.contains("layer")) {
+        if (entry.contains("layer")) {
             int l = 0;
-            if (readLayer(spec["layer"], l, path)) o->setLayer(l);
+            if (readLayer(entry["layer"], l, path)) o->setLayer(l);
         }
-        if (spec.contains("active")) {
-            if (spec["active"].is_boolean())
-                o->setActive(spec["active"].get<bool>());
+        if (entry.contains("active")) {
+            if (entry["active"].is_boolean())
+                o->setActive(entry["active"].get<bool>());
             else
                 error(path, "active must be true or false");
         }
-        if (spec.contains("keep")) {
-            if (!spec["keep"].is_boolean())
+        if (entry.contains("keep")) {
+            if (!entry["keep"].is_boolean())
                 error(path, "keep must be true or false");
-            else if (spec["keep"].get<bool>()) {
+            else if (entry["keep"].get<bool>()) {
                 if (parent)
                     error(path, "only a root object can be kept across loads");
                 else
@@ -256,17 +256,17 @@ struct Loader {
             }
         }
         Vec3 v;
-        if (spec.contains("position") && readVec(spec["position"], v, path, "position")) o->transform().setLocalPosition(v);
-        if (spec.contains("rotation") && readVec(spec["rotation"], v, path, "rotation"))
+        if (entry.contains("position") && readVec(entry["position"], v, path, "position")) o->transform().setLocalPosition(v);
+        if (entry.contains("rotation") && readVec(entry["rotation"], v, path, "rotation"))
             o->transform().setLocalEulerAngles(v);
-        if (spec.contains("scale") && readVec(spec["scale"], v, path, "scale")) o->transform().setLocalScale(v);
-        if (spec.contains("components")) addComponents(o, spec["components"], path);
-        if (spec.contains("modify")) applyModify(o, spec["modify"], path);
-        if (spec.contains("children")) {
-            if (!spec["children"].is_array())
+        if (entry.contains("scale") && readVec(entry["scale"], v, path, "scale")) o->transform().setLocalScale(v);
+        if (entry.contains("components")) addComponents(o, entry["components"], path);
+        if (entry.contains("modify")) applyModify(o, entry["modify"], path);
+        if (entry.contains("children")) {
+            if (!entry["children"].is_array())
                 error(path, "children must be a list");
             else
-                for (auto& ch : spec["children"]) {
+                for (auto& ch : entry["children"]) {
                     build(ch, o, path, asTemplate, scope, depth + 1);
                     ctx.scope = scope;
                 }
@@ -274,13 +274,13 @@ struct Loader {
         return o;
     }
 
-    void extend(const nlohmann::json& spec) {
-        if (!spec.is_object() || !spec.contains("path") || !spec["path"].is_string()) {
+    void extend(const nlohmann::json& entry) {
+        if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) {
             ctx.errors.push_back(file + ": an extend entry needs the \"path\" of an object");
             return;
         }
-        std::string path = spec["path"].get<std::string>();
-        for (auto& item : spec.items())
+        std::string path = entry["path"].get<std::string>();
+        for (auto& item : entry.items())
             if (const std::string& k = item.key(); k != "path" && k != "components" && k != "children" && k != "modify" && k != "comment")
                 error(path, "unknown key \"" + k + "\" in an extend entry");
         ctx.scope = nullptr;
@@ -289,13 +289,13 @@ struct Loader {
             error(path, "no object to extend");
             return;
         }
-        if (spec.contains("components")) addComponents(o, spec["components"], path);
-        if (spec.contains("modify")) applyModify(o, spec["modify"], path);
-        if (spec.contains("children")) {
-            if (!spec["children"].is_array())
+        if (entry.contains("components")) addComponents(o, entry["components"], path);
+        if (entry.contains("modify")) applyModify(o, entry["modify"], path);
+        if (entry.contains("children")) {
+            if (!entry["children"].is_array())
                 error(path, "children must be a list");
             else
-                for (auto& ch : spec["children"]) build(ch, o, path, false, nullptr, 1);
+                for (auto& ch : entry["children"]) build(ch, o, path, false, nullptr, 1);
         }
     }
 

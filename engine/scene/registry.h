@@ -49,8 +49,9 @@ struct LoadContext {
     // a template). `scope` is the template root of the referring object, or nullptr in a scene.
     std::function<GameObject*(GameObject* scope, std::string_view)> findObject;
     GameObject* scope = nullptr;
-    // Looks an asset up by kind and name; nullptr when absent.
-    std::function<std::shared_ptr<const void>(std::type_index, std::string_view)> findAsset;
+    // Looks an asset up by kind and name; nullptr when absent, with the reason in `why` when the
+    // asset exists but could not be read.
+    std::function<std::shared_ptr<const void>(std::type_index, std::string_view, std::string* why)> findAsset;
     // Deferred work: references are resolved once every object of the file exists.
     std::vector<std::function<void()>> late;
     std::vector<std::string> errors;  // each already names the field
@@ -257,8 +258,11 @@ struct FieldCodec<AssetRef<T>> {
         }
         if (!j.is_string()) return ctx.error("expected an asset name or null"), false;
         out.name = j.get<std::string>();
-        auto p = ctx.findAsset ? ctx.findAsset(typeid(T), out.name) : nullptr;
-        if (!p) return ctx.error("no " + std::string(T::kAssetKind) + " \"" + out.name + "\""), false;
+        std::string why;
+        auto p = ctx.findAsset ? ctx.findAsset(typeid(T), out.name, &why) : nullptr;
+        if (!p)
+            return ctx.error("no " + std::string(T::kAssetKind) + " \"" + out.name + "\"" + (why.empty() ? "" : ": " + why)),
+                   false;
         out.asset = std::static_pointer_cast<const T>(p);
         return true;
     }

@@ -75,14 +75,7 @@ bool animIsPlaying(const GameObject* o, std::string_view clip) {
     return a && a->isPlaying(std::string(clip));
 }
 void animSetSpeed(GameObject* o, std::string_view clip, float speed) {
-    auto* a = comp<engine::Animation>(o);
-    const engine::AnimationState* s = a ? a->state(std::string(clip)) : nullptr;
-    if (!s || s->speed == speed) return;
-    a->setSpeed(std::string(clip), speed);
-    // Headless runs see a playing clip change pace, not only the clip's start.
-    engine::World& w = o->world();
-    if (w.trace().enabled())
-        w.trace().emit("clip", {{"object", o->path()}, {"clip", std::string(clip)}, {"speed", speed}});
+    if (auto* a = comp<engine::Animation>(o)) a->setSpeed(std::string(clip), speed);
 }
 float animSpeed(const GameObject* o, std::string_view clip) {
     auto* a = comp<engine::Animation>(o);

@@ -7,6 +7,7 @@
 #include "game/player/Joystick.h"
 #include "game/player/hideCrouchButton.h"
 #include "game/player/playerCrawl.h"
+#include "game/player/playerInBeartrap.h"
 
 namespace game::player {
 
@@ -17,6 +18,7 @@ void registerClasses(engine::Registry& r) {
     InputController::describe(r.add<InputController>("InputController"));
     playerCrawl::describe(r.add<playerCrawl>("playerCrawl"));
     hideCrouchButton::describe(r.add<hideCrouchButton>("hideCrouchButton"));
+    playerInBeartrap::describe(r.add<playerInBeartrap>("playerInBeartrap"));
 }
 
 }  // namespace game::player

@@ -202,24 +202,32 @@ int runSim(const std::string& args, std::string& output) {
 }
 }  // namespace
 
-// `fivedays sim --drive-to`: the drive is in the trace; a target that is not there and bad
-// values are refused. (The house's player has no controller of its own yet, so it stands: the
-// drive ends on its timeout.)
+// `fivedays sim --drive-to`: the drive is in the trace, from its start to its end (arrived, or
+// on its timeout); a target that is not there and bad values are refused. The house's player
+// lies in bed until the first get-up, about 20 s in: the drive starts then.
 TEST(DriveToOption, TracesTheDriveAndRefusesBadTargets) {
     std::string trace = ::testing::TempDir() + "drive-trace.jsonl";
     std::string settings = " --settings " + ::testing::TempDir() + "drive-settings.json";
-    std::string out;
-    ASSERT_EQ(runSim("--scene Scene --seconds 3 --drive-to FrontDoor --drive-timeout 2 --trace " + trace + settings, out), 0)
-        << out;
-    std::vector<nlohmann::json> drives;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);)
-        if (auto j = nlohmann::json::parse(line); j["kind"] == "drive") drives.push_back(j);
-    ASSERT_EQ(drives.size(), 2u);
-    EXPECT_EQ(drives[0]["state"], "start");
-    EXPECT_EQ(drives[0]["target"], "FrontDoor");
-    EXPECT_EQ(drives[1]["state"], "gave up");
-    EXPECT_EQ(drives[1]["reason"], "timeout");
+    auto drives = [&](const std::string& args) {
+        std::string out;
+        EXPECT_EQ(runSim("--scene Scene " + args + " --trace " + trace + settings, out), 0) << out;
+        std::vector<nlohmann::json> d;
+        std::ifstream in(trace);
+        for (std::string line; std::getline(in, line);)
+            if (auto j = nlohmann::json::parse(line); j["kind"] == "drive") d.push_back(j);
+        return d;
+    };
+    auto walked = drives("--seconds 32 --drive-to FrontDoor");
+    ASSERT_EQ(walked.size(), 2u);
+    EXPECT_EQ(walked[0]["state"], "start");
+    EXPECT_EQ(walked[0]["target"], "FrontDoor");
+    EXPECT_GT(walked[0]["time"].get<double>(), 19.0);  // from the get-up, not from the start
+    EXPECT_EQ(walked[1]["state"], "arrived");
+    EXPECT_NEAR(walked[1]["position"][1].get<float>(), 0.0f, 0.3f);  // down on the ground floor
+    auto late = drives("--seconds 24 --drive-to FrontDoor --drive-timeout 2");
+    ASSERT_EQ(late.size(), 2u);
+    EXPECT_EQ(late[1]["state"], "gave up");
+    EXPECT_EQ(late[1]["reason"], "timeout");
 
     struct Case {
         std::string args, message;

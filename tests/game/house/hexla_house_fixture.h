@@ -42,7 +42,10 @@ struct HexlaHouse : ::testing::Test {
         agent = hexla->getComponent<engine::NavMeshAgent>();
         ASSERT_NE(ai, nullptr);
         ASSERT_NE(agent, nullptr);
-        // The day cycle may keep the player off until the first morning; the tests start awake.
+        // The day cycle keeps the player in bed and her brain off until the first get-up; these
+        // tests start the day themselves, with the player up and about.
+        if (GameObject* gc = w().find("GameController"))
+            if (engine::Component* day = gc->getComponent("startNewDay")) day->setEnabled(false);
         if (GameObject* p = w().findPath("Player")) p->setActive(true);
     }
 

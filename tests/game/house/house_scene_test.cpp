@@ -10,6 +10,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "support/house_start.h"
 
 using namespace engine;
 
@@ -41,6 +42,7 @@ TEST_F(House, EverySceneLoadsWithoutErrors) {
 
 TEST_F(House, TheObjectsTheGameLooksForAreThereWithTheirTagsAndLayers) {
     ASSERT_TRUE(load("Scene"));
+    testing_support::getUpAtOnce(w());  // the player and its camera are found once it is up
     struct Expect {
         const char* name;
         const char* tag;
@@ -73,6 +75,7 @@ TEST_F(House, TheObjectsTheGameLooksForAreThereWithTheirTagsAndLayers) {
 
 TEST_F(House, PlayerSpawnAndEveryWaypointStandOnAFloor) {
     ASSERT_TRUE(load("Scene"));
+    testing_support::getUpAtOnce(w());
     auto* physics = w().system<PhysicsWorld>();
     ASSERT_NE(physics, nullptr);
     std::vector<std::string> names = {"PlayerSpawn", "Player", "HexlaParent"};
@@ -144,5 +147,47 @@ TEST_F(House, HexlaAndTheCameraCarryTheirClips) {
         bool steps = false;
         for (auto& ev : clip->events) steps = steps || ev.method == "step";
         EXPECT_EQ(steps, e.steps);
+    }
+}
+
+TEST_F(House, TheGameStartsInBedWithTheDayComponentsOnTheirObjects) {
+    ASSERT_TRUE(load("Scene"));
+    struct Expect {
+        const char* object;
+        const char* component;
+    };
+    const Expect table[] = {
+        {"GameController", "startNewDay"},       {"GameController", "endDay"},
+        {"GameController", "playerCaughtUnderBed"}, {"GameController", "resetDay"},
+        {"GameController", "playerDead"},        {"GameController", "playerInBeartrap"},
+        {"GameController", "AudioSource"},       {"Player", "playerCaught"},
+        {"GameOverScene4", "GameOverScene4"},    {"NeedToGetOutZone", "NeedToGetOuttrigger"},
+        {"GameOverScenes", "gameOverScenes"},
+    };
+    for (auto& e : table) {
+        SCOPED_TRACE(std::string(e.object) + " " + e.component);
+        GameObject* o = w().findPath(e.object);
+        ASSERT_NE(o, nullptr);
+        EXPECT_NE(o->getComponent(e.component), nullptr);
+    }
+    // Before the first morning: the player lies in bed, the screen is black, Hexla's brain is off,
+    // and the start position is where the wake-up clips end.
+    EXPECT_FALSE(w().findPath("Player")->activeSelf());
+    EXPECT_TRUE(w().findPath("BedView")->activeSelf());
+    EXPECT_FLOAT_EQ(w().findPath("HUD/BlackScreen")->getComponent<engine::Image>()->alpha(), 1.0f);
+    EXPECT_FALSE(w().findPath("HexlaParent")->getComponent("EnemyAIHexla")->enabled());
+    EXPECT_LT(distance(w().findPath("PlayerStartPos")->transform().position(),
+                       w().findPath("PlayerSpawn")->transform().position()), 0.01f);
+    auto* bedAnim = w().findPath("BedView/PlayerCamInBed")->getComponent<Animation>();
+    ASSERT_NE(bedAnim, nullptr);
+    for (const char* clip : {"PlayerInBed", "PlayerInBed2", "PlayerInBed3"}) {
+        SCOPED_TRACE(clip);
+        const AnimationClip* c = nullptr;
+        for (auto& k : bedAnim->clips)
+            if (k.name == clip) c = k.get();
+        ASSERT_NE(c, nullptr);
+        // Rewound at high speed by the end of day and played again each morning; over by the get-up.
+        EXPECT_EQ(c->wrapMode, WrapMode::Once);
+        EXPECT_LE(c->length, 11.0f);
     }
 }

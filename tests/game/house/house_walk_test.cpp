@@ -8,32 +8,17 @@
 
 #include "app/driver.h"
 #include "app/runtime.h"
-#include "engine/physics/character_controller.h"
+#include "support/house_start.h"
 
 using namespace engine;
 
 namespace {
 
-// Stands in for the player's own controller: it moves the character controller along the
-// player's axes from "Horizontal" and "Vertical" at a walking speed, with gravity, every
-// physics step, as the controller does.
-class AxisController : public Component {
-public:
-    float speed = 4;
-    float fall = 0;
-    void fixedUpdate(float dt) override {
-        auto* cc = gameObject().getComponent<CharacterController>();
-        if (!cc) return;
-        const Input& in = world().input();
-        Vec3 d = transform().transformDirection({in.axis("Horizontal"), 0, in.axis("Vertical")});
-        d.y = 0;
-        fall = cc->isGrounded() ? -1.0f : fall - 9.81f * dt;
-        cc->move((normalizeSafe(d) * speed + Vec3(0, fall, 0)) * dt);
-    }
-};
-
-// Each walk is made twice: with the stand-in above and with the player's own controller.
+// Each walk is made with the player's own controller as the scene sets it up, turning it once by
+// its yaw and once through the HUD's look pad (the controller's rotate pad), as a player's thumb
+// would.
 struct HouseWalk : ::testing::TestWithParam<const char*> {
+    bool pad() const { return std::string(GetParam()) == "pad"; }
     app::Runtime rt;
     std::vector<nlohmann::json> trace;
     void SetUp() override {
@@ -41,14 +26,10 @@ struct HouseWalk : ::testing::TestWithParam<const char*> {
         ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "walk-settings.json", error)) << error;
         rt.world->trace().setSink([this](const nlohmann::json& e) { trace.push_back(e); });
         ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
-        // The scene's player carries its own controller; the stand-in walks in its place.
-        Component* own = player()->getComponent(GetParam());
-        if (std::string(GetParam()) == "AxisController") {
-            if (Component* fps = player()->getComponent("FPSControllerNEW")) fps->setEnabled(false);
-            player()->addComponent<AxisController>();
-        } else if (!own) {
-            ASSERT_NE(player()->addComponent(GetParam()), nullptr);
-        }
+        // The walks are made from the bed before the first morning: the player is got up at once
+        // and Hexla stays switched off.
+        testing_support::getUpAtOnce(w());
+        ASSERT_NE(player()->getComponent("FPSControllerNEW"), nullptr);
         w().step(1.0f / 60.0f);  // the controller starts
     }
     std::string lastReason;
@@ -61,6 +42,9 @@ struct HouseWalk : ::testing::TestWithParam<const char*> {
         auto o = d.options();
         o.timeout = static_cast<float>(limit);
         d.setOptions(o);
+        // The look pad's touch zone is 240 px square with its centre at (1080, 200); a drag of
+        // half the zone is full deflection.
+        if (pad()) d.setLook(app::Driver::padLook({1080, 200}, 120));
         if (!d.start(target)) return -1;
         const float dt = 1.0f / 60.0f;
         while (d.state() == app::Driver::State::Driving) {
@@ -92,6 +76,9 @@ TEST_P(HouseWalk, FromTheBedroomToTheFrontDoorTheCellarAndTheAttic) {
         ASSERT_GE(s, 0) << "gave up (" << lastReason << ") on the path" << corners << "; the player stands at " << player()->transform().position().x << ", "
                         << player()->transform().position().y << ", " << player()->transform().position().z;
         EXPECT_NEAR(player()->transform().position().y, leg.floorY, 0.3f);
+        if (std::string(leg.target) == "FrontDoor") {  // it came south through the hall: it faces the door
+            EXPECT_NEAR(player()->transform().eulerAngles().y, 180.0f, 50.0f);
+        }
     }
     // The trace shows each walk start and arrive, in order.
     std::vector<std::pair<std::string, std::string>> drives;
@@ -103,5 +90,5 @@ TEST_P(HouseWalk, FromTheBedroomToTheFrontDoorTheCellarAndTheAttic) {
     EXPECT_EQ(drives, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controllers, HouseWalk, ::testing::Values("AxisController", "FPSControllerNEW"),
+INSTANTIATE_TEST_SUITE_P(Looks, HouseWalk, ::testing::Values("yaw", "pad"),
                          [](const auto& info) { return std::string(info.param); });

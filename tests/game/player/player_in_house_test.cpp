@@ -12,6 +12,7 @@
 #include "engine/ui/elements.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/playerCrawl.h"
+#include "support/house_start.h"
 
 using namespace engine;
 
@@ -24,6 +25,7 @@ struct PlayerInHouse : ::testing::Test {
         ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "player-house-settings.json", error)) << error;
         ASSERT_TRUE(w().loadSceneNow("Scene"));
         for (auto& e : rt.project.lastErrors()) ADD_FAILURE() << e;
+        testing_support::getUpAtOnce(w());
     }
     World& w() { return *rt.world; }
     void steps(int n) {

@@ -1,0 +1,58 @@
+#include "game/flow/GameOverScene4.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/ui/elements.h"
+#include "game/flow/endDay.h"
+#include "game/flow/flow_io.h"
+#include "game/flow/playerDead.h"
+
+namespace game {
+
+using namespace flow;
+
+void GameOverScene4::start() { startRoutine(play()); }
+
+engine::Routine GameOverScene4::play() {
+    if (auto* bedCam = world().find("PlayerCamInBed"))
+        if (auto* l = bedCam->getComponent<engine::AudioListener>()) l->setEnabled(false);
+    setActive(world().settings().getInt("NightMareOnOff") == 1 ? BeartrapNM : Beartrap, true);
+    if (world().find("AdsManager")) adsManager = findAdHub(world());
+    animCrossFade(Hexla.get(), "HexlaPush");
+    co_await engine::wait(15);
+    if (adsManager.get()) callMethod(adsManager.get(), "RequestInterstitial");
+    engine::playClipAtPoint(world(), HexlaSound, transform().position());
+    co_await engine::wait(10.5f);
+    engine::playClipAtPoint(world(), smack, transform().position());
+    co_await engine::wait(2.5f);
+    fadeAlpha(blackScreenTexture, 1, 0.02f);
+    setActive(gameOverText, true);
+    setActive(vindSound, false);
+    engine::playClipAtPoint(world(), playerLand, transform().position());
+    co_await engine::wait(4);
+    if (adsManager.get()) {
+        callMethod(adsManager.get(), "ShowInterstitial");
+        log("GameOver Scene4");
+    }
+    fadeAlpha(gameOverTexture, 0, 2.2f);
+    co_await engine::wait(3);
+    backToMenu(world(), gameController.get());
+}
+
+void GameOverScene4::describe(engine::ClassInfo<GameOverScene4>& c) {
+    using G = GameOverScene4;
+    c.field("gameController", &G::gameController)
+        .field("Hexla", &G::Hexla)
+        .field("vindSound", &G::vindSound)
+        .field("smack", &G::smack)
+        .field("HexlaSound", &G::HexlaSound)
+        .field("playerLand", &G::playerLand)
+        .field("blackScreenTexture", &G::blackScreenTexture)
+        .field("gameOverText", &G::gameOverText)
+        .field("gameOverTexture", &G::gameOverTexture)
+        .field("Beartrap", &G::Beartrap)
+        .field("BeartrapNM", &G::BeartrapNM);
+}
+
+}  // namespace game

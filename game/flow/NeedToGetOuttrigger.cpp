@@ -1,0 +1,22 @@
+#include "game/flow/NeedToGetOuttrigger.h"
+
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/registry.h"
+#include "game/flow/flow_io.h"
+
+namespace game {
+
+void NeedToGetOuttrigger::onTriggerEnter(engine::Collider& other) {
+    if (used_ || !other.gameObject().compareTag("Player")) return;
+    used_ = true;
+    flow::setActive(needToGetOutText, true);
+    flow::setField(flow::comp(needToGetOutText, "TextInactivate"), "travelDown", true);
+    world().destroy(&gameObject());
+}
+
+void NeedToGetOuttrigger::describe(engine::ClassInfo<NeedToGetOuttrigger>& c) {
+    c.field("needToGetOutText", &NeedToGetOuttrigger::needToGetOutText);
+}
+
+}  // namespace game

@@ -1,0 +1,244 @@
+#include "game/flow/endDay.h"
+
+#include "engine/anim/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/input/touch_controls.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/elements.h"
+#include "game/flow/flow_io.h"
+#include "game/flow/playerCaught.h"
+#include "game/flow/resetDay.h"
+#include "game/flow/startNewDay.h"
+
+namespace game {
+
+using namespace flow;
+
+engine::Ref<engine::Component> findAdHub(engine::World& w) {
+    engine::GameObject* o = w.find("AdsManager");
+    return engine::Ref<engine::Component>(o ? o->getComponent("AdsManager") : nullptr);
+}
+
+void destroySprungTraps(engine::World& w, std::vector<engine::Ref<engine::GameObject>>& list) {
+    list.clear();
+    for (engine::GameObject* o : w.findAllWithTag("BearTrapActivated")) list.emplace_back(o);
+    for (auto& r : list)
+        if (auto* o = r.get()) w.destroy(o);
+}
+
+void endDay::start() {
+    ads = findAdHub(world());
+    if (auto* gc = world().find("GameController")) DayCounterFetcher = gc->getComponent<startNewDay>();
+    if (auto* s = world().find("SkibidiTrigger")) SkibidiSound = s->getComponent<engine::AudioSource>();
+}
+
+void endDay::beartrapDestroy() { destroySprungTraps(world(), beartraps); }
+
+engine::Routine endDay::EndDay() {
+    if (enDayStart) co_return;
+    setField(comp(soundHolder2, "backgroundSound"), "fadeDown", true);
+    if (auto* s = SkibidiSound.get(); s && s->isPlaying()) s->stop();
+    enDayStart = true;
+    co_await engine::wait(2.0f);
+
+    startNewDay* days = DayCounterFetcher.get();
+    if (ads.get() && !(days && days->daysCounter == 6)) {
+        callMethod(ads.get(), "ShowInterstitial");
+        log("EndDay gameOver show");
+    }
+    // The look controller sits on "Main Camera", which is only found while the player is out;
+    // when it is hidden the one found before (here or by the capture component) is kept.
+    if (auto* cam = world().find("Main Camera")) {
+        playerStop = cam;
+        if (auto* look = cam->getComponent<engine::TouchLook>()) playerStopscript = look;
+    }
+    if (!playerStopscript.get())
+        if (auto* p = Player.get())
+            if (auto* caught = p->getComponent<playerCaught>()) playerStopscript = caught->playerStopscript;
+    setField(comp(teddyMusicHolder, "fadeUpDownTeddyMusic"), "playerCaught", true);
+    setField(comp(hexlaHuntMusicHolder, "fadeUpDownHexlaHunt"), "playerCaught", true);
+    engine::Component* freeze = comp(gameController, "PlayerFreeze");
+    setField(freeze, "freezeON", false);
+    setField(freeze, "freezeOFF", true);
+    setAlpha(joystickTexture, 0);
+    setAlpha(joystickRingTexture, 0);
+    setActive(joystick, false);
+    fadeAlpha(blackScreenTexture, 1, 0.8f);
+    co_await engine::wait(2.0f);
+
+    if (auto* cam = playerCam.get()) {
+        animSetSpeed(&cam->gameObject(), "PlayerDie", kRewindSpeed);
+        animPlay(&cam->gameObject(), "PlayerDie");
+    }
+    co_await engine::wait(3.0f);
+
+    reset();
+}
+
+void endDay::reset() {
+    engine::Component* ai = comp(Hexla, "EnemyAIHexla");
+
+    // Views and speeds.
+    setActive(playerInBedCam, true);
+    if (auto* look = playerStopscript.get()) look->setEnabled(true);
+    if (auto* cam = playerCam.get()) {
+        setFieldOfView(&cam->gameObject(), kStartFov);
+        setActive(swipe, true);
+        cam->setLocalEulerAngles({0, 0, 0});
+    } else {
+        setActive(swipe, true);
+    }
+    engine::Component* controller = comp(Player, "FPSControllerNEW");
+    setField(controller, "forwardSpeed", 5);
+    setField(controller, "backwardSpeed", 4);
+    setField(controller, "sidestepSpeed", 5);
+    if (auto* head = playerHead.get()) head->setLocalEulerAngles({0, 0, 0});
+
+    setField(comp(DoorHolder, "openDoors"), "playerTaken", false);
+    setField(comp(PickUpHolder, "PickUp"), "playerTaken", false);
+    setField(comp(Player, "playerCaught"), "soundPlaying", false);
+
+    // Player and Hexla back at their start positions.
+    if (auto* p = Player.get()) {
+        p->setActive(false);
+        if (auto* at = PlayerStartPos.get()) {
+            p->transform().setPosition(at->position());
+            p->transform().setRotation(at->rotation());
+        }
+    }
+    if (auto* h = Hexla.get()) {
+        h->setActive(false);
+        if (auto* at = HexlaStartPos.get()) h->transform().setPosition(at->position());
+        h->setActive(true);
+    }
+
+    // Buttons.
+    setActive(crouchButton, false);
+    setActive(optionButton, false);
+    setActive(brunnsvevButton, false);
+    setActive(bedButton1, false);
+    setActive(bedButton2, false);
+    setActive(bedButton3, false);
+    setActive(dropButtonHolder, true);
+    setActive(shootButtonHolder, true);
+    setActive(bastuSteamHolder, false);
+    setActive(spraySoundHolder, false);
+    setActive(sprayButton, false);
+    setActive(remoteAndSprayButtonParent, true);
+    setActive(remoteButton, false);
+    setField(comp(coffinButton1, "coffinButton"), "PlayerHiding", false);
+    setActive(coffinButton1, false);
+    setField(comp(coffinButton2, "coffinButtonBackyard"), "PlayerHiding", false);
+    setActive(coffinButton2, false);
+    setField(comp(carButton, "insideCarButton"), "PlayerHiding", false);
+    setActive(carButton, false);
+    setActive(trapButton, true);
+    setActive(trapBar, true);
+    setImageEnabled(trapButtonUI, false);
+
+    // Hexla's record of the chase.
+    setFields(ai, {"playerGetCaught", "attackingPlayer", "huntPlayer"}, false);
+    setComponentEnabled(ai, false);
+    setFields(ai,
+              {"playerFallDeath", "dontHitPlayer", "playerInHole", "spiderIsDead", "hitByPepper", "hitByPepperStart",
+               "hexlaPepperReact", "HexlaGonnaSmack", "hexlaStandBesideCar"},
+              false);
+    setActive(HexlaEyeLock, false);
+    setActive(HexlaBlindSensor, false);
+    if (activeSelf(Spider)) callMethod(comp(Spider, "spiderControll"), "hexlaCaughtPlayerReset");
+
+    // The prison cell opens again.
+    if (getBool(ai, "playerInPrison")) {
+        setField(ai, "playerInPrison", false);
+        setField(ai, "prisondoorClosed", false);
+        setActive(cameraSee, false);
+        setActive(prisonDoorTrigger, false);
+        if (auto* bars = prisonGaller.get())
+            if (auto* col = bars->getComponent<engine::Collider>()) col->setEnabled(true);
+        setActive(prisonGallerColliders, false);
+        if (world().find("prisonDoor"))
+            if (auto* door = prisonDoor.get()) door->setTag("Untagged");
+    }
+    setActive(mittPrick, false);
+    animSetSpeed(playerBedAnim.get(), "PlayerInBed", kRewindSpeed);
+    animPlay(playerBedAnim.get(), "PlayerInBed");
+
+    // The house and the next morning.
+    if (engine::Component* furniture = comp(furnitureHolder, "furnitureControlls")) callMethod(furniture, "cleanUp");
+    if (auto* holder = daysCountHolder.get()) {
+        if (auto* days = holder->getComponent<startNewDay>()) startRoutine(days->newDay());
+        if (auto* doors = holder->getComponent<resetDay>()) doors->resetDays();
+    }
+    setField(comp(Sound1, "backgroundSound"), "fadeDown", true);
+    setField(comp(Sound3, "backgroundSound"), "fadeDown", true);
+    setField(comp(Sound2, "backgroundSound"), "fadeUp", true);
+    beartrapDestroy();
+    enDayStart = false;
+}
+
+void endDay::describe(engine::ClassInfo<endDay>& c) {
+    using E = endDay;
+    c.field("gameController", &E::gameController)
+        .field("blackScreenTexture", &E::blackScreenTexture)
+        .field("fadeBlackSpeed", &E::fadeBlackSpeed)
+        .field("fadeBlackSpeed2", &E::fadeBlackSpeed2)
+        .field("daysCountHolder", &E::daysCountHolder)
+        .field("playerBedAnim", &E::playerBedAnim)
+        .field("playerInBedCam", &E::playerInBedCam)
+        .field("Hexla", &E::Hexla)
+        .field("Player", &E::Player)
+        .field("PlayerStartPos", &E::PlayerStartPos)
+        .field("HexlaStartPos", &E::HexlaStartPos)
+        .field("playerCam", &E::playerCam)
+        .field("playerHead", &E::playerHead)
+        .field("joystick", &E::joystick)
+        .field("joystickTexture", &E::joystickTexture)
+        .field("joystickRingTexture", &E::joystickRingTexture)
+        .field("crouchButton", &E::crouchButton)
+        .field("optionButton", &E::optionButton)
+        .field("mittPrick", &E::mittPrick)
+        .field("swipe", &E::swipe)
+        .field("furnitureHolder", &E::furnitureHolder)
+        .field("DoorHolder", &E::DoorHolder)
+        .field("PickUpHolder", &E::PickUpHolder)
+        .field("beartraps", &E::beartraps)
+        .field("bedButton1", &E::bedButton1)
+        .field("bedButton2", &E::bedButton2)
+        .field("bedButton3", &E::bedButton3)
+        .field("dropButtonHolder", &E::dropButtonHolder)
+        .field("shootButtonHolder", &E::shootButtonHolder)
+        .field("coffinButton1", &E::coffinButton1)
+        .field("coffinButton2", &E::coffinButton2)
+        .field("carButton", &E::carButton)
+        .field("trapButtonUI", &E::trapButtonUI)
+        .field("trapButton", &E::trapButton)
+        .field("trapBar", &E::trapBar)
+        .field("enDayStart", &E::enDayStart)
+        .field("soundHolder2", &E::soundHolder2)
+        .field("Sound1", &E::Sound1)
+        .field("Sound2", &E::Sound2)
+        .field("Sound3", &E::Sound3)
+        .field("cameraSee", &E::cameraSee)
+        .field("prisonDoorTrigger", &E::prisonDoorTrigger)
+        .field("prisonDoor", &E::prisonDoor)
+        .field("prisonGaller", &E::prisonGaller)
+        .field("prisonGallerColliders", &E::prisonGallerColliders)
+        .field("teddyMusicHolder", &E::teddyMusicHolder)
+        .field("hexlaHuntMusicHolder", &E::hexlaHuntMusicHolder)
+        .field("brunnsvevButton", &E::brunnsvevButton)
+        .field("bastuSteamHolder", &E::bastuSteamHolder)
+        .field("Spider", &E::Spider)
+        .field("HexlaEyeLock", &E::HexlaEyeLock)
+        .field("HexlaBlindSensor", &E::HexlaBlindSensor)
+        .field("spraySoundHolder", &E::spraySoundHolder)
+        .field("sprayButton", &E::sprayButton)
+        .field("remoteButton", &E::remoteButton)
+        .field("remoteAndSprayButtonParent", &E::remoteAndSprayButtonParent)
+        .method("EndDay", &E::EndDay)
+        .method("beartrapDestroy", &E::beartrapDestroy);
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/flow/gameOverScenes.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+
+namespace game {
+
+void gameOverScenes::awake() { world().dontDestroyOnLoad(&gameObject()); }
+
+void gameOverScenes::describe(engine::ClassInfo<gameOverScenes>& c) {
+    c.field("GameOverScenes", &gameOverScenes::GameOverScenes);
+}
+
+}  // namespace game

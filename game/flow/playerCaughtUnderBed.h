@@ -1,0 +1,72 @@
+#pragma once
+// The shorter end of the day when Hexla pulls the player from under a bed: black screen, the
+// beds' views handed back, player and Hexla at their start positions, the next morning.
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+class Image;
+class Transform;
+class TouchLook;
+}  // namespace engine
+
+namespace game {
+
+class playerCaughtUnderBed : public engine::Component {
+public:
+    using Obj = engine::Ref<engine::GameObject>;
+    engine::Ref<engine::Image> blackScreenTexture;
+    float fadeBlackSpeed2 = 0;
+    Obj daysCountHolder;
+    Obj playerBedAnim;
+    Obj playerInBedCam;
+    Obj Hexla;
+    Obj Player;
+    engine::Ref<engine::Transform> PlayerStartPos;
+    engine::Ref<engine::Transform> HexlaStartPos;
+    engine::Ref<engine::Transform> playerCam;
+    engine::Ref<engine::Transform> playerHead;
+    Obj joystick;
+    engine::Ref<engine::Image> joystickTexture;
+    engine::Ref<engine::Image> joystickRingTexture;
+    Obj crouchButton;
+    Obj optionButton;
+    Obj mittPrick;
+    Obj furnitureHolder;
+    std::vector<Obj> beartraps;
+    Obj allBedButtons;
+    Obj bedCam1Holder, bedCam2Holder, bedCam3Holder;
+    Obj bedCam1, bedCam2, bedCam3;
+    Obj bedButton1, bedButton2, bedButton3;
+    engine::Ref<engine::TouchLook> playerStopscript;
+    Obj playerStop;
+    Obj DoorHolder;
+    Obj PickUpHolder;
+    Obj dropButtonHolder;
+    Obj shootButtonHolder;
+    Obj dropButton;
+    Obj soundHolder2;
+    Obj teddyMusicHolder;
+    Obj hexlaHuntMusicHolder;
+    Obj bastuSteamHolder;
+    Obj spraySoundholder;
+    Obj remoteAndSprayButtonParent;
+    engine::Ref<engine::Component> ads;  // found when the component starts
+
+    void start() override;
+    engine::Routine EndDayUnderBed();
+    void beartrapDestroy();
+
+    static void describe(engine::ClassInfo<playerCaughtUnderBed>& c);
+
+private:
+    void leaveBeds();
+};
+
+}  // namespace game

@@ -1,0 +1,238 @@
+#include "game/flow/playerDead.h"
+
+#include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/elements.h"
+#include "game/flow/endDay.h"
+#include "game/flow/flow_io.h"
+
+namespace game {
+
+using namespace flow;
+
+void removeRagdoll(engine::World& w) {
+    if (auto* body = w.find("HexlaRagdoll(Clone)")) w.destroy(body);
+}
+
+void backToMenu(engine::World& w, engine::GameObject* gameController) {
+    if (callMethod(comp(gameController, "FetchAds"), "toMainMenu")) return;
+    w.setTimeScale(1);
+    if (auto* audio = w.system<engine::Audio>()) {
+        audio->setPaused(false);
+        audio->setVolume(1);
+    }
+    w.loadScene("Menu");
+}
+
+void playerDead::start() { ads = findAdHub(world()); }
+
+void playerDead::fadeBlack(float alpha, float seconds) { fadeAlpha(blackScreenTexture, alpha, seconds); }
+
+void playerDead::requestAd() {
+    if (ads.get()) callMethod(ads.get(), "RequestInterstitial");
+}
+
+void playerDead::showAd(const char* line) {
+    if (!ads.get()) return;
+    callMethod(ads.get(), "ShowInterstitial");
+    log(line);
+}
+
+void playerDead::fadeGameOverImage() { fadeAlpha(gameOverTexture, 0, 2.2f); }
+
+engine::Routine playerDead::startEndScene() {
+    log("startEndScene1");
+    removeRagdoll(world());
+    endSceneRunning = true;
+    setActive(playerInBed, false);
+    setActive(bloodscreenEnd, true);
+    setActive(endscene1, true);
+    setActive(cam1, true);
+    setActive(cellarDoor, false);
+    if (auto* h = hexla.get()) {
+        h->setActive(false);
+        if (auto* at = HexlaEndPos.get()) {
+            h->transform().setPosition(at->position());
+            h->transform().setRotation(at->rotation());
+        }
+        h->setActive(true);
+    }
+    setActive(musicHolder, false);
+    setActive(musicHolderNM, false);
+    fadeBlack(0, 2);
+    co_await engine::wait(0.9f);
+    callMethod(comp(gameController, "playerInBeartrap"), "playerHit");
+    co_await engine::wait(4);
+    fadeBlack(1, 0.5f);
+    co_await engine::wait(2);
+    requestAd();
+    setActive(player, false);
+    setActive(cam1, false);
+    setActive(cam2, true);
+    co_await engine::wait(1);
+    fadeBlack(0, 3.5f);
+    co_await engine::wait(3.2f);
+    co_await engine::wait(4.1f);
+    setActive(hexlaOverPlayer, true);
+    animSetSpeed(hexlaOverPlayerAnim.get(), "HexlaEnd", 3);
+    co_await engine::wait(0.7f);
+    fadeBlack(1, 0.2f);
+    co_await engine::wait(3);
+    setActive(gameOverText, true);
+    co_await engine::wait(4);
+    showAd("interstitial in gameOver show EndScene");
+    fadeGameOverImage();
+    co_await engine::wait(3);
+    backToMenu(world(), gameController.get());
+}
+
+engine::Routine playerDead::startEndScene2() {
+    log("startEndScene2");
+    removeRagdoll(world());
+    endSceneRunning2 = true;
+    setActive(playerInBed, false);
+    setActive(bloodscreenEnd, true);
+    setActive(BGnoiceHolder, false);
+    setActive(endScene2, true);
+    setActive(cellarDoor, false);
+    setActive(hexla, false);
+    setActive(musicHolder, false);
+    setActive(musicHolderNM, false);
+    fadeBlack(0, 6);
+    requestAd();
+    co_await engine::wait(9.5f);
+    animCrossFade(hexlaAnimHolder.get(), "HexlaLooking");
+    co_await engine::wait(2.1f);
+    setActive(giljoSoundHolder, true);
+    animPlay(giljoAnimHolder.get(), "giljotinOn");
+    animCrossFade(hexlaAnimHolder.get(), "HexlaPullGiljotin");
+    co_await engine::wait(0.9f);
+    fadeBlack(1, 0.1f);
+    co_await engine::wait(3);
+    setActive(gameOverText, true);
+    co_await engine::wait(4);
+    showAd("interstitial in gameOver EndScene 2");
+    fadeGameOverImage();
+    co_await engine::wait(3);
+    backToMenu(world(), gameController.get());
+}
+
+engine::Routine playerDead::startEndScene3() {
+    log("startEndScene3");
+    if (auto* car = Car.get()) {
+        car->setActive(false);
+        if (auto* at = CarStartPos.get()) car->transform().setPosition(at->position());
+        car->setActive(true);
+    }
+    removeRagdoll(world());
+    endSceneRunning3 = true;
+    setActive(playerInBed, false);
+    setActive(bloodscreenEnd, true);
+    setActive(PlayerendScene3, true);
+    setActive(cellarDoor, false);
+    setActive(hexla, false);
+    setActive(musicHolder, false);
+    setActive(musicHolderNM, false);
+    setActive(carSensors, false);
+    if (world().find("CarBumper")) setActive(carBumper, false);
+    if (world().find("MotorhuvCar")) animPlay(Motorhuv.get(), "motorhuvClose");
+    requestAd();
+    setActive(carEngineStart, true);
+    setActive(carEngineSound, true);
+    fadeBlack(0, 6);
+    co_await engine::wait(7.5f);
+    setActive(hexlaInCar, true);
+    co_await engine::wait(7);
+    animPlay(Car.get(), "CarReverse");
+    setActive(carReverseSound, true);
+    co_await engine::wait(5);
+    setActive(carForwardSound, true);
+    co_await engine::wait(0.3f);
+    animPlay(Car.get(), "CarForward");
+    co_await engine::wait(0.7f);
+    fadeBlack(1, 0.1f);
+    setActive(carCrashSound, true);
+    co_await engine::wait(3);
+    setActive(hexlaLaughSound, true);
+    setActive(gameOverText, true);
+    co_await engine::wait(4);
+    showAd("interstitial in gameOver EndScene3");
+    fadeGameOverImage();
+    co_await engine::wait(3);
+    backToMenu(world(), gameController.get());
+}
+
+void playerDead::startEndScene4() {
+    log("startEndScene4");
+    removeRagdoll(world());
+    setActive(musicHolder, false);
+    setActive(musicHolderNM, false);
+    setActive(GameOverScene4, true);
+    fadeBlack(0, 6);
+}
+
+engine::Routine playerDead::gameOverNoHexla() {
+    log("gameOverNoHexla");
+    requestAd();
+    setActive(gameOverText, true);
+    co_await engine::wait(4);
+    showAd("GameOverNoHexla");
+    fadeGameOverImage();
+    co_await engine::wait(3);
+    log("here shoulda ppear interstitial");
+    backToMenu(world(), gameController.get());
+}
+
+void playerDead::describe(engine::ClassInfo<playerDead>& c) {
+    using P = playerDead;
+    c.field("blackScreenTexture", &P::blackScreenTexture)
+        .field("fadeBlackSpeed", &P::fadeBlackSpeed)
+        .field("cam1", &P::cam1)
+        .field("cam2", &P::cam2)
+        .field("endScene2", &P::endScene2)
+        .field("PlayerendScene3", &P::PlayerendScene3)
+        .field("GameOverScene4", &P::GameOverScene4)
+        .field("player", &P::player)
+        .field("hexla", &P::hexla)
+        .field("hexlaOverPlayer", &P::hexlaOverPlayer)
+        .field("hexlaOverPlayerAnim", &P::hexlaOverPlayerAnim)
+        .field("HexlaEndPos", &P::HexlaEndPos)
+        .field("cellarDoor", &P::cellarDoor)
+        .field("gameController", &P::gameController)
+        .field("bloodscreenEnd", &P::bloodscreenEnd)
+        .field("gameOverText", &P::gameOverText)
+        .field("gameOverTexture", &P::gameOverTexture)
+        .field("endscene1", &P::endscene1)
+        .field("musicHolder", &P::musicHolder)
+        .field("musicHolderNM", &P::musicHolderNM)
+        .field("BGnoiceHolder", &P::BGnoiceHolder)
+        .field("carEngineSound", &P::carEngineSound)
+        .field("carEngineStart", &P::carEngineStart)
+        .field("carCrashSound", &P::carCrashSound)
+        .field("hexlaLaughSound", &P::hexlaLaughSound)
+        .field("playerInBed", &P::playerInBed)
+        .field("endSceneRunning", &P::endSceneRunning)
+        .field("endSceneRunning2", &P::endSceneRunning2)
+        .field("endSceneRunning3", &P::endSceneRunning3)
+        .field("giljoAnimHolder", &P::giljoAnimHolder)
+        .field("giljoSoundHolder", &P::giljoSoundHolder)
+        .field("hexlaAnimHolder", &P::hexlaAnimHolder)
+        .field("hexlaInCar", &P::hexlaInCar)
+        .field("Motorhuv", &P::Motorhuv)
+        .field("Car", &P::Car)
+        .field("carReverseSound", &P::carReverseSound)
+        .field("carForwardSound", &P::carForwardSound)
+        .field("carSensors", &P::carSensors)
+        .field("carBumper", &P::carBumper)
+        .field("CarStartPos", &P::CarStartPos)
+        .method("startEndScene", &P::startEndScene)
+        .method("startEndScene2", &P::startEndScene2)
+        .method("startEndScene3", &P::startEndScene3)
+        .method("startEndScene4", &P::startEndScene4)
+        .method("gameOverNoHexla", &P::gameOverNoHexla);
+}
+
+}  // namespace game

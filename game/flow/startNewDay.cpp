@@ -1,0 +1,429 @@
+#include "game/flow/startNewDay.h"
+
+#include <string>
+
+#include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/elements.h"
+#include "game/flow/endDay.h"
+#include "game/flow/flow_io.h"
+#include "game/flow/playerDead.h"
+
+namespace game {
+
+using namespace flow;
+
+namespace {
+
+enum Difficulty { Normal = 0, Easy = 1, Hard = 2, Extreme = 3, Practice = 4 };
+
+}  // namespace
+
+int startNewDay::setting(const char* key) const { return world().settings().getInt(key); }
+
+void startNewDay::start() { startRoutine(setUpAndFirstMorning()); }
+
+startNewDay::Layout startNewDay::chooseLayout(int stored, int drawn) {
+    if (stored >= 1 && stored <= 5) return {stored, stored % 5 + 1};
+    // 0 asks for a draw. Anything else is a damaged value: drawing again keeps the game from
+    // starting without items in every game from then on.
+    return {drawn, drawn};
+}
+
+std::vector<startNewDay::Obj*> startNewDay::layoutObjects(int n) {
+    switch (n) {
+        case 1: return {&OP1, &OP1_2, &OP1_3, &OP1_4, &OP1_5, &OP1_6, &OP1_7, &OP1_8};
+        case 2: return {&OP2, &OP2_2, &OP2_3, &OP2_4, &OP2_5, &OP2_6};
+        case 3: return {&OP3, &OP3_2, &OP3_3, &OP3_4, &OP3_5, &OP3_6};
+        case 4: return {&OP4, &OP4_2, &OP4_3, &OP4_4, &OP4_5, &OP4_6, &OP4_7};
+        case 5: return {&OP5, &OP5_2, &OP5_3, &OP5_4, &OP5_5, &OP5_6, &OP5_7};
+        default: return {};
+    }
+}
+
+void startNewDay::drawPiecePlace() {
+    int n = world().random().range(1, 4);
+    RandomNRTavelbitar = static_cast<float>(n);
+    switch (n) {
+        case 1: setActive(tavelBitPlace1, true); break;
+        case 2: setActive(tavelBitPlace2, true); break;
+        case 3: setActive(tavelBitPlace3, true); break;
+        default: break;
+    }
+}
+
+engine::Routine startNewDay::setUpAndFirstMorning() {
+    log("Start new Day .cs");
+    AdsTimer = 0;
+    ads = findAdHub(world());
+
+    switch (setting("DiffData")) {
+        case Normal:
+            setActive(KnarrandeGolv, true);
+            setActive(tavla, true);
+            drawPiecePlace();
+            break;
+        case Easy:
+            setActive(KnarrandeGolv, false);
+            setActive(tavla, true);
+            drawPiecePlace();
+            break;
+        case Hard: setActive(KnarrandeGolv, true); break;
+        case Extreme:
+            setActive(KnarrandeGolvExtreme, true);
+            setActive(KnarrandeGolv, false);
+            break;
+        case Practice:
+            setActive(KnarrandeGolv, true);
+            setActive(tavla, true);
+            setActive(HexlaMessage, true);
+            drawPiecePlace();
+            invokeRepeating("practiseAdTimer", 1, 1);
+            break;
+        default: break;
+    }
+
+    int stored = setting("randomNR");
+    int drawn = 0;
+    if (stored < 1 || stored > 5) {
+        drawn = world().random().range(1, 6);
+        RandomNR = static_cast<float>(drawn);
+    }
+    Layout layout = chooseLayout(stored, drawn);
+    for (Obj* o : layoutObjects(layout.layout)) setActive(*o, true);
+    world().settings().setInt("randomNR", layout.stored);
+
+    if (daysCounter == 0) daysCounter = 1;
+    bool fogOn = setting("fogOnExtreme") == 1 || setting("fogOnOff") == 1;
+    if (auto* render = world().system<engine::RenderSystem>()) render->settings().fog = fogOn;
+    co_await engine::wait(5.0f);
+
+    // The first morning.
+    callMethod(comp(soundHolder, "SoundEffectsPlayerInBed"), "startTextSound");
+    co_await engine::waitFor(startRoutine(FadeText1(0, 1, 0)));
+    co_await engine::wait(2.0f);
+    fadeTextSpeed = 1;
+    setField(comp(soundHolder2, "backgroundSound"), "fadeUp", true);
+    co_await engine::waitFor(startRoutine(FadeText1(1, 0, 0)));
+
+    setActive(day1Text, false);
+    animCrossFade(animationHolder.get(), "PlayerInBed");
+    setActive(kliverUrBedLjud, true);
+    bool nightmare = setting("NightMareOnOff") == 1;
+    setActive(bloodHanging, nightmare);
+    setActive(rats, nightmare);
+    if (setting("musikOnOff") == 0) setActive(nightmare ? musicHolderNightmare : musicHolder, true);
+    fadeAlpha(blackScreenTexture, 0, 6.0f);
+    co_await engine::wait(11.0f);
+
+    setActive(playerInBed, false);
+    setActive(Player, true);
+    setFarClip(clipPlaneHolder.get(), setting("fogOnOff") == 1 ? 18.0f : 35.0f);
+    setActive(joystick, true);
+    co_await engine::waitFor(startRoutine(FadeJoy(0, 0.5f, 0)));
+
+    setAlpha(joystickTexture, 1);
+    setAlpha(joystickRingTexture, 1);
+    setActive(crouchButton, true);
+    setActive(optionButton, true);
+    setComponentEnabled(comp(Hexla, "EnemyAIHexla"), true);
+    setActive(mittPrick, true);
+    setActive(kliverUrBedLjud, false);
+    if (ads.get()) callMethod(ads.get(), "RequestInterstitial");
+}
+
+void startNewDay::practiseAdTimer() {
+    AdsTimer += 1;
+    log(std::to_string(AdsTimer));
+    if (AdsTimer == 30) {
+        if (ads.get()) callMethod(ads.get(), "RequestInterstitial");
+        setActive(NotifUser, true);
+    }
+    if (AdsTimer >= 41) {
+        AdsTimer = 0;
+        setActive(NotifUser, false);
+        if (ads.get()) {
+            callMethod(ads.get(), "ShowInterstitial");
+            log("Ads in Practice Mode");
+        }
+    }
+}
+
+void startNewDay::update(float) {
+    if (!allaTavelbitarOnPlace && allPieces()) {
+        allaTavelbitarOnPlace = true;
+        setField(comp(playerGetExtraDay, "HexlaGoneText"), "textOnOff", true);
+    }
+}
+
+// ---- fades
+
+engine::Routine startNewDay::fade(Img image, float from, float to) {
+    float t = 0;
+    setAlpha(image, from + (to - from) * t);
+    co_await engine::nextFrame();
+    for (;;) {
+        t += world().time().deltaTime * fadeTextSpeed;
+        if (t >= 1) co_return;
+        setAlpha(image, from + (to - from) * t);
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine startNewDay::FadeText1(float from, float to, float) { return fade(day1, from, to); }
+engine::Routine startNewDay::FadeText2(float from, float to, float) { return fade(day2, from, to); }
+engine::Routine startNewDay::FadeText3(float from, float to, float) { return fade(day3, from, to); }
+engine::Routine startNewDay::FadeText4(float from, float to, float) { return fade(day4, from, to); }
+engine::Routine startNewDay::FadeText5(float from, float to, float) { return fade(day5, from, to); }
+engine::Routine startNewDay::FadeText5LD(float from, float to, float) { return fade(day5LastDay, from, to); }
+engine::Routine startNewDay::FadeText6(float from, float to, float) { return fade(day6, from, to); }
+engine::Routine startNewDay::FadeJoy(float from, float to, float) { return fade(joystickTexture, from, to); }
+
+// ---- the next morning
+
+engine::Routine startNewDay::teddyReturn() {
+    if (oriskaAppeard) co_return;
+    engine::GameObject* dropped = world().find("Teddy(Clone)");
+    if (!dropped) co_return;
+    world().destroy(dropped);
+    if (auto* t = Teddy.get()) {
+        engine::Vec3 at = TeddyPos.get() ? TeddyPos.get()->position() : t->transform().position();
+        engine::Quat rot = TeddyPos.get() ? TeddyPos.get()->rotation() : t->transform().rotation();
+        world().instantiate(*t, at, rot);
+    }
+    co_await engine::wait(0.5f);
+    if (auto* copy = world().find("Teddy(Clone)")) copy->setName("Teddy");
+}
+
+void startNewDay::rearm() {
+    setAlpha(joystickTexture, 1);
+    setAlpha(joystickRingTexture, 1);
+    setActive(crouchButton, true);
+    setActive(optionButton, true);
+    setActive(allBedButtons, true);
+    engine::Component* ai = comp(Hexla, "EnemyAIHexla");
+    setComponentEnabled(ai, true);
+    setField(comp(HexlaEye, "EnemyEye"), "seeRange", 200);
+    setField(ai, "timerBed", 0);
+    setField(ai, "playerNearHexla", false);
+    setField(ai, "playerHaveTeddy", false);
+    if (auto* eye = HexlaEyeColor.get())
+        if (auto* r = eye->getComponent<engine::MeshRenderer>()) r->setColor({0.588f, 0.588f, 0.588f, 1});
+    setActive(mittPrick, true);
+    setActive(kliverUrBedLjud, false);
+    setField(ai, "playerHiding", false);
+    setField(ai, "hexlaInBastu", false);
+    setField(ai, "bastuTimer", 15);
+    setField(ai, "bastuDoorTimer", 20);
+    setField(ai, "bastuTimeOff", false);
+}
+
+void startNewDay::lastDayGameOver() {
+    engine::GameObject* gc = gameController.get();
+    playerDead* dead = gc ? gc->getComponent<playerDead>() : nullptr;
+    if (!dead) return;
+    if (setting("DiffData") == Practice) {
+        startRoutine(dead->gameOverNoHexla());
+        return;
+    }
+    // A value outside 0..3 would start no cut-scene and leave every later game on a black
+    // screen; it is taken as 0, the first of the rotation.
+    int next = setting("DiffGOsceneData");
+    if (next < 0 || next > 3) next = 0;
+    world().settings().setInt("DiffGOsceneData", (next + 1) % 4);
+    switch (next) {
+        case 0: dead->startEndScene4(); break;
+        case 1: startRoutine(dead->startEndScene3()); break;
+        case 2: startRoutine(dead->startEndScene2()); break;
+        default: startRoutine(dead->startEndScene()); break;
+    }
+}
+
+engine::Routine startNewDay::newDay() {
+    daysCounter += 1;
+    const int day = static_cast<int>(daysCounter);
+    if (day == 7 || (day == 6 && !allPieces())) {
+        lastDayGameOver();
+        co_return;
+    }
+    if (day < 2 || day > 6) co_return;
+
+    const int diff = setting("DiffData");
+    Obj captionText;
+    engine::Routine (startNewDay::*fadeOf)(float, float, float) = nullptr;
+    std::string bedClip;
+    switch (day) {
+        case 2:
+            captionText = day2Text, fadeOf = &startNewDay::FadeText2, bedClip = "PlayerInBed2";
+            break;
+        case 3:
+            captionText = day3Text, fadeOf = &startNewDay::FadeText3, bedClip = "PlayerInBed3";
+            break;
+        case 4:
+            captionText = day4Text, fadeOf = &startNewDay::FadeText4, bedClip = "PlayerInBed2";
+            break;
+        case 5:
+            if (diff != Hard && diff != Extreme && allPieces())
+                captionText = day5Text, fadeOf = &startNewDay::FadeText5;
+            else
+                captionText = day5LastDayText, fadeOf = &startNewDay::FadeText5LD;
+            bedClip = "PlayerInBed";
+            break;
+        default:
+            captionText = day6Text, fadeOf = &startNewDay::FadeText6, bedClip = "PlayerInBed2";
+            break;
+    }
+
+    fadeTextSpeed = 3;
+    callMethod(comp(soundHolder, "SoundEffectsPlayerInBed"), "startTextSound");
+    co_await engine::waitFor(startRoutine((this->*fadeOf)(0, 1, 0)));
+    co_await engine::wait(2.0f);
+    if (day != 5) co_await engine::waitFor(startRoutine(teddyReturn()));
+    fadeTextSpeed = 1;
+    setField(comp(soundHolder2, "backgroundSound"), "fadeUp", true);
+    co_await engine::waitFor(startRoutine((this->*fadeOf)(1, 0, 0)));
+
+    setActive(captionText, false);
+    if (day == 3 && diff != Practice)
+        if (auto* door = doorRoom2.get()) door->setTag("innerdoorLocked");
+    if (day == 5) co_await engine::waitFor(startRoutine(teddyReturn()));
+
+    animCrossFade(animationHolder.get(), bedClip);
+    animSetSpeed(animationHolder.get(), "PlayerInBed", 1);
+    setActive(kliverUrBedLjud, true);
+    if (day == 4 || day == 6) {
+        setActive(bloodscreenDay4, true);
+        setActive(bloodOnBed, true);
+    }
+    fadeAlpha(blackScreenTexture, 0, 6.0f);
+    co_await engine::wait(11.0f);
+
+    setActive(playerInBed, false);
+    setActive(Player, true);
+    engine::GameObject* camObject = playerCam.get() ? &playerCam.get()->gameObject() : nullptr;
+    if (day == 2) {
+        setActive(haveToLeaveText, true);
+        for (engine::Component* c : {comp(Player, "FPSControllerNEW"), comp(camObject, "Footsteps")})
+            setField(c, "day2", true);
+    } else if (day == 3) {
+        for (engine::Component* c : {comp(Player, "FPSControllerNEW"), comp(camObject, "Footsteps")}) {
+            setField(c, "day2", false);
+            setField(c, "day3", true);
+        }
+    }
+    setActive(joystick, true);
+    co_await engine::waitFor(startRoutine(FadeJoy(0, 0.5f, 0)));
+
+    rearm();
+    if (day == 3 || day == 5) {
+        if (auto* audio = world().system<engine::Audio>()) audio->setPaused(false);
+        world().setTimeScale(1);
+    }
+    if (day == 4)
+        if (auto* src = gameObject().getComponent<engine::AudioSource>()) src->playOneShot(SquidSound);
+    if (day <= kLastPlainDay && ads.get()) callMethod(ads.get(), "RequestInterstitial");
+}
+
+void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
+    using S = startNewDay;
+    c.field("fadeBlackSpeed", &S::fadeBlackSpeed)
+        .field("fadeTextSpeed", &S::fadeTextSpeed)
+        .field("blackScreenTexture", &S::blackScreenTexture)
+        .field("bloodscreenImage", &S::bloodscreenImage)
+        .field("NotifUser", &S::NotifUser)
+        .field("bloodscreen", &S::bloodscreen)
+        .field("bloodOnBed", &S::bloodOnBed)
+        .field("bloodscreenDay4", &S::bloodscreenDay4)
+        .field("day1", &S::day1)
+        .field("day1Text", &S::day1Text)
+        .field("day2", &S::day2)
+        .field("day2Text", &S::day2Text)
+        .field("day3", &S::day3)
+        .field("day3Text", &S::day3Text)
+        .field("day4", &S::day4)
+        .field("day4Text", &S::day4Text)
+        .field("day5", &S::day5)
+        .field("day5Text", &S::day5Text)
+        .field("day5LastDay", &S::day5LastDay)
+        .field("day5LastDayText", &S::day5LastDayText)
+        .field("day6", &S::day6)
+        .field("day6Text", &S::day6Text)
+        .field("animationHolder", &S::animationHolder)
+        .field("playerInBed", &S::playerInBed)
+        .field("Player", &S::Player)
+        .field("playerCam", &S::playerCam)
+        .field("clipPlaneHolder", &S::clipPlaneHolder)
+        .field("playerHead", &S::playerHead)
+        .field("joystick", &S::joystick)
+        .field("joystickTexture", &S::joystickTexture)
+        .field("joystickRingTexture", &S::joystickRingTexture)
+        .field("crouchButton", &S::crouchButton)
+        .field("optionButton", &S::optionButton)
+        .field("allBedButtons", &S::allBedButtons)
+        .field("mittPrick", &S::mittPrick)
+        .field("Hexla", &S::Hexla)
+        .field("HexlaEye", &S::HexlaEye)
+        .field("HexlaEyeColor", &S::HexlaEyeColor)
+        .field("daysCounter", &S::daysCounter)
+        .field("doorRoom1", &S::doorRoom1)
+        .field("doorRoom2", &S::doorRoom2)
+        .field("doorklocka1", &S::doorklocka1)
+        .field("doorklocka2", &S::doorklocka2)
+        .field("gameController", &S::gameController)
+        .field("soundHolder", &S::soundHolder)
+        .field("soundHolder2", &S::soundHolder2)
+        .field("musicHolder", &S::musicHolder)
+        .field("musicHolderNightmare", &S::musicHolderNightmare)
+        .field("kliverUrBedLjud", &S::kliverUrBedLjud)
+        .field("haveToLeaveText", &S::haveToLeaveText)
+        .field("KnarrandeGolv", &S::KnarrandeGolv)
+        .field("KnarrandeGolvExtreme", &S::KnarrandeGolvExtreme)
+        .field("adsPauseContinueButton", &S::adsPauseContinueButton)
+        .field("savedValue", &S::savedValue)
+        .field("RandomNR", &S::RandomNR);
+    struct L {
+        const char* name;
+        Obj S::*member;
+    };
+    static const L layouts[] = {
+        {"OP1", &S::OP1},     {"OP1_2", &S::OP1_2}, {"OP1_3", &S::OP1_3}, {"OP1_4", &S::OP1_4}, {"OP1_5", &S::OP1_5},
+        {"OP1_6", &S::OP1_6}, {"OP1_7", &S::OP1_7}, {"OP1_8", &S::OP1_8}, {"OP2", &S::OP2},     {"OP2_2", &S::OP2_2},
+        {"OP2_3", &S::OP2_3}, {"OP2_4", &S::OP2_4}, {"OP2_5", &S::OP2_5}, {"OP2_6", &S::OP2_6}, {"OP3", &S::OP3},
+        {"OP3_2", &S::OP3_2}, {"OP3_3", &S::OP3_3}, {"OP3_4", &S::OP3_4}, {"OP3_5", &S::OP3_5}, {"OP3_6", &S::OP3_6},
+        {"OP4", &S::OP4},     {"OP4_2", &S::OP4_2}, {"OP4_3", &S::OP4_3}, {"OP4_4", &S::OP4_4}, {"OP4_5", &S::OP4_5},
+        {"OP4_6", &S::OP4_6}, {"OP4_7", &S::OP4_7}, {"OP5", &S::OP5},     {"OP5_2", &S::OP5_2}, {"OP5_3", &S::OP5_3},
+        {"OP5_4", &S::OP5_4}, {"OP5_5", &S::OP5_5}, {"OP5_6", &S::OP5_6}, {"OP5_7", &S::OP5_7},
+    };
+    for (const L& l : layouts) c.field(l.name, l.member);
+    c.field("RandomNRTavelbitar", &S::RandomNRTavelbitar)
+        .field("tavla", &S::tavla)
+        .field("tavelbitar", &S::tavelbitar)
+        .field("tavelbit1", &S::tavelbit1)
+        .field("tavelbit2", &S::tavelbit2)
+        .field("tavelbit3", &S::tavelbit3)
+        .field("tavelbit4", &S::tavelbit4)
+        .field("allaTavelbitarOnPlace", &S::allaTavelbitarOnPlace)
+        .field("playerGetExtraDay", &S::playerGetExtraDay)
+        .field("tavelBitPlace1", &S::tavelBitPlace1)
+        .field("tavelBitPlace2", &S::tavelBitPlace2)
+        .field("tavelBitPlace3", &S::tavelBitPlace3)
+        .field("Teddy", &S::Teddy)
+        .field("TeddyPos", &S::TeddyPos)
+        .field("oriskaAppeard", &S::oriskaAppeard)
+        .field("oriskaMomAppeard", &S::oriskaMomAppeard)
+        .field("HexlaMessage", &S::HexlaMessage)
+        .field("allTexts", &S::allTexts)
+        .field("bloodHanging", &S::bloodHanging)
+        .field("rats", &S::rats)
+        .field("AdsTimer", &S::AdsTimer)
+        .field("SquidSound", &S::SquidSound)
+        .method("newDay", &S::newDay)
+        .method("practiseAdTimer", &S::practiseAdTimer);
+}
+
+}  // namespace game
