@@ -29,6 +29,10 @@ void houseStep(benchmark::State& state, bool hunting) {
         state.SkipWithError("no Hexla in the house");
         return;
     }
+    // The day flow keeps the player in bed for the first 20 s; the step measured is one of the day.
+    if (engine::GameObject* gc = rt.world->find("GameController"))
+        if (engine::Component* day = gc->getComponent("startNewDay")) day->setEnabled(false);
+    if (engine::GameObject* p = rt.world->findPath("Player")) p->setActive(true);
     ai->setEnabled(hunting);
     ai->attackDistance = 0;  // she chases without ever catching, so every step is a hunting step
     rt.world->step(0.02f);
