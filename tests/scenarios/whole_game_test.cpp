@@ -3,8 +3,9 @@
 // the last day is lost, the game-over cut-scene plays and the menu is loaded. The trace shows
 // every day's start (the watched day counter) and the change of scene.
 //
-// The player is put at the waypoint Hexla walks to, each time she picks a new one: left where
-// they wake, a still player may not be found for many minutes of her random patrol.
+// Left where they wake, a still player may not be found for many minutes of her random patrol;
+// so once her brain runs, the player is put on her way: a few metres ahead of her, on a floor she
+// can see (put again if she has not caught them 20 s later).
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "app/runtime.h"
 #include "app/watch.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics_world.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/flow/endDay.h"
 #include "game/flow/playerCaught.h"
@@ -52,6 +54,26 @@ struct WholeGame : ::testing::Test {
     }
 };
 
+// A point `ahead` metres in front of Hexla, on a floor at her feet' level, that her eye sees
+// unobstructed; false when there is none (a wall, a stair, a door in the way).
+bool pointAhead(World& w, GameObject& hexla, float ahead, Vec3& out) {
+    auto* physics = w.system<PhysicsWorld>();
+    GameObject* eye = w.findPath("HexlaParent/hexlaEye");
+    if (!physics || !eye) return false;
+    const uint32_t notHexlaOrPlayer = ~((1u << 9) | (1u << 10));
+    Vec3 fwd = hexla.transform().forward();
+    fwd.y = 0;
+    if (magnitude(fwd) < 1e-3f) return false;
+    Vec3 at = hexla.transform().position() + normalizeSafe(fwd) * ahead;
+    RaycastHit floor, wall;
+    if (!physics->raycast(at + Vec3(0, 0.6f, 0), -kUp, floor, 1.2f, notHexlaOrPlayer)) return false;
+    if (physics->linecast(eye->transform().position(), floor.point + Vec3(0, 0.3f, 0), wall, notHexlaOrPlayer)) return false;
+    // Room for the player's capsule above the floor.
+    if (physics->raycast(floor.point + Vec3(0, 0.1f, 0), kUp, wall, 2.8f, notHexlaOrPlayer)) return false;
+    out = floor.point;
+    return true;
+}
+
 }  // namespace
 
 TEST_F(WholeGame, FiveDaysCaughtByHexlaThenTheCutSceneAndTheMenu) {
@@ -73,7 +95,7 @@ TEST_F(WholeGame, FiveDaysCaughtByHexlaThenTheCutSceneAndTheMenu) {
     std::vector<Morning> getUps;
     int catches = 0;
     bool wasActive = false, wasEnding = false;
-    Transform* placedAt = nullptr;
+    double placedAt = -1;
 
     auto wall0 = std::chrono::steady_clock::now();
     watches.check(w());
@@ -90,18 +112,19 @@ TEST_F(WholeGame, FiveDaysCaughtByHexlaThenTheCutSceneAndTheMenu) {
         if (active && !wasActive) {
             EXPECT_FALSE(bed->activeSelf()) << "the bed view is handed over at the get-up";
             getUps.push_back({static_cast<int>(days->daysCounter), w().time().time, player->transform().position()});
-            placedAt = nullptr;
+            placedAt = -1;
         }
         wasActive = active;
         if (ending->enDayStart && !wasEnding) ++catches;
         wasEnding = ending->enDayStart;
 
-        // Stand where she is going, once her brain runs and she has a waypoint in mind.
-        Transform* goal = brain->target.get();
-        if (active && brain->enabled() && !brain->playerGetCaught && !ending->enDayStart && goal && goal != placedAt &&
-            goal->gameObject().name().rfind("Nav", 0) == 0) {
-            player->transform().setPosition(goal->position());
-            placedAt = goal;
+        // Stand on her way once her brain runs.
+        const double now = w().time().time;
+        Vec3 spot;
+        if (active && brain->enabled() && !brain->playerGetCaught && !ending->enDayStart &&
+            (placedAt < 0 || now - placedAt > 20) && pointAhead(w(), brain->gameObject(), 3.0f, spot)) {
+            player->transform().setPosition(spot);
+            placedAt = now;
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
