@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/driver.h"
+#include "app/enable.h"
 #include "app/plan.h"
 
 namespace app {
@@ -36,6 +37,7 @@ void registerCommands() {
     // Each part of the app that brings a command adds it here.
     addCommand({"plan", runPlan});
     registerDriveExtension();
+    registerEnableExtension();
 }
 
 }  // namespace app
