@@ -17,6 +17,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/enemies/EnemyAIHexla.h"
+#include "support/house_start.h"
 
 namespace hexla_house {
 
@@ -42,8 +43,9 @@ struct HexlaHouse : ::testing::Test {
         agent = hexla->getComponent<engine::NavMeshAgent>();
         ASSERT_NE(ai, nullptr);
         ASSERT_NE(agent, nullptr);
-        // The day cycle may keep the player off until the first morning; the tests start awake.
-        if (GameObject* p = w().findPath("Player")) p->setActive(true);
+        // The day cycle keeps the player in bed until the first morning and draws from the
+        // world's chance on its set-up; the tests start awake, without it.
+        testing_support::getUpAtOnce(w());
     }
 
     engine::World& w() { return *rt.world; }

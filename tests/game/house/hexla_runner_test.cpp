@@ -70,7 +70,7 @@ TEST(HexlaRunner, TheTraceShowsNoiseSearchSightHuntAndCatchInOrder) {
     auto r = testing_support::runFivedays("sim --scene Scene --seconds 12 --assets " + (s.dir / "assets").string() +
                                           " --settings " + (s.dir / "settings.json").string() + " --input " +
                                           (s.dir / "walk.jsonl").string() + " --trace " + trace.string() +
-                                          " --enable HexlaParent.EnemyAIHexla" + watch);
+                                          " --awake --enable HexlaParent.EnemyAIHexla" + watch);
     ASSERT_EQ(r.code, 0) << r.output;
     auto t = firstTrue(trace);
     for (const char* f : {"hexlaHearObject", "HexlaSearching", "seePlayer", "huntPlayer", "hexlaIsFollow", "playerGetCaught"})
