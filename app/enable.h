@@ -1,12 +1,24 @@
 #pragma once
-// `fivedays sim --enable PATH[.Component]` and `--disable PATH[.Component]`: once the scene is
-// loaded, switch an object or one of its components on or off, the way the day cycle switches the
-// player and Hexla's brain on at the first get-up. A run can then show one part of the game
-// without the rest of the day around it (for example Hexla's hunt with the day flow held off).
+// `fivedays sim --enable PATH[.Component]`, `--disable PATH[.Component]` and `--awake`: once the
+// scene is loaded, switch an object or one of its components on or off, the way the day cycle
+// switches the player and Hexla's brain on at the first get-up. A run can then show one part of
+// the game without the rest of the day around it (for example Hexla's hunt with the day flow held
+// off).
+
+namespace engine {
+class World;
+}
 
 namespace app {
 
-// Adds the two options (each repeatable, applied in the order given) to `fivedays sim`.
+// Adds the options (--enable and --disable repeatable, applied in the order given) to `fivedays sim`.
 void registerEnableExtension();
+
+// The house starts with the player in bed; the first morning gets them up about 20 s in and
+// switches Hexla on. `--awake` (and the tests of the house itself) get the player up at once
+// instead: the day controller is switched off before its set-up runs, so the first morning never
+// comes, and the view and the player are handed over as the get-up hands them. Call it after the
+// scene is loaded and before the first frame.
+void getUpAtOnce(engine::World& w);
 
 }  // namespace app

@@ -21,6 +21,16 @@ void EnemyEye::start() {
     cam = io::component(&gameObject(), "Camera");
 }
 
+namespace {
+// The sight line may aim at a point of the player's body, a child of the object that carries
+// the player's collider: a hit on the target or on an object above it is a hit on the target.
+bool hitsTarget(const engine::GameObject& hit, const engine::Transform& target) {
+    for (const engine::Transform* t = &target; t; t = t->parent())
+        if (hit.name() == t->gameObject().name()) return true;
+    return false;
+}
+}  // namespace
+
 void EnemyEye::update(float) {
     engine::Transform* eye = myTransform.get();
     engine::Transform* t = target.get();
@@ -39,7 +49,7 @@ void EnemyEye::update(float) {
 
     io::Hit hit;
     if (!io::linecast(world(), from, to, hit, static_cast<uint32_t>(layerMask))) return;
-    if (hit.object->name() != t->gameObject().name()) {
+    if (!hitsTarget(*hit.object, *t)) {
         brain->seePlayer = false;
         return;
     }

@@ -17,6 +17,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/enemies/EnemyAIHexla.h"
+#include "support/house_start.h"
 
 namespace hexla_house {
 
@@ -42,11 +43,9 @@ struct HexlaHouse : ::testing::Test {
         agent = hexla->getComponent<engine::NavMeshAgent>();
         ASSERT_NE(ai, nullptr);
         ASSERT_NE(agent, nullptr);
-        // The day cycle keeps the player in bed and her brain off until the first get-up; these
-        // tests start the day themselves, with the player up and about.
-        if (GameObject* gc = w().find("GameController"))
-            if (engine::Component* day = gc->getComponent("startNewDay")) day->setEnabled(false);
-        if (GameObject* p = w().findPath("Player")) p->setActive(true);
+        // The day cycle keeps the player in bed until the first morning and draws from the
+        // world's chance on its set-up; the tests start awake, without it.
+        testing_support::getUpAtOnce(w());
     }
 
     engine::World& w() { return *rt.world; }

@@ -1,7 +1,7 @@
 // The noise-to-catch run of the house through `fivedays sim`: the scene as shipped plus one file
 // that sets the stage (where Hexla and the player start, the candlestick knocked as the run
-// begins), the day flow held off and the player and her brain switched on from the command line,
-// the player's walk from an input script, and her flags watched in the trace.
+// begins), her brain switched on with --enable, the player's walk from an input script, and her
+// flags watched in the trace.
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,7 @@ TEST(HexlaRunner, TheTraceShowsNoiseSearchSightHuntAndCatchInOrder) {
     auto r = testing_support::runFivedays("sim --scene Scene --seconds 12 --assets " + (s.dir / "assets").string() +
                                           " --settings " + (s.dir / "settings.json").string() + " --input " +
                                           (s.dir / "walk.jsonl").string() + " --trace " + trace.string() +
-                                          " --disable GameController.startNewDay --enable Player"
-                                          " --enable HexlaParent.EnemyAIHexla" + watch);
+                                          " --awake --enable HexlaParent.EnemyAIHexla" + watch);
     ASSERT_EQ(r.code, 0) << r.output;
     auto t = firstTrue(trace);
     for (const char* f : {"hexlaHearObject", "HexlaSearching", "seePlayer", "huntPlayer", "hexlaIsFollow", "playerGetCaught"})

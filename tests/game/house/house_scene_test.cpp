@@ -10,6 +10,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/ui/elements.h"
 #include "support/house_start.h"
 
 using namespace engine;
