@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 
@@ -48,6 +49,8 @@ struct HexlaHouse : ::testing::Test {
             if (engine::Component* day = gc->getComponent("startNewDay")) day->setEnabled(false);
         if (GameObject* p = w().findPath("Player")) p->setActive(true);
     }
+
+    void TearDown() override { std::remove(settings.c_str()); }
 
     engine::World& w() { return *rt.world; }
     engine::PhysicsWorld& physics() { return *w().system<engine::PhysicsWorld>(); }
