@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 
@@ -47,6 +48,8 @@ struct HexlaHouse : ::testing::Test {
         // world's chance on its set-up; the tests start awake, without it.
         testing_support::getUpAtOnce(w());
     }
+
+    void TearDown() override { std::remove(settings.c_str()); }
 
     engine::World& w() { return *rt.world; }
     engine::PhysicsWorld& physics() { return *w().system<engine::PhysicsWorld>(); }
