@@ -8,29 +8,12 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
 
-// Each engine module is used as soon as it is part of the build; until then the calls that need
-// it do nothing and read back the resting state (no agent moves, no clip plays).
-#if __has_include("engine/nav/nav_mesh_agent.h")
-#define FIVEDAYS_IO_NAV 1
 #include "engine/nav/nav_mesh_agent.h"
-#endif
-#if __has_include("engine/anim/animation.h")
-#define FIVEDAYS_IO_ANIM 1
 #include "engine/anim/animation.h"
-#endif
-#if __has_include("engine/audio/audio.h")
-#define FIVEDAYS_IO_AUDIO 1
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#endif
-#if __has_include("engine/render/camera.h")
-#define FIVEDAYS_IO_CAMERA 1
 #include "engine/render/camera.h"
-#endif
-#if __has_include("engine/physics/rigid_body.h")
-#define FIVEDAYS_IO_RIGIDBODY 1
 #include "engine/physics/rigid_body.h"
-#endif
 
 namespace game::io {
 
@@ -39,13 +22,12 @@ using engine::Vec3;
 
 namespace {
 template <class T>
-[[maybe_unused]] T* comp(const GameObject* o) {
+T* comp(const GameObject* o) {
     return o ? o->getComponent<T>() : nullptr;
 }
 }  // namespace
 
 // ---- navigation
-#ifdef FIVEDAYS_IO_NAV
 bool hasAgent(const GameObject* o) { return comp<engine::NavMeshAgent>(o) != nullptr; }
 void agentSetSpeed(GameObject* o, float s) {
     if (auto* a = comp<engine::NavMeshAgent>(o)) a->speed = s;
@@ -73,19 +55,8 @@ bool agentOnMesh(const GameObject* o) {
     auto* a = comp<engine::NavMeshAgent>(o);
     return a && a->isOnNavMesh();
 }
-#else
-bool hasAgent(const GameObject*) { return false; }
-void agentSetSpeed(GameObject*, float) {}
-float agentSpeed(const GameObject*) { return 0; }
-void agentSetStoppingDistance(GameObject*, float) {}
-float agentStoppingDistance(const GameObject*) { return 0; }
-void agentSetDestination(GameObject*, Vec3) {}
-Vec3 agentVelocity(const GameObject*) { return Vec3(0); }
-bool agentOnMesh(const GameObject*) { return false; }
-#endif
 
 // ---- animation
-#ifdef FIVEDAYS_IO_ANIM
 void animCrossFade(GameObject* o, std::string_view clip) {
     auto* a = comp<engine::Animation>(o);
     if (a && a->state(std::string(clip))) a->crossFade(std::string(clip));
@@ -105,16 +76,8 @@ float animSpeed(const GameObject* o, std::string_view clip) {
     const engine::AnimationState* s = a ? a->state(std::string(clip)) : nullptr;
     return s ? s->speed : 1;
 }
-#else
-void animCrossFade(GameObject*, std::string_view) {}
-void animPlay(GameObject*, std::string_view) {}
-bool animIsPlaying(const GameObject*, std::string_view) { return false; }
-void animSetSpeed(GameObject*, std::string_view, float) {}
-float animSpeed(const GameObject*, std::string_view) { return 1; }
-#endif
 
 // ---- audio
-#ifdef FIVEDAYS_IO_AUDIO
 float audioVolume(const GameObject* o) {
     auto* s = comp<engine::AudioSource>(o);
     return s ? s->volume() : 0;
@@ -148,30 +111,14 @@ void playAtPoint(engine::World& w, const Sound& clip, Vec3 p) {
 void audioPauseAll(engine::World& w, bool paused) {
     if (auto* a = w.system<engine::Audio>()) a->setPaused(paused);
 }
-#else
-float audioVolume(const GameObject*) { return 0; }
-void audioSetVolume(GameObject*, float) {}
-void audioPlay(GameObject*) {}
-void audioStop(GameObject*) {}
-bool audioIsPlaying(const GameObject*) { return false; }
-void audioSetClip(GameObject*, const Sound&) {}
-void audioSetLoop(GameObject*, bool) {}
-void audioPlayOneShot(GameObject*, const Sound&) {}
-void playAtPoint(engine::World&, const Sound&, Vec3) {}
-void audioPauseAll(engine::World&, bool) {}
-#endif
 
 // ---- camera
-#ifdef FIVEDAYS_IO_CAMERA
 bool worldToViewport(const GameObject* o, Vec3 p, Vec3& out) {
     auto* c = comp<engine::Camera>(o);
     if (!c) return false;
     out = c->worldToViewportPoint(p);
     return true;
 }
-#else
-bool worldToViewport(const GameObject*, Vec3, Vec3&) { return false; }
-#endif
 
 // ---- physics
 bool raycast(engine::World& w, Vec3 origin, Vec3 dir, float maxDistance, Hit& hit, uint32_t layerMask) {
@@ -203,13 +150,9 @@ void setColliderEnabled(engine::Collider* c, bool on) {
     if (c) c->setEnabled(on);
 }
 
-#ifdef FIVEDAYS_IO_RIGIDBODY
 void rigidbodySetKinematic(GameObject* o, bool kinematic) {
     if (auto* r = comp<engine::RigidBody>(o)) r->setKinematic(kinematic);
 }
-#else
-void rigidbodySetKinematic(GameObject*, bool) {}
-#endif
 
 void ignoreCollisions(engine::World& w, engine::Collider* a, GameObject* other) {
     auto* p = w.system<engine::PhysicsWorld>();

@@ -15,9 +15,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/registry.h"
-#if __has_include("engine/audio/audio_clip.h")
 #include "engine/audio/audio_clip.h"
-#endif
 
 namespace engine {
 class Component;
@@ -29,13 +27,8 @@ class Collider;
 namespace game::io {
 
 // A sound clip named in the scene; an unset one plays nothing.
-#if __has_include("engine/audio/audio_clip.h")
 using Sound = engine::AssetRef<engine::AudioClip>;
 inline bool isSet(const Sound& s) { return static_cast<bool>(s); }
-#else
-using Sound = std::string;
-inline bool isSet(const Sound& s) { return !s.empty(); }
-#endif
 using SoundList = std::vector<Sound>;
 
 // ---- navigation agent on the object
