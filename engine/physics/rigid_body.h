@@ -11,6 +11,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class BulletPhysics;
+class RigidBody;
 
 enum class ForceMode {
     Force,           // newtons, over the next physics step
