@@ -281,13 +281,26 @@ struct Loader {
         }
         std::string path = entry["path"].get<std::string>();
         for (auto& item : entry.items())
-            if (const std::string& k = item.key(); k != "path" && k != "components" && k != "children" && k != "modify" && k != "comment")
+            if (const std::string& k = item.key(); k != "path" && k != "components" && k != "children" && k != "modify" &&
+                                                   k != "tag" && k != "active" && k != "comment")
                 error(path, "unknown key \"" + k + "\" in an extend entry");
         ctx.scope = nullptr;
         GameObject* o = world.findPath(path);
         if (!o) {
             error(path, "no object to extend");
             return;
+        }
+        if (entry.contains("tag")) {
+            if (entry["tag"].is_string())
+                o->setTag(entry["tag"].get<std::string>());
+            else
+                error(path, "tag must be a string");
+        }
+        if (entry.contains("active")) {
+            if (entry["active"].is_boolean())
+                o->setActive(entry["active"].get<bool>());
+            else
+                error(path, "active must be true or false");
         }
         if (entry.contains("components")) addComponents(o, entry["components"], path);
         if (entry.contains("modify")) applyModify(o, entry["modify"], path);

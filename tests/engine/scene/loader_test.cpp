@@ -141,7 +141,7 @@ TEST_F(LoaderFixture, DeepNestingIsAnErrorNotACrash) {
 
 TEST_F(LoaderFixture, AFileExtendsAnObjectOfAnotherFile) {
     engine::SceneFile a{"a.json", nlohmann::json::parse(R"({"objects": [{"name": "GameController"}]})")};
-    engine::SceneFile b{"b.json", nlohmann::json::parse(R"({"extend": [{"path": "GameController",
+    engine::SceneFile b{"b.json", nlohmann::json::parse(R"({"extend": [{"path": "GameController", "tag": "gc",
         "components": [{"type": "Fields", "i": 3, "obj": "GameController/Extra"}],
         "children": [{"name": "Extra"}]}]})")};
     auto errors = engine::loadSceneFiles(*t.world, {a, b}, &t.assets, t.layers);
@@ -150,6 +150,7 @@ TEST_F(LoaderFixture, AFileExtendsAnObjectOfAnotherFile) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->i, 3);
     EXPECT_EQ(f->obj.get(), t.path("GameController/Extra"));
+    EXPECT_EQ(t.find("GameController")->tag(), "gc");
     engine::SceneFile c{"c.json", nlohmann::json::parse(R"({"extend": [{"path": "Nowhere", "components": []}]})")};
     TestWorld fresh{false};
     errors = engine::loadSceneFiles(*fresh.world, {c}, &fresh.assets, fresh.layers);
