@@ -71,7 +71,13 @@ void animSetSpeed(engine::GameObject* o, const std::string& clip, float speed) {
 }
 
 void setAlpha(const ImageRef& img, float alpha) {
-    if (auto* i = img.get()) i->setAlpha(alpha);
+    auto* i = img.get();
+    if (!i) return;
+    i->setAlpha(alpha);
+    // A caption in the house is a clear image that holds its label: the label shows as much as
+    // the image does.
+    for (engine::GameObject* child : i->gameObject().children())
+        for (auto* t : child->getComponents<engine::Text>()) t->setAlpha(alpha);
 }
 
 float alphaOf(const ImageRef& img) {
