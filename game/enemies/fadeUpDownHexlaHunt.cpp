@@ -26,24 +26,7 @@ void fadeUpDownHexlaHunt::update(float dt) {
             endMusic();
         }
     } else if (!hexlaDead) {
-        if (startFade) {
-            if (!musicOn && fader::move(o, 0.2f, dt) >= kFull) {
-                fader::set(o, kFull);
-                musicOn = true;
-            }
-            if (!startMusic) {
-                startMusic = true;
-                io::audioPlay(&o);
-            }
-        } else {
-            musicOn = false;
-            startMusic = false;
-            if (fader::move(o, -0.1f, dt) == 0) {
-                startFade = false;
-                fader::set(o, 0);
-                io::audioStop(&o);
-            }
-        }
+        fader::riseOrFall(o, startFade, musicOn, startMusic, kFull, dt);
     } else {
         musicOn = false;
         startMusic = false;

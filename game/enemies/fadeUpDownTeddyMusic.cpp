@@ -8,24 +8,7 @@ namespace game {
 void fadeUpDownTeddyMusic::update(float dt) {
     engine::GameObject& o = gameObject();
     if (!playerCaught) {
-        if (startFade) {
-            if (!musicOn && fader::move(o, 0.2f, dt) >= 0.7f) {
-                fader::set(o, 0.7f);
-                musicOn = true;
-            }
-            if (!startMusic) {
-                startMusic = true;
-                io::audioPlay(&o);
-            }
-        } else {
-            musicOn = false;
-            startMusic = false;
-            if (fader::move(o, -0.1f, dt) == 0) {
-                startFade = false;
-                fader::set(o, 0);
-                io::audioStop(&o);
-            }
-        }
+        fader::riseOrFall(o, startFade, musicOn, startMusic, 0.7f, dt);
         return;
     }
     musicOn = false;
