@@ -104,16 +104,9 @@ void endDay::reset() {
     // Player and Hexla back at their start positions.
     if (auto* p = Player.get()) {
         p->setActive(false);
-        if (auto* at = PlayerStartPos.get()) {
-            p->transform().setPosition(at->position());
-            p->transform().setRotation(at->rotation());
-        }
+        placeAt(p, PlayerStartPos);
     }
-    if (auto* h = Hexla.get()) {
-        h->setActive(false);
-        if (auto* at = HexlaStartPos.get()) h->transform().setPosition(at->position());
-        h->setActive(true);
-    }
+    putBackAt(Hexla.get(), HexlaStartPos);
 
     // Buttons.
     setActive(crouchButton, false);

@@ -89,6 +89,20 @@ void fadeAlpha(const ImageRef& img, float target, float seconds) {
     if (auto* i = img.get()) i->crossFadeAlpha(target, seconds);
 }
 
+void placeAt(engine::GameObject* o, const TransformRef& at) {
+    auto* t = at.get();
+    if (!o || !t) return;
+    o->transform().setPosition(t->position());
+    o->transform().setRotation(t->rotation());
+}
+
+void putBackAt(engine::GameObject* o, const TransformRef& at) {
+    if (!o) return;
+    o->setActive(false);
+    if (auto* t = at.get()) o->transform().setPosition(t->position());
+    o->setActive(true);
+}
+
 void setImageEnabled(const ImageRef& img, bool on) {
     if (auto* i = img.get()) i->setEnabled(on);
 }

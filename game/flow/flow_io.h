@@ -41,6 +41,11 @@ void setComponentEnabled(engine::Component* c, bool on);
 // ---- objects
 void setActive(const ObjRef& o, bool on);
 bool activeSelf(const ObjRef& o);
+// Puts an object at a start point, turned as the point is.
+void placeAt(engine::GameObject* o, const TransformRef& at);
+// Puts Hexla back at her start point; she is switched off and on around the move, so that her
+// agent starts from there rather than walking back to where she stood.
+void putBackAt(engine::GameObject* o, const TransformRef& at);
 // Object found by name among the active objects of the world.
 engine::GameObject* findObject(engine::World& w, std::string_view name);
 

@@ -91,16 +91,8 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
     setActive(shootButtonHolder, true);
     setActive(dropButton, false);
     setActive(playerInBedCam, true);
-    if (auto* p = Player.get())
-        if (auto* at = PlayerStartPos.get()) {
-            p->transform().setPosition(at->position());
-            p->transform().setRotation(at->rotation());
-        }
-    if (auto* h = Hexla.get()) {
-        h->setActive(false);
-        if (auto* at = HexlaStartPos.get()) h->transform().setPosition(at->position());
-        h->setActive(true);
-    }
+    placeAt(Player.get(), PlayerStartPos);
+    putBackAt(Hexla.get(), HexlaStartPos);
     setActive(crouchButton, false);
     setActive(optionButton, false);
     setActive(spraySoundholder, false);
