@@ -1142,22 +1142,31 @@ struct BulletPhysics::Impl {
             }
             liftDone = std::min(go, lift);
         }
-        // Side: collide and slide along what is hit. Steep faces are walls: the slide stays level.
-        Vec3 move = h;
-        for (int i = 0; i < 4; ++i) {
+        // One sweep along `move`: goes as far as it can less the skin and records the hit; false
+        // when nothing was hit (the whole move was made). `rest` is what is left of the move.
+        auto advance = [&](Vec3 move, SweepHit& s, Vec3& rest) {
             float len = glm::length(move);
-            if (len < kMinMove) break;
             Vec3 dir = move / len;
-            SweepHit s = sweep(p, pos, dir, len + skin);
+            s = sweep(p, pos, dir, len + skin);
             if (!s.hit) {
                 pos += move;
-                break;
+                return false;
             }
             float go = std::clamp(s.dist - skin, 0.0f, len);
             if (go < kMinMove) go = 0;
             pos += dir * go;
             a.hits.push_back(s);
-            Vec3 rest = dir * (len - go), n = s.normal;
+            rest = dir * (len - go);
+            return true;
+        };
+        // Side: collide and slide along what is hit. Steep faces are walls: the slide stays level.
+        Vec3 move = h;
+        for (int i = 0; i < 4; ++i) {
+            if (glm::length(move) < kMinMove) break;
+            SweepHit s;
+            Vec3 rest;
+            if (!advance(move, s, rest)) break;
+            Vec3 n = s.normal;
             if (n.y >= cosLimit && s.point.y <= stepTop) {
                 rest -= n * glm::dot(rest, n);
             } else {
@@ -1178,18 +1187,10 @@ struct BulletPhysics::Impl {
         float down = liftDone + std::max(-v, 0.0f);
         move = Vec3(0, -down, 0);
         for (int i = 0; i < 4; ++i) {
-            float len = glm::length(move);
-            if (len < kMinMove) break;
-            Vec3 dir = move / len;
-            SweepHit s = sweep(p, pos, dir, len + skin);
-            if (!s.hit) {
-                pos += move;
-                break;
-            }
-            float go = std::clamp(s.dist - skin, 0.0f, len);
-            if (go < kMinMove) go = 0;
-            pos += dir * go;
-            a.hits.push_back(s);
+            if (glm::length(move) < kMinMove) break;
+            SweepHit s;
+            Vec3 rest;
+            if (!advance(move, s, rest)) break;
             Vec3 n = s.normal;
             if (n.y > 1e-3f) {
                 a.ground = true;
@@ -1200,7 +1201,6 @@ struct BulletPhysics::Impl {
                 a.groundWalkable = true;
                 break;
             }
-            Vec3 rest = dir * (len - go);
             rest -= n * glm::dot(rest, n);
             rest.y = std::min(rest.y, 0.0f);
             move = rest;
