@@ -57,53 +57,10 @@ bool agentOnMesh(const GameObject* o) {
 }
 
 // ---- animation
-void animCrossFade(GameObject* o, std::string_view clip) {
-    auto* a = comp<engine::Animation>(o);
-    if (a && a->state(std::string(clip))) a->crossFade(std::string(clip));
-}
-void animPlay(GameObject* o, std::string_view clip) {
-    if (auto* a = comp<engine::Animation>(o)) a->play(std::string(clip));
-}
-bool animIsPlaying(const GameObject* o, std::string_view clip) {
-    auto* a = comp<engine::Animation>(o);
-    return a && a->isPlaying(std::string(clip));
-}
-void animSetSpeed(GameObject* o, std::string_view clip, float speed) {
-    if (auto* a = comp<engine::Animation>(o)) a->setSpeed(std::string(clip), speed);
-}
-float animSpeed(const GameObject* o, std::string_view clip) {
-    auto* a = comp<engine::Animation>(o);
-    const engine::AnimationState* s = a ? a->state(std::string(clip)) : nullptr;
-    return s ? s->speed : 1;
-}
 
 // ---- audio
-float audioVolume(const GameObject* o) {
-    auto* s = comp<engine::AudioSource>(o);
-    return s ? s->volume() : 0;
-}
-void audioSetVolume(GameObject* o, float v) {
-    if (auto* s = comp<engine::AudioSource>(o)) s->setVolume(v);
-}
-void audioPlay(GameObject* o) {
-    if (auto* s = comp<engine::AudioSource>(o)) s->play();
-}
-void audioStop(GameObject* o) {
-    if (auto* s = comp<engine::AudioSource>(o)) s->stop();
-}
-bool audioIsPlaying(const GameObject* o) {
-    auto* s = comp<engine::AudioSource>(o);
-    return s && s->isPlaying();
-}
-void audioSetClip(GameObject* o, const Sound& clip) {
-    if (auto* s = comp<engine::AudioSource>(o)) s->clip = clip;
-}
 void audioSetLoop(GameObject* o, bool loop) {
     if (auto* s = comp<engine::AudioSource>(o)) s->loop = loop;
-}
-void audioPlayOneShot(GameObject* o, const Sound& clip) {
-    auto* s = comp<engine::AudioSource>(o);
-    if (s && clip) s->playOneShot(clip);
 }
 void playAtPoint(engine::World& w, const Sound& clip, Vec3 p) {
     if (clip) engine::playClipAtPoint(w, clip, p);

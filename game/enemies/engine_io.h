@@ -7,6 +7,7 @@
 // game component it needs, is not there: a reference the scene left empty, a module that is not
 // part of the build, a Part whose component is not on the object. Nothing here throws.
 
+#include "game/common/clip_calls.h"
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -43,23 +44,23 @@ bool agentOnMesh(const engine::GameObject* o);
 
 // ---- legacy clips of the object's animation
 // Fades to the clip (the default fade); a clip the object lacks does nothing.
-void animCrossFade(engine::GameObject* o, std::string_view clip);
+using calls::animCrossFade;
+using calls::animPlay;
+using calls::animIsPlaying;
+using calls::animSetSpeed;
+using calls::animSpeed;
+using calls::audioVolume;
+using calls::audioSetVolume;
+using calls::audioPlay;
+using calls::audioStop;
+using calls::audioIsPlaying;
+using calls::audioSetClip;
+using calls::audioPlayOneShot;
 // Plays the clip; a clip already playing continues.
-void animPlay(engine::GameObject* o, std::string_view clip);
-bool animIsPlaying(const engine::GameObject* o, std::string_view clip);
-void animSetSpeed(engine::GameObject* o, std::string_view clip, float speed);
-float animSpeed(const engine::GameObject* o, std::string_view clip);
 
 // ---- the object's audio source
-float audioVolume(const engine::GameObject* o);
 // Clamped to [0, 1] by the source.
-void audioSetVolume(engine::GameObject* o, float v);
-void audioPlay(engine::GameObject* o);
-void audioStop(engine::GameObject* o);
-bool audioIsPlaying(const engine::GameObject* o);
-void audioSetClip(engine::GameObject* o, const Sound& clip);
 void audioSetLoop(engine::GameObject* o, bool loop);
-void audioPlayOneShot(engine::GameObject* o, const Sound& clip);
 // A free-standing one-off sound at a point, full volume.
 void playAtPoint(engine::World& w, const Sound& clip, engine::Vec3 p);
 // Pauses or resumes every sound of the world.

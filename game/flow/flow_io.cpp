@@ -58,17 +58,8 @@ bool activeSelf(const ObjRef& o) {
 
 engine::GameObject* findObject(engine::World& w, std::string_view name) { return w.find(name); }
 
-void animPlay(engine::GameObject* o, const std::string& clip) {
-    if (auto* a = o ? o->getComponent<engine::Animation>() : nullptr) a->play(clip);
-}
 
-void animCrossFade(engine::GameObject* o, const std::string& clip) {
-    if (auto* a = o ? o->getComponent<engine::Animation>() : nullptr) a->crossFade(clip);
-}
 
-void animSetSpeed(engine::GameObject* o, const std::string& clip, float speed) {
-    if (auto* a = o ? o->getComponent<engine::Animation>() : nullptr) a->setSpeed(clip, speed);
-}
 
 void setAlpha(const ImageRef& img, float alpha) {
     auto* i = img.get();

@@ -3,6 +3,7 @@
 // and field or method names, so that a component missing from its object (an empty reference,
 // an object without it, a class not in this build) makes the call do nothing instead of failing.
 
+#include "game/common/clip_calls.h"
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -50,9 +51,9 @@ void putBackAt(engine::GameObject* o, const TransformRef& at);
 engine::GameObject* findObject(engine::World& w, std::string_view name);
 
 // ---- legacy clips
-void animPlay(engine::GameObject* o, const std::string& clip);
-void animCrossFade(engine::GameObject* o, const std::string& clip);
-void animSetSpeed(engine::GameObject* o, const std::string& clip, float speed);
+using calls::animPlay;
+using calls::animCrossFade;
+using calls::animSetSpeed;
 
 // ---- canvas images
 void setAlpha(const ImageRef& img, float alpha);

@@ -64,44 +64,7 @@ bool raycastTag(engine::World& w, Vec3 origin, Vec3 direction, float maxDistance
     return true;
 }
 
-void animPlay(GameObject* o, std::string_view clip) {
-    if (auto* a = comp<engine::Animation>(o)) a->play(std::string(clip));
-}
-void animStop(GameObject* o, std::string_view clip) {
-    if (auto* a = comp<engine::Animation>(o)) a->stop(std::string(clip));
-}
-bool animIsPlaying(const GameObject* o, std::string_view clip) {
-    auto* a = comp<engine::Animation>(o);
-    return a && a->isPlaying(std::string(clip));
-}
-void animSetSpeed(GameObject* o, std::string_view clip, float speed) {
-    if (auto* a = comp<engine::Animation>(o)) a->setSpeed(std::string(clip), speed);
-}
-float animSpeed(const GameObject* o, std::string_view clip) {
-    auto* a = comp<engine::Animation>(o);
-    const engine::AnimationState* s = a ? a->state(std::string(clip)) : nullptr;
-    return s ? s->speed : 1;
-}
 
-void audioStop(GameObject* o) {
-    if (auto* s = comp<engine::AudioSource>(o)) s->stop();
-}
-void audioPlayOneShot(GameObject* o, const SoundClip& clip) {
-    if (auto* s = comp<engine::AudioSource>(o)) s->playOneShot(clip);
-}
-void audioSetClip(GameObject* o, const SoundClip& clip) {
-    if (auto* s = comp<engine::AudioSource>(o)) s->clip = clip;
-}
-void audioPlay(GameObject* o) {
-    if (auto* s = comp<engine::AudioSource>(o)) s->play();
-}
-float audioVolume(const GameObject* o) {
-    auto* s = comp<engine::AudioSource>(o);
-    return s ? s->volume() : 0;
-}
-void audioSetVolume(GameObject* o, float volume) {
-    if (auto* s = comp<engine::AudioSource>(o)) s->setVolume(volume);
-}
 void playClipAtPoint(engine::World& w, const SoundClip& clip, Vec3 position) {
     if (clip) engine::playClipAtPoint(w, clip, position);
 }

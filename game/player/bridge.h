@@ -5,6 +5,7 @@
 // without the needed engine component (a scene that left it out, an object already gone) is
 // skipped, never a crash.
 
+#include "game/common/clip_calls.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,21 +53,21 @@ engine::Vec3 gravity(engine::World& w);
 bool raycastTag(engine::World& w, engine::Vec3 origin, engine::Vec3 direction, float maxDistance, std::string& tag);
 
 // ---- legacy clips of an object's animation
-void animPlay(engine::GameObject* o, std::string_view clip);
-void animStop(engine::GameObject* o, std::string_view clip);
-bool animIsPlaying(const engine::GameObject* o, std::string_view clip);
-void animSetSpeed(engine::GameObject* o, std::string_view clip, float speed);
-float animSpeed(const engine::GameObject* o, std::string_view clip);
+using calls::animPlay;
+using calls::animStop;
+using calls::animIsPlaying;
+using calls::animSetSpeed;
+using calls::animSpeed;
+using calls::audioStop;
+using calls::audioPlayOneShot;
+using calls::audioSetClip;
+using calls::audioPlay;
+using calls::audioVolume;
+using calls::audioSetVolume;
 
 // ---- the object's audio source
-void audioStop(engine::GameObject* o);
-void audioPlayOneShot(engine::GameObject* o, const SoundClip& clip);
 // Sets the source's clip without starting it.
-void audioSetClip(engine::GameObject* o, const SoundClip& clip);
 // Starts the source from the beginning of its clip.
-void audioPlay(engine::GameObject* o);
-float audioVolume(const engine::GameObject* o);
-void audioSetVolume(engine::GameObject* o, float volume);
 // A free-standing one-off sound at a world position.
 void playClipAtPoint(engine::World& w, const SoundClip& clip, engine::Vec3 position);
 
