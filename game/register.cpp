@@ -6,6 +6,7 @@
 #include "game/house/register.h"
 #include "game/house/register_noise.h"
 #include "game/player/register.h"
+#include "game/shell/register.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void registerAll(engine::Registry& r) {
     house::registerHouseNoise(r);
     enemies::registerClasses(r);
     registerFlow(r);
+    registerShell(r);
 }
 
 }  // namespace game
