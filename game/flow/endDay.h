@@ -21,6 +21,8 @@ class AudioSource;
 
 namespace game {
 
+class AdsManager;
+
 class startNewDay;
 
 class endDay : public engine::Component {
@@ -84,7 +86,7 @@ public:
     engine::Ref<engine::GameObject> remoteButton;
     engine::Ref<engine::GameObject> remoteAndSprayButtonParent;
     // Found when the component starts (none of them is set in the scene).
-    engine::Ref<engine::Component> ads;
+    engine::Ref<AdsManager> ads;
     engine::Ref<startNewDay> DayCounterFetcher;
     engine::Ref<engine::AudioSource> SkibidiSound;
 
@@ -104,6 +106,5 @@ private:
 // Shared by both ends of the day: the sprung traps are found by their tag and destroyed.
 void destroySprungTraps(engine::World& w, std::vector<engine::Ref<engine::GameObject>>& list);
 // Finds the ad hub by its object name; empty when there is none.
-engine::Ref<engine::Component> findAdHub(engine::World& w);
 
 }  // namespace game

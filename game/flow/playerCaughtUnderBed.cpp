@@ -9,12 +9,13 @@
 #include "game/flow/flow_io.h"
 #include "game/flow/resetDay.h"
 #include "game/flow/startNewDay.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
 
 using namespace flow;
 
-void playerCaughtUnderBed::start() { ads = findAdHub(world()); }
+void playerCaughtUnderBed::start() { ads = AdsManager::find(world()); }
 
 void playerCaughtUnderBed::beartrapDestroy() { destroySprungTraps(world(), beartraps); }
 
@@ -65,8 +66,8 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
     setActive(joystick, false);
     co_await engine::wait(2.0f);
 
-    if (ads.get()) {
-        callMethod(ads.get(), "ShowInterstitial");
+    if (auto* hub = ads.get()) {
+        hub->ShowInterstitial();
         log("Under Bed");
     }
     setField(comp(soundHolder2, "backgroundSound"), "fadeDown", true);

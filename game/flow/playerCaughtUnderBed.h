@@ -18,6 +18,8 @@ class TouchLook;
 
 namespace game {
 
+class AdsManager;
+
 class playerCaughtUnderBed : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
@@ -57,7 +59,7 @@ public:
     Obj bastuSteamHolder;
     Obj spraySoundholder;
     Obj remoteAndSprayButtonParent;
-    engine::Ref<engine::Component> ads;  // found when the component starts
+    engine::Ref<AdsManager> ads;  // found when the component starts
 
     void start() override;
     engine::Routine EndDayUnderBed();

@@ -8,6 +8,7 @@
 #include "engine/ui/elements.h"
 #include "game/flow/endDay.h"
 #include "game/flow/flow_io.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
 
@@ -27,17 +28,18 @@ void backToMenu(engine::World& w, engine::GameObject* gameController) {
     w.loadScene("Menu");
 }
 
-void playerDead::start() { ads = findAdHub(world()); }
+void playerDead::start() { ads = AdsManager::find(world()); }
 
 void playerDead::fadeBlack(float alpha, float seconds) { fadeAlpha(blackScreenTexture, alpha, seconds); }
 
 void playerDead::requestAd() {
-    if (ads.get()) callMethod(ads.get(), "RequestInterstitial");
+    if (auto* hub = ads.get()) hub->RequestInterstitial();
 }
 
 void playerDead::showAd(const char* line) {
-    if (!ads.get()) return;
-    callMethod(ads.get(), "ShowInterstitial");
+    auto* hub = ads.get();
+    if (!hub) return;
+    hub->ShowInterstitial();
     log(line);
 }
 

@@ -13,6 +13,7 @@
 #include "game/flow/endDay.h"
 #include "game/flow/flow_io.h"
 #include "game/flow/playerDead.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ void startNewDay::drawPiecePlace() {
 engine::Routine startNewDay::setUpAndFirstMorning() {
     log("Start new Day .cs");
     AdsTimer = 0;
-    ads = findAdHub(world());
+    ads = AdsManager::find(world());
 
     switch (setting("DiffData")) {
         case Normal:
@@ -134,21 +135,21 @@ engine::Routine startNewDay::setUpAndFirstMorning() {
     setComponentEnabled(comp(Hexla, "EnemyAIHexla"), true);
     setActive(mittPrick, true);
     setActive(kliverUrBedLjud, false);
-    if (ads.get()) callMethod(ads.get(), "RequestInterstitial");
+    if (auto* hub = ads.get()) hub->RequestInterstitial();
 }
 
 void startNewDay::practiseAdTimer() {
     AdsTimer += 1;
     log(std::to_string(AdsTimer));
     if (AdsTimer == 30) {
-        if (ads.get()) callMethod(ads.get(), "RequestInterstitial");
+        if (auto* hub = ads.get()) hub->RequestInterstitial();
         setActive(NotifUser, true);
     }
     if (AdsTimer >= 41) {
         AdsTimer = 0;
         setActive(NotifUser, false);
-        if (ads.get()) {
-            callMethod(ads.get(), "ShowInterstitial");
+        if (auto* hub = ads.get()) {
+            hub->ShowInterstitial();
             log("Ads in Practice Mode");
         }
     }
@@ -326,7 +327,7 @@ engine::Routine startNewDay::newDay() {
     }
     if (day == 4)
         if (auto* src = gameObject().getComponent<engine::AudioSource>()) src->playOneShot(SquidSound);
-    if (day <= kLastPlainDay && ads.get()) callMethod(ads.get(), "RequestInterstitial");
+    if (auto* hub = ads.get(); hub && day <= kLastPlainDay) hub->RequestInterstitial();
 }
 
 void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {

@@ -20,6 +20,8 @@ class Transform;
 
 namespace game {
 
+class AdsManager;
+
 class startNewDay : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
@@ -105,7 +107,7 @@ public:
     Obj allTexts;
     Obj bloodHanging;
     Obj rats;
-    engine::Ref<engine::Component> ads;  // found when the component starts
+    engine::Ref<AdsManager> ads;  // found when the component starts
     int AdsTimer = 0;
     engine::AssetRef<engine::AudioClip> SquidSound;
 

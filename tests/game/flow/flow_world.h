@@ -1,8 +1,9 @@
 #pragma once
 // A small house for the tests of the course of a game: the day's components on their objects,
 // and stand-ins, under the other subsystems' class names, for the components these reach by
-// name (Hexla's record, the controller, the rays, the sound holders, the ad hub). A stand-in
-// carries the fields the game flow writes and records the methods called on it.
+// name (Hexla's record, the controller, the rays, the sound holders). A stand-in carries the
+// fields the game flow writes and records the methods called on it. The ad hub is the real one,
+// on the scripted network; its calls are counted from the lines it writes.
 
 #include <cmath>
 #include <map>
@@ -18,6 +19,7 @@
 #include "engine/scene/registry.h"
 #include "game/flow/register.h"
 #include "game/player/playerInBeartrap.h"
+#include "game/shell/register.h"
 
 namespace flow_test {
 
@@ -69,8 +71,6 @@ public:
     FLOW_STANDIN_METHOD(hexlaCaughtPlayerReset)
     FLOW_STANDIN_METHOD(cleanUp)
     FLOW_STANDIN_METHOD(startTextSound)
-    FLOW_STANDIN_METHOD(RequestInterstitial)
-    FLOW_STANDIN_METHOD(ShowInterstitial)
 #undef FLOW_STANDIN_METHOD
 
     static void describe(engine::ClassInfo<StandIn>& c);
@@ -79,51 +79,82 @@ public:
 inline void StandIn::describe(engine::ClassInfo<StandIn>& c) {
     using S = StandIn;
 #define F(name) c.field(#name, &S::name);
-    F(playerHidingUnderBed) F(playerHidingInCoffin) F(playerHidingInCoffinBackyard) F(playerHidingInCar)
-    F(hidingUnderBed1) F(hidingUnderBed2) F(hidingUnderBed3) F(hidingInCoffin4) F(hidingInCoffinBY) F(hidingInCar)
-    F(dontHitPlayer) F(playerCaughtLastTime) F(ragdollSpawn) F(playerGetCaught) F(attackingPlayer) F(huntPlayer)
-    F(playerFallDeath) F(playerInHole) F(spiderIsDead) F(hitByPepper) F(hitByPepperStart) F(hexlaPepperReact)
-    F(HexlaGonnaSmack) F(hexlaStandBesideCar) F(playerInPrison) F(prisondoorClosed) F(hexlaLookUnderBed)
-    F(playerNearHexla) F(playerHaveTeddy) F(playerHiding) F(hexlaInBastu) F(bastuTimeOff) F(timerBed) F(bastuTimer)
-    F(bastuDoorTimer) F(seeRange) F(forwardSpeed) F(backwardSpeed) F(sidestepSpeed) F(day2) F(day3) F(playerTaken)
-    F(playerFallDead) F(freezeON) F(freezeOFF) F(playerCaught) F(fadeUp) F(fadeDown) F(PlayerHiding) F(textOnOff)
-    F(travelDown) F(lookAtHexla)
+    F(playerHidingUnderBed)
+    F(playerHidingInCoffin)
+    F(playerHidingInCoffinBackyard) F(playerHidingInCar) F(hidingUnderBed1) F(hidingUnderBed2) F(hidingUnderBed3)
+        F(hidingInCoffin4) F(hidingInCoffinBY) F(hidingInCar) F(dontHitPlayer) F(playerCaughtLastTime) F(ragdollSpawn)
+            F(playerGetCaught) F(attackingPlayer) F(huntPlayer) F(playerFallDeath) F(playerInHole) F(spiderIsDead)
+                F(hitByPepper) F(hitByPepperStart) F(hexlaPepperReact) F(HexlaGonnaSmack) F(hexlaStandBesideCar)
+                    F(playerInPrison) F(prisondoorClosed) F(hexlaLookUnderBed) F(playerNearHexla) F(playerHaveTeddy)
+                        F(playerHiding) F(hexlaInBastu) F(bastuTimeOff) F(timerBed) F(bastuTimer) F(bastuDoorTimer)
+                            F(seeRange) F(forwardSpeed) F(backwardSpeed) F(sidestepSpeed) F(day2) F(day3) F(playerTaken)
+                                F(playerFallDead) F(freezeON) F(freezeOFF) F(playerCaught) F(fadeUp) F(fadeDown)
+                                    F(PlayerHiding) F(textOnOff) F(travelDown) F(lookAtHexla)
 #undef F
-    c.method("stopwalk", &S::m_stopwalk)
-        .method("standUp", &S::m_standUp)
-        .method("CheckInventory", &S::m_CheckInventory)
-        .method("playerCaught", &S::m_playerCaught)
-        .method("playerCaughtNightmare", &S::m_playerCaughtNightmare)
-        .method("hexlaCaughtPlayerReset", &S::m_hexlaCaughtPlayerReset)
-        .method("cleanUp", &S::m_cleanUp)
-        .method("startTextSound", &S::m_startTextSound)
-        .method("RequestInterstitial", &S::m_RequestInterstitial)
-        .method("ShowInterstitial", &S::m_ShowInterstitial);
+                                        c.method("stopwalk", &S::m_stopwalk)
+                                            .method("standUp", &S::m_standUp)
+                                            .method("CheckInventory", &S::m_CheckInventory)
+                                            .method("playerCaught", &S::m_playerCaught)
+                                            .method("playerCaughtNightmare", &S::m_playerCaughtNightmare)
+                                            .method("hexlaCaughtPlayerReset", &S::m_hexlaCaughtPlayerReset)
+                                            .method("cleanUp", &S::m_cleanUp)
+                                            .method("startTextSound", &S::m_startTextSound);
 }
 
-inline const char* const kStandInClasses[] = {
-    "EnemyAIHexla",   "EnemyEye",       "FPSControllerNEW",   "Footsteps",          "openDoors",
-    "PickUp",         "InventoryController", "playerCrawl",  "soundEffects",       "hexlaRestart",
-    "PlayerFreeze",   "fadeUpDownTeddyMusic", "fadeUpDownHexlaHunt", "backgroundSound", "coffinButton",
-    "coffinButtonBackyard", "insideCarButton", "bedButton",  "bedButton2",         "bedButton3",
-    "bedEyes",        "bedEyes2",       "bedEyes3",           "spiderControll",     "furnitureControlls",
-    "HexlaGoneText",  "SoundEffectsPlayerInBed", "TextInactivate", "AdsManager"};
+inline const char* const kStandInClasses[] = {"EnemyAIHexla",
+                                              "EnemyEye",
+                                              "FPSControllerNEW",
+                                              "Footsteps",
+                                              "openDoors",
+                                              "PickUp",
+                                              "InventoryController",
+                                              "playerCrawl",
+                                              "soundEffects",
+                                              "hexlaRestart",
+                                              "PlayerFreeze",
+                                              "fadeUpDownTeddyMusic",
+                                              "fadeUpDownHexlaHunt",
+                                              "backgroundSound",
+                                              "coffinButton",
+                                              "coffinButtonBackyard",
+                                              "insideCarButton",
+                                              "bedButton",
+                                              "bedButton2",
+                                              "bedButton3",
+                                              "bedEyes",
+                                              "bedEyes2",
+                                              "bedEyes3",
+                                              "spiderControll",
+                                              "furnitureControlls",
+                                              "HexlaGoneText",
+                                              "SoundEffectsPlayerInBed",
+                                              "TextInactivate"};
 
 struct FlowWorld {
     engine::Registry registry;
     engine::AssetStore assets;
     std::vector<std::string> layers;
     std::unique_ptr<engine::World> world;
+    std::map<std::string, int> hubCalls;  // calls of the ad hub in this world
 
     FlowWorld() {
         engine::registerEngineClasses(registry);
         game::playerInBeartrap::describe(registry.add<game::playerInBeartrap>("playerInBeartrap"));
         game::registerFlow(registry);
+        game::registerShell(registry);
         for (const char* name : kStandInClasses) StandIn::describe(registry.add<StandIn>(name));
         world = std::make_unique<engine::World>(&registry);
         layers.assign(32, "");
         layers[0] = "Default";
         engine::installModules(*world, nullptr);
+        // "RequestInterstitial : ..." and "ShowInterstitial : ...": one line per call of the hub.
+        world->log().addSink([this](std::string_view line) {
+            for (const char* m : {"RequestInterstitial", "ShowInterstitial"})
+                if (line.rfind(std::string(m) + " : ", 0) == 0) {
+                    ++hubCalls[m];
+                    ++callTally()[m];
+                }
+        });
         for (const char* clip : {"PlayerDie", "PlayerInBed", "PlayerInBed2", "PlayerInBed3", "InnerdoorClose_d2",
                                  "SmallDoorClose_d1", "Garde1Close_d1", "Loda1Close", "Loda2Close", "KylClose",
                                  "HexlaPush"}) {
