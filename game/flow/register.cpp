@@ -1,14 +1,17 @@
 #include "game/flow/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/flow/BetweenScenesValues.h"
 #include "game/flow/GameOverScene4.h"
 #include "game/flow/NeedToGetOuttrigger.h"
+#include "game/flow/StartTrailer.h"
 #include "game/flow/endDay.h"
 #include "game/flow/gameOverScenes.h"
 #include "game/flow/playerCaught.h"
 #include "game/flow/playerCaughtUnderBed.h"
 #include "game/flow/playerDead.h"
 #include "game/flow/resetDay.h"
+#include "game/flow/splashScreenStart.h"
 #include "game/flow/startNewDay.h"
 
 namespace game {
@@ -23,6 +26,9 @@ void registerFlow(engine::Registry& r) {
     playerDead::describe(r.add<playerDead>("playerDead"));
     GameOverScene4::describe(r.add<GameOverScene4>("GameOverScene4"));
     gameOverScenes::describe(r.add<gameOverScenes>("gameOverScenes"));
+    splashScreenStart::describe(r.add<splashScreenStart>("splashScreenStart"));
+    StartTrailer::describe(r.add<StartTrailer>("StartTrailer"));
+    BetweenScenesValues::describe(r.add<BetweenScenesValues>("BetweenScenesValues"));
 }
 
 }  // namespace game
