@@ -74,6 +74,7 @@ bool Browser::openURL(std::string_view url) {
         return false;
     }
     opened_.emplace_back(url);
+    if (log_) log_->write("browser: open " + std::string(url));
     if (!opener_) return true;
     if (!opener_->open({std::string(url)}, why)) {
         if (log_) log_->write("browser: " + why);

@@ -41,7 +41,7 @@ private:
 class Browser {
 public:
     // Checks an address and hands it to the opener. False (and a log line) when it is refused
-    // or the opener failed. Every accepted address is recorded.
+    // or the opener failed. Every accepted address is recorded and written to the log.
     bool openURL(std::string_view url);
 
     // Whether an address may be opened; false with the reason.

@@ -68,6 +68,7 @@ TEST(Browser, AddressesAreOpenedAsOneArgumentOrRefused) {
         if (c.opened) {
             ASSERT_EQ(rec->calls.size(), before + 1) << c.url;
             EXPECT_EQ(rec->calls.back(), std::vector<std::string>{c.url}) << c.url;
+            EXPECT_TRUE(log.contains("browser: open " + c.url)) << c.url;
         } else {
             EXPECT_EQ(rec->calls.size(), before) << c.url;
             ASSERT_EQ(log.recent().size(), 1u) << c.url;
