@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "app/runtime.h"
 #include "app/sim.h"
 #ifdef FIVEDAYS_HAS_FRONTEND
 #include "app/desktop/desktop.h"
@@ -32,8 +33,10 @@ int main(int argc, char** argv) {
     // Front-end options (--scene, --screenshot...) go to the window; a negative answer means
     // there is no display.
     if (auto* fe = app::findCommand("desktop")) {
+        app::setDesktopServices(true);
         int code = fe->run(args, std::cout, std::cerr);
         if (code >= 0) return code;
+        app::setDesktopServices(false);
         std::cerr << "fivedays: no display; running the house headless instead\n";
     }
     return app::runSim({"--scene", "Scene", "--seconds", "30"}, std::cout, std::cerr);
