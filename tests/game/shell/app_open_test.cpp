@@ -138,3 +138,20 @@ TEST(AppOpen, TheHandlerOutlivesTheSceneThatStartedIt) {
     r.awayAndBack();
     EXPECT_EQ(r.shows(), 1);
 }
+
+TEST(AppOpen, TwoStartsListenTwiceYetOneReturnShowsOneAd) {
+    AppRun r;
+    for (auto& e : r.tw.load(R"({"objects": [{"name": "AdOpenSplash2", "components": [{"type": "AdOpenSplash"}]}]})"))
+        ADD_FAILURE() << e;
+    r.tw.step();
+    EXPECT_EQ(r.loads(), 2);  // every start asks for an ad
+    r.tw.stepSeconds(0.6f);
+    r.awayAndBack();  // both listeners hear the return in the same frame
+    r.tw.step();
+    EXPECT_EQ(r.shows(), 1);
+    int displayed = 0;
+    for (auto& line : r.tw.world->log().recent()) displayed += line == "Displayed app open ad";
+    EXPECT_EQ(displayed, 1);
+    r.tw.stepSeconds(1.1f);
+    EXPECT_EQ(r.loads(), 3);  // one new request after the close
+}
