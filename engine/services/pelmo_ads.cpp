@@ -25,10 +25,7 @@ void InterstitialAd::show() {
 
 void InterstitialAd::destroy() {
     if (state_ == State::Destroyed) return;
-    if (state_ == State::Showing && network_->panelAd_ == this) {
-        network_->panel_.close(false);
-        network_->panelAd_ = nullptr;
-    }
+    if (state_ == State::Showing) network_->takeDownPanelOf(this);
     state_ = State::Destroyed;
     onAdLoaded.clear();
     onAdFailedToLoad.clear();
@@ -44,10 +41,7 @@ void AppOpenAd::show() {
 }
 
 void AppOpenAd::destroy() {
-    if (state_ == State::Showing && network_->panelAd_ == this) {
-        network_->panel_.close(false);
-        network_->panelAd_ = nullptr;
-    }
+    if (state_ == State::Showing) network_->takeDownPanelOf(this);
     state_ = State::Destroyed;
 }
 
@@ -68,6 +62,12 @@ public:
 }  // namespace
 
 void PelmoAds::log(const std::string& line) { world().log().write(line); }
+
+void PelmoAds::takeDownPanelOf(const void* ad) {
+    if (panelAd_ != ad) return;
+    panel_.close(false);
+    panelAd_ = nullptr;
+}
 
 void PelmoAds::initialize(std::function<void()> onComplete) {
     ++counts_.initializations;

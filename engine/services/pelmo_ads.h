@@ -132,6 +132,8 @@ private:
     void show(const std::shared_ptr<pelmo::InterstitialAd>& ad);
     void show(const std::shared_ptr<pelmo::AppOpenAd>& ad);
     void ensureAppStateRelay();
+    // A destroyed ad that is on screen goes without a close event.
+    void takeDownPanelOf(const void* ad);
 
     bool initialized_ = false;
     Counts counts_;

@@ -45,4 +45,20 @@ private:
 // The world's statics, added on first use.
 WorldStatics& worldStatics(World& w);
 
+// The single-instance rule of a kept component class: the first one registers itself and keeps
+// its object across scene loads; a later one has its object destroyed (at the end of the frame).
+// True for the one that stays.
+template <class T>
+bool keepFirstInstance(T& c) {
+    World& w = c.world();
+    Ref<T>& registered = worldStatics(w).instance<T>();
+    if (registered.get()) {
+        w.destroy(&c.gameObject());
+        return false;
+    }
+    registered = &c;
+    w.dontDestroyOnLoad(&c.gameObject());
+    return true;
+}
+
 }  // namespace engine

@@ -23,13 +23,7 @@ AdsManager* AdsManager::find(engine::World& w) {
 
 void AdsManager::awake() {
     engine::World& w = world();
-    engine::Ref<AdsManager>& registered = instance(w);
-    if (!registered.get()) {
-        registered = this;
-        w.dontDestroyOnLoad(&gameObject());
-    } else {
-        w.destroy(&gameObject());
-    }
+    engine::keepFirstInstance(*this);
     // Either way the network chosen now is initialised, the copy's too.
     log("Here i chose wich interstitial");
     if (w.settings().hasKey(keys::ads) && w.settings().getInt(keys::ads) == 1) {
@@ -60,31 +54,33 @@ KorviAdsCalls* AdsManager::korviCalls() {
     return adsCalls.get();
 }
 
-void AdsManager::RequestInterstitial() {
+bool AdsManager::korviChosen(const std::string& call) {
     auto& s = world().settings();
     if (!s.hasKey(keys::ads)) {
-        log("RequestInterstitial : no ads key, Pelmo");
+        log(call + " : no ads key, Pelmo");
+        return false;
+    }
+    if (s.getInt(keys::ads) == 1) {
+        log(call + " : ads is 1, Korvi");
+        return true;
+    }
+    log(call + " : ads is not 1, Pelmo");
+    return false;
+}
+
+void AdsManager::RequestInterstitial() {
+    if (!korviChosen("RequestInterstitial")) {
         RequestInterstitialpelmo();
-    } else if (s.getInt(keys::ads) == 1) {
-        log("RequestInterstitial : ads is 1, Korvi");
-        if (auto* k = korviCalls()) k->RequestInterstitialKorvi();
-    } else {
-        log("RequestInterstitial : ads is not 1, Pelmo");
-        RequestInterstitialpelmo();
+    } else if (auto* k = korviCalls()) {
+        k->RequestInterstitialKorvi();
     }
 }
 
 void AdsManager::ShowInterstitial() {
-    auto& s = world().settings();
-    if (!s.hasKey(keys::ads)) {
-        log("ShowInterstitial : no ads key, Pelmo");
+    if (!korviChosen("ShowInterstitial")) {
         ShowInterstitialpelmo();
-    } else if (s.getInt(keys::ads) == 1) {
-        log("ShowInterstitial : ads is 1, Korvi");
-        if (auto* k = korviCalls()) k->ShowInterstitialKorvi();
-    } else {
-        log("ShowInterstitial : ads is not 1, Pelmo");
-        ShowInterstitialpelmo();
+    } else if (auto* k = korviCalls()) {
+        k->ShowInterstitialKorvi();
     }
 }
 

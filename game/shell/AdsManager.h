@@ -58,6 +58,8 @@ public:
 
 private:
     void closed(const std::shared_ptr<engine::pelmo::InterstitialAd>& ad);
+    // Whether the stored choice is network Korvi; writes the line that names the branch.
+    bool korviChosen(const std::string& call);
     KorviAdsCalls* korviCalls();
 };
 

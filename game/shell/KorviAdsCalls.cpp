@@ -11,15 +11,7 @@ engine::Ref<KorviAdsCalls>& KorviAdsCalls::instance(engine::World& w) {
     return engine::worldStatics(w).instance<KorviAdsCalls>();
 }
 
-void KorviAdsCalls::awake() {
-    engine::Ref<KorviAdsCalls>& registered = instance(world());
-    if (registered.get()) {
-        world().destroy(&gameObject());
-        return;
-    }
-    registered = this;
-    world().dontDestroyOnLoad(&gameObject());
-}
+void KorviAdsCalls::awake() { engine::keepFirstInstance(*this); }
 
 // The listeners hold the world and the placement, not the wrapper: they only write the log.
 void KorviAdsCalls::RequestInterstitialKorvi() {

@@ -34,15 +34,8 @@ engine::Ref<ServerAdsFetch>& ServerAdsFetch::sharedInstance(engine::World& w) {
     return engine::worldStatics(w).instance<ServerAdsFetch>();
 }
 
-void ServerAdsFetch::awake() {
-    engine::Ref<ServerAdsFetch>& registered = sharedInstance(world());
-    if (registered.get()) {
-        world().destroy(&gameObject());
-        return;
-    }
-    registered = this;
-    world().dontDestroyOnLoad(&gameObject());
-}
+// A copy is destroyed at once and downloads nothing.
+void ServerAdsFetch::awake() { engine::keepFirstInstance(*this); }
 
 void ServerAdsFetch::start() {
     // A copy is started before the end of the frame takes it away: it downloads nothing.
