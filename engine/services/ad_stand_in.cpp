@@ -14,7 +14,9 @@ void readAdScript(const nlohmann::json& j, const std::string& where, AdScript& s
         errors.push_back(where + ": expected an object");
         return;
     }
-    for (auto& [key, v] : j.items()) {
+    for (auto& item : j.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& v = item.value();
         auto bad = [&](const char* what) { errors.push_back(where + "." + key + ": " + what); };
         if (key == "comment") {
         } else if (key == "fills") {

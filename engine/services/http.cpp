@@ -145,7 +145,8 @@ void HttpClient::get(std::string url, Callback done) {
     req->done = std::move(done);
     req->options = options;
     std::string why;
-    if (!isFetchableAddress(req->url, &why)) {
+    if (!options.allowNetwork) why = "network access is off";
+    if (!why.empty() || !isFetchableAddress(req->url, &why)) {
         req->result.error = why;
         req->finished = true;
     } else {

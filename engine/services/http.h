@@ -33,6 +33,7 @@ struct HttpOptions {
     float totalTimeout = 10;   // seconds, connecting included
     size_t maxBodyBytes = 64 * 1024;
     int maxRedirects = 3;
+    bool allowNetwork = true;  // off: every request fails at once (fuzzing a scene, say)
 };
 
 // Whether an address may be fetched: http or https with a host. False with the reason.

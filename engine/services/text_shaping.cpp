@@ -19,28 +19,68 @@ bool isArabicLetter(FriBidiChar c) {
            (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08C9);
 }
 
+// Strict UTF-8: a byte that does not start a well-formed sequence (an overlong form, a surrogate,
+// beyond U+10FFFF, cut short) reads as U+FFFD, so that text from outside cannot decode into
+// letters it does not hold.
 std::vector<FriBidiChar> toUnicode(std::string_view s) {
-    // UTF-8 never takes fewer bytes than code points.
-    std::vector<FriBidiChar> u(s.size() + 1);
-    FriBidiStrIndex n =
-        fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, s.data(), static_cast<FriBidiStrIndex>(s.size()), u.data());
-    u.resize(static_cast<size_t>(n > 0 ? n : 0));
+    std::vector<FriBidiChar> u;
+    u.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        FriBidiChar c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            auto cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((cb & 0xC0) != 0x80)
+                ok = false;
+            else
+                c = (c << 6) | (cb & 0x3F);
+        }
+        static const FriBidiChar kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (ok && (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
+        u.push_back(ok ? c : 0xFFFD);
+        i += ok ? static_cast<size_t>(extra) + 1 : 1;
+    }
     return u;
 }
 
 std::string toUtf8(const std::vector<FriBidiChar>& u) {
-    std::string out(u.size() * 4 + 1, '\0');
-    FriBidiStrIndex n =
-        fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, u.data(), static_cast<FriBidiStrIndex>(u.size()), out.data());
-    out.resize(static_cast<size_t>(n > 0 ? n : 0));
+    std::string out;
+    out.reserve(u.size() * 3);
+    for (FriBidiChar c : u) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
     return out;
 }
 
+bool isPresentationForm(FriBidiChar c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF); }
+
 std::string shapeLine(std::string_view line) {
     std::vector<FriBidiChar> logical = toUnicode(line);
-    bool arabic = false;
-    for (FriBidiChar c : logical) arabic = arabic || isArabicLetter(c);
-    if (!arabic) return std::string(line);
+    // A line that holds presentation forms was shaped already: shaping it again would put it
+    // back in logical order.
+    bool arabic = false, shaped = false;
+    for (FriBidiChar c : logical) {
+        arabic = arabic || isArabicLetter(c);
+        shaped = shaped || (isPresentationForm(c) && c != kLigatureFill);
+    }
+    if (!arabic || shaped) return std::string(line);
 
     auto len = static_cast<FriBidiStrIndex>(logical.size());
     std::vector<FriBidiChar> visual(logical.size() + 1);

@@ -3,8 +3,8 @@
 // forms (initial, medial, final, isolated, and the lam-alef ligatures) and the line is put in
 // visual order, so that a renderer that draws glyphs left to right shows it as it is read.
 //
-// A line without Arabic letters to join comes back unchanged, so Latin labels, digits and text
-// that was shaped already (it holds presentation forms only) are safe to pass again.
+// A line without Arabic letters, or one that holds presentation forms already (it was shaped),
+// comes back unchanged, so Latin labels, digits and shaped text are safe to pass again.
 
 #include <string>
 #include <string_view>

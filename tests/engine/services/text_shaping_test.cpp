@@ -58,6 +58,8 @@ TEST(TextShaping, JoinsLettersAndPutsLinesInVisualOrder) {
          utf8({'L', 'v', ' ', '2', ' ', 0xFE90, 0xFE91})},
         {"each line on its own", utf8({beh, '\n', 'a', 'b'}), utf8({0xFE8F, '\n', 'a', 'b'})},
         {"Arabic-Indic digits alone are not letters", utf8({0x0661, 0x0662}), utf8({0x0661, 0x0662})},
+        {"a byte that is not UTF-8 stands for itself as U+FFFD", "\xd9" + utf8({beh}), utf8({0xFE8F, 0xFFFD})},
+        {"text without Arabic passes whatever its bytes", "caf\xc3\xa9 \xff", "caf\xc3\xa9 \xff"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(shapeArabic(c.in), c.out) << c.what;
