@@ -15,7 +15,8 @@ engine::Routine StartTrailer::slowShot() {
 }
 
 void StartTrailer::describe(engine::ClassInfo<StartTrailer>& c) {
-    c.field("Cam1", &StartTrailer::Cam1).field("Cam2", &StartTrailer::Cam2);
+    FIELD(c, Cam1);
+    FIELD(c, Cam2);
 }
 
 }  // namespace game

@@ -20,13 +20,12 @@ engine::Routine splashScreenStart::readyToStart() {
 }
 
 void splashScreenStart::describe(engine::ClassInfo<splashScreenStart>& c) {
-    using S = splashScreenStart;
-    c.field("sound", &S::sound)
-        .field("sound2", &S::sound2)
-        .field("veltrumVanlig", &S::veltrumVanlig)
-        .field("veltrumUtsmetad", &S::veltrumUtsmetad)
-        .field("veltrum", &S::veltrum)
-        .method("readyToStart", &S::readyToStart);
+    FIELD(c, sound);
+    FIELD(c, sound2);
+    FIELD(c, veltrumVanlig);
+    FIELD(c, veltrumUtsmetad);
+    FIELD(c, veltrum);
+    METHOD(c, readyToStart);
 }
 
 }  // namespace game

@@ -139,16 +139,15 @@ void AdsManager::OnInitializationFailed(engine::World& w, engine::korvi::Initial
 }
 
 void AdsManager::describe(engine::ClassInfo<AdsManager>& c) {
-    using A = AdsManager;
-    c.field("isInterstLoaded", &A::isInterstLoaded)
-        .field("korviAdsGameId", &A::korviAdsGameId)
-        .field("_adUnitId", &A::_adUnitId)
-        .field("_testMode", &A::_testMode)
-        .field("adsCalls", &A::adsCalls)
-        .method("RequestInterstitial", &A::RequestInterstitial)
-        .method("ShowInterstitial", &A::ShowInterstitial)
-        .method("RequestInterstitialpelmo", &A::RequestInterstitialpelmo)
-        .method("ShowInterstitialpelmo", &A::ShowInterstitialpelmo);
+    FIELD(c, isInterstLoaded);
+    FIELD(c, korviAdsGameId);
+    FIELD(c, _adUnitId);
+    FIELD(c, _testMode);
+    FIELD(c, adsCalls).optional();  // found when the hub starts
+    METHOD(c, RequestInterstitial);
+    METHOD(c, ShowInterstitial);
+    METHOD(c, RequestInterstitialpelmo);
+    METHOD(c, ShowInterstitialpelmo);
 }
 
 }  // namespace game

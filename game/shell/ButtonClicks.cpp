@@ -10,10 +10,10 @@ void ButtonClicks::clickButton() { engine::playClipAtPoint(world(), buttonclick,
 void ButtonClicks::beartrap() { engine::playClipAtPoint(world(), bearTrap, transform().position()); }
 
 void ButtonClicks::describe(engine::ClassInfo<ButtonClicks>& c) {
-    c.field("buttonclick", &ButtonClicks::buttonclick)
-        .field("bearTrap", &ButtonClicks::bearTrap)
-        .method("clickButton", &ButtonClicks::clickButton)
-        .method("beartrap", &ButtonClicks::beartrap);
+    FIELD(c, buttonclick);
+    FIELD(c, bearTrap);
+    METHOD(c, clickButton);
+    METHOD(c, beartrap);
 }
 
 }  // namespace game

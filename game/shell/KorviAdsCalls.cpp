@@ -38,9 +38,9 @@ void KorviAdsCalls::ShowInterstitialKorvi() {
 }
 
 void KorviAdsCalls::describe(engine::ClassInfo<KorviAdsCalls>& c) {
-    c.field("_adUnitId", &KorviAdsCalls::_adUnitId)
-        .method("RequestInterstitialKorvi", &KorviAdsCalls::RequestInterstitialKorvi)
-        .method("ShowInterstitialKorvi", &KorviAdsCalls::ShowInterstitialKorvi);
+    FIELD(c, _adUnitId);
+    METHOD(c, RequestInterstitialKorvi);
+    METHOD(c, ShowInterstitialKorvi);
 }
 
 }  // namespace game

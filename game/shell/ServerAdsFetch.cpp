@@ -79,9 +79,9 @@ engine::Routine ServerAdsFetch::GetAdsNetwork() {
 }
 
 void ServerAdsFetch::describe(engine::ClassInfo<ServerAdsFetch>& c) {
-    c.field("WichNetwork", &ServerAdsFetch::WichNetwork)
-        .field("AdsIndex", &ServerAdsFetch::AdsIndex)
-        .method("GetAdsNetwork", &ServerAdsFetch::GetAdsNetwork);
+    FIELD(c, WichNetwork);
+    FIELD(c, AdsIndex);
+    METHOD(c, GetAdsNetwork);
 }
 
 }  // namespace game

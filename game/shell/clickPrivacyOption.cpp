@@ -14,10 +14,10 @@ void clickPrivacyOption::OnButtonClick() {
 }
 
 void clickPrivacyOption::describe(engine::ClassInfo<clickPrivacyOption>& c) {
-    c.field("GDPRmenu", &clickPrivacyOption::GDPRmenu)
-        .field("menuButtons", &clickPrivacyOption::menuButtons)
-        .field("btn1", &clickPrivacyOption::btn1)
-        .method("OnButtonClick", &clickPrivacyOption::OnButtonClick);
+    FIELD(c, GDPRmenu);
+    FIELD(c, menuButtons);
+    FIELD(c, btn1);
+    METHOD(c, OnButtonClick);
 }
 
 }  // namespace game

@@ -3,14 +3,16 @@
 // 0.6 s, "MoreGames" this application's store page (the store address followed directly by the
 // package identifier) after 0.5 s. Each press schedules its own opening.
 
-#include <string>
-
 #include "engine/core/component.h"
-#include "engine/scene/registry.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}
 
 namespace game {
 
-class Policy : public engine::Component {
+class DelayedPageLink : public engine::Component {
 public:
     float delay = 0.6f;
     const char* page = "privacy";
@@ -19,8 +21,7 @@ public:
     void OpenWithDelay();
     void openPage();
 
-    static void describe(engine::ClassInfo<Policy>& c);
-    static void configureMoreGames(Policy& p);
+    static void describe(engine::ClassInfo<DelayedPageLink>& family);
 };
 
 }  // namespace game

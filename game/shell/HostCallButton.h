@@ -6,17 +6,18 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/scene/registry.h"
 
 namespace engine {
+template <class T>
+class ClassInfo;
 class Button;
-}
+}  // namespace engine
 
 namespace game {
 
 class ButtonClicks;
 
-class clickQuitButton : public engine::Component {
+class HostCallButton : public engine::Component {
 public:
     engine::Ref<ButtonClicks> ljudHolder;
     bool buttonPressed = false;
@@ -27,7 +28,7 @@ public:
     void start() override;
     void OnButtonClick();
 
-    static void describe(engine::ClassInfo<clickQuitButton>& c);
+    static void describe(engine::ClassInfo<HostCallButton>& family);
 };
 
 }  // namespace game
