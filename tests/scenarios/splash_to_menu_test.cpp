@@ -66,6 +66,9 @@ TEST(SplashToMenu, TheLogoThenTheMenuAtTenPointFourFiveSeconds) {
     // network chosen by then and goes.
     EXPECT_EQ(r.count("Here i chose wich interstitial"), 2);
     EXPECT_EQ(r.count("Start Loading side"), 1);
+    // No network-choice server is configured: the download fails at once and nothing is stored.
+    EXPECT_EQ(r.count("No Wifi for Promo"), 1);
+    EXPECT_FALSE(r.when([](auto& e) { return e["kind"] == "settings" && e["key"] == "ads"; }) >= 0);
 }
 
 TEST(SplashToMenu, BackFromTheBackgroundTheAppOpenAdShows) {
