@@ -55,7 +55,9 @@ engine::Routine ServerAdsFetch::GetAdsNetwork() {
         none.error = "no HTTP client";
         *reply = none;
     }
-    co_await engine::until([reply] { return reply->has_value(); });
+    // A frame at a time rather than until(): GCC 12 destroys a lambda temporary of a co_await
+    // expression twice, and this one holds a shared pointer.
+    while (!reply->has_value()) co_await engine::nextFrame();
 
     const engine::HttpResult& r = **reply;
     if (!r.ok) {
