@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "app/ad_script.h"
 #include "app/driver.h"
 #include "app/enable.h"
 #include "app/plan.h"
@@ -38,6 +39,7 @@ void registerCommands() {
     addCommand({"plan", runPlan});
     registerDriveExtension();
     registerEnableExtension();
+    registerAdScriptExtension();
 }
 
 }  // namespace app

@@ -112,3 +112,21 @@ TEST(SplashToMenu, TheMenusConsentAndLinksInPlay) {
     EXPECT_GT(r.logged("host bridge: com.fivedays.host.GameBridge.onExit(): no host application on this platform"), 13);
     EXPECT_GT(r.when([](auto& e) { return e["kind"] == "sound" && e["clip"] == "menuButtonClick"; }), 13);
 }
+
+TEST(SplashToMenu, AnAdScriptOfTheRunDecidesWhatTheNetworksGive) {
+    SimRun r("script");
+    {
+        std::ofstream(r.dir / "ads.json")
+            << R"({"pelmo": {"appOpen": {"fills": [false], "error": "no app-open ad today"}}})";
+        std::ofstream(r.dir / "bad.json") << R"({"pelmo": {"appOpen": {"fills": "sometimes"}}})";
+    }
+    auto res = r.sim("--seconds 3 --ads " + (r.dir / "ads.json").string());
+    ASSERT_EQ(res.code, 0) << res.output;
+    EXPECT_GT(r.logged("Failed to load the ad. (reason: no app-open ad today)"), 1);
+
+    auto bad = r.sim("--seconds 1 --ads " + (r.dir / "bad.json").string());
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.output.find("bad.json.pelmo.appOpen.fills: expected true, false or a list of them"),
+              std::string::npos)
+        << bad.output;
+}
