@@ -66,3 +66,15 @@ TEST(Trailer, SlowMotionForFiveSecondsOfGameTimeThenTheSecondCamera) {
     EXPECT_TRUE(tw.path("Cam2")->activeSelf());
     EXPECT_FALSE(tw.path("Cam1")->activeSelf());
 }
+
+TEST(Splash, TheValuesBetweenScenesAreKeptWithoutASingleInstanceRule) {
+    testing_support::TestWorld tw;
+    const char* scene =
+        R"({"objects": [{"name": "BetweenScenesValues", "components": [{"type": "BetweenScenesValues"}]}]})";
+    ASSERT_TRUE(tw.load(scene).empty());
+    ASSERT_TRUE(tw.load(scene).empty());  // a later scene's copy stays too
+    tw.step();
+    int kept = 0;
+    for (GameObject* r : tw.world->roots()) kept += r->name() == "BetweenScenesValues" && r->keptAcrossLoads();
+    EXPECT_EQ(kept, 2);
+}
