@@ -33,6 +33,22 @@ void RunOptions::addTo(Args& a) {
                "an object path");
 }
 
+std::vector<std::string> RunOptions::asArgs() const {
+    std::vector<std::string> a = {"--assets", assets, "--seed", std::to_string(seed)};
+    auto add = [&](const char* name, const std::string& v) {
+        if (v.empty()) return;
+        a.push_back(name);
+        a.push_back(v);
+    };
+    add("--settings", settings);
+    add("--input", input);
+    add("--trace", trace);
+    for (auto& w : watches) add("--watch", w);
+    if (awake) a.push_back("--awake");
+    for (auto& [what, on] : switches) add(on ? "--enable" : "--disable", what);
+    return a;
+}
+
 bool RunOptions::afterLoad(engine::World& w, std::string& error) const {
     if (awake) getUpAtOnce(w);
     for (auto& [what, on] : switches)

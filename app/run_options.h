@@ -27,6 +27,8 @@ struct RunOptions {
 
     RunOptions();
     void addTo(Args& a);
+    // The same options as arguments again, for another command to read.
+    std::vector<std::string> asArgs() const;
     // After the scene is loaded and before the first frame: the get-up of --awake, then the
     // switches in the order given. False with a message naming the switch that found nothing.
     bool afterLoad(engine::World& w, std::string& error) const;

@@ -26,6 +26,7 @@
 #include "app/png_write.h"
 #include "app/run_options.h"
 #include "app/runtime.h"
+#include "app/sim.h"
 #include "app/watch.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/ui_system.h"
@@ -167,7 +168,6 @@ class Pointer {
 public:
     Pointer(engine::World& w, DesktopControls& controls) : w_(w), controls_(controls) {}
 
-    bool captured() const { return captured_; }
     void setFocused(bool f) { focused_ = f; }
     void letGo() {
         if (captured_) letGo_ = true;
@@ -238,6 +238,14 @@ private:
     engine::Vec2 lastFinger_{0};
 };
 
+// No display: the house runs headless for 30 s instead, with the run options given.
+int headless(const Options& o, std::ostream& out, std::ostream& err) {
+    err << "fivedays: no display; running " << (o.scene.empty() ? "the house" : o.scene) << " headless instead\n";
+    std::vector<std::string> args = {"--scene", o.scene.empty() ? "Scene" : o.scene, "--seconds", "30"};
+    for (auto& a : o.run.asArgs()) args.push_back(a);
+    return runSim(args, out, err);
+}
+
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options o;
     if (int code = parse(args, o, out, err); code != Args::kGo) return code;
@@ -253,8 +261,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             err << "fivedays: no display for a screenshot: " << SDL_GetError() << "\n";
             return 2;
         }
-        // No display: fall back to the headless run of the house.
-        return -1;
+        return headless(o, out, err);
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -268,7 +275,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!window) {
         err << "fivedays: cannot open a window: " << SDL_GetError() << "\n";
         SDL_Quit();
-        return headlessShot ? 2 : -1;
+        return headlessShot ? 2 : headless(o, out, err);
     }
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     if (!gl) {

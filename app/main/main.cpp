@@ -38,10 +38,8 @@ int main(int argc, char** argv) {
         }
     } else {
         // Front-end options (--scene, --awake, --screenshot...) go to the window, which also
-        // answers --help with the commands; a negative answer means there is no display.
-        int code = window->run(args, std::cout, std::cerr);
-        if (code >= 0) return code;
-        std::cerr << "fivedays: no display; running the house headless instead\n";
+        // answers --help with the commands, and runs headless where there is no display.
+        return window->run(args, std::cout, std::cerr);
     }
     return app::runSim({"--scene", "Scene", "--seconds", "30"}, std::cout, std::cerr);
 }

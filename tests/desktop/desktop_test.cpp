@@ -177,3 +177,19 @@ TEST(Desktop, BadArgumentsAreNamed) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
 }
+
+TEST(Desktop, WithoutADisplayTheHouseRunsHeadlessWithTheRunOptions) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    Stage s;
+    auto trace = s.dir / "trace.jsonl";
+    Result r = testing_support::runFivedays("--awake --trace " + trace.string() + " --watch Player " + s.args(),
+                                            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ");
+    ASSERT_EQ(r.code, 2) << r.output;  // the stage has no house to run
+    EXPECT_NE(r.output.find("no display; running the house headless instead"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("fivedays sim: scene \"Scene\""), std::string::npos) << r.output;
+    r = testing_support::runFivedays(
+        "--awake --trace " + trace.string() + " --watch Player --settings " + (s.dir / "s.json").string(),
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("Player switched on"), std::string::npos) << r.output;  // --awake reached the run
+}
