@@ -143,7 +143,7 @@ bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dh, float sx, 
             bool down = mouseButton ? j["down"].get<bool>() : a == "touch_down";
             e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             e.button.windowID = id;
-            e.button.button = mouseButton && j["button"] == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+            e.button.button = mouseButton && j.value("button", "left") == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
             e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
             e.button.clicks = 1;
             e.button.x = x;
