@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!args.empty()) {
-            std::cerr << "fivedays: this build has no desktop front end for \"" << cmd << "\" (fivedays --help)\n";
+            std::cerr << "fivedays: \"" << cmd
+                      << "\" is an option of the window, and this build has none (fivedays --help)\n";
             return 2;
         }
     } else {
