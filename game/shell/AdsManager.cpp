@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
 #include "engine/services/services.h"
+#include "engine/services/settings.h"
 #include "engine/services/world_statics.h"
 #include "game/shell/KorviAdsCalls.h"
 #include "game/shell/settings_keys.h"

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
 #include "engine/services/http.h"
+#include "engine/services/settings.h"
 #include "engine/services/world_statics.h"
 #include "game/shell/settings_keys.h"
 

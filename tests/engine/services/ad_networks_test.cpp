@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/services/korvi_ads.h"
 #include "engine/services/pelmo_ads.h"
 #include "engine/services/services.h"

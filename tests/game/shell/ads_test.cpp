@@ -10,6 +10,7 @@
 #include "engine/services/http.h"
 #include "engine/services/korvi_ads.h"
 #include "engine/services/pelmo_ads.h"
+#include "engine/services/settings.h"
 #include "game/shell/AdsManager.h"
 #include "game/shell/ServerAdsFetch.h"
 #include "support/loopback_server.h"

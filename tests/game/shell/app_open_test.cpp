@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/services/pelmo_ads.h"
+#include "engine/services/settings.h"
 #include "game/shell/AppOpenAdHandler.h"
 #include "support/test_world.h"
 

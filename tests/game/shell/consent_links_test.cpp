@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/services/services.h"
+#include "engine/services/settings.h"
 #include "game/media_fixture.h"
 #include "support/test_world.h"
 
