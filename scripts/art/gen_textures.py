@@ -176,7 +176,7 @@ def wall_paper(u, v):
     c = shade(c, stains(u, v, 41, 0.45) * speckle(u, v, 42, 0.04))
     peel = fractal(43, 4, 4).fbm(u, v)
     if peel > 0.7:
-        c = mix(c, [0.62, 0.60, 0.53], clamp01((peel - 0.7) * 12) * 0.7)  # the plaster under it
+        c = mix(c, [0.55, 0.53, 0.46], clamp01((peel - 0.7) * 8) * 0.45)  # the plaster under it
     return c
 
 
