@@ -653,7 +653,9 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
                         Color pc = img->sprite.get()->color;
                         base = {pc.r * col.r, pc.g * col.g, pc.b * col.b, pc.a * col.a};
                     }
-                    dl->AddRectFilled(a, bb, toImColor(base), 6.0f);
+                    // A plain colour fills its rectangle to the corners (a full-screen black must hide
+                    // everything); a sprite still waiting for its picture shows as a rounded tile.
+                    dl->AddRectFilled(a, bb, toImColor(base), img->hasSprite() ? 6.0f : 0.0f);
                 }
             } else if (auto* txt = dynamic_cast<Text*>(c.get())) {
                 if (txt->text().empty()) continue;

@@ -246,16 +246,16 @@ def overlay(seed, colour, edge_strength, splats, drips, centre_clear=0.42, from_
             x, y = rnd.random() * W, H - rnd.random() * H * 0.25
         else:
             x, y = rnd.random() * W, rnd.random() * H * 0.25
-        r = rnd.uniform(3, 14)
+        r = rnd.uniform(2, 8)
         marks.append((x, y, r))
         for _ in range(rnd.randint(3, 9)):  # droplets thrown off the splat
-            a, d = rnd.uniform(0, 2 * math.pi), rnd.uniform(r, r * 3.2)
-            marks.append((x + math.cos(a) * d, y + math.sin(a) * d, rnd.uniform(0.7, r * 0.28)))
+            a, d = rnd.uniform(0, 2 * math.pi), rnd.uniform(r, r * 3.0)
+            marks.append((x + math.cos(a) * d, y + math.sin(a) * d, rnd.uniform(0.6, max(0.8, r * 0.25))))
     runs = []
     for _ in range(drips):
         x = rnd.uniform(0.05, 0.95) * W
         top = H - rnd.uniform(0, 8)
-        runs.append((x, top, top - rnd.uniform(20, 70), rnd.uniform(1.2, 3.0)))
+        runs.append((x, top, top - rnd.uniform(8, 34), rnd.uniform(0.8, 1.8)))
     if bite:
         for cx, cy in ((W * 0.2, H * 0.55), (W * 0.8, H * 0.45)):
             for i in range(4):
@@ -316,10 +316,10 @@ if __name__ == "__main__":
     write_png(os.path.join(OUT, "lookPad.png"), look_pad())
     write_png(os.path.join(OUT, "crosshair.png"), crosshair())
     RED = [0.55, 0.02, 0.02]
-    write_png(os.path.join(OUT, "bloodHit.png"), overlay(201, RED, 0.95, 26, 9))
-    write_png(os.path.join(OUT, "bloodStuck.png"), overlay(202, RED, 0.6, 14, 3, from_bottom=0.9))
-    write_png(os.path.join(OUT, "bloodBiten.png"), overlay(203, [0.45, 0.04, 0.02], 0.75, 10, 5, bite=True))
-    write_png(os.path.join(OUT, "bloodOld.png"), overlay(204, [0.30, 0.06, 0.03], 0.55, 12, 6, centre_clear=0.55))
-    write_png(os.path.join(OUT, "bloodEnd.png"), overlay(205, RED, 1.0, 34, 14, centre_clear=0.3))
+    write_png(os.path.join(OUT, "bloodHit.png"), overlay(201, RED, 0.9, 22, 7, centre_clear=0.5))
+    write_png(os.path.join(OUT, "bloodStuck.png"), overlay(202, RED, 0.55, 12, 2, centre_clear=0.5, from_bottom=0.8))
+    write_png(os.path.join(OUT, "bloodBiten.png"), overlay(203, [0.45, 0.04, 0.02], 0.7, 10, 4, centre_clear=0.5, bite=True))
+    write_png(os.path.join(OUT, "bloodOld.png"), overlay(204, [0.30, 0.06, 0.03], 0.5, 12, 5, centre_clear=0.6))
+    write_png(os.path.join(OUT, "bloodEnd.png"), overlay(205, RED, 1.0, 30, 10, centre_clear=0.35))
     write_png(os.path.join(OUT, "iceScreen.png"), frost())
     print("overlays")
