@@ -46,6 +46,7 @@ LAMPS = [
 
 
 def lamp(name, pos, colour, intensity, rng):
+    intensity = round(intensity * 0.85, 3)  # dim bulbs: the house is lit, but only just
     return {"name": name, "position": pos,
             "components": [{"type": "Light", "lightType": "point", "color": colour + [1],
                             "intensity": intensity, "range": rng}],

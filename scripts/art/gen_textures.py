@@ -160,8 +160,8 @@ def wall_plaster(u, v):
     c = mix(c, [0.40, 0.41, 0.33], damp * 0.6)
     # A few hairline cracks: narrow valleys of a ridged noise.
     r = abs(fractal(34, 4, 3).fbm(u, v) - 0.5)
-    if r < 0.008:
-        c = shade(c, 0.65)
+    if r < 0.006:
+        c = shade(c, 0.84)
     return c
 
 
@@ -401,6 +401,7 @@ MATERIALS = {
     "furniture": ("furniture", [1, 1, 1, 1]), "roof": ("roof", [1, 1, 1, 1]),
     "doorWood": ("doorWood", [1, 1, 1, 1]),
     "wallPlaster": ("wallPlaster", [1, 1, 1, 1]), "wallPaper": ("wallPaper", [1, 1, 1, 1]),
+    "ceilingPlaster": ("wallPlaster", [0.95, 0.95, 0.92, 1]),
     "wallConcrete": ("wallConcrete", [1, 1, 1, 1]), "floorConcrete": ("floorConcrete", [1, 1, 1, 1]),
     "gravel": ("gravel", [1, 1, 1, 1]), "water": ("water", [1, 1, 1, 1]),
     "bedCloth": ("bedCloth", [1, 1, 1, 1]), "floorCarpet": ("floorCarpet", [1, 1, 1, 1]),
