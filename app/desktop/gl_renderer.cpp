@@ -91,8 +91,9 @@ void main() {
         for (int i = 0; i < uPointCount; ++i) {
             vec3 d = uPointPos[i].xyz - vWorld;
             float r = max(uPointPos[i].w, 0.01);
-            float q = clamp(1.0 - dot(d, d) / (r * r), 0.0, 1.0);
-            lit += uPointColor[i] * (q * q) * max(dot(n, normalize(d)), 0.0);
+            float dd = dot(d, d);
+            float q = clamp(1.0 - dd / (r * r), 0.0, 1.0);
+            lit += uPointColor[i] * (q * q) * max(dot(n, d) * inversesqrt(max(dd, 1e-6)), 0.0);
         }
         c *= lit;
     }
@@ -297,7 +298,8 @@ GLuint GlRenderer::texture(AssetStore* assets, const std::string& name) {
             glBindTexture(GL_TEXTURE_2D, t);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
             glGenerateMipmap(GL_TEXTURE_2D);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            // One mip level a lookup: a software renderer pays for every texel it blends.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
