@@ -14,15 +14,15 @@
 namespace game::house {
 
 void registerClasses(engine::Registry& r) {
-    soundEffects::describe(r.add<soundEffects>("soundEffects"));
-    soundEffects2::describe(r.add<soundEffects2>("soundEffects2"));
-    ClipHolder::registerConfigurations(r);
-    playerFallingSound::describe(r.add<playerFallingSound>("playerFallingSound"));
-    generatorSound::describe(r.add<generatorSound>("generatorSound"));
-    plaskLjudTrigger::describe(r.add<plaskLjudTrigger>("plaskLjudTrigger"));
-    activatePlaskTrigger::describe(r.add<activatePlaskTrigger>("activatePlaskTrigger"));
-    TouchSound::registerConfigurations(r);
-    disableKinematic::describe(r.add<disableKinematic>("disableKinematic"));
+    r.add<soundEffects>();
+    r.add<soundEffects2>();
+    r.add<ClipHolder>();
+    r.add<playerFallingSound>();
+    r.add<generatorSound>();
+    r.add<plaskLjudTrigger>();
+    r.add<activatePlaskTrigger>();
+    r.add<TouchSound>();
+    r.add<disableKinematic>();
 }
 
 }  // namespace game::house

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/runtime.h"
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_library.h"
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/elements.h"
