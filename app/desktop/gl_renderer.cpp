@@ -356,13 +356,6 @@ void GlRenderer::ensureShadowMap(int size) {
 
 namespace {
 
-struct PointLight {
-    Vec3 position;
-    float range;
-    Vec3 colour;
-    float fromEye;  // distance to the camera: the nearer light wins when an object has too many
-};
-
 // Whether a world box lies at least partly inside the view volume of `vp` (its six planes).
 bool boxInView(const Mat4& vp, Vec3 lo, Vec3 hi) {
     glm::vec4 rows[4] = {glm::row(vp, 0), glm::row(vp, 1), glm::row(vp, 2), glm::row(vp, 3)};
