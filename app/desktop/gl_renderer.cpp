@@ -459,6 +459,7 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             GLuint tex;
             bool unlit;
             bool inView;
+            int cull;  // 0: both sides; 1 or -1: a closed primitive, by the sign of its model's determinant
             std::vector<int> lights;
         };
         std::vector<Item> opaque, transparent;
@@ -478,13 +479,18 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             if (!inView && !quality.shadows) continue;
             Vec3 objScale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2])));
             std::vector<int> lights = pickLights(lightPos, lightRange, lightFromEye, lo, hi, lightLimit);
+            // A closed primitive shows only its outer faces: the inner ones need not be shaded. A
+            // plane and a mesh (which may be open) are drawn from both sides.
+            int cull = 0;
+            if (r->shape == MeshShape::Box || r->shape == MeshShape::Sphere || r->shape == MeshShape::Capsule)
+                cull = glm::determinant(glm::mat3(model)) < 0 ? -1 : 1;
             for (int s = 0; s < static_cast<int>(g.submeshes.size()); ++s) {
                 const Material& m = r->currentMaterial(s);
                 const Shader* sh = findShader(m.shader);
                 int queue = m.renderQueue >= 0 ? m.renderQueue : (sh ? sh->renderQueue : 2000);
                 bool unlit = m.shader.rfind("Unlit/", 0) == 0 || m.shader.rfind("Particles/", 0) == 0;
                 Item it{queue, d,      model, objScale, &g, s, m.color, texture(assets, m.mainTexture),
-                        unlit, inView, lights};
+                        unlit, inView, cull,  lights};
                 (isTransparent(m) ? transparent : opaque).push_back(std::move(it));
             }
         }
@@ -555,8 +561,22 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
         glActiveTexture(GL_TEXTURE0);
 
         const std::vector<int>* lastLights = nullptr;
+        int lastCull = 0;
+        glDisable(GL_CULL_FACE);
         auto drawItem = [&](const Item& it) {
             if (!it.inView) return;
+            if (it.cull != lastCull) {
+                if (it.cull == 0) {
+                    glDisable(GL_CULL_FACE);
+                } else {
+                    if (lastCull == 0) glEnable(GL_CULL_FACE);
+                    // The view flips Z (the engine's axes are left-handed), which turns the
+                    // primitives' outward winding clockwise on screen; a mirrored object turns
+                    // it back.
+                    glFrontFace(it.cull > 0 ? GL_CW : GL_CCW);
+                }
+                lastCull = it.cull;
+            }
             Mat4 mvp = vp * it.model;
             glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
             glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
@@ -587,7 +607,6 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             stats_.triangles += count / 3;
         };
         glEnable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);  // grey-box walls are seen from both sides
         glDisable(GL_BLEND);
         for (auto& it : opaque) drawItem(it);
         glEnable(GL_BLEND);
@@ -595,6 +614,8 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
         glDepthMask(GL_FALSE);
         for (auto& it : transparent) drawItem(it);
         glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
         glBindVertexArray(0);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
