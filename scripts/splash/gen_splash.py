@@ -1,16 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the splash scene's assets: the maker's logo, plain and smeared, and its sound.
+"""Writes the splash scene's pictures: the maker's logo, plain and smeared.
 
     assets/textures/veltrumVanlig.png     the logo
     assets/textures/veltrumUtsmetad.png   the same, smeared sideways (shown for a moment)
-    assets/sounds/splash/logo.wav         a low hit and a ringing tone, 2 s
 
-Run it again after changing it; the files are made from this script alone.
+Run it again after changing it; the files are made from this script alone. The logo's sound is
+one of scripts/sound/gen_sounds.py ("splashLogo").
 """
 import math
 import os
 import struct
-import wave
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -92,28 +91,10 @@ def smear(img, length=48):
     return out
 
 
-def sound(path, seconds=2.0, rate=22050):
-    frames = []
-    for i in range(int(seconds * rate)):
-        t = i / rate
-        hit = math.sin(2 * math.pi * 55 * t) * math.exp(-t * 6) * 0.8
-        ring = sum(math.sin(2 * math.pi * f * t) * a for f, a in ((440, 0.3), (660, 0.18), (990, 0.1))) * math.exp(-t * 1.8)
-        ring *= min(1.0, t / 0.03)
-        v = max(-1.0, min(1.0, hit + ring))
-        frames.append(struct.pack("<h", int(v * 30000)))
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(b"".join(frames))
-
-
 def main():
     plain = logo()
     png(os.path.join(ROOT, "textures", "veltrumVanlig.png"), plain)
     png(os.path.join(ROOT, "textures", "veltrumUtsmetad.png"), smear(plain))
-    sound(os.path.join(ROOT, "sounds", "splash", "logo.wav"))
 
 
 if __name__ == "__main__":
