@@ -5,11 +5,15 @@
 #include "game/enemies/EnemyEye.h"
 #include "game/enemies/FadeHuntMusic.h"
 #include "game/enemies/HexlaFootstep.h"
+#include "game/enemies/HexlaGoneText.h"
 #include "game/enemies/HexlaSounds.h"
 #include "game/enemies/LookAtPlayer.h"
 #include "game/enemies/animationSpeed.h"
+#include "game/enemies/bedEyes.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"
+#include "game/enemies/hexlaRestart.h"
+#include "game/enemies/spiderControll.h"
 
 namespace game::enemies {
 
@@ -23,6 +27,10 @@ void registerClasses(engine::Registry& r) {
     FadeHuntMusic::describe(r.add<FadeHuntMusic>("FadeHuntMusic"));
     LookAtPlayer::describe(r.add<LookAtPlayer>("LookAtPlayer"));
     animationSpeed::describe(r.add<animationSpeed>("animationSpeed"));
+    hexlaRestart::describe(r.add<hexlaRestart>("hexlaRestart"));
+    HexlaGoneText::describe(r.add<HexlaGoneText>("HexlaGoneText"));
+    spiderControll::describe(r.add<spiderControll>("spiderControll"));
+    for (const char* name : {"bedEyes", "bedEyes2", "bedEyes3"}) bedEyes::describe(r.add<bedEyes>(name));
 }
 
 }  // namespace game::enemies

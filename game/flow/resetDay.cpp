@@ -1,7 +1,7 @@
 #include "game/flow/resetDay.h"
 
 #include "engine/scene/registry.h"
-#include "game/flow/flow_io.h"
+#include "game/common/parts.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ const resetDay::Entry resetDay::kEntries[33] = {
 };
 
 void resetDay::resetDays() {
-    for (const Entry& e : kEntries) flow::animPlay((this->*e.object).get(), e.clip);
+    for (const Entry& e : kEntries) Clips((this->*e.object).get()).play(e.clip);
 }
 
 void resetDay::describe(engine::ClassInfo<resetDay>& c) {

@@ -7,7 +7,7 @@
 namespace game {
 
 void TouchSound::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().compareTag(touchTag)) bridge::audioPlayOneShot(&gameObject(), clip);
+    if (other.gameObject().compareTag(touchTag)) Source(&gameObject()).playOneShot(clip);
 }
 
 void TouchSound::registerConfigurations(engine::Registry& r) {
@@ -22,7 +22,9 @@ void TouchSound::registerConfigurations(engine::Registry& r) {
     };
     for (const Config& c : configs) {
         std::string tag = c.tag;
-        r.add<TouchSound>(c.cls).configure([tag](TouchSound& s) { s.touchTag = tag; }).field(c.field, &TouchSound::clip);
+        r.add<TouchSound>(c.cls)
+            .configure([tag](TouchSound& s) { s.touchTag = tag; })
+            .field(c.field, &TouchSound::clip);
     }
 }
 

@@ -12,9 +12,11 @@ class Collider;
 
 namespace game {
 
+class FadeNightSound;
+
 class TriggerNightSound : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> nightSoundHolder;
+    engine::Ref<FadeNightSound> nightSoundHolder;
     bool high = true;
 
     void onTriggerEnter(engine::Collider& other) override;

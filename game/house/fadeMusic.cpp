@@ -1,18 +1,20 @@
 #include "game/house/fadeMusic.h"
 
 #include "engine/scene/registry.h"
-#include "game/enemies/fader.h"
+#include "game/common/fader.h"
 
 namespace game {
 
+void fadeMusic::start() { source.bind(&gameObject()); }
+
 void fadeMusic::update(float dt) {
-    engine::GameObject& o = gameObject();
+    const Source& o = source;
     if (playMusic && !musicOn) {
         musicOn = true;
-        io::audioPlay(&o);
+        o.play();
     } else if (!playMusic && musicOn) {
         musicOn = false;
-        io::audioStop(&o);
+        o.stop();
     }
     if (momHunting && !stopFade && fader::move(o, -0.2f, dt) <= 0) {
         stopFade = true;

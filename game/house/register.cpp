@@ -5,7 +5,9 @@
 #include "game/house/TouchSound.h"
 #include "game/house/activatePlaskTrigger.h"
 #include "game/house/disableKinematic.h"
+#include "game/house/furnitureControlls.h"
 #include "game/house/generatorSound.h"
+#include "game/house/openDoors.h"
 #include "game/house/plaskLjudTrigger.h"
 #include "game/house/playerFallingSound.h"
 #include "game/house/soundEffects.h"
@@ -23,6 +25,8 @@ void registerClasses(engine::Registry& r) {
     activatePlaskTrigger::describe(r.add<activatePlaskTrigger>("activatePlaskTrigger"));
     TouchSound::registerConfigurations(r);
     disableKinematic::describe(r.add<disableKinematic>("disableKinematic"));
+    openDoors::describe(r.add<openDoors>("openDoors"));
+    furnitureControlls::describe(r.add<furnitureControlls>("furnitureControlls"));
 }
 
 }  // namespace game::house

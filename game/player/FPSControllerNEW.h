@@ -11,16 +11,23 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
 class ClassInfo;
 class Transform;
+class CharacterController;
 }  // namespace engine
 
 namespace game {
 
 class Joystick;
+class Footsteps;
+class soundEffects;
+class playerFallingSound;
+class EnemyAIHexla;
+class playerCaught;
 
 class FPSControllerNEW : public engine::Component {
 public:
@@ -37,7 +44,7 @@ public:
     float tiltNegativeYAxis = 0.4f;
     float tiltXAxisMinimum = 0.1f;
     engine::Ref<engine::GameObject> rotateControll;  // no operation reads it
-    engine::Ref<engine::GameObject> footstepScriptHolder;
+    engine::Ref<Footsteps> footstepScriptHolder;
     engine::Ref<engine::GameObject> headBobAnimHolder;
     bool day2 = false;
     bool day3 = false;
@@ -45,12 +52,12 @@ public:
     bool PlayerIsGrounded = true;
     bool fallTimerStarted = false;
     float timeInAir = 0;
-    engine::Ref<engine::GameObject> soundHolder;
-    engine::Ref<engine::GameObject> FallsoundHolder;
-    engine::Ref<engine::GameObject> hexla;
-    engine::Ref<engine::GameObject> Player;
+    engine::Ref<soundEffects> soundHolder;
+    engine::Ref<playerFallingSound> FallsoundHolder;
+    engine::Ref<EnemyAIHexla> hexla;
+    engine::Ref<playerCaught> Player;
     engine::Ref<engine::GameObject> checkGround;
-    int startingPitch = 4;                   // no operation reads it
+    int startingPitch = 4;                  // no operation reads it
     engine::Ref<engine::GameObject> audio;  // no operation reads it
 
     void start() override;
@@ -71,6 +78,8 @@ public:
 
 private:
     engine::Ref<engine::Transform> thisTransform;
+    engine::Ref<engine::CharacterController> character;
+    Clips headBob;
     engine::Vec3 velocity{0};
     bool canJump = true;
 
