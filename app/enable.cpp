@@ -51,6 +51,9 @@ void getUpAtOnce(engine::World& w) {
     if (engine::GameObject* black = w.findPath("HUD/BlackScreen"))
         if (auto* image = black->getComponent<engine::Image>()) image->setAlpha(0);
     if (engine::GameObject* player = w.findPath("Player")) player->setActive(true);
+    // The controls the first get-up hands over.
+    for (const char* control : {"HUD/moveJoystick", "HUD/CrouchButtonParent"})
+        if (engine::GameObject* o = w.findPath(control)) o->setActive(true);
 }
 
 void registerEnableExtension() {
