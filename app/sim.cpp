@@ -28,7 +28,7 @@ std::vector<SimExtension>& extensions() {
 const char* kUsage =
     "usage: fivedays sim --scene NAME [--seconds S | --frames N] [--dt 1/60] [--seed N]\n"
     "                    [--settings FILE] [--input FILE] [--trace FILE] [--assets DIR]\n"
-    "                    [--watch PATH.Component.field | --watch PATH ...]";
+    "                    [--watch PATH.Component.field | --watch PATH | --watch world.VALUE ...]";
 
 bool parseNumber(const std::string& s, double& out) {
     // Accepts "0.5" and fractions such as "1/60".
@@ -158,8 +158,9 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         } else if (a == "--assets") {
             if (!value(assets)) return fail("--assets needs a folder");
         } else if (a == "--watch") {
+            std::string why;
             if (!value(v)) return fail("--watch needs a path");
-            watches.add(v);
+            if (!watches.add(v, &why)) return fail(why);
         } else {
             return fail("unknown argument \"" + a + "\"");
         }
