@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/enemies/EnemyAIHexla.h"
-#include "game/enemies/bedEyes.h"
+#include "game/enemies/BedEyes.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/spiderControll.h"
 #include "game/flow/checkTheCar.h"
@@ -365,7 +365,7 @@ void EnemyAIHexla::hidingChecks(float dt) {
                 const engine::Ref<ClipHolder>* holders[3] = {&soundHolder1, &soundHolder2, &soundHolder3};
                 for (int n = 0; n < 3; ++n) {
                     if (!beds[n]) continue;
-                    if (auto* eyes = on<bedEyes>(*cams[n])) eyes->lookAtHexla = true;
+                    if (auto* eyes = on<BedEyes>(*cams[n])) eyes->lookAtHexla = true;
                     if (!soundPlaying) {
                         soundPlaying = true;
                         if (ClipHolder* bed = holders[n]->get()) bed->play();

@@ -6,9 +6,10 @@
 namespace game {
 
 void HexlaGoneText::describe(engine::ClassInfo<HexlaGoneText>& c) {
-    c.field("textOnOff", &HexlaGoneText::textOnOff)
-        .field("timer", &HexlaGoneText::timer)
-        .field("text", &HexlaGoneText::text);
+    // Nothing reads its references until its own behaviour comes: none is required yet.
+    FIELD(c, textOnOff);
+    FIELD(c, timer);
+    FIELD(c, text).optional();
 }
 
 }  // namespace game

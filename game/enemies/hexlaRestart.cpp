@@ -5,18 +5,19 @@
 namespace game {
 
 void hexlaRestart::describe(engine::ClassInfo<hexlaRestart>& c) {
-    c.field("Hexla", &hexlaRestart::Hexla)
-        .field("HexlaBody", &hexlaRestart::HexlaBody)
-        .field("HexlaEyeLock", &hexlaRestart::HexlaEyeLock)
-        .field("HexlaStartPos1", &hexlaRestart::HexlaStartPos1)
-        .field("HexlaStartPos2", &hexlaRestart::HexlaStartPos2)
-        .field("HexlaStartPos3", &hexlaRestart::HexlaStartPos3)
-        .field("HexlaStartPos4", &hexlaRestart::HexlaStartPos4)
-        .field("timerCount", &hexlaRestart::timerCount)
-        .field("startTimer", &hexlaRestart::startTimer)
-        .field("startTimer2", &hexlaRestart::startTimer2)
-        .field("RandomNR", &hexlaRestart::RandomNR)
-        .field("playerFallDead", &hexlaRestart::playerFallDead);
+    // Nothing reads its references until its own behaviour comes: none is required yet.
+    FIELD(c, Hexla).optional();
+    FIELD(c, HexlaBody).optional();
+    FIELD(c, HexlaEyeLock).optional();
+    FIELD(c, HexlaStartPos1).optional();
+    FIELD(c, HexlaStartPos2).optional();
+    FIELD(c, HexlaStartPos3).optional();
+    FIELD(c, HexlaStartPos4).optional();
+    FIELD(c, timerCount);
+    FIELD(c, startTimer);
+    FIELD(c, startTimer2);
+    FIELD(c, RandomNR);
+    FIELD(c, playerFallDead);
 }
 
 }  // namespace game

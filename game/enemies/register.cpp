@@ -9,7 +9,7 @@
 #include "game/enemies/HexlaSounds.h"
 #include "game/enemies/LookAtPlayer.h"
 #include "game/enemies/animationSpeed.h"
-#include "game/enemies/bedEyes.h"
+#include "game/enemies/BedEyes.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"
 #include "game/enemies/hexlaRestart.h"
@@ -18,19 +18,19 @@
 namespace game::enemies {
 
 void registerClasses(engine::Registry& r) {
-    EnemyAIHexla::describe(r.add<EnemyAIHexla>("EnemyAIHexla"));
-    EnemyEye::describe(r.add<EnemyEye>("EnemyEye"));
-    HexlaSounds::describe(r.add<HexlaSounds>("HexlaSounds"));
-    HexlaFootstep::describe(r.add<HexlaFootstep>("HexlaFootstep"));
-    fadeUpDownHexlaHunt::describe(r.add<fadeUpDownHexlaHunt>("fadeUpDownHexlaHunt"));
-    fadeUpDownTeddyMusic::describe(r.add<fadeUpDownTeddyMusic>("fadeUpDownTeddyMusic"));
-    FadeHuntMusic::describe(r.add<FadeHuntMusic>("FadeHuntMusic"));
-    LookAtPlayer::describe(r.add<LookAtPlayer>("LookAtPlayer"));
-    animationSpeed::describe(r.add<animationSpeed>("animationSpeed"));
-    hexlaRestart::describe(r.add<hexlaRestart>("hexlaRestart"));
-    HexlaGoneText::describe(r.add<HexlaGoneText>("HexlaGoneText"));
-    spiderControll::describe(r.add<spiderControll>("spiderControll"));
-    for (const char* name : {"bedEyes", "bedEyes2", "bedEyes3"}) bedEyes::describe(r.add<bedEyes>(name));
+    r.add<EnemyAIHexla>();
+    r.add<EnemyEye>();
+    r.add<HexlaSounds>();
+    r.add<HexlaFootstep>();
+    r.add<fadeUpDownHexlaHunt>();
+    r.add<fadeUpDownTeddyMusic>();
+    r.add<FadeHuntMusic>();
+    r.add<LookAtPlayer>();
+    r.add<animationSpeed>();
+    r.add<hexlaRestart>();
+    r.add<HexlaGoneText>();
+    r.add<spiderControll>();
+    r.add<BedEyes>();
 }
 
 }  // namespace game::enemies

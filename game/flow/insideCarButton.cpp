@@ -6,39 +6,40 @@
 namespace game {
 
 void insideCarButton::describe(engine::ClassInfo<insideCarButton>& c) {
-    c.field("player", &insideCarButton::player)
-        .field("hexla", &insideCarButton::hexla)
-        .field("inCoffin", &insideCarButton::inCoffin)
-        .field("underBedCam", &insideCarButton::underBedCam)
-        .field("playerPosition", &insideCarButton::playerPosition)
-        .field("PlayerHiding", &insideCarButton::PlayerHiding)
-        .field("joystick", &insideCarButton::joystick)
-        .field("crouchButton", &insideCarButton::crouchButton)
-        .field("soundHolder", &insideCarButton::soundHolder)
-        .field("dropButtonHolder", &insideCarButton::dropButtonHolder)
-        .field("shootButtonHolder", &insideCarButton::shootButtonHolder)
-        .field("shootGunButtonHolder", &insideCarButton::shootGunButtonHolder)
-        .field("sprayButtonHolder", &insideCarButton::sprayButtonHolder)
-        .field("spraySoundholder", &insideCarButton::spraySoundholder)
-        .field("sprayButton", &insideCarButton::sprayButton)
-        .field("sprayParticle", &insideCarButton::sprayParticle)
-        .field("pickupButton", &insideCarButton::pickupButton)
-        .field("openDoorButton", &insideCarButton::openDoorButton)
-        .field("mittenRing", &insideCarButton::mittenRing)
-        .field("hideTexture", &insideCarButton::hideTexture)
-        .field("UnhideTexture", &insideCarButton::UnhideTexture)
-        .field("button", &insideCarButton::button)
-        .field("btn1", &insideCarButton::btn1)
-        .field("lockRotXNer", &insideCarButton::lockRotXNer)
-        .field("lockRotXUpp", &insideCarButton::lockRotXUpp)
-        .field("startButton", &insideCarButton::startButton)
-        .field("reverseButton", &insideCarButton::reverseButton)
-        .field("forwardButton", &insideCarButton::forwardButton)
-        .field("gameController", &insideCarButton::gameController)
-        .field("engineOffSound", &insideCarButton::engineOffSound)
-        .field("engineOnSound", &insideCarButton::engineOnSound)
-        .field("engineStartSound", &insideCarButton::engineStartSound)
-        .field("objectsHolder", &insideCarButton::objectsHolder);
+    // Nothing reads its references until its own behaviour comes: none is required yet.
+    FIELD(c, player).optional();
+    FIELD(c, hexla).optional();
+    FIELD(c, inCoffin).optional();
+    FIELD(c, underBedCam).optional();
+    FIELD(c, playerPosition).optional();
+    FIELD(c, PlayerHiding);
+    FIELD(c, joystick).optional();
+    FIELD(c, crouchButton).optional();
+    FIELD(c, soundHolder).optional();
+    FIELD(c, dropButtonHolder).optional();
+    FIELD(c, shootButtonHolder).optional();
+    FIELD(c, shootGunButtonHolder).optional();
+    FIELD(c, sprayButtonHolder).optional();
+    FIELD(c, spraySoundholder).optional();
+    FIELD(c, sprayButton).optional();
+    FIELD(c, sprayParticle).optional();
+    FIELD(c, pickupButton).optional();
+    FIELD(c, openDoorButton).optional();
+    FIELD(c, mittenRing).optional();
+    FIELD(c, hideTexture).optional();
+    FIELD(c, UnhideTexture).optional();
+    FIELD(c, button).optional();
+    FIELD(c, btn1).optional();
+    FIELD(c, lockRotXNer);
+    FIELD(c, lockRotXUpp);
+    FIELD(c, startButton).optional();
+    FIELD(c, reverseButton).optional();
+    FIELD(c, forwardButton).optional();
+    FIELD(c, gameController).optional();
+    FIELD(c, engineOffSound).optional();
+    FIELD(c, engineOnSound).optional();
+    FIELD(c, engineStartSound).optional();
+    FIELD(c, objectsHolder).optional();
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
 #include "game/enemies/EnemyAIHexla.h"
-#include "game/enemies/bedEyes.h"
+#include "game/enemies/BedEyes.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"
 #include "game/flow/endDay.h"
@@ -33,14 +33,14 @@ void playerCaughtUnderBed::beartrapDestroy() { destroySprungTraps(world(), beart
 void playerCaughtUnderBed::leaveBeds() {
     struct Bed {
         Obj* holder;
-        engine::Ref<bedEyes>* cam;
+        engine::Ref<BedEyes>* cam;
         float yaw;
     };
     const Bed beds[] = {
         {&bedCam1Holder, &bedCam1, -90}, {&bedCam2Holder, &bedCam2, 90}, {&bedCam3Holder, &bedCam3, 270}};
     for (const Bed& b : beds) {
         if (!activeSelf(*b.holder)) continue;
-        if (bedEyes* eyes = b.cam->get()) {
+        if (BedEyes* eyes = b.cam->get()) {
             eyes->lookAtHexla = false;
             if (auto* look = eyes->playerStopscript.get()) look->setEnabled(true);
             eyes->transform().setLocalEulerAngles({0, b.yaw, 0});
@@ -111,51 +111,50 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
 }
 
 void playerCaughtUnderBed::describe(engine::ClassInfo<playerCaughtUnderBed>& c) {
-    using P = playerCaughtUnderBed;
-    c.field("blackScreenTexture", &P::blackScreenTexture)
-        .field("fadeBlackSpeed2", &P::fadeBlackSpeed2)
-        .field("daysCountHolder", &P::daysCountHolder)
-        .field("playerBedAnim", &P::playerBedAnim)
-        .field("playerInBedCam", &P::playerInBedCam)
-        .field("Hexla", &P::Hexla)
-        .field("Player", &P::Player)
-        .field("PlayerStartPos", &P::PlayerStartPos)
-        .field("HexlaStartPos", &P::HexlaStartPos)
-        .field("playerCam", &P::playerCam)
-        .field("playerHead", &P::playerHead)
-        .field("joystick", &P::joystick)
-        .field("joystickTexture", &P::joystickTexture)
-        .field("joystickRingTexture", &P::joystickRingTexture)
-        .field("crouchButton", &P::crouchButton)
-        .field("optionButton", &P::optionButton)
-        .field("mittPrick", &P::mittPrick)
-        .field("furnitureHolder", &P::furnitureHolder)
-        .field("beartraps", &P::beartraps)
-        .field("allBedButtons", &P::allBedButtons)
-        .field("bedCam1Holder", &P::bedCam1Holder)
-        .field("bedCam2Holder", &P::bedCam2Holder)
-        .field("bedCam3Holder", &P::bedCam3Holder)
-        .field("bedCam1", &P::bedCam1)
-        .field("bedCam2", &P::bedCam2)
-        .field("bedCam3", &P::bedCam3)
-        .field("bedButton1", &P::bedButton1)
-        .field("bedButton2", &P::bedButton2)
-        .field("bedButton3", &P::bedButton3)
-        .field("playerStopscript", &P::playerStopscript)
-        .field("playerStop", &P::playerStop)
-        .field("DoorHolder", &P::DoorHolder)
-        .field("PickUpHolder", &P::PickUpHolder)
-        .field("dropButtonHolder", &P::dropButtonHolder)
-        .field("shootButtonHolder", &P::shootButtonHolder)
-        .field("dropButton", &P::dropButton)
-        .field("soundHolder2", &P::soundHolder2)
-        .field("teddyMusicHolder", &P::teddyMusicHolder)
-        .field("hexlaHuntMusicHolder", &P::hexlaHuntMusicHolder)
-        .field("bastuSteamHolder", &P::bastuSteamHolder)
-        .field("spraySoundholder", &P::spraySoundholder)
-        .field("remoteAndSprayButtonParent", &P::remoteAndSprayButtonParent)
-        .method("EndDayUnderBed", &P::EndDayUnderBed)
-        .method("beartrapDestroy", &P::beartrapDestroy);
+    FIELD(c, blackScreenTexture);
+    FIELD(c, fadeBlackSpeed2);
+    FIELD(c, daysCountHolder);
+    FIELD(c, playerBedAnim);
+    FIELD(c, playerInBedCam);
+    FIELD(c, Hexla);
+    FIELD(c, Player);
+    FIELD(c, PlayerStartPos);
+    FIELD(c, HexlaStartPos);
+    FIELD(c, playerCam);
+    FIELD(c, playerHead);
+    FIELD(c, joystick);
+    FIELD(c, joystickTexture);
+    FIELD(c, joystickRingTexture);
+    FIELD(c, crouchButton);
+    FIELD(c, optionButton);
+    FIELD(c, mittPrick);
+    FIELD(c, furnitureHolder);
+    FIELD(c, beartraps);
+    FIELD(c, allBedButtons);
+    FIELD(c, bedCam1Holder);
+    FIELD(c, bedCam2Holder);
+    FIELD(c, bedCam3Holder);
+    FIELD(c, bedCam1);
+    FIELD(c, bedCam2);
+    FIELD(c, bedCam3);
+    FIELD(c, bedButton1);
+    FIELD(c, bedButton2);
+    FIELD(c, bedButton3);
+    FIELD(c, playerStopscript);
+    FIELD(c, playerStop);
+    FIELD(c, DoorHolder);
+    FIELD(c, PickUpHolder);
+    FIELD(c, dropButtonHolder);
+    FIELD(c, shootButtonHolder);
+    FIELD(c, dropButton);
+    FIELD(c, soundHolder2);
+    FIELD(c, teddyMusicHolder);
+    FIELD(c, hexlaHuntMusicHolder);
+    FIELD(c, bastuSteamHolder);
+    FIELD(c, spraySoundholder);
+    FIELD(c, remoteAndSprayButtonParent);
+    METHOD(c, EndDayUnderBed);
+    METHOD(c, beartrapDestroy);
 }
 
 }  // namespace game

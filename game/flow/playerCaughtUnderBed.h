@@ -19,7 +19,7 @@ class TouchLook;
 namespace game {
 
 class backgroundSound;
-class bedEyes;
+class BedEyes;
 class EnemyAIHexla;
 class fadeUpDownHexlaHunt;
 class fadeUpDownTeddyMusic;
@@ -52,7 +52,7 @@ public:
     std::vector<Obj> beartraps;
     Obj allBedButtons;
     Obj bedCam1Holder, bedCam2Holder, bedCam3Holder;
-    engine::Ref<bedEyes> bedCam1, bedCam2, bedCam3;
+    engine::Ref<BedEyes> bedCam1, bedCam2, bedCam3;
     engine::Ref<HideButton> bedButton1, bedButton2, bedButton3;
     engine::Ref<engine::TouchLook> playerStopscript;
     Obj playerStop;

@@ -15,12 +15,12 @@ void PlayMusic::fadeUp() { fader::move(source, 0.2f, world().time().deltaTime); 
 void PlayMusic::stopAudio() { source.stop(); }
 
 void PlayMusic::describe(engine::ClassInfo<PlayMusic>& c) {
-    c.field("screenSound", &PlayMusic::screenSound)
-        .field("volume", &PlayMusic::volume)
-        .field("fading", &PlayMusic::fading)
-        .method("fadeDown", &PlayMusic::fadeDown)
-        .method("fadeUp", &PlayMusic::fadeUp)
-        .method("stopAudio", &PlayMusic::stopAudio);
+    FIELD(c, screenSound);
+    FIELD(c, volume);
+    FIELD(c, fading);
+    METHOD(c, fadeDown);
+    METHOD(c, fadeUp);
+    METHOD(c, stopAudio);
 }
 
 }  // namespace game

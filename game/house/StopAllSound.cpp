@@ -10,7 +10,8 @@ void StopAllSound::stopSounds() { pauseAllSound(world(), true); }
 void StopAllSound::startSounds() { pauseAllSound(world(), false); }
 
 void StopAllSound::describe(engine::ClassInfo<StopAllSound>& c) {
-    c.method("stopSounds", &StopAllSound::stopSounds).method("startSounds", &StopAllSound::startSounds);
+    METHOD(c, stopSounds);
+    METHOD(c, startSounds);
 }
 
 }  // namespace game

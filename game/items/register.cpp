@@ -7,8 +7,8 @@
 namespace game::items {
 
 void registerClasses(engine::Registry& r) {
-    PickUp::describe(r.add<PickUp>("PickUp"));
-    InventoryController::describe(r.add<InventoryController>("InventoryController"));
+    r.add<PickUp>();
+    r.add<InventoryController>();
 }
 
 }  // namespace game::items

@@ -5,39 +5,40 @@
 
 namespace game {
 
-void HideButton::registerConfigurations(engine::Registry& r) {
+void HideButton::describe(engine::ClassInfo<HideButton>& family) {
     // The beds show the view under the bed, the coffins the view inside; the lid lock and its
-    // angles belong to the coffins.
+    // angles belong to the coffins. Nothing reads their references until hiding comes.
     for (const char* name : {"bedButton", "bedButton2", "bedButton3", "coffinButton", "coffinButtonBackyard"}) {
         const bool coffin = name[0] == 'c';
-        auto& c = r.add<HideButton>(name);
-        c.field(coffin ? "inCoffin" : "underBed", &HideButton::hidingView);
-        if (coffin)
-            c.field("coffinLock", &HideButton::coffinLock)
-                .field("lockRotXNer", &HideButton::lockRotXNer)
-                .field("lockRotXUpp", &HideButton::lockRotXUpp);
-        c.field("player", &HideButton::player);
-        c.field("hexla", &HideButton::hexla);
-        c.field("underBedCam", &HideButton::underBedCam);
-        c.field("playerPosition", &HideButton::playerPosition);
-        c.field("PlayerHiding", &HideButton::PlayerHiding);
-        c.field("joystick", &HideButton::joystick);
-        c.field("crouchButton", &HideButton::crouchButton);
-        c.field("soundHolder", &HideButton::soundHolder);
-        c.field("dropButtonHolder", &HideButton::dropButtonHolder);
-        c.field("shootButtonHolder", &HideButton::shootButtonHolder);
-        c.field("shootGunButtonHolder", &HideButton::shootGunButtonHolder);
-        c.field("sprayButtonHolder", &HideButton::sprayButtonHolder);
-        c.field("spraySoundholder", &HideButton::spraySoundholder);
-        c.field("sprayParticle", &HideButton::sprayParticle);
-        c.field("sprayButton", &HideButton::sprayButton);
-        c.field("pickupButton", &HideButton::pickupButton);
-        c.field("openDoorButton", &HideButton::openDoorButton);
-        c.field("mittenRing", &HideButton::mittenRing);
-        c.field("hideTexture", &HideButton::hideTexture);
-        c.field("UnhideTexture", &HideButton::UnhideTexture);
-        c.field("button", &HideButton::button);
-        c.field("btn1", &HideButton::btn1);
+        auto& c = family.configuration(name, [](HideButton&) {});
+        c.field(coffin ? "inCoffin" : "underBed", &HideButton::hidingView).optional();
+        if (coffin) {
+            FIELD(c, coffinLock).optional();
+            FIELD(c, lockRotXNer);
+            FIELD(c, lockRotXUpp);
+        }
+        FIELD(c, player).optional();
+        FIELD(c, hexla).optional();
+        FIELD(c, underBedCam).optional();
+        FIELD(c, playerPosition).optional();
+        FIELD(c, PlayerHiding);
+        FIELD(c, joystick).optional();
+        FIELD(c, crouchButton).optional();
+        FIELD(c, soundHolder).optional();
+        FIELD(c, dropButtonHolder).optional();
+        FIELD(c, shootButtonHolder).optional();
+        FIELD(c, shootGunButtonHolder).optional();
+        FIELD(c, sprayButtonHolder).optional();
+        FIELD(c, spraySoundholder).optional();
+        FIELD(c, sprayParticle).optional();
+        FIELD(c, sprayButton).optional();
+        FIELD(c, pickupButton).optional();
+        FIELD(c, openDoorButton).optional();
+        FIELD(c, mittenRing).optional();
+        FIELD(c, hideTexture).optional();
+        FIELD(c, UnhideTexture).optional();
+        FIELD(c, button).optional();
+        FIELD(c, btn1).optional();
     }
 }
 

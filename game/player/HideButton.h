@@ -12,7 +12,6 @@ template <class T>
 class ClassInfo;
 class Image;
 class Button;
-class Registry;
 }  // namespace engine
 
 namespace game {
@@ -46,7 +45,7 @@ public:
     float lockRotXNer = 0;
     float lockRotXUpp = 0;
 
-    static void registerConfigurations(engine::Registry& r);
+    static void describe(engine::ClassInfo<HideButton>& family);
 };
 
 }  // namespace game

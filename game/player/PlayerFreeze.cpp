@@ -6,23 +6,24 @@
 namespace game {
 
 void PlayerFreeze::describe(engine::ClassInfo<PlayerFreeze>& c) {
-    c.field("FreezeScreen", &PlayerFreeze::FreezeScreen)
-        .field("FreezeScreenTexture", &PlayerFreeze::FreezeScreenTexture)
-        .field("freezeON", &PlayerFreeze::freezeON)
-        .field("freezeOFF", &PlayerFreeze::freezeOFF)
-        .field("Hexla", &PlayerFreeze::Hexla)
-        .field("footstepScriptHolder", &PlayerFreeze::footstepScriptHolder)
-        .field("player", &PlayerFreeze::player)
-        .field("playerHead", &PlayerFreeze::playerHead)
-        .field("HexlaEye", &PlayerFreeze::HexlaEye)
-        .field("crawlButtonParent", &PlayerFreeze::crawlButtonParent)
-        .field("joystick", &PlayerFreeze::joystick)
-        .field("allBedButtons", &PlayerFreeze::allBedButtons)
-        .field("doorRay", &PlayerFreeze::doorRay)
-        .field("pickUpRay", &PlayerFreeze::pickUpRay)
-        .field("iceBreakSoundHolder", &PlayerFreeze::iceBreakSoundHolder)
-        .field("playerStuckTimer", &PlayerFreeze::playerStuckTimer)
-        .field("timerCount", &PlayerFreeze::timerCount);
+    // Nothing reads its references until its own behaviour comes: none is required yet.
+    FIELD(c, FreezeScreen).optional();
+    FIELD(c, FreezeScreenTexture).optional();
+    FIELD(c, freezeON);
+    FIELD(c, freezeOFF);
+    FIELD(c, Hexla).optional();
+    FIELD(c, footstepScriptHolder).optional();
+    FIELD(c, player).optional();
+    FIELD(c, playerHead).optional();
+    FIELD(c, HexlaEye).optional();
+    FIELD(c, crawlButtonParent).optional();
+    FIELD(c, joystick).optional();
+    FIELD(c, allBedButtons).optional();
+    FIELD(c, doorRay).optional();
+    FIELD(c, pickUpRay).optional();
+    FIELD(c, iceBreakSoundHolder).optional();
+    FIELD(c, playerStuckTimer);
+    FIELD(c, timerCount);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ class TouchLook;
 
 namespace game {
 
-class bedEyes : public engine::Component {
+class BedEyes : public engine::Component {
 public:
     bool lookAtHexla = false;
     engine::Ref<engine::Transform> hexla;
@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::TouchLook> playerStopscript;
     engine::Ref<engine::GameObject> playerStop;
 
-    static void describe(engine::ClassInfo<bedEyes>& c);
+    static void describe(engine::ClassInfo<BedEyes>& c);
 };
 
 }  // namespace game
