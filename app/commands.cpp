@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "app/check.h"
 #include "app/driver.h"
 #include "app/enable.h"
 #include "app/plan.h"
@@ -36,6 +37,7 @@ void registerCommands() {
     done = true;
     // Each part of the app that brings a command adds it here.
     addCommand({"plan", runPlan});
+    registerCheckCommand();
     registerDriveExtension();
     registerEnableExtension();
 }

@@ -182,6 +182,7 @@ void endDay::reset() {
 }
 
 void endDay::describe(engine::ClassInfo<endDay>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, gameController);
     FIELD(c, blackScreenTexture);
     FIELD(c, fadeBlackSpeed);
@@ -203,14 +204,14 @@ void endDay::describe(engine::ClassInfo<endDay>& c) {
     FIELD(c, mittPrick);
     FIELD(c, swipe);
     FIELD(c, furnitureHolder);
-    FIELD(c, DoorHolder);
-    FIELD(c, PickUpHolder);
-    FIELD(c, beartraps);
+    FIELD(c, DoorHolder).optional();
+    FIELD(c, PickUpHolder).optional();
+    FIELD(c, beartraps).optional();
     FIELD(c, bedButton1);
     FIELD(c, bedButton2);
     FIELD(c, bedButton3);
-    FIELD(c, dropButtonHolder);
-    FIELD(c, shootButtonHolder);
+    FIELD(c, dropButtonHolder).optional();
+    FIELD(c, shootButtonHolder).optional();
     FIELD(c, coffinButton1);
     FIELD(c, coffinButton2);
     FIELD(c, carButton);
@@ -222,21 +223,21 @@ void endDay::describe(engine::ClassInfo<endDay>& c) {
     FIELD(c, Sound1);
     FIELD(c, Sound2);
     FIELD(c, Sound3);
-    FIELD(c, cameraSee);
-    FIELD(c, prisonDoorTrigger);
-    FIELD(c, prisonDoor);
-    FIELD(c, prisonGaller);
-    FIELD(c, prisonGallerColliders);
+    FIELD(c, cameraSee).optional();
+    FIELD(c, prisonDoorTrigger).optional();
+    FIELD(c, prisonDoor).optional();
+    FIELD(c, prisonGaller).optional();
+    FIELD(c, prisonGallerColliders).optional();
     FIELD(c, teddyMusicHolder);
     FIELD(c, hexlaHuntMusicHolder);
-    FIELD(c, brunnsvevButton);
-    FIELD(c, bastuSteamHolder);
-    FIELD(c, Spider);
-    FIELD(c, HexlaEyeLock);
-    FIELD(c, HexlaBlindSensor);
-    FIELD(c, spraySoundHolder);
-    FIELD(c, sprayButton);
-    FIELD(c, remoteButton);
+    FIELD(c, brunnsvevButton).optional();
+    FIELD(c, bastuSteamHolder).optional();
+    FIELD(c, Spider).optional();
+    FIELD(c, HexlaEyeLock).optional();
+    FIELD(c, HexlaBlindSensor).optional();
+    FIELD(c, spraySoundHolder).optional();
+    FIELD(c, sprayButton).optional();
+    FIELD(c, remoteButton).optional();
     FIELD(c, remoteAndSprayButtonParent);
     METHOD(c, EndDay);
     METHOD(c, beartrapDestroy);

@@ -211,13 +211,14 @@ engine::Routine playerCaught::fallingDead() { return blastOrFall(); }
 void playerCaught::startFallingDead() { host().startRoutine(fallingDead()); }
 
 void playerCaught::describe(engine::ClassInfo<playerCaught>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     using P = playerCaught;
     FIELD(c, hexlaTakePlayer);
     FIELD(c, spiderBitePlayer);
     FIELD(c, explodingPlayer);
     FIELD(c, hexla);
     FIELD(c, hexlaEye);
-    FIELD(c, spiderPos);
+    FIELD(c, spiderPos).optional();
     FIELD(c, playerEye);
     FIELD(c, speed);
     FIELD(c, joystick);
@@ -227,8 +228,8 @@ void playerCaught::describe(engine::ClassInfo<playerCaught>& c) {
     FIELD(c, optionButton);
     FIELD(c, footstepScriptHolder);
     FIELD(c, player);
-    FIELD(c, dooropener);
-    FIELD(c, seeHolder);
+    FIELD(c, dooropener).optional();
+    FIELD(c, seeHolder).optional();
     FIELD(c, removeBar);
     FIELD(c, trapButton);
     FIELD(c, trapBar);

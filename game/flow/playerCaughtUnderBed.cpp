@@ -6,8 +6,8 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
-#include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/BedEyes.h"
+#include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"
 #include "game/flow/endDay.h"
@@ -111,6 +111,7 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
 }
 
 void playerCaughtUnderBed::describe(engine::ClassInfo<playerCaughtUnderBed>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, blackScreenTexture);
     FIELD(c, fadeBlackSpeed2);
     FIELD(c, daysCountHolder);
@@ -129,7 +130,7 @@ void playerCaughtUnderBed::describe(engine::ClassInfo<playerCaughtUnderBed>& c) 
     FIELD(c, optionButton);
     FIELD(c, mittPrick);
     FIELD(c, furnitureHolder);
-    FIELD(c, beartraps);
+    FIELD(c, beartraps).optional();
     FIELD(c, allBedButtons);
     FIELD(c, bedCam1Holder);
     FIELD(c, bedCam2Holder);
@@ -140,18 +141,18 @@ void playerCaughtUnderBed::describe(engine::ClassInfo<playerCaughtUnderBed>& c) 
     FIELD(c, bedButton1);
     FIELD(c, bedButton2);
     FIELD(c, bedButton3);
-    FIELD(c, playerStopscript);
-    FIELD(c, playerStop);
-    FIELD(c, DoorHolder);
-    FIELD(c, PickUpHolder);
-    FIELD(c, dropButtonHolder);
-    FIELD(c, shootButtonHolder);
-    FIELD(c, dropButton);
+    FIELD(c, playerStopscript).optional();
+    FIELD(c, playerStop).optional();
+    FIELD(c, DoorHolder).optional();
+    FIELD(c, PickUpHolder).optional();
+    FIELD(c, dropButtonHolder).optional();
+    FIELD(c, shootButtonHolder).optional();
+    FIELD(c, dropButton).optional();
     FIELD(c, soundHolder2);
     FIELD(c, teddyMusicHolder);
     FIELD(c, hexlaHuntMusicHolder);
-    FIELD(c, bastuSteamHolder);
-    FIELD(c, spraySoundholder);
+    FIELD(c, bastuSteamHolder).optional();
+    FIELD(c, spraySoundholder).optional();
     FIELD(c, remoteAndSprayButtonParent);
     METHOD(c, EndDayUnderBed);
     METHOD(c, beartrapDestroy);

@@ -188,6 +188,7 @@ engine::Routine playerDead::gameOverNoHexla() {
 }
 
 void playerDead::describe(engine::ClassInfo<playerDead>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, blackScreenTexture);
     FIELD(c, fadeBlackSpeed);
     FIELD(c, cam1);
@@ -200,7 +201,7 @@ void playerDead::describe(engine::ClassInfo<playerDead>& c) {
     FIELD(c, hexlaOverPlayer);
     FIELD(c, hexlaOverPlayerAnim);
     FIELD(c, HexlaEndPos);
-    FIELD(c, cellarDoor);
+    FIELD(c, cellarDoor).optional();
     FIELD(c, gameController);
     FIELD(c, bloodscreenEnd);
     FIELD(c, gameOverText);
@@ -225,8 +226,8 @@ void playerDead::describe(engine::ClassInfo<playerDead>& c) {
     FIELD(c, Car);
     FIELD(c, carReverseSound);
     FIELD(c, carForwardSound);
-    FIELD(c, carSensors);
-    FIELD(c, carBumper);
+    FIELD(c, carSensors).optional();
+    FIELD(c, carBumper).optional();
     FIELD(c, CarStartPos);
     METHOD(c, startEndScene);
     METHOD(c, startEndScene2);

@@ -48,7 +48,8 @@ void resetDay::resetDays() {
 }
 
 void resetDay::describe(engine::ClassInfo<resetDay>& c) {
-    for (const Entry& e : kEntries) c.field(e.field, e.object);
+    // The house holds the openables it has; a slot without one closes nothing.
+    for (const Entry& e : kEntries) c.field(e.field, e.object).optional();
     METHOD(c, resetDays);
 }
 

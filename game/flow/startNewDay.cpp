@@ -355,12 +355,13 @@ engine::Routine startNewDay::newDay() {
 }
 
 void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, fadeBlackSpeed);
     FIELD(c, fadeTextSpeed);
     FIELD(c, blackScreenTexture);
-    FIELD(c, bloodscreenImage);
+    FIELD(c, bloodscreenImage).optional();
     FIELD(c, NotifUser);
-    FIELD(c, bloodscreen);
+    FIELD(c, bloodscreen).optional();
     FIELD(c, bloodOnBed);
     FIELD(c, bloodscreenDay4);
     FIELD(c, day1);
@@ -396,8 +397,8 @@ void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
     FIELD(c, daysCounter);
     FIELD(c, doorRoom1);
     FIELD(c, doorRoom2);
-    FIELD(c, doorklocka1);
-    FIELD(c, doorklocka2);
+    FIELD(c, doorklocka1).optional();
+    FIELD(c, doorklocka2).optional();
     FIELD(c, gameController);
     FIELD(c, soundHolder);
     FIELD(c, soundHolder2);
@@ -407,8 +408,8 @@ void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
     FIELD(c, haveToLeaveText);
     FIELD(c, KnarrandeGolv);
     FIELD(c, KnarrandeGolvExtreme);
-    FIELD(c, adsPauseContinueButton);
-    FIELD(c, savedValue);
+    FIELD(c, adsPauseContinueButton).optional();
+    FIELD(c, savedValue).optional();
     FIELD(c, RandomNR);
     FIELD(c, OP1);
     FIELD(c, OP1_2);
@@ -446,7 +447,7 @@ void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
     FIELD(c, OP5_7);
     FIELD(c, RandomNRTavelbitar);
     FIELD(c, tavla);
-    FIELD(c, tavelbitar);
+    FIELD(c, tavelbitar).optional();
     FIELD(c, tavelbit1);
     FIELD(c, tavelbit2);
     FIELD(c, tavelbit3);
@@ -461,7 +462,7 @@ void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
     FIELD(c, oriskaAppeard);
     FIELD(c, oriskaMomAppeard);
     FIELD(c, HexlaMessage);
-    FIELD(c, allTexts);
+    FIELD(c, allTexts).optional();
     FIELD(c, bloodHanging);
     FIELD(c, rats);
     FIELD(c, AdsTimer);

@@ -31,8 +31,9 @@ void fadeMusic::update(float dt) {
 }
 
 void fadeMusic::describe(engine::ClassInfo<fadeMusic>& c) {
-    FIELD(c, Music);
-    FIELD(c, BookMusic);
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
+    FIELD(c, Music).optional();
+    FIELD(c, BookMusic).optional();
     FIELD(c, volume);
     FIELD(c, fading);
     FIELD(c, playMusic);

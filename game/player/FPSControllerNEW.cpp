@@ -158,6 +158,7 @@ void FPSControllerNEW::OnEndGame() {
 }
 
 void FPSControllerNEW::describe(engine::ClassInfo<FPSControllerNEW>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, moveTouchPad);
     FIELD(c, rotateTouchPad);
     FIELD(c, cameraPivot);
@@ -170,7 +171,7 @@ void FPSControllerNEW::describe(engine::ClassInfo<FPSControllerNEW>& c) {
     FIELD(c, tiltPositiveYAxis);
     FIELD(c, tiltNegativeYAxis);
     FIELD(c, tiltXAxisMinimum);
-    FIELD(c, rotateControll);
+    FIELD(c, rotateControll).optional();
     FIELD(c, footstepScriptHolder);
     FIELD(c, headBobAnimHolder);
     FIELD(c, day2);
@@ -185,7 +186,7 @@ void FPSControllerNEW::describe(engine::ClassInfo<FPSControllerNEW>& c) {
     FIELD(c, Player);
     FIELD(c, checkGround);
     FIELD(c, startingPitch);
-    FIELD(c, audio);
+    FIELD(c, audio).optional();
     METHOD(c, OnEndGame);
 }
 

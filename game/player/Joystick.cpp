@@ -135,6 +135,7 @@ void Joystick::callFootsteps(bool walk) {
 }
 
 void Joystick::describe(engine::ClassInfo<Joystick>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, touchPad);
     FIELD(c, touchZone);
     FIELD(c, deadZone);
@@ -142,10 +143,10 @@ void Joystick::describe(engine::ClassInfo<Joystick>& c) {
     FIELD(c, position);
     FIELD(c, tapCount);
     FIELD(c, havestopped);
-    FIELD(c, joystickRing);
+    FIELD(c, joystickRing).optional();
     FIELD(c, footstepScriptHolder);
-    FIELD(c, JoystickBase);
-    FIELD(c, joystickCircle);
+    FIELD(c, JoystickBase).optional();
+    FIELD(c, joystickCircle).optional();
     METHOD(c, LatchedFinger);
     METHOD(c, ResetJoystick);
     METHOD(c, Disable);

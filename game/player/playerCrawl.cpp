@@ -42,10 +42,11 @@ void playerCrawl::applyPosture(bool crouch) {
 }
 
 void playerCrawl::describe(engine::ClassInfo<playerCrawl>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, player);
     FIELD(c, playerHead);
-    FIELD(c, hexlaParent);
-    FIELD(c, hexla);
+    FIELD(c, hexlaParent).optional();
+    FIELD(c, hexla).optional();
     FIELD(c, soundHolder);
     FIELD(c, PlayerHukarSig);
     FIELD(c, standTexture);
