@@ -117,6 +117,8 @@ public:
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
     std::unique_ptr<Component> create() const { return factory_(); }
+    // The per-frame phases the class overrides.
+    uint8_t phases() const { return phases_; }
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
     const std::vector<FieldInfo>& fields() const { return fields_; }
@@ -137,6 +139,7 @@ protected:
     int lastField_ = -1;  // the field optional() marks
     int configurations_ = 0;
     int order_ = 0;  // registration order
+    uint8_t phases_ = kAllPhases;
     friend class Registry;
 };
 
@@ -146,6 +149,7 @@ public:
     using Class = T;
     ClassInfo(std::string name, Registry* r) : ClassInfoBase(std::move(name), typeid(T), r) {
         factory_ = [] { return std::make_unique<T>(); };
+        phases_ = phasesOf<T>();
     }
 
     // A field stored in a member (of the class or of a base class).
