@@ -179,6 +179,9 @@ DOWN_Z = (8.6, 10.0)                         # ground -> cellar and upper -> att
 UP_HOLE_X = (RAMP_X0 - 1.0, RAMP_X1)
 CELLAR_HOLE_X = (RAMP_X0 - 0.5, RAMP_X1)
 ATTIC_HOLE_X = (RAMP_X0, RAMP_X1 + 0.5)
+# The attic hole is wider than the flight across it too: a player climbing near the flight's edge
+# would otherwise catch its head under the slab's edge and the rails on it.
+ATTIC_HOLE_Z = (DOWN_Z[0] - 0.4, DOWN_Z[1] + 0.4)
 slab_with_hole(gf, "Golv", 0, 0, 16, 12, GROUND, (CELLAR_HOLE_X[0], DOWN_Z[0], CELLAR_HOLE_X[1], DOWN_Z[1]))
 wall_x(gf, "FrontWall", 0, 0, 16, GROUND, doors=[8.0])                    # the front door
 wall_x(gf, "BackWall", 12, 0, 16, GROUND)
@@ -266,7 +269,7 @@ furniture(cf, "Coffin1", 0.5, 11.0, 2.7, 11.8, CELLAR, 0.7)
 
 # ---------------------------------------------------------------- the attic (y 7.0)
 af = Group("Attic", house, styled("Attic"))
-slab_with_hole(af, "Golv", 0, 0, 16, 12, ATTIC, (ATTIC_HOLE_X[0], DOWN_Z[0], ATTIC_HOLE_X[1], DOWN_Z[1]))
+slab_with_hole(af, "Golv", 0, 0, 16, 12, ATTIC, (ATTIC_HOLE_X[0], ATTIC_HOLE_Z[0], ATTIC_HOLE_X[1], ATTIC_HOLE_Z[1]))
 slab(af, "Roof", 0, 0, 16, 12, ROOF + T, template="Roof")
 wall_x(af, "FrontWall", 0, 0, 16, ATTIC)
 wall_x(af, "BackWall", 12, 0, 16, ATTIC)
@@ -275,9 +278,9 @@ wall_z(af, "EastWall", 16, 0, 12, ATTIC)
 wall_z(af, "SpiderRoomWall", 10, 0, 7, ATTIC, doors=[3.5])
 wall_x(af, "SpiderRoomWallN", 7, 10, 16, ATTIC)
 # Rails round the attic stairwell (open at its west end, where the flight arrives).
-wall_x(af, "StairRailS", DOWN_Z[0] - 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
-wall_x(af, "StairRailN", DOWN_Z[1] + 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
-wall_z(af, "StairRailE", ATTIC_HOLE_X[1] + 0.1, DOWN_Z[0], DOWN_Z[1], ATTIC, h=1.0, template="Rail")
+wall_x(af, "StairRailS", ATTIC_HOLE_Z[0] - 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
+wall_x(af, "StairRailN", ATTIC_HOLE_Z[1] + 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
+wall_z(af, "StairRailE", ATTIC_HOLE_X[1] + 0.1, ATTIC_HOLE_Z[0], ATTIC_HOLE_Z[1], ATTIC, h=1.0, template="Rail")
 door(af, "DoorSpiderRoom", 10, ATTIC, 3.5, 90)
 furniture(af, "Chest", 1.0, 1.0, 2.5, 1.8, ATTIC, 0.8)
 furniture(af, "Coffin2", 3.5, 10.8, 5.0, 11.8, ATTIC, 0.7)
