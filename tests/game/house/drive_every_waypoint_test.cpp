@@ -33,9 +33,8 @@ TEST_P(DriveToWaypoint, ArrivesFromPlayerSpawn) {
         d.frame(dt);
     }
     engine::Vec3 p = w.find("Player")->transform().position();
-    EXPECT_EQ(d.state(), app::Driver::State::Arrived)
-        << target << ": gave up (" << d.reason() << ") at " << p.x << ", " << p.y << ", " << p.z << " after "
-        << d.elapsed() << " s";
+    EXPECT_EQ(d.state(), app::Driver::State::Arrived) << target << ": gave up (" << d.reason() << ") at " << p.x << ", "
+                                                      << p.y << ", " << p.z << " after " << d.elapsed() << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(House, DriveToWaypoint, ::testing::Range(1, 17),

@@ -32,7 +32,8 @@ TEST_F(HexlaHousePatrol, TenMinutesVisitAtLeastTwelveWaypointsOnTheMesh) {
         w().step(frame);
         Vec3 p = hexla->transform().position();
         for (int n = 0; n < 16; ++n)
-            if (std::abs(p.y - navs[n].y) < 1.5f && std::hypot(p.x - navs[n].x, p.z - navs[n].z) < 5) visited.insert(n + 1);
+            if (std::abs(p.y - navs[n].y) < 1.5f && std::hypot(p.x - navs[n].x, p.z - navs[n].z) < 5)
+                visited.insert(n + 1);
         if (ai->waypointStop && !waiting && targetName().rfind("Nav", 0) == 0) {
             ++arrivals[targetName()];
             ++arrived;
@@ -40,8 +41,8 @@ TEST_F(HexlaHousePatrol, TenMinutesVisitAtLeastTwelveWaypointsOnTheMesh) {
         waiting = ai->waypointStop;
         if (i % 10 == 0) {  // every second
             engine::NavHit hit;
-            ASSERT_TRUE(nav().samplePosition(p, 1.0f, hit)) << "off the mesh at " << p.x << ", " << p.y << ", " << p.z
-                                                            << " after " << i * frame << " s";
+            ASSERT_TRUE(nav().samplePosition(p, 1.0f, hit))
+                << "off the mesh at " << p.x << ", " << p.y << ", " << p.z << " after " << i * frame << " s";
             worstOffMesh = std::max(worstOffMesh, hit.distance);
         }
     }
