@@ -102,11 +102,7 @@ void endDay::reset() {
     } else {
         setActive(swipe, true);
     }
-    if (auto* controller = on<FPSControllerNEW>(Player)) {
-        controller->forwardSpeed = 5;
-        controller->backwardSpeed = 4;
-        controller->sidestepSpeed = 5;
-    }
+    if (auto* controller = on<FPSControllerNEW>(Player)) controller->setSpeeds(FPSControllerNEW::kStanding);
     if (auto* head = playerHead.get()) head->setLocalEulerAngles({0, 0, 0});
 
     if (openDoors* doors = DoorHolder.get()) doors->playerTaken = false;

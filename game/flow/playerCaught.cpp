@@ -104,7 +104,7 @@ void playerCaught::turnToward(const engine::Ref<engine::Transform>& target) {
 
 void playerCaught::freeze() {
     if (Footsteps* steps = footstepScriptHolder.get()) steps->stopwalk();
-    if (FPSControllerNEW* p = player.get()) p->forwardSpeed = p->backwardSpeed = p->sidestepSpeed = 0;
+    if (FPSControllerNEW* p = player.get()) p->setSpeeds(FPSControllerNEW::kFrozen);
 }
 
 void playerCaught::hideControls(bool alsoHidingButtons) {

@@ -146,9 +146,7 @@ void FPSControllerNEW::deadlyLanding() {
         ai->playerFallDeath = true;
     }
     if (playerCaught* caught = Player.get()) caught->startFallingDead();
-    forwardSpeed = 0;
-    backwardSpeed = 0;
-    sidestepSpeed = 0;
+    setSpeeds(kFrozen);
 }
 
 void FPSControllerNEW::OnEndGame() {

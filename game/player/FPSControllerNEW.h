@@ -60,6 +60,17 @@ public:
     int startingPitch = 4;                  // no operation reads it
     engine::Ref<engine::GameObject> audio;  // no operation reads it
 
+    // The speeds the game's writers set together: standing 5 / 4 / 5, crouched 1 / 1 / 1,
+    // frozen 0 / 0 / 0.
+    static constexpr float kStanding[3] = {5, 4, 5};
+    static constexpr float kCrouched[3] = {1, 1, 1};
+    static constexpr float kFrozen[3] = {0, 0, 0};
+    void setSpeeds(const float (&s)[3]) {
+        forwardSpeed = s[0];
+        backwardSpeed = s[1];
+        sidestepSpeed = s[2];
+    }
+
     void start() override;
     void fixedUpdate(float dt) override;
     void OnEndGame();

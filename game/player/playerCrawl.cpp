@@ -24,9 +24,7 @@ void playerCrawl::applyPosture(bool crouch) {
     if (auto* cc = fps ? fps->gameObject().getComponent<engine::CharacterController>() : nullptr)
         cc->height = crouch ? kCrouchHeight : kStandHeight;
     if (fps) {
-        fps->forwardSpeed = crouch ? 1.0f : 5.0f;
-        fps->backwardSpeed = crouch ? 1.0f : 4.0f;
-        fps->sidestepSpeed = crouch ? 1.0f : 5.0f;
+        fps->setSpeeds(crouch ? FPSControllerNEW::kCrouched : FPSControllerNEW::kStanding);
         fps->playerCrouch = crouch;
     }
     if (engine::GameObject* head = playerHead.get())
