@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/args.h"
 #include "app/commands.h"
 #include "app/runtime.h"
 #include "engine/anim/animation.h"
@@ -35,13 +36,6 @@
 namespace app {
 
 namespace {
-
-const char* kUsage =
-    "usage: fivedays check --scene NAME [--assets DIR]\n"
-    "  Loads the scene and lists its wiring faults: what the loader rejected, reference, asset and\n"
-    "  handler fields left empty that their class needs, clips played by name that the named\n"
-    "  object lacks, and component classes the scene needs that no object holds.\n"
-    "  Exits 0 when nothing is listed, 1 when something is, 2 for bad arguments.\n";
 
 void collect(engine::GameObject* o, std::vector<engine::GameObject*>& out) {
     out.push_back(o);
@@ -111,21 +105,16 @@ std::vector<std::string> wiringFaults(engine::World& w, const std::string& scene
 
 int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string scene, assets = defaultAssetsDir();
-    auto fail = [&](const std::string& why) {
-        err << "fivedays check: " << why << "\n" << kUsage;
-        return 2;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            out << kUsage;
-            return 0;
-        }
-        if (a != "--scene" && a != "--assets") return fail("unknown argument \"" + a + "\"");
-        if (i + 1 >= args.size()) return fail(a + " needs a value");
-        (a == "--scene" ? scene : assets) = args[++i];
-    }
-    if (scene.empty()) return fail("--scene is required");
+    Args a("fivedays check", "--scene NAME [options]",
+           "Loads a scene and lists its wiring faults, one a line: what the loader rejected, reference, asset and\n"
+           "handler fields left empty that their class needs, clips played by name that the named object\n"
+           "lacks, and component classes the scene needs that no object holds. Exit code 0 when nothing is\n"
+           "listed, 1 when something is, 2 for bad arguments.");
+    a.text("--scene", "NAME", "the scene to check (required)", scene)
+        .text("--assets", "DIR", "the assets folder (default: $FIVEDAYS_ASSETS, else the one beside the sources)",
+              assets);
+    if (int code = a.parse(args, out, err); code != Args::kGo) return code;
+    if (scene.empty()) return a.fail(err, "--scene is required");
 
     // The check only reads the scene: what its components write to the settings goes to a
     // scratch file, never to the player's own.
@@ -162,7 +151,5 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
         << (faults.size() == 1 ? "" : "s") << "\n";
     return 1;
 }
-
-void registerCheckCommand() { addCommand({"check", runCheck}); }
 
 }  // namespace app

@@ -15,6 +15,5 @@ namespace app {
 // reported; the command adds those).
 std::vector<std::string> wiringFaults(engine::World& w, const std::string& scene);
 int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-void registerCheckCommand();
 
 }  // namespace app

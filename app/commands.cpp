@@ -1,9 +1,12 @@
 #include "app/commands.h"
 
+#include <algorithm>
+#include <ostream>
+
 #include "app/check.h"
 #include "app/driver.h"
-#include "app/enable.h"
 #include "app/plan.h"
+#include "app/sim.h"
 
 namespace app {
 
@@ -23,12 +26,13 @@ const Command* findCommand(const std::string& name) {
     return nullptr;
 }
 
-std::string commandNames() {
+void listCommands(std::ostream& out) {
     registerCommands();
-    std::string s;
+    size_t width = 0;
+    for (auto& c : all()) width = std::max(width, c.name.size());
     for (auto& c : all())
-        if (c.name != "desktop") s += c.name + " ARGS ";
-    return s;
+        if (c.name != "desktop")
+            out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << "\n";
 }
 
 void registerCommands() {
@@ -36,10 +40,10 @@ void registerCommands() {
     if (done) return;
     done = true;
     // Each part of the app that brings a command adds it here.
-    addCommand({"plan", runPlan});
-    registerCheckCommand();
+    addCommand({"sim", runSim, "runs a scene headless as fast as it can and writes a trace"});
+    addCommand({"plan", runPlan, "draws a scene's floors from above, with the paths of a trace"});
+    addCommand({"check", runCheck, "lists the wiring faults of a scene: empty references, missing clips and classes"});
     registerDriveExtension();
-    registerEnableExtension();
 }
 
 }  // namespace app

@@ -73,7 +73,7 @@ TEST(Check, TheLoaderRejectionsAndBadArgumentsAreNamed) {
     EXPECT_EQ(testing_support::runFivedays("check --scene").code, 2);
     auto help = testing_support::runFivedays("check --help");
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.output.find("usage: fivedays check --scene NAME"), std::string::npos);
+    EXPECT_NE(help.output.find("fivedays check --scene NAME"), std::string::npos) << help.output;
 }
 
 TEST(Check, TheHousePasses) {

@@ -11,6 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/runtime.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/flow/endDay.h"
+#include "game/player/FPSControllerNEW.h"
+#include "support/house_start.h"
 #include "support/run_command.h"
 
 namespace fs = std::filesystem;
@@ -154,27 +160,36 @@ TEST(HousePlay, WalkingOutOfTheFrontDoorCrossFadesTheAmbience) {
 }
 
 TEST(HousePlay, ALongFallIntoTheWellEndsTheDay) {
-    // The driver walks to the well's fallen parapet and stops at its edge; a step back takes the
-    // player over it.
-    HouseRun r("fall");
-    r.input({{{"time", 28.5}, {"action", "axis"}, {"name", "Vertical"}, {"value", -1}},
-             {{"time", 31.0}, {"action", "axis"}, {"name", "Vertical"}, {"value", 0}}});
-    r.sim(
-        "--awake --seconds 40 --drive-to \" -3,0,-6\" --watch Player.FPSControllerNEW.fallTimerStarted "
-        "--watch GameController.endDay.enDayStart --watch Player");
-    ASSERT_EQ(r.code, 0) << r.output;
-    auto armed = r.watched("Player.FPSControllerNEW.fallTimerStarted");
-    ASSERT_GE(armed.size(), 3u) << r.output;  // false, armed by the zone, cleared by the landing
-    EXPECT_TRUE(armed[1].second.get<bool>());
-    auto ending = r.watched("GameController.endDay.enDayStart");
-    ASSERT_GE(ending.size(), 2u) << r.output;
-    EXPECT_TRUE(ending[1].second.get<bool>());
-    EXPECT_GT(ending[1].first, armed[1].first);
-    bool inBed = false;
-    for (auto& e : r.events)
-        if (e["kind"] == "active" && e["object"] == "Player" && e["active"] == false && e["time"] > ending[1].first)
-            inBed = true;
-    EXPECT_TRUE(inBed) << "the end of the day puts the player back in bed";
+    // The player, up at once, steps off the well's fallen parapet into the shaft: the mouth's
+    // zone arms the fall clock, the landing 14 m down is deadly, and the end of the day puts the
+    // player back in bed (the runner shows the same walk with --drive-to and an input script).
+    app::Runtime rt;
+    std::string error;
+    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "well-settings.json", error)) << error;
+    engine::World& w = *rt.world;
+    ASSERT_TRUE(w.loadSceneNow("Scene"));
+    testing_support::getUpAtOnce(w);
+    engine::GameObject* player = w.find("Player");
+    auto* fps = player->getComponent<game::FPSControllerNEW>();
+    auto* end = w.find("GameController")->getComponent<game::endDay>();
+    w.step(1.0f / 60);
+    player->transform().setPosition({-3.0f, 0.3f, -6.0f});  // over the shaft
+    engine::GameObject* overlay = w.findPath("HUD/BloodStuck");
+    ASSERT_NE(overlay, nullptr);
+    double armed = -1, ended = -1, inBed = -1;
+    bool stuckOverlay = false;
+    for (int i = 0; i < 60 * 12 && inBed < 0; ++i) {
+        w.step(1.0f / 60);
+        double t = w.time().time;
+        if (armed < 0 && fps->fallTimerStarted) armed = t;
+        if (ended < 0 && end->enDayStart) ended = t;
+        if (ended >= 0 && !player->activeSelf()) inBed = t;
+        stuckOverlay = stuckOverlay || overlay->activeSelf();
+    }
+    EXPECT_TRUE(stuckOverlay);  // the fall's capture sequence showed the stuck overlay
+    EXPECT_GE(armed, 0) << "the well's mouth did not arm the fall clock";
+    EXPECT_GT(ended, armed) << "the landing did not end the day";
+    EXPECT_GT(inBed, ended);
 }
 
 TEST(HousePlay, TheWorldsFogAndFarClipFollowTheStoredFogSetting) {
