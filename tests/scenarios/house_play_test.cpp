@@ -88,7 +88,7 @@ TEST(HousePlay, HexlasCatchPlaysTheCaughtSoundAndThenHerBlow) {
     ASSERT_GE(caught.size(), 2u) << r.output;
     double at = caught[1].first;
     EXPECT_TRUE(caught[1].second.get<bool>());
-    EXPECT_NEAR(r.soundStart("playerCaught"), at, 0.05);     // the capture's sound, at once
+    EXPECT_NEAR(r.soundStart("PCaught"), at, 0.05);     // the capture's sound, at once
     EXPECT_NEAR(r.soundStart("playerHit"), at + 0.6, 0.05);  // her blow lands 0.6 s later
 }
 
@@ -119,7 +119,7 @@ TEST(HousePlay, TheMorningVoicePlaysInBedAndTheControlsWaitForTheGetUp) {
         "--seconds 25 --watch HUD/CrouchButtonParent/PlayerHukarSigButton.playerCrawl.PlayerHukarSig "
         "--watch Player.Transform.position --watch Player");
     ASSERT_EQ(r.code, 0) << r.output;
-    double voice = r.soundStart("wakeUpVoice");
+    double voice = r.soundStart("morningVoice");
     EXPECT_GE(voice, 4.9);  // five seconds into the first morning
     EXPECT_LT(voice, 5.2);
     auto crouched = r.watched("HUD/CrouchButtonParent/PlayerHukarSigButton.playerCrawl.PlayerHukarSig");
