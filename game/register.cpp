@@ -5,6 +5,7 @@
 #include "game/flow/register.h"
 #include "game/house/register.h"
 #include "game/house/register_noise.h"
+#include "game/items/register.h"
 #include "game/player/register.h"
 #include "game/shell/register.h"
 
@@ -16,7 +17,8 @@ void registerAll(engine::Registry& r) {
     house::registerHouseNoise(r);
     enemies::registerClasses(r);
     registerFlow(r);
-    registerShell(r);
+    items::registerClasses(r);
+    shell::registerClasses(r);
 }
 
 }  // namespace game

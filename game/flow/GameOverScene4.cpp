@@ -4,14 +4,12 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/elements.h"
+#include "game/common/parts.h"
 #include "game/flow/endDay.h"
-#include "game/flow/flow_io.h"
 #include "game/flow/playerDead.h"
 #include "game/shell/AdsManager.h"
 
 namespace game {
-
-using namespace flow;
 
 void GameOverScene4::start() { startRoutine(play()); }
 
@@ -20,7 +18,7 @@ engine::Routine GameOverScene4::play() {
         if (auto* l = bedCam->getComponent<engine::AudioListener>()) l->setEnabled(false);
     setActive(world().settings().getInt("NightMareOnOff") == 1 ? BeartrapNM : Beartrap, true);
     adsManager = AdsManager::find(world());
-    animCrossFade(Hexla.get(), "HexlaPush");
+    Clips(Hexla.get()).crossFade("HexlaPush");
     co_await engine::wait(15);
     if (auto* hub = adsManager.get()) hub->RequestInterstitial();
     engine::playClipAtPoint(world(), HexlaSound, transform().position());

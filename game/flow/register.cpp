@@ -5,8 +5,10 @@
 #include "game/flow/GameOverScene4.h"
 #include "game/flow/NeedToGetOuttrigger.h"
 #include "game/flow/StartTrailer.h"
+#include "game/flow/checkTheCar.h"
 #include "game/flow/endDay.h"
 #include "game/flow/gameOverScenes.h"
+#include "game/flow/insideCarButton.h"
 #include "game/flow/playerCaught.h"
 #include "game/flow/playerCaughtUnderBed.h"
 #include "game/flow/playerDead.h"
@@ -26,6 +28,8 @@ void registerFlow(engine::Registry& r) {
     r.add<playerDead>();
     r.add<GameOverScene4>();
     r.add<gameOverScenes>();
+    r.add<checkTheCar>();
+    r.add<insideCarButton>();
     r.add<splashScreenStart>();
     r.add<StartTrailer>();
     r.add<BetweenScenesValues>();

@@ -12,11 +12,14 @@
 #include "game/shell/MakerPageButton.h"
 #include "game/shell/ServerAdsFetch.h"
 #include "game/shell/ShowAds.h"
+#include "game/shell/TextInactivate.h"
 #include "game/shell/clickPrivacyOption.h"
 
-namespace game {
+namespace game::shell {
 
-void registerShell(engine::Registry& r) {
+void registerClasses(engine::Registry& r) {
+    r.add<TextInactivate>();
+
     r.add<AdsManager>();
     r.add<KorviAdsCalls>();
     r.add<ServerAdsFetch>();
@@ -32,4 +35,4 @@ void registerShell(engine::Registry& r) {
     r.add<HostCallButton>();   // clickQuitButton, ClickMoregamesButton
 }
 
-}  // namespace game
+}  // namespace game::shell

@@ -4,9 +4,8 @@ namespace engine {
 class Registry;
 }
 
-namespace game {
-
-// Registers the app shell's component classes: the ad layer, consent and the menu's links.
-void registerShell(engine::Registry& r);
-
-}  // namespace game
+namespace game::shell {
+// Registers the application shell's components: the ad layer, consent and the menu's links, the
+// hints.
+void registerClasses(engine::Registry& r);
+}  // namespace game::shell
