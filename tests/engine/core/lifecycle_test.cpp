@@ -312,3 +312,18 @@ TEST_F(CoreFixture, MessagesAndCallsByName) {
     EXPECT_TRUE(has("a.ping") && has("a2.ping"));
     EXPECT_FALSE(t.find("A")->sendMessage("nothing"));
 }
+
+TEST(Scenes, TheCurrentScenesPlaceInTheApplicationsList) {
+    TestWorld t(false);
+    t.world->setSceneLoader([](World&, const std::string&) { return true; });
+    EXPECT_EQ(t.world->sceneIndex(), -1) << "no scene yet";
+    t.world->setSceneList({"Splash", "Menu", "Scene"});
+    struct Case {
+        const char* scene;
+        int index;
+    };
+    for (Case c : {Case{"Splash", 0}, Case{"Scene", 2}, Case{"Menu", 1}, Case{"Elsewhere", -1}}) {
+        t.world->loadSceneNow(c.scene);
+        EXPECT_EQ(t.world->sceneIndex(), c.index) << c.scene;
+    }
+}
