@@ -8,6 +8,7 @@
 #include "game/enemies/HexlaSounds.h"
 #include "game/enemies/LookAtPlayer.h"
 #include "game/enemies/animationSpeed.h"
+#include "game/enemies/enableDisableCarve.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"
 
@@ -23,6 +24,7 @@ void registerClasses(engine::Registry& r) {
     FadeHuntMusic::describe(r.add<FadeHuntMusic>("FadeHuntMusic"));
     LookAtPlayer::describe(r.add<LookAtPlayer>("LookAtPlayer"));
     animationSpeed::describe(r.add<animationSpeed>("animationSpeed"));
+    enableDisableCarve::describe(r.add<enableDisableCarve>("enableDisableCarve"));
 }
 
 }  // namespace game::enemies

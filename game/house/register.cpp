@@ -2,10 +2,14 @@
 
 #include "engine/scene/registry.h"
 #include "game/house/ClipHolder.h"
+#include "game/house/OpenCloseDoorV.h"
+#include "game/house/OpenMetalBox.h"
+#include "game/house/Openable.h"
 #include "game/house/TouchSound.h"
 #include "game/house/activatePlaskTrigger.h"
 #include "game/house/disableKinematic.h"
 #include "game/house/generatorSound.h"
+#include "game/house/lockerdoorscript.h"
 #include "game/house/plaskLjudTrigger.h"
 #include "game/house/playerFallingSound.h"
 #include "game/house/soundEffects.h"
@@ -23,6 +27,10 @@ void registerClasses(engine::Registry& r) {
     activatePlaskTrigger::describe(r.add<activatePlaskTrigger>("activatePlaskTrigger"));
     TouchSound::registerConfigurations(r);
     disableKinematic::describe(r.add<disableKinematic>("disableKinematic"));
+    Openable::registerMembers(r);
+    OpenCloseDoorV::describe(r.add<OpenCloseDoorV>("OpenCloseDoorV"));
+    lockerdoorscript::describe(r.add<lockerdoorscript>("lockerdoorscript"));
+    OpenMetalBox::describe(r.add<OpenMetalBox>("OpenMetalBox"));
 }
 
 }  // namespace game::house

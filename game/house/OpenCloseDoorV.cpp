@@ -1,0 +1,66 @@
+#include "game/house/OpenCloseDoorV.h"
+
+#include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+
+namespace game {
+
+void OpenCloseDoorV::start() { doorHealth = 100; }
+
+void OpenCloseDoorV::update(float) {
+    engine::GameObject& o = gameObject();
+    auto* clips = o.getComponent<engine::Animation>();
+    if (doorHealth <= 0 && !doorDead) {
+        doorDead = true;
+        if (clips) clips->play("InnerDoorVSmash");
+        o.setTag("Untagged");
+        if (auto* c = o.getComponent<engine::Collider>()) c->setEnabled(false);
+        if (auto* stop = doorStop.get()) stop->setActive(false);
+        if (doorDeadLjud) engine::playClipAtPoint(world(), doorDeadLjud, transform().position());
+        startRoutine(removeDoor());
+    }
+    if (!clips) return;
+    if (!doorOpen) {
+        bool h = clips->isPlaying("InnerDoorHOpen");
+        if (h || clips->isPlaying("InnerDoorVOpen")) {
+            doorOpen = true;
+            o.setTag("Untagged");
+            startRoutine(h ? timerDooropen() : timerDoorVopen());
+        }
+    } else {
+        bool h = clips->isPlaying("InnerDoorHClose");
+        if (h || clips->isPlaying("InnerDoorVClose")) {
+            doorOpen = false;
+            o.setTag("Untagged");
+            startRoutine(h ? timerDoorclosed() : timerDoorVclosed());
+        }
+    }
+}
+
+engine::Routine OpenCloseDoorV::tagAfter(std::string tag) {
+    co_await engine::wait(1.0f);
+    gameObject().setTag(tag);
+}
+
+engine::Routine OpenCloseDoorV::timerDooropen() { return tagAfter("innerdoorHOpen"); }
+engine::Routine OpenCloseDoorV::timerDoorVopen() { return tagAfter("innerdoorVOpen"); }
+engine::Routine OpenCloseDoorV::timerDoorclosed() { return tagAfter("innerdoorHClosed"); }
+engine::Routine OpenCloseDoorV::timerDoorVclosed() { return tagAfter("innerdoorVClosed"); }
+
+engine::Routine OpenCloseDoorV::removeDoor() {
+    co_await engine::wait(10.0f);
+    world().destroy(&gameObject());
+}
+
+void OpenCloseDoorV::describe(engine::ClassInfo<OpenCloseDoorV>& c) {
+    c.field("doorOpen", &OpenCloseDoorV::doorOpen)
+        .field("doorHealth", &OpenCloseDoorV::doorHealth)
+        .field("doorDead", &OpenCloseDoorV::doorDead)
+        .field("doorStop", &OpenCloseDoorV::doorStop)
+        .field("doorDeadLjud", &OpenCloseDoorV::doorDeadLjud);
+}
+
+}  // namespace game

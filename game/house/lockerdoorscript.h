@@ -1,0 +1,18 @@
+#pragma once
+// The locker door: it notices its own open and close clips; nothing else plays them.
+
+#include "engine/core/component.h"
+#include "engine/scene/registry.h"
+
+namespace game {
+
+class lockerdoorscript : public engine::Component {
+public:
+    bool doorOpen = false;
+
+    void update(float dt) override;
+
+    static void describe(engine::ClassInfo<lockerdoorscript>& c) { c.field("doorOpen", &lockerdoorscript::doorOpen); }
+};
+
+}  // namespace game
