@@ -5,13 +5,18 @@
 #include "game/house/OpenCloseDoorV.h"
 #include "game/house/OpenMetalBox.h"
 #include "game/house/Openable.h"
+#include "game/house/SeeDooropener.h"
 #include "game/house/TouchSound.h"
 #include "game/house/activatePlaskTrigger.h"
 #include "game/house/disableKinematic.h"
+#include "game/house/furnitureControlls.h"
 #include "game/house/generatorSound.h"
 #include "game/house/lockerdoorscript.h"
+#include "game/house/openDoors.h"
 #include "game/house/plaskLjudTrigger.h"
 #include "game/house/playerFallingSound.h"
+#include "game/house/pressOpenDoor.h"
+#include "game/house/seeDoors.h"
 #include "game/house/soundEffects.h"
 #include "game/house/soundEffects2.h"
 
@@ -27,10 +32,15 @@ void registerClasses(engine::Registry& r) {
     activatePlaskTrigger::describe(r.add<activatePlaskTrigger>("activatePlaskTrigger"));
     TouchSound::registerConfigurations(r);
     disableKinematic::describe(r.add<disableKinematic>("disableKinematic"));
+    openDoors::describe(r.add<openDoors>("openDoors"));
+    pressOpenDoor::describe(r.add<pressOpenDoor>("pressOpenDoor"));
+    SeeDooropener::describe(r.add<SeeDooropener>("SeeDooropener"));
+    seeDoors::describe(r.add<seeDoors>("seeDoors"));
     Openable::registerMembers(r);
     OpenCloseDoorV::describe(r.add<OpenCloseDoorV>("OpenCloseDoorV"));
     lockerdoorscript::describe(r.add<lockerdoorscript>("lockerdoorscript"));
     OpenMetalBox::describe(r.add<OpenMetalBox>("OpenMetalBox"));
+    furnitureControlls::describe(r.add<furnitureControlls>("furnitureControlls"));
 }
 
 }  // namespace game::house

@@ -1,0 +1,30 @@
+#include "game/house/SeeDooropener.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/registry.h"
+#include "game/common/layers.h"
+
+namespace game {
+
+void SeeDooropener::update(float) {
+    engine::GameObject* origin = yellowRay1.get();
+    auto* physics = world().system<engine::PhysicsWorld>();
+    if (!origin || !physics) return;
+    engine::RaycastHit hit;
+    engine::Transform& t = origin->transform();
+    bool seen = physics->raycast(t.position(), t.forward(), hit, kRayLength, layers::kDefaultRaycast);
+    engine::GameObject* button = hitDoorButton.get();
+    if (!button) return;
+    if (seen && hit.object->compareTag("dooropener"))
+        button->setActive(true);
+    else if (!seen || hit.object->compareTag("Untagged"))
+        button->setActive(false);
+}
+
+void SeeDooropener::describe(engine::ClassInfo<SeeDooropener>& c) {
+    c.field("yellowRay1", &SeeDooropener::yellowRay1).field("hitDoorButton", &SeeDooropener::hitDoorButton);
+}
+
+}  // namespace game
