@@ -9,7 +9,10 @@ void Watches::add(const std::string& v) {
     auto last = v.rfind('.');
     auto prev = last == std::string::npos || last == 0 ? std::string::npos : v.rfind('.', last - 1);
     if (prev != std::string::npos && v.find('/', last) == std::string::npos) {
-        fields_.push_back({v, v.substr(0, prev), v.substr(prev + 1, last - prev - 1), v.substr(last + 1), nullptr, false});
+        fields_.push_back(
+            {v, v.substr(0, prev), v.substr(prev + 1, last - prev - 1), v.substr(last + 1), nullptr, false});
+    } else if (last != std::string::npos && v.substr(last) == ".tag" && v.find('/', last) == std::string::npos) {
+        fields_.push_back({v, v.substr(0, last), "", "tag", nullptr, false});
     } else {
         objects_[v] = true;
     }
@@ -26,9 +29,12 @@ void Watches::attach(engine::World& w) {
 void Watches::check(engine::World& w) {
     for (auto& f : fields_) {
         nlohmann::json v = nullptr;
-        if (engine::GameObject* o = w.findPath(f.objectPath))
-            if (engine::Component* c = o->getComponent(f.component); c && c->classInfo())
+        if (engine::GameObject* o = w.findPath(f.objectPath)) {
+            if (f.component.empty())
+                v = o->tag();
+            else if (engine::Component* c = o->getComponent(f.component); c && c->classInfo())
                 if (const engine::FieldInfo* fi = c->classInfo()->field(f.field)) v = fi->write(c);
+        }
         if (!f.seen || v != f.last) {
             f.seen = true;
             f.last = v;

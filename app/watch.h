@@ -1,7 +1,7 @@
 #pragma once
 // Watched fields and objects of a run: "Object/Path.Component.field" writes a "watch" event at
-// the start and whenever the value changes; a plain object path writes "active" events when the
-// object is switched on or off.
+// the start and whenever the value changes, and so does "Object/Path.tag" for the object's tag; a
+// plain object path writes "active" events when the object is switched on or off.
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -25,7 +25,7 @@ public:
 
 private:
     struct Field {
-        std::string entry, objectPath, component, field;
+        std::string entry, objectPath, component, field;  // no component: the object's tag
         nlohmann::json last;
         bool seen = false;
     };

@@ -141,6 +141,8 @@ const Openable::Member* Openable::find(std::string_view className) {
 }
 
 const char* Openable::closedTag() const { return member_->closedTag; }
+const char* Openable::openClip() const { return member_->openClip; }
+const char* Openable::closeClip() const { return member_->closeClip; }
 
 void Openable::start() {
     if (!member_->practiceOff || world().settings().getInt(keys::DiffData) != 4) return;

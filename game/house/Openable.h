@@ -57,8 +57,10 @@ public:
     const Member& member() const { return *member_; }
     // The member registered under a class name; nullptr for another name.
     static const Member* find(std::string_view className);
-    // The tag the member rests in when shut and not locked.
+    // The tag the member rests in when shut and not locked, and the clips it notices.
     const char* closedTag() const;
+    const char* openClip() const;
+    const char* closeClip() const;
 
     static void registerMembers(engine::Registry& r);
 

@@ -1,6 +1,8 @@
-// Ten minutes of her patrol in the house with nobody about: she gets round most of the sixteen
-// waypoints and never leaves the navigation mesh.
+// Half an hour of her patrol in the house with nobody about: she gets round all sixteen waypoints,
+// through every door on her ways, which she opens and passes without waiting at any of them for
+// long, and never leaves the navigation mesh.
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -10,48 +12,115 @@ using namespace hexla_house;
 
 namespace {
 using HexlaHousePatrol = HexlaHouse;
-}
 
-TEST_F(HexlaHousePatrol, TenMinutesVisitAtLeastTwelveWaypointsOnTheMesh) {
+// The doorways with a door between her waypoints: she opens each (the spider room's she rattles
+// first) and walks through.
+const char* const kRouteDoors[] = {"House/UpperFloor/DoorBedroom2", "House/UpperFloor/DoorBedroom3",
+                                   "House/Cellar/DoorBastu",        "House/GroundFloor/DoorBathroom",
+                                   "House/Cellar/DoorStore",        "House/GroundFloor/DoorGarage",
+                                   "House/Attic/DoorSpiderRoom"};
+}  // namespace
+
+TEST_F(HexlaHousePatrol, HalfAnHourGoesRoundEveryWaypointThroughEveryDoorWithShortStopsAtThem) {
     // The player stands in the yard behind the house, out of every room's sight, and does nothing.
     run(0.1f);
     putPlayer(Vec3(11, 0, 17), 0);
     wake();
-    // Visited: she stood within her arrival distance (5 m) of it on its floor; arrived: it was her
-    // target when she stopped to wait.
     std::vector<Vec3> navs;
     for (int n = 1; n <= 16; ++n) navs.push_back(w().find("Nav" + std::to_string(n))->transform().position());
+    std::vector<engine::Transform*> doors;
+    for (const char* d : kRouteDoors) {
+        GameObject* o = w().findPath(d);
+        ASSERT_NE(o, nullptr) << d;
+        doors.push_back(&o->transform());
+    }
+    // Reached: she stopped to wait with it as her target; visited: she stood within her arrival
+    // distance (5 m) of it on its floor.
     std::set<int> visited;
-    std::map<std::string, int> arrivals;
+    std::map<std::string, int> reached;
     int arrived = 0;
     bool waiting = ai->waypointStop;
+    // Door stops: how long she stood still with a door in her ray on her way somewhere (not while
+    // she waits at a waypoint she has come to, or searches, where a door may also be in her ray).
+    double stopStart = -1, longestStop = 0;
+    std::string longestAt;
+    int stops = 0;
+    std::vector<int> passes(doors.size(), 0);
+    std::vector<float> side(doors.size(), 0);
     const float frame = 0.1f;  // five fixed steps of 0.02 s a frame
-    int frames = static_cast<int>(600 / frame);
+    const int frames = static_cast<int>(1800 / frame);
     float worstOffMesh = 0;
+    std::string worstAt;
     for (int i = 1; i <= frames; ++i) {
         w().step(frame);
         Vec3 p = hexla->transform().position();
         for (int n = 0; n < 16; ++n)
-            if (std::abs(p.y - navs[n].y) < 1.5f && std::hypot(p.x - navs[n].x, p.z - navs[n].z) < 5) visited.insert(n + 1);
+            if (std::abs(p.y - navs[n].y) < 1.5f && std::hypot(p.x - navs[n].x, p.z - navs[n].z) < 5)
+                visited.insert(n + 1);
         if (ai->waypointStop && !waiting && targetName().rfind("Nav", 0) == 0) {
-            ++arrivals[targetName()];
+            ++reached[targetName()];
             ++arrived;
         }
         waiting = ai->waypointStop;
+
+        bool atDoor = (ai->hexlaSeeDoor || ai->hexlaSeeLockedDoor) && agent->velocity() == Vec3(0) &&
+                      agent->remainingDistance() > agent->stoppingDistance + 0.5f && !ai->HexlaSearching;
+        double now = w().time().time;
+        if (atDoor && stopStart < 0) {
+            stopStart = now;
+            ++stops;
+        } else if (!atDoor && stopStart >= 0) {
+            if (now - stopStart > longestStop) {
+                longestStop = now - stopStart;
+                char where[64];
+                std::snprintf(where, sizeof where, "%.1f, %.1f, %.1f", p.x, p.y, p.z);
+                longestAt = where;
+            }
+            stopStart = -1;
+        }
+        // A pass: she crosses the doorway's plane within its width.
+        for (size_t d = 0; d < doors.size(); ++d) {
+            Vec3 local = doors[d]->inverseTransformPoint(p);
+            if (std::abs(local.x) > 0.8f || std::abs(local.y) > 1.5f) {
+                side[d] = 0;
+                continue;
+            }
+            float s = local.z > 0 ? 1.0f : -1.0f;
+            if (side[d] != 0 && s != side[d]) ++passes[d];
+            side[d] = s;
+        }
         if (i % 10 == 0) {  // every second
             engine::NavHit hit;
-            ASSERT_TRUE(nav().samplePosition(p, 1.0f, hit)) << "off the mesh at " << p.x << ", " << p.y << ", " << p.z
-                                                            << " after " << i * frame << " s";
-            worstOffMesh = std::max(worstOffMesh, hit.distance);
+            ASSERT_TRUE(nav().samplePosition(p, 1.0f, hit))
+                << "off the mesh at " << p.x << ", " << p.y << ", " << p.z << " after " << i * frame << " s";
+            if (hit.distance > worstOffMesh) {
+                worstOffMesh = hit.distance;
+                char where[96];
+                std::snprintf(where, sizeof where, "%.2f, %.2f, %.2f after %.0f s", p.x, p.y, p.z, i * frame);
+                worstAt = where;
+            }
         }
     }
     std::string list;
-    for (auto& [n, c] : arrivals) list += " " + n + "x" + std::to_string(c);
-    EXPECT_GE(visited.size(), 12u) << "arrived at" << list;
+    for (auto& [n, c] : reached) list += " " + n + "x" + std::to_string(c);
+    std::string through;
+    for (size_t d = 0; d < doors.size(); ++d)
+        through += " " + doors[d]->gameObject().name() + "x" + std::to_string(passes[d]);
+    std::printf("30 min: %d waypoints reached (%zu of 16):%s\n", arrived, reached.size(), list.c_str());
+    std::printf("30 min: %d stops at doors, the longest %.2f s at %s\n", stops, longestStop, longestAt.c_str());
+    std::printf("30 min: doors passed:%s\n", through.c_str());
+
+    EXPECT_EQ(reached.size(), 16u) << "reached" << list;
+    EXPECT_EQ(visited.size(), 16u);
+    for (size_t d = 0; d < doors.size(); ++d) EXPECT_GE(passes[d], 1) << kRouteDoors[d];
+    EXPECT_GT(stops, 0);
+    EXPECT_LT(longestStop, 5.0) << "at " << longestAt;
     // She keeps going: a waypoint every 40 s or less, each waited at for 10 s.
-    EXPECT_GE(arrived, 15) << list;
-    // Her feet stay on the mesh: the agent writes its height from the polygons.
-    EXPECT_LT(worstOffMesh, 0.1f);
+    EXPECT_GE(arrived, 45) << list;
+    // Her feet stay on the mesh: the agent writes its height from the polygons. A door that she
+    // opens towards herself carves round its leaf as it swings, which may pass under her for a
+    // moment.
+    EXPECT_LT(worstOffMesh, 0.25f) << "at " << worstAt;
     EXPECT_FALSE(ai->hexlaIsFollow);
     EXPECT_FALSE(ai->playerGetCaught);
 }
