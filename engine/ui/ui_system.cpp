@@ -240,46 +240,68 @@ UiSystem& installUi(World& w, Project*) { return w.addSystem<UiSystem>(w); }
 
 namespace {
 template <class T>
-ClassInfo<T>& graphicFields(ClassInfo<T>& c) {
-    return c.field("raycastTarget", static_cast<bool T::*>(&Graphic::raycastTarget))
-        .template property<Color>("color", &Graphic::color, &Graphic::loadColor);
-}
-template <class T>
-ClassInfo<T>& selectableFields(ClassInfo<T>& c) {
-    return c.field("interactable", static_cast<bool T::*>(&Selectable::interactable));
+void describeGraphic(ClassInfo<T>& c) {
+    FIELD(c, raycastTarget);
+    c.template property<Color>("color", &Graphic::color, &Graphic::loadColor);
 }
 }  // namespace
 
+void Canvas::describe(ClassInfo<Canvas>& c) {
+    FIELD(c, sortOrder);
+    FIELD(c, referenceResolution);
+    FIELD(c, matchWidthOrHeight);
+}
+
+void RectTransform::describe(ClassInfo<RectTransform>& c) {
+    FIELD(c, anchorMin);
+    FIELD(c, anchorMax);
+    FIELD(c, pivot);
+    FIELD(c, anchoredPosition);
+    FIELD(c, sizeDelta);
+}
+
+void Image::describe(ClassInfo<Image>& c) {
+    describeGraphic(c);
+    FIELD(c, sprite);
+    c.property<float>("fillAmount", &Image::fillAmount, &Image::setFillAmount);
+}
+
+void Text::describe(ClassInfo<Text>& c) {
+    describeGraphic(c);
+    c.property<std::string>("text", &Text::text, &Text::loadText);
+    FIELD(c, fontSize);
+    FIELD(c, alignment);
+}
+
+void Button::describe(ClassInfo<Button>& c) {
+    FIELD(c, interactable);
+    FIELD(c, onClick);
+    FIELD(c, onPointerDown);
+    FIELD(c, onPointerUp);
+}
+
+void Toggle::describe(ClassInfo<Toggle>& c) {
+    FIELD(c, interactable);
+    c.property<bool>("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify);
+    FIELD(c, onValueChanged);
+}
+
+void Dropdown::describe(ClassInfo<Dropdown>& c) {
+    FIELD(c, interactable);
+    FIELD(c, options);
+    c.property<int>("value", &Dropdown::value, &Dropdown::setValueWithoutNotify);
+    FIELD(c, captionText);
+    FIELD(c, onValueChanged);
+}
+
 void registerUiClasses(Registry& r) {
-    r.add<Canvas>("Canvas")
-        .field("sortOrder", &Canvas::sortOrder)
-        .field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-    r.add<RectTransform>("RectTransform")
-        .field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
-        .field("anchoredPosition", &RectTransform::anchoredPosition)
-        .field("sizeDelta", &RectTransform::sizeDelta);
-    graphicFields(r.add<Image>("Image"))
-        .field("sprite", &Image::sprite)
-        .property<float>("fillAmount", &Image::fillAmount, &Image::setFillAmount);
-    graphicFields(r.add<Text>("Text"))
-        .property<std::string>("text", &Text::text, &Text::loadText)
-        .field("fontSize", &Text::fontSize)
-        .field("alignment", &Text::alignment);
-    selectableFields(r.add<Button>("Button"))
-        .field("onClick", &Button::onClick)
-        .field("onPointerDown", &Button::onPointerDown)
-        .field("onPointerUp", &Button::onPointerUp);
-    selectableFields(r.add<Toggle>("Toggle"))
-        .property<bool>("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify)
-        .field("onValueChanged", &Toggle::onValueChanged);
-    selectableFields(r.add<Dropdown>("Dropdown"))
-        .field("options", &Dropdown::options)
-        .property<int>("value", &Dropdown::value, &Dropdown::setValueWithoutNotify)
-        .field("captionText", &Dropdown::captionText)
-        .field("onValueChanged", &Dropdown::onValueChanged);
+    r.add<Canvas>();
+    r.add<RectTransform>();
+    r.add<Image>();
+    r.add<Text>();
+    r.add<Button>();
+    r.add<Toggle>();
+    r.add<Dropdown>();
 }
 
 }  // namespace engine

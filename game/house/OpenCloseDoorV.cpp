@@ -56,11 +56,11 @@ engine::Routine OpenCloseDoorV::removeDoor() {
 }
 
 void OpenCloseDoorV::describe(engine::ClassInfo<OpenCloseDoorV>& c) {
-    c.field("doorOpen", &OpenCloseDoorV::doorOpen)
-        .field("doorHealth", &OpenCloseDoorV::doorHealth)
-        .field("doorDead", &OpenCloseDoorV::doorDead)
-        .field("doorStop", &OpenCloseDoorV::doorStop)
-        .field("doorDeadLjud", &OpenCloseDoorV::doorDeadLjud);
+    FIELD(c, doorOpen);
+    FIELD(c, doorHealth);
+    FIELD(c, doorDead);
+    FIELD(c, doorStop);
+    FIELD(c, doorDeadLjud);
 }
 
 }  // namespace game

@@ -350,56 +350,61 @@ void Openable::onTriggerEnter(engine::Collider& other) {
         physics->ignoreCollision(door, theirs, true);
 }
 
-void Openable::registerMembers(engine::Registry& r) {
+void Openable::describe(engine::ClassInfo<Openable>& family) {
     for (const M& m : kMembers) {
         const M* member = &m;
-        auto& c = r.add<Openable>(m.name);
-        c.configure([member](Openable& o) { o.member_ = member; });
-        using O = Openable;
-        c.field("DoorOpen", &O::DoorOpen);
+        auto& c = family.configuration(m.name, [member](Openable& o) { o.member_ = member; });
+        FIELD(c, DoorOpen);
         switch (m.fields) {
             case Fields::Doors:
             case Fields::Backdoor:
-                c.field("DoorMoving", &O::DoorMoving)
-                    .field("Innerdoor", &O::Innerdoor)
-                    .field("doorOpen", &O::doorOpen)
-                    .field("doorClose", &O::doorClose)
-                    .field("doorLockedLjud", &O::doorLockedLjud)
-                    .field("doorUnLockedLjud", &O::doorUnLockedLjud)
-                    .field("doorLocked", &O::doorLocked);
-                if (m.fields == Fields::Doors) c.field("obs", &O::obs);
+                FIELD(c, DoorMoving);
+                FIELD(c, Innerdoor);
+                FIELD(c, doorOpen);
+                FIELD(c, doorClose);
+                FIELD(c, doorLockedLjud);
+                FIELD(c, doorUnLockedLjud);
+                FIELD(c, doorLocked);
+                // Its own obstacle, taken when Practice switches it off.
+                if (m.fields == Fields::Doors) FIELD(c, obs).optional();
                 break;
             case Fields::SmallDoors:
-                c.field("DoorMoving", &O::DoorMoving)
-                    .field("Innerdoor", &O::Innerdoor)
-                    .field("doorOpen", &O::doorOpen)
-                    .field("doorClose", &O::doorClose)
-                    .field("doorLocked", &O::doorLocked)
-                    .field("doorLockedLjud", &O::doorLockedLjud)
-                    .field("obs", &O::obs);
+                FIELD(c, DoorMoving);
+                FIELD(c, Innerdoor);
+                FIELD(c, doorOpen);
+                FIELD(c, doorClose);
+                FIELD(c, doorLocked);
+                FIELD(c, doorLockedLjud);
+                FIELD(c, obs).optional();
                 break;
             case Fields::Garde1:
-                c.field("Innerdoor", &O::Innerdoor).field("doorLjud", &O::doorLjud).field("doorLjud2", &O::doorLjud2);
+                FIELD(c, Innerdoor);
+                FIELD(c, doorLjud);
+                FIELD(c, doorLjud2);
                 break;
             case Fields::Ljud:
-                c.field("Innerdoor", &O::Innerdoor).field("doorLjud", &O::doorLjud);
+                FIELD(c, Innerdoor);
+                FIELD(c, doorLjud);
                 break;
             case Fields::Kitchen2:
-                c.field("doorLjud", &O::doorLjud);
+                FIELD(c, doorLjud);
                 break;
             case Fields::Loda:
-                c.field("LodaUt", &O::LodaUt).field("LodaIn", &O::LodaIn);
+                FIELD(c, LodaUt);
+                FIELD(c, LodaIn);
                 break;
             case Fields::Lid:
-                c.field("DoorMoving", &O::DoorMoving)
-                    .field("doorOpen", &O::doorOpen)
-                    .field("doorClose", &O::doorClose)
-                    .field("doorLockedLjud", &O::doorLockedLjud)
-                    .field("doorUnLockedLjud", &O::doorUnLockedLjud)
-                    .field("doorLocked", &O::doorLocked);
+                FIELD(c, DoorMoving);
+                FIELD(c, doorOpen);
+                FIELD(c, doorClose);
+                // The lids never rattle or unlock: these two play nothing.
+                FIELD(c, doorLockedLjud).optional();
+                FIELD(c, doorUnLockedLjud).optional();
+                FIELD(c, doorLocked);
                 break;
             case Fields::OldDoor:
-                c.field("doorStop", &O::doorStop).field("DoorBlocked", &O::DoorBlocked);
+                FIELD(c, doorStop);
+                FIELD(c, DoorBlocked);
                 break;
         }
     }

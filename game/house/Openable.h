@@ -21,7 +21,6 @@
 namespace engine {
 class Collider;
 class NavMeshObstacle;
-class Registry;
 }  // namespace engine
 
 namespace game {
@@ -62,7 +61,7 @@ public:
     const char* openClip() const;
     const char* closeClip() const;
 
-    static void registerMembers(engine::Registry& r);
+    static void describe(engine::ClassInfo<Openable>& family);
 
 private:
     void doorPass();

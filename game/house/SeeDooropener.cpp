@@ -24,7 +24,8 @@ void SeeDooropener::update(float) {
 }
 
 void SeeDooropener::describe(engine::ClassInfo<SeeDooropener>& c) {
-    c.field("yellowRay1", &SeeDooropener::yellowRay1).field("hitDoorButton", &SeeDooropener::hitDoorButton);
+    FIELD(c, yellowRay1);
+    FIELD(c, hitDoorButton);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ public:
 
     void update(float dt) override;
 
-    static void describe(engine::ClassInfo<lockerdoorscript>& c) { c.field("doorOpen", &lockerdoorscript::doorOpen); }
+    static void describe(engine::ClassInfo<lockerdoorscript>& c) { FIELD(c, doorOpen); }
 };
 
 }  // namespace game

@@ -26,7 +26,8 @@ void seeDoors::fixedUpdate(float) {
 }
 
 void seeDoors::describe(engine::ClassInfo<seeDoors>& c) {
-    c.field("myTransform", &seeDoors::myTransform).field("seeRange", &seeDoors::seeRange);
+    FIELD(c, myTransform);
+    FIELD(c, seeRange);
 }
 
 }  // namespace game
