@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "game/house/Openable.h"
 #include "tests/game/house/hexla_house_fixture.h"
 
 using namespace hexla_house;
@@ -13,12 +14,30 @@ using namespace hexla_house;
 namespace {
 using HexlaHousePatrol = HexlaHouse;
 
-// The doorways with a door between her waypoints: she opens each (the spider room's she rattles
-// first) and walks through.
-const char* const kRouteDoors[] = {"House/UpperFloor/DoorBedroom2", "House/UpperFloor/DoorBedroom3",
-                                   "House/Cellar/DoorBastu",        "House/GroundFloor/DoorBathroom",
-                                   "House/Cellar/DoorStore",        "House/GroundFloor/DoorGarage",
-                                   "House/Attic/DoorSpiderRoom"};
+// The doorways that hold a door: the door placeholders of the layout (in the house and the yard's
+// buildings) with an openable in them.
+std::vector<engine::Transform*> doorways(engine::World& w) {
+    std::vector<engine::Transform*> out;
+    std::vector<GameObject*> stack = {w.find("House"), w.find("Yard")};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (auto* c : o->children()) {
+            if (c->name() == "Door" && c->getComponent<game::Openable>()) out.push_back(&o->transform());
+            stack.push_back(c);
+        }
+    }
+    return out;
+}
+
+// Whether a path's leg from a to b goes through the doorway (across its plane, within its width).
+bool through(engine::Transform* doorway, Vec3 a, Vec3 b) {
+    Vec3 la = doorway->inverseTransformPoint(a), lb = doorway->inverseTransformPoint(b);
+    if ((la.z > 0) == (lb.z > 0)) return false;
+    float t = la.z / (la.z - lb.z);
+    Vec3 at = la + (lb - la) * t;
+    return std::abs(at.x) < 0.7f && std::abs(at.y) < 1.5f;
+}
 }  // namespace
 
 TEST_F(HexlaHousePatrol, HalfAnHourGoesRoundEveryWaypointThroughEveryDoorWithShortStopsAtThem) {
@@ -28,12 +47,22 @@ TEST_F(HexlaHousePatrol, HalfAnHourGoesRoundEveryWaypointThroughEveryDoorWithSho
     wake();
     std::vector<Vec3> navs;
     for (int n = 1; n <= 16; ++n) navs.push_back(w().find("Nav" + std::to_string(n))->transform().position());
+    // The doors on her ways: those that a path between two of her waypoints goes through, with
+    // the doors as the house starts (shut ones let her paths through to her door ray, locked ones
+    // carve).
     std::vector<engine::Transform*> doors;
-    for (const char* d : kRouteDoors) {
-        GameObject* o = w().findPath(d);
-        ASSERT_NE(o, nullptr) << d;
-        doors.push_back(&o->transform());
+    for (engine::Transform* d : doorways(w())) {
+        bool onAWay = false;
+        for (size_t a = 0; a < navs.size() && !onAWay; ++a)
+            for (size_t b = 0; b < navs.size() && !onAWay; ++b) {
+                engine::NavPath path;
+                if (a == b || nav().calculatePath(navs[a], navs[b], path) == engine::NavPathStatus::Invalid) continue;
+                for (size_t k = 1; k < path.corners.size() && !onAWay; ++k)
+                    onAWay = through(d, path.corners[k - 1], path.corners[k]);
+            }
+        if (onAWay) doors.push_back(d);
     }
+    ASSERT_FALSE(doors.empty());
     // Reached: she stopped to wait with it as her target; visited: she stood within her arrival
     // distance (5 m) of it on its floor.
     std::set<int> visited;
@@ -112,7 +141,7 @@ TEST_F(HexlaHousePatrol, HalfAnHourGoesRoundEveryWaypointThroughEveryDoorWithSho
 
     EXPECT_EQ(reached.size(), 16u) << "reached" << list;
     EXPECT_EQ(visited.size(), 16u);
-    for (size_t d = 0; d < doors.size(); ++d) EXPECT_GE(passes[d], 1) << kRouteDoors[d];
+    for (size_t d = 0; d < doors.size(); ++d) EXPECT_GE(passes[d], 1) << doors[d]->gameObject().path();
     EXPECT_GT(stops, 0);
     EXPECT_LT(longestStop, 5.0) << "at " << longestAt;
     // She keeps going: a waypoint every 40 s or less, each waited at for 10 s.
