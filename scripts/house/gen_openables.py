@@ -404,7 +404,7 @@ pieces["children"].append(thing("Galler", (15.88, CELLAR + 0.4, 10.0), (0.04, 0.
 
 RAY = "Player/Body/CameraShakeAnim/Main Camera/DoorRay"
 ray_fields = {
-    "type": "openDoors", "hexla": "HexlaParent", "openDoorButton": "HUD/openDoorButton", "doorRay": RAY,
+    "type": "openDoors", "hexla": "HexlaParent", "openDoorButton": "HUD/OpenDoorButton", "doorRay": RAY,
     "footstepScriptHolder": "Player/Body/CameraShakeAnim/Main Camera", "player": "Player",
     "joystick": "HUD/moveJoystick", "microSparks": P + "Micro/Sparks",
     "doorLocked": "doorLocked", "microDoor": "microDoor", "fingerFan": "fingerFan", "giljotinLjud": "guillotine",
@@ -412,8 +412,8 @@ ray_fields = {
     "bakluckaLocked": "carBootLocked", "brokenCarDoor": "brokenCarDoor", "switchOnOff": "switchOnOff",
     "bastuBomNer": "bastuBar", "bokhyllaLjud": "bookshelfMove", "crowAttack": "crowAttack", "burDoor": "cageDoor",
     "moveGaller": "moveGrille", "bloodScreenHolder": "GameController",
-    "garageportAnimHolder": P + "GaragePortDoor", "needCarkeyText": "HUD/needCarkeyText",
-    "garageportLockedText": "HUD/garageportLockedText",
+    "garageportAnimHolder": P + "GaragePortDoor", "needCarkeyText": "HUD/NeedCarkeyText",
+    "garageportLockedText": "HUD/GarageportLockedText",
     "checkPcrouch": "HUD/CrouchButtonParent/PlayerHukarSigButton",
     "secretDoor": P + "SecretDoor", "secretDoorTrigger": P + "SecretDoorTrigger", "bastuSpak": P + "BastuSpak",
     "bastuSteam": P + "BastuSteam", "bastuBom": P + "BastuBom", "bastuDoor": DOORS["bastu"],
@@ -425,7 +425,7 @@ extend.append({"path": "Player/Body/CameraShakeAnim/Main Camera", "children": [
         {"type": "AudioSource", "volume": 0.9},
         ray_fields,
         # Nothing in the house is tagged "dooropener" yet: its button stays hidden.
-        {"type": "SeeDooropener", "yellowRay1": RAY, "hitDoorButton": "HUD/doorOpenerButton"}]}]})
+        {"type": "SeeDooropener", "yellowRay1": RAY, "hitDoorButton": "HUD/DoorOpenerButton"}]}]})
 # A development aid on Hexla's door ray, switched off: `--enable HexlaParent/doorRay.seeDoors`.
 extend.append({"path": "HexlaParent/doorRay", "components": [
     {"type": "seeDoors", "enabled": False, "myTransform": "HexlaParent/doorRay", "seeRange": 3}]})
@@ -451,15 +451,15 @@ def text(name, words):
 
 extend.append({"path": "HUD", "children": [
     # Left of the crouch button, above the look pad; shown by the use ray.
-    ui("openDoorButton", [1, 0], [-230, 380], [120, 120], [
+    ui("OpenDoorButton", [1, 0], [-230, 380], [120, 120], [
         {"type": "Image", "sprite": "doorButton"},
-        {"type": "Button", "onClick": [{"object": "HUD/openDoorButton", "component": "pressOpenDoor",
+        {"type": "Button", "onClick": [{"object": "HUD/OpenDoorButton", "component": "pressOpenDoor",
                                         "method": "TaskOnClick"}]},
         {"type": "pressOpenDoor", "doorScriptHolder": RAY}], active=False),
-    ui("doorOpenerButton", [1, 0], [-370, 380], [100, 100], [{"type": "Image", "sprite": "doorButton"}],
+    ui("DoorOpenerButton", [1, 0], [-370, 380], [100, 100], [{"type": "Image", "sprite": "doorButton"}],
        active=False),
-    text("needCarkeyText", "I need the car key to open it."),
-    text("garageportLockedText", "The garage port is locked with a padlock."),
+    text("NeedCarkeyText", "I need the car key to open it."),
+    text("GarageportLockedText", "The garage port is locked with a padlock."),
 ]})
 
 

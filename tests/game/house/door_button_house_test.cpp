@@ -25,12 +25,12 @@ struct SimRun {
            double seconds) {
         std::string dir = ::testing::TempDir() + name + "-" + std::to_string(::getpid());
         std::string input = dir + "-input.jsonl", trace = dir + "-trace.jsonl", settings = dir + "-settings.json";
-        std::ofstream(input) << json{{"time", clickAt}, {"action", "click"}, {"object", "HUD/openDoorButton"}}.dump()
+        std::ofstream(input) << json{{"time", clickAt}, {"action", "click"}, {"object", "HUD/OpenDoorButton"}}.dump()
                              << "\n";
         auto r = testing_support::runFivedays("sim --scene Scene --awake --seconds " + std::to_string(seconds) +
                                               " --drive-to " + target + " --input " + input + " --trace " + trace +
                                               " --settings " + settings + " --watch " + door +
-                                              ".tag --watch HUD/openDoorButton");
+                                              ".tag --watch HUD/OpenDoorButton");
         output = r.output;
         EXPECT_EQ(r.code, 0) << r.output;
         std::ifstream in(trace);
@@ -68,12 +68,12 @@ TEST(DoorButtonInTheHouse, ThePlayerOpensTheShutBedroomDoorWithTheButtonAndWalks
     SimRun r("door-button", "Nav8", 7.0, kBedroom2, 12);
     // The player reaches the shut door (upstairs, from the first bedroom) and the ray shows the
     // button before the click.
-    json shown = r.first("active", [](const json& e) { return e["object"] == "HUD/openDoorButton" && e["active"]; });
+    json shown = r.first("active", [](const json& e) { return e["object"] == "HUD/OpenDoorButton" && e["active"]; });
     ASSERT_FALSE(shown.is_null()) << r.output;
     EXPECT_LT(shown["time"].get<double>(), 7.0);
     json click = r.first("ui", [](const json& e) { return e["event"] == "click"; });
     ASSERT_FALSE(click.is_null());
-    EXPECT_EQ(click["object"], "HUD/openDoorButton");
+    EXPECT_EQ(click["object"], "HUD/OpenDoorButton");
     double t = click["time"];
     json clip = r.first(
         "clip", [](const json& e) { return e["object"] == kBedroom2; }, t);

@@ -40,8 +40,8 @@ const Piece kPieces[] = {
     {"Openables/VitrinDoorHall/Door", {8.1f, 0, 5.0f}, "Untagged", "Openables/VitrinDoorHall/Door", "VitrindoorHallOpen", nullptr, "vitrindoorRopen"},
     {"Openables/GarderobDoor1/Door", {3.5f, 3.5f, 1.1f}, "Untagged", "Openables/GarderobDoor1/Door", "Garde1Open_d1", nullptr, "garde1Open"},
     {"Openables/Motorhuv/Door", {19.5f, 0, 1.8f}, "Untagged", "Openables/Motorhuv/Door", "motorhuvOpen", nullptr, "motorhuvOpen"},
-    {"Openables/Baklucka/Door", {19.5f, 0, 7.5f}, "bakluckaLocked", nullptr, nullptr, "HUD/needCarkeyText", nullptr},
-    {"UseRayPieces/GaragePortDoor/PortLock", {19.5f, 0, 1.3f}, "garageport", nullptr, nullptr, "HUD/garageportLockedText", nullptr},
+    {"Openables/Baklucka/Door", {19.5f, 0, 7.5f}, "bakluckaLocked", nullptr, nullptr, "HUD/NeedCarkeyText", nullptr},
+    {"UseRayPieces/GaragePortDoor/PortLock", {19.5f, 0, 1.3f}, "garageport", nullptr, nullptr, "HUD/GarageportLockedText", nullptr},
     {"UseRayPieces/BastuSpak", {12.3f, -3.5f, 8.3f}, "bastuspakOn", "UseRayPieces/BastuSpak", "BastuSpakOn", nullptr, nullptr},
     {"UseRayPieces/BastuBom", {14.35f, -3.5f, 8.3f}, "Untagged", "UseRayPieces/BastuBom", "BastuBomNer", nullptr, "bastubomNere"},
     {"UseRayPieces/Micro/Frame/Door", {11.7f, 0, 1.6f}, "Untagged", "UseRayPieces/Micro/Frame/Door", "MicroDoorOpen", "UseRayPieces/Micro/Sparks", nullptr},
@@ -59,7 +59,7 @@ TEST_F(HouseUseRay, EveryThingTheRayWorksInTheHouseShowsTheButtonAndAnswersAPres
     ASSERT_NE(rayObject, nullptr);
     auto* ray = rayObject->getComponent<game::openDoors>();
     ASSERT_NE(ray, nullptr);
-    GameObject* button = w().findPath("HUD/openDoorButton");
+    GameObject* button = w().findPath("HUD/OpenDoorButton");
     ASSERT_NE(button, nullptr);
     run(0.2f);
     for (const Piece& p : kPieces) {
@@ -95,7 +95,7 @@ TEST_F(HouseUseRay, EveryThingTheRayWorksInTheHouseShowsTheButtonAndAnswersAPres
 TEST_F(HouseUseRay, TheWindowIsOfferedOnlyWhereItsZonesSayThePlayerStands) {
     GameObject* rayObject = w().findPath("Player/Body/CameraShakeAnim/Main Camera/DoorRay");
     auto* ray = rayObject->getComponent<game::openDoors>();
-    GameObject* button = w().findPath("HUD/openDoorButton");
+    GameObject* button = w().findPath("HUD/OpenDoorButton");
     GameObject* window = w().findPath("UseRayPieces/Fonster");
     ASSERT_NE(window, nullptr);
     run(0.2f);
