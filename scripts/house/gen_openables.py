@@ -127,14 +127,11 @@ MEMBERS = {
     "OpenCloseLeftOldDoor": (["InnerdoorLeftOpen", "InnerdoorLeftClose"], {}, False, False),
 }
 
-MATERIALS = {"door": "furniture", "cabinet": "furniture", "lid": "carPaint", "metal": "stone"}
-
-
 def r4(v):
     return [round(x, 4) for x in v]
 
 
-def openable(path, cls, tag, size, side="left", kind="hinge", fields=None, material="furniture",
+def openable(path, cls, tag, size, side="left", kind="hinge", fields=None, material="doorWood",
              position=(0, 0, 0), obstacle="leaf", trigger_pad=0.06, name="Door", extra_clips=()):
     """The openable object `name` (its path is path + "/" + name). `size` is (width, height,
     thickness) of a leaf, (width, height, depth) of a drawer, (width, thickness, length) of a lid.
@@ -452,11 +449,11 @@ def text(name, words):
 extend.append({"path": "HUD", "children": [
     # Left of the crouch button, above the look pad; shown by the use ray.
     ui("OpenDoorButton", [1, 0], [-230, 380], [120, 120], [
-        {"type": "Image", "sprite": "doorButton"},
+        {"type": "Image", "sprite": "openDoor"},
         {"type": "Button", "onClick": [{"object": "HUD/OpenDoorButton", "component": "pressOpenDoor",
                                         "method": "TaskOnClick"}]},
         {"type": "pressOpenDoor", "doorScriptHolder": RAY}], active=False),
-    ui("DoorOpenerButton", [1, 0], [-370, 380], [100, 100], [{"type": "Image", "sprite": "doorButton"}],
+    ui("DoorOpenerButton", [1, 0], [-370, 380], [100, 100], [{"type": "Image", "sprite": "openDoor"}],
        active=False),
     text("NeedCarkeyText", "I need the car key to open it."),
     text("GarageportLockedText", "The garage port is locked with a padlock."),
