@@ -3,8 +3,10 @@
 #include "engine/scene/registry.h"
 #include "game/flow/GameOverScene4.h"
 #include "game/flow/NeedToGetOuttrigger.h"
+#include "game/flow/checkTheCar.h"
 #include "game/flow/endDay.h"
 #include "game/flow/gameOverScenes.h"
+#include "game/flow/insideCarButton.h"
 #include "game/flow/playerCaught.h"
 #include "game/flow/playerCaughtUnderBed.h"
 #include "game/flow/playerDead.h"
@@ -23,6 +25,8 @@ void registerFlow(engine::Registry& r) {
     r.add<playerDead>();
     r.add<GameOverScene4>();
     r.add<gameOverScenes>();
+    r.add<checkTheCar>();
+    r.add<insideCarButton>();
 }
 
 }  // namespace game

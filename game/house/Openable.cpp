@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "engine/anim/animation.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_obstacle.h"
@@ -145,6 +143,8 @@ const char* Openable::openClip() const { return member_->openClip; }
 const char* Openable::closeClip() const { return member_->closeClip; }
 
 void Openable::start() {
+    clips_.bind(&gameObject());
+    source_.bind(&gameObject());
     if (!member_->practiceOff || world().settings().getInt(keys::DiffData) != 4) return;
     // In Practice she walks through these doors (her door ray is off there).
     obs = gameObject().getComponent<engine::NavMeshObstacle>();
@@ -163,10 +163,7 @@ void Openable::update(float) {
         doorPass();
 }
 
-void Openable::play(const Sound& clip) {
-    if (!clip) return;
-    if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->playOneShot(clip);
-}
+void Openable::play(const Sound& clip) { source_.playOneShot(clip); }
 
 engine::Collider* Openable::solidCollider() const {
     for (auto* c : gameObject().getComponents<engine::Collider>())
@@ -184,9 +181,7 @@ void Openable::setInnerdoorCarving(bool on) {
 
 void Openable::doorPass() {
     const Member& m = *member_;
-    auto* clips = gameObject().getComponent<engine::Animation>();
-    if (!clips) return;
-    if (!DoorOpen && clips->isPlaying(m.openClip)) {
+    if (!DoorOpen && clips_.isPlaying(m.openClip)) {
         bool unlocking = m.sounds == Sounds::Door && gameObject().compareTag(kLocked);
         switch (m.sounds) {
             case Sounds::Door:
@@ -214,7 +209,7 @@ void Openable::doorPass() {
         startRoutine(timerDooropen());
     }
     if (DoorOpen) {
-        if (!clips->isPlaying(m.closeClip)) return;
+        if (!clips_.isPlaying(m.closeClip)) return;
         switch (m.sounds) {
             case Sounds::Door:
             case Sounds::DoorNoUnlock:
@@ -238,7 +233,7 @@ void Openable::doorPass() {
         if (m.switchesCollider) setSolidCollider(false);
         startRoutine(timerDoorclosed());
     }
-    if (m.rattleClip && !doorLocked && clips->isPlaying(m.rattleClip)) {
+    if (m.rattleClip && !doorLocked && clips_.isPlaying(m.rattleClip)) {
         doorLocked = true;
         play(doorLockedLjud);
         startRoutine(timerDoorlocked());
@@ -248,11 +243,10 @@ void Openable::doorPass() {
 
 void Openable::oldDoorPass() {
     const Member& m = *member_;
-    auto* clips = gameObject().getComponent<engine::Animation>();
     auto carveStop = [this](bool on) {
         if (auto* stop = doorStop.get()) stop->doorOpenCarve = on;
     };
-    if (clips && !DoorOpen && clips->isPlaying(m.openClip)) {
+    if (!DoorOpen && clips_.isPlaying(m.openClip)) {
         DoorOpen = true;
         gameObject().setTag(kUntagged);
         releaseHold();
@@ -260,7 +254,7 @@ void Openable::oldDoorPass() {
         setSolidCollider(false);
         startRoutine(timerDooropen());
     }
-    if (clips && DoorOpen && clips->isPlaying(m.closeClip)) {
+    if (DoorOpen && clips_.isPlaying(m.closeClip)) {
         DoorOpen = false;
         gameObject().setTag(kUntagged);
         carveStop(false);
@@ -300,7 +294,7 @@ engine::Routine Openable::timerDooropen() {
     if (m.switchesCollider) setSolidCollider(true);
     if (!m.selfCloseClip) co_return;
     co_await engine::wait(kSelfCloseAfter);
-    if (auto* clips = gameObject().getComponent<engine::Animation>()) clips->play(m.selfCloseClip);
+    clips_.play(m.selfCloseClip);
 }
 
 engine::Routine Openable::timerDoorclosed() {

@@ -12,11 +12,11 @@
 // these they switch, so one class serves them all and each member's class name is a
 // configuration of it (see Openable.cpp for the table).
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 
 namespace engine {
 class Collider;
@@ -29,7 +29,7 @@ class enableDisableCarve;
 
 class Openable : public engine::Component {
 public:
-    using Sound = engine::AssetRef<engine::AudioClip>;
+    using Sound = SoundClip;
     struct Member;
 
     // Scene fields; each member registers the ones it has, in its own declaration order.
@@ -74,6 +74,8 @@ private:
     void setInnerdoorCarving(bool on);
 
     const Member* member_ = nullptr;
+    Clips clips_;
+    Source source_;
     int moving_ = 0;        // movement routines still waiting
     bool holding_ = false;  // its own obstacle carves because it is locked
 };

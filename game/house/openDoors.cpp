@@ -1,12 +1,9 @@
 #include "game/house/openDoors.h"
 
-#include "engine/anim/animation.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"  // before rigid_body.h, which uses RigidBody before declaring it
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "game/enemies/CrowControl.h"
@@ -23,10 +20,7 @@ namespace game {
 namespace {
 using engine::GameObject;
 
-void playOn(GameObject* o, const char* clip) {
-    if (!o) return;
-    if (auto* a = o->getComponent<engine::Animation>()) a->play(clip);
-}
+void playOn(GameObject* o, const char* clip) { Clips(o).play(clip); }
 void setActive(GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -114,6 +108,7 @@ const openDoors::Row* openDoors::row(std::string_view tag) {
 }
 
 void openDoors::start() {
+    source_.bind(&gameObject());
     layerMask = ~layerMask;
     mask_ = static_cast<uint32_t>(layerMask);
     if (GameObject* gc = world().find("GameController")) host_ = &gc->transform();
@@ -133,10 +128,7 @@ bool openDoors::pressOnce() {
     return true;
 }
 
-void openDoors::oneShot(const Sound& clip) {
-    if (!clip) return;
-    if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->playOneShot(clip);
-}
+void openDoors::oneShot(const Sound& clip) { source_.playOneShot(clip); }
 
 void openDoors::refuse(GameObject* text, const Sound& clip) {
     textTimer = 0;
@@ -154,10 +146,9 @@ void openDoors::update(float dt) {
     if (playerTaken) {
         hide();
     } else if (GameObject* origin = doorRay.get()) {
-        auto* physics = world().system<engine::PhysicsWorld>();
-        engine::RaycastHit hit;
+        Hit hit;
         engine::Transform& t = origin->transform();
-        if (physics && physics->raycast(t.position(), t.forward(), hit, kRayLength, mask_)) {
+        if (raycast(world(), t.position(), t.forward(), kRayLength, hit, mask_)) {
             applyRow(*hit.object);
         } else {
             hide();
@@ -362,9 +353,7 @@ void openDoors::specialRow(Special which, GameObject& hit) {
             if (!pressOnce()) break;
             playOn(tavelspak.get(), "Tavelspak");
             playOn(bokhylla.get(), "BookShelfMove");
-            if (GameObject* shelf = bokhylla.get())
-                if (auto* source = shelf->getComponent<engine::AudioSource>(); source && bokhyllaLjud)
-                    source->playOneShot(bokhyllaLjud);
+            Source(bokhylla.get()).playOneShot(bokhyllaLjud);
             hit.setTag("Untagged");
             hide();
             clear();

@@ -1,14 +1,235 @@
 #pragma once
-// The single held item, one "have" flag per item type. Declared here with the flags that built
-// components read; the inventory itself comes with the interaction ray.
+// The single-slot inventory. Only its record and the inventory check the capture sequences
+// call are here yet; the check does nothing until the items come.
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}  // namespace engine
 
 namespace game {
 
 class InventoryController : public engine::Component {
 public:
+    engine::Ref<engine::GameObject> Hexla;
+    engine::Ref<engine::GameObject> gameController;
+    engine::Ref<engine::GameObject> mittenRing;
+    engine::Ref<engine::GameObject> pickUpButton;
+    engine::Ref<engine::GameObject> dropPoint;
+    engine::Ref<engine::GameObject> dropPointFreezeTrap;
+    engine::Ref<engine::GameObject> dropObjectButton;
+    engine::Ref<engine::GameObject> arrowButton;
+    engine::Ref<engine::GameObject> sprayButton;
+    engine::Ref<engine::GameObject> useRemoteButton;
+    bool placeObject = false;
+    engine::Ref<engine::GameObject> placeObjectButton;
+    bool plankaHighlighted = false;
+    engine::Ref<engine::GameObject> highlightedPlanka;
+    engine::Ref<engine::GameObject> highlightedPlankaTrigger;
+    engine::Ref<engine::GameObject> plankaHole;
+    engine::Ref<engine::GameObject> tb1;
+    engine::Ref<engine::Transform> newtb1;
+    bool havetb1 = false;
+    engine::Ref<engine::GameObject> tb2;
+    engine::Ref<engine::Transform> newtb2;
+    bool havetb2 = false;
+    engine::Ref<engine::GameObject> tb3;
+    engine::Ref<engine::Transform> newtb3;
+    bool havetb3 = false;
+    engine::Ref<engine::GameObject> tb4;
+    engine::Ref<engine::Transform> newtb4;
+    bool havetb4 = false;
+    engine::Ref<engine::GameObject> avbitare;
+    engine::Ref<engine::Transform> newAvbitare;
+    bool haveAvbitare = false;
+    engine::Ref<engine::GameObject> hammare;
+    engine::Ref<engine::Transform> newHammare;
+    bool haveHammare = false;
+    engine::Ref<engine::GameObject> vas;
+    engine::Ref<engine::Transform> newvas;
+    bool havevas = false;
+    engine::Ref<engine::GameObject> vas2;
+    engine::Ref<engine::Transform> newvas2;
+    bool havevas2 = false;
+    engine::Ref<engine::GameObject> safeKey;
+    engine::Ref<engine::Transform> newsafeKey;
+    bool havesafeKey = false;
+    engine::Ref<engine::GameObject> exitKey;
+    engine::Ref<engine::Transform> newexitKey;
+    bool haveexitKey = false;
+    engine::Ref<engine::GameObject> hanglockKey;
+    engine::Ref<engine::Transform> newhanglockKey;
+    bool havehanglockKey = false;
+    engine::Ref<engine::GameObject> padlockCode;
+    engine::Ref<engine::Transform> newpadlockCode;
+    bool havepadlockCode = false;
+    engine::Ref<engine::GameObject> armborst;
+    engine::Ref<engine::Transform> newarmborst;
+    bool havearmborst = false;
+    engine::Ref<engine::Transform> newArrow;
+    bool haveArrow = false;
+    bool armborstArrowOK = false;
+    engine::Ref<engine::GameObject> shootArrowRay;
+    engine::Ref<engine::GameObject> weaponKey;
+    engine::Ref<engine::Transform> newweaponKey;
+    bool haveweaponKey = false;
+    engine::Ref<engine::GameObject> screwdriver;
+    engine::Ref<engine::Transform> newscrewdriver;
+    bool havescrewdriver = false;
+    engine::Ref<engine::GameObject> planka;
+    engine::Ref<engine::Transform> newplanka;
+    bool haveplanka = false;
+    engine::Ref<engine::GameObject> battery;
+    engine::Ref<engine::Transform> newbattery;
+    bool havebattery = false;
+    engine::Ref<engine::GameObject> playhouseKey;
+    engine::Ref<engine::Transform> newplayhouseKey;
+    bool haveplayhouseKey = false;
+    engine::Ref<engine::GameObject> carKey;
+    engine::Ref<engine::Transform> newcarKey;
     bool havecarKey = false;
+    engine::Ref<engine::GameObject> melon;
+    engine::Ref<engine::Transform> newmelon;
+    bool havemelon = false;
+    engine::Ref<engine::GameObject> teddy;
+    engine::Ref<engine::Transform> newteddy;
+    bool haveteddy = false;
+    engine::Ref<engine::GameObject> kugg1;
+    engine::Ref<engine::Transform> newkugg1;
+    bool havekugg1 = false;
+    engine::Ref<engine::GameObject> kugg2;
+    engine::Ref<engine::Transform> newkugg2;
+    bool havekugg2 = false;
+    engine::Ref<engine::GameObject> message;
+    engine::Ref<engine::Transform> newmessage;
+    bool havemessage = false;
+    engine::Ref<engine::GameObject> brunnsvev;
+    engine::Ref<engine::Transform> newbrunnsvev;
+    bool havebrunnsvev = false;
+    engine::Ref<engine::GameObject> oldShotgun;
+    engine::Ref<engine::Transform> newoldShotgun;
+    bool haveoldShotgun = false;
+    engine::Ref<engine::GameObject> shootButton;
+    engine::Ref<engine::GameObject> shootRay;
+    engine::Ref<engine::GameObject> gunDel1;
+    engine::Ref<engine::Transform> newgunDel1;
+    bool havegunDel1 = false;
+    engine::Ref<engine::GameObject> gunDel2;
+    engine::Ref<engine::Transform> newgunDel2;
+    bool havegunDel2 = false;
+    engine::Ref<engine::GameObject> gunDel3;
+    engine::Ref<engine::Transform> newgunDel3;
+    bool havegunDel3 = false;
+    engine::Ref<engine::GameObject> topplock;
+    engine::Ref<engine::Transform> newtopplock;
+    bool havetopplock = false;
+    engine::Ref<engine::GameObject> carbattery;
+    engine::Ref<engine::Transform> newcarbattery;
+    bool havecarbattery = false;
+    engine::Ref<engine::GameObject> gascan;
+    engine::Ref<engine::Transform> newgascan;
+    bool havegascan = false;
+    engine::Ref<engine::GameObject> wrench;
+    engine::Ref<engine::Transform> newwrench;
+    bool havewrench = false;
+    engine::Ref<engine::GameObject> sparkplug;
+    engine::Ref<engine::Transform> newsparkplug;
+    bool havesparkplug = false;
+    engine::Ref<engine::GameObject> meat;
+    engine::Ref<engine::Transform> newmeat;
+    bool havemeat = false;
+    engine::Ref<engine::GameObject> specialkey;
+    engine::Ref<engine::Transform> newspecialkey;
+    bool havespecialkey = false;
+    engine::Ref<engine::GameObject> book;
+    engine::Ref<engine::Transform> newbook;
+    bool havebook = false;
+    engine::Ref<engine::GameObject> pepperspray;
+    engine::Ref<engine::Transform> newpepperspray;
+    bool havepepperspray = false;
+    engine::Ref<engine::GameObject> remote;
+    engine::Ref<engine::Transform> newremote;
+    bool haveremote = false;
+    engine::Ref<engine::GameObject> birdSeed;
+    engine::Ref<engine::Transform> newbirdSeed;
+    bool havebirdSeed = false;
+    engine::Ref<engine::GameObject> freezeTrap;
+    engine::Ref<engine::Transform> newfreezeTrap;
+    bool havefreezeTrap = false;
+    engine::Ref<engine::GameObject> NeedShotgunText;
+    engine::Ref<engine::GameObject> NeedhangLockKeyText;
+    engine::Ref<engine::GameObject> NeedpadlockCodeText;
+    engine::Ref<engine::GameObject> NeedhammerText;
+    engine::Ref<engine::GameObject> NeedsafeKeyText;
+    engine::Ref<engine::GameObject> NeedAvbitarTongText;
+    engine::Ref<engine::GameObject> NeedHusnyckelText;
+    engine::Ref<engine::GameObject> NeedCrossbowText;
+    engine::Ref<engine::GameObject> NeedweaponKeyText;
+    engine::Ref<engine::GameObject> NeedscrewdriverText;
+    engine::Ref<engine::GameObject> NeedbatteryText;
+    engine::Ref<engine::GameObject> NeedplayhouseKeyText;
+    engine::Ref<engine::GameObject> cutThingsHereText;
+    engine::Ref<engine::GameObject> NeedWinchhandleText;
+    engine::Ref<engine::GameObject> NeedFindSwitchText;
+    engine::Ref<engine::GameObject> missinTavelbitarText;
+    engine::Ref<engine::GameObject> NeedcarKeyText;
+    engine::Ref<engine::GameObject> NeedCarBatteryText;
+    engine::Ref<engine::GameObject> NeedSparkPlugText;
+    engine::Ref<engine::GameObject> emptyPlateText;
+    engine::Ref<engine::GameObject> emptyBowlText;
+    engine::Ref<engine::GameObject> NeedEnginePartText;
+    engine::Ref<engine::GameObject> NeedWrenchText;
+    engine::Ref<engine::GameObject> NeedGasolineText;
+    engine::Ref<engine::GameObject> NeedSpecialKeyText;
+    engine::Ref<engine::GameObject> NeedRemoteControlText;
+    engine::Ref<engine::GameObject> CantopenDoorYetText;
+    engine::Ref<engine::GameObject> SomethingMissingHereText;
+    engine::Ref<engine::GameObject> somethingInsideMelonText;
+    engine::Ref<engine::GameObject> ShotgunLoadedText;
+    engine::Ref<engine::GameObject> MaybePutSomethingHereText;
+    engine::Ref<engine::GameObject> MaybeUsePlanksText;
+    engine::Ref<engine::GameObject> hangLockKeyText;
+    engine::Ref<engine::GameObject> padlockCodeText;
+    engine::Ref<engine::GameObject> hammerText;
+    engine::Ref<engine::GameObject> safeKeyText;
+    engine::Ref<engine::GameObject> AvbitarTongText;
+    engine::Ref<engine::GameObject> HusnyckelText;
+    engine::Ref<engine::GameObject> CrossbowText;
+    engine::Ref<engine::GameObject> TranquilizerDartText;
+    engine::Ref<engine::GameObject> weaponKeyText;
+    engine::Ref<engine::GameObject> screwdriverText;
+    engine::Ref<engine::GameObject> plankText;
+    engine::Ref<engine::GameObject> batteryText;
+    engine::Ref<engine::GameObject> tavelbitText;
+    engine::Ref<engine::GameObject> playhouseKeyText;
+    engine::Ref<engine::GameObject> melonText;
+    engine::Ref<engine::GameObject> teddyText;
+    engine::Ref<engine::GameObject> cogwheelText;
+    engine::Ref<engine::GameObject> winchhandleText;
+    engine::Ref<engine::GameObject> PartOfShotgunText;
+    engine::Ref<engine::GameObject> ShotgunText;
+    engine::Ref<engine::GameObject> AmmoText;
+    engine::Ref<engine::GameObject> carKeyText;
+    engine::Ref<engine::GameObject> EnginePartText;
+    engine::Ref<engine::GameObject> SparkPlugText;
+    engine::Ref<engine::GameObject> GasolineCanText;
+    engine::Ref<engine::GameObject> CarBatteryText;
+    engine::Ref<engine::GameObject> WrenchText;
+    engine::Ref<engine::GameObject> MeatText;
+    engine::Ref<engine::GameObject> specialKeyText;
+    engine::Ref<engine::GameObject> bookText;
+    engine::Ref<engine::GameObject> peppersprayText;
+    engine::Ref<engine::GameObject> RemoteControlText;
+    engine::Ref<engine::GameObject> BirdSeedText;
+    engine::Ref<engine::GameObject> freezeTrapText;
+
+    void CheckInventory() {}
+
+    static void describe(engine::ClassInfo<InventoryController>& c);
 };
 
 }  // namespace game

@@ -310,11 +310,12 @@ furn_openable("Baklucka", (19.5, 1.43, 6.0), 180, "openCloseBaklucka", "baklucka
 # The garage's locker and the metal box on the workbench.
 locker = openable("Openables/Locker", "lockerdoorscript", "Untagged", (0.55, 1.8, 0.03), obstacle=None,
                   extra_clips=["LockerDoorOpen", "LockerDoorClose"], material="stone")
-furn["children"].append({"name": "Locker", "position": [21.0, 0, 7.4], "children": [
+# In the garage's south-east corner, clear of Hexla's waypoints; its door faces north.
+furn["children"].append({"name": "Locker", "position": [22.86, 0, 0.75], "rotation": [0, 180, 0], "children": [
     {"name": "Cabinet", "position": [0.28, 0.9, 0.25], "scale": [0.56, 1.8, 0.45],
      "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "shape": "box", "materials": ["stone"]}]},
     locker]})
-furn["children"].append({"name": "MetalBox", "position": [20.4, 0, 7.55], "components": [
+furn["children"].append({"name": "MetalBox", "position": [16.6, 0, 7.5], "components": [
     {"type": "BoxCollider", "size": [0.4, 0.25, 0.3], "center": [0, 0.125, 0]},
     {"type": "MeshRenderer", "shape": "box", "materials": ["stone"]}, {"type": "OpenMetalBox"}],
     "children": []})

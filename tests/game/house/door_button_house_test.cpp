@@ -65,7 +65,7 @@ const std::string kAttic = "House/Attic/DoorSpiderRoom/Door";
 }  // namespace
 
 TEST(DoorButtonInTheHouse, ThePlayerOpensTheShutBedroomDoorWithTheButtonAndWalksThrough) {
-    SimRun r("door-button", "Nav8", 7.0, kBedroom2, 12);
+    SimRun r("door-button", "8.5,3.5,4", 7.0, kBedroom2, 12);  // into bedroom 2
     // The player reaches the shut door (upstairs, from the first bedroom) and the ray shows the
     // button before the click.
     json shown = r.first("active", [](const json& e) { return e["object"] == "HUD/OpenDoorButton" && e["active"]; });
@@ -95,7 +95,7 @@ TEST(DoorButtonInTheHouse, ThePlayerOpensTheShutBedroomDoorWithTheButtonAndWalks
 }
 
 TEST(DoorButtonInTheHouse, TheLockedAtticDoorRattlesOncePerPress) {
-    SimRun r("door-rattle", "Nav16", 14.0, kAttic, 17);
+    SimRun r("door-rattle", "13,7,4", 14.0, kAttic, 17);  // into the spider room
     json click = r.first("ui", [](const json& e) { return e["event"] == "click"; });
     ASSERT_FALSE(click.is_null());
     double t = click["time"];

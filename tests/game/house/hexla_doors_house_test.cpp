@@ -37,13 +37,15 @@ struct HexlaHouseDoors : HexlaHouse {
         }
         return -1;
     }
-    // Sends her from `from` (facing `yaw`) to the waypoint `nav`.
-    void send(Vec3 from, float yaw, const char* nav) {
+    // Sends her from `from` (facing `yaw`) to a spot at `to` (no waypoint lies behind these doors).
+    void send(Vec3 from, float yaw, Vec3 to) {
         run(0.1f);
         putPlayer(Vec3(11, 0, 17), 0);  // out of the way, in the yard
         putHexla(from, yaw);
         wake();
-        ai->target = &w().find(nav)->transform();
+        GameObject* spot = w().createObject("Spot");
+        spot->transform().setPosition(to);
+        ai->target = &spot->transform();
         ai->waypointStop = false;
         ai->waypointStart = true;
         ai->timer = 0;
@@ -60,7 +62,7 @@ struct HexlaHouseDoors : HexlaHouse {
 TEST_F(HexlaHouseDoors, SheOpensTheShutBedroomDoorAndWalksThroughOnceItHasSwung) {
     watch("House/UpperFloor/DoorBedroom2/Door");
     EXPECT_EQ(door->tag(), "innerdoorClosed");
-    send(Vec3(8.0f, 3.5f, 7.9f), 180, "Nav8");  // in the corridor, north of the door
+    send(Vec3(8.0f, 3.5f, 7.9f), 180, Vec3(8.5f, 3.5f, 4.0f));  // from the corridor into bedroom 2
     ASSERT_GE(until([&] { return ai->hexlaSeeDoor; }, 10), 0);
     double seen = w().time().time;
     run(0.5f);
@@ -77,7 +79,7 @@ TEST_F(HexlaHouseDoors, SheOpensTheShutBedroomDoorAndWalksThroughOnceItHasSwung)
     EXPECT_NEAR(w().time().time - seen, 3.0, 0.1);
     ASSERT_GE(until([&] { return hexla->transform().position().z < 5.0f; }, 8), 0)
         << "she stands at " << hexla->transform().position().x << ", " << hexla->transform().position().z;
-    EXPECT_EQ(targetName(), "Nav8");
+    EXPECT_EQ(targetName(), "Spot");
     EXPECT_EQ(tagHistory(), " innerdoorClosed Untagged innerdoorOpen");
 }
 
@@ -86,7 +88,7 @@ TEST_F(HexlaHouseDoors, SheRattlesTheAtticDoorOpensItAndItLocksItselfBehindHer) 
     EXPECT_EQ(door->tag(), "innerdoorLocked");
     auto* obstacle = door->getComponent<engine::NavMeshObstacle>();
     EXPECT_FALSE(obstacle->carving) << "her path runs through it, to rattle it";
-    send(Vec3(4.0f, 7.0f, 3.5f), 90, "Nav16");
+    send(Vec3(4.0f, 7.0f, 3.5f), 90, Vec3(13.0f, 7.0f, 4.0f));  // into the spider room
     ASSERT_GE(until([&] { return ai->hexlaSeeLockedDoor; }, 10), 0);
     double seen = w().time().time;
     size_t rattles = 0;
@@ -118,7 +120,7 @@ TEST_F(HexlaHouseDoors, TheLockedBackDoorHoldsHerSheRattlesItAndGivesItUp) {
     EXPECT_EQ(door->tag(), "innerdoorLocked");
     auto* obstacle = door->getComponent<engine::NavMeshObstacle>();
     // She stands before it, facing it, as at the end of a path that can take her no further.
-    send(Vec3(14.0f, 0, 10.0f), 0, "Nav5");
+    send(Vec3(14.0f, 0, 10.0f), 0, Vec3(14.0f, 0, 15.0f));  // out into the yard
     EXPECT_TRUE(obstacle->carving) << "locked fast, it takes its doorway out of the mesh";
     agent->isStopped = true;
     ASSERT_GE(until([&] { return ai->hexlaSeeLockedDoor; }, 2), 0);
