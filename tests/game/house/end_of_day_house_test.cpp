@@ -90,3 +90,32 @@ TEST_F(HouseEndOfDay, EveryOpenableIsShutAndEveryFallenPropBackAtHome) {
         EXPECT_FALSE(fall->touchGround) << "a fresh copy, which alerts again when it falls";
     }
 }
+
+TEST_F(HouseEndOfDay, HerCleaningAfterASearchPutsAFallenPropBack) {
+    // A candlestick knocked off the hall cabinet brings her to the noise; 15 s after she comes to
+    // it her clean-up puts the candlestick back on the cabinet, a fresh copy.
+    run(0.1f);
+    putPlayer(Vec3(11, 0, 17), 0);  // out of the way, in the yard
+    putHexla(Vec3(7.5f, 0, 3.0f), 0);
+    wake();
+    GameObject* candle = w().find("LjusstakeHall");
+    ASSERT_NE(candle, nullptr);
+    Vec3 home = candle->transform().position();
+    engine::Ref<GameObject> fallen = candle;
+    ASSERT_TRUE(knock(candle, Vec3(-1, 0, 0)));
+    ASSERT_GE(runUntil([&] { return ai->HexlaSearching; }, 10), 0) << "she comes to the noise";
+    double searching = w().time().time;
+    ASSERT_GE(runUntil([&] { return w().find("LjusstakeHall(Clone)") != nullptr; }, 6), 0) << "it settles";
+    ASSERT_GE(runUntil([&] { return !fallen; }, 17), 0) << "her clean-up replaces it";
+    EXPECT_NEAR(w().time().time - searching, 15.0, 0.2);
+    run(0.6f);
+    GameObject* fresh = w().find("LjusstakeHall");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_LT(engine::distance(fresh->transform().position(), home), 0.05f);
+    EXPECT_EQ(w().find("LjusstakeHall(Clone)"), nullptr);
+    // The fresh copy falls and alerts her again.
+    run(1);
+    ai->hexlaHearObject = false;
+    ASSERT_TRUE(knock(fresh, Vec3(-1, 0, 0)));
+    EXPECT_GE(runUntil([&] { return ai->hexlaHearObject; }, 3), 0);
+}
