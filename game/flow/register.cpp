@@ -1,8 +1,10 @@
 #include "game/flow/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/flow/BetweenScenesValues.h"
 #include "game/flow/GameOverScene4.h"
 #include "game/flow/NeedToGetOuttrigger.h"
+#include "game/flow/StartTrailer.h"
 #include "game/flow/checkTheCar.h"
 #include "game/flow/endDay.h"
 #include "game/flow/gameOverScenes.h"
@@ -11,6 +13,7 @@
 #include "game/flow/playerCaughtUnderBed.h"
 #include "game/flow/playerDead.h"
 #include "game/flow/resetDay.h"
+#include "game/flow/splashScreenStart.h"
 #include "game/flow/startNewDay.h"
 
 namespace game {
@@ -27,6 +30,9 @@ void registerFlow(engine::Registry& r) {
     r.add<gameOverScenes>();
     r.add<checkTheCar>();
     r.add<insideCarButton>();
+    r.add<splashScreenStart>();
+    r.add<StartTrailer>();
+    r.add<BetweenScenesValues>();
 }
 
 }  // namespace game

@@ -88,7 +88,7 @@ TEST(HousePlay, HexlasCatchPlaysTheCaughtSoundAndThenHerBlow) {
     ASSERT_GE(caught.size(), 2u) << r.output;
     double at = caught[1].first;
     EXPECT_TRUE(caught[1].second.get<bool>());
-    EXPECT_NEAR(r.soundStart("PCaught"), at, 0.05);     // the capture's sound, at once
+    EXPECT_NEAR(r.soundStart("PCaught"), at, 0.05);          // the capture's sound, at once
     EXPECT_NEAR(r.soundStart("playerHit"), at + 0.6, 0.05);  // her blow lands 0.6 s later
 }
 
