@@ -7,6 +7,7 @@
 
 #include "app/sim.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/nav/navigation.h"
 
 namespace app {

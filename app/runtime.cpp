@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/modules.h"
+#include "engine/services/settings.h"
 #include "game/register.h"
 
 namespace app {

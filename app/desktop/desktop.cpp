@@ -5,9 +5,9 @@
 #include "app/desktop/desktop.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <chrono>
 #include <cmath>
@@ -24,6 +24,7 @@
 #include "app/runtime.h"
 #include "app/watch.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 
 namespace app {
 

@@ -4,9 +4,9 @@
 // the world samples them once at the start of each frame so that every phase sees the same.
 
 #include <map>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -59,7 +59,7 @@ public:
     void clickObject(std::string path) { pendingClicks_.push_back(std::move(path)); }
     std::vector<std::string> takeClicks() { return std::exchange(pendingClicks_, {}); }
 
-    // Called by the world at the start of a frame.
+    // Called by the world at the start of a frame (World::input() makes the world's own).
     void beginFrame(double unscaledTime);
 
 private:
@@ -67,7 +67,7 @@ private:
         int finger;
         Vec2 pos;
         Vec2 lastPos;
-        bool began = false;   // not yet reported as Began
+        bool began = false;  // not yet reported as Began
         bool ended = false;
         bool canceled = false;
         bool moved = false;

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "engine/services/settings.h"
 #include "game/enemies/HexlaFootstep.h"
 #include "game/enemies/HexlaSounds.h"
 #include "game/enemies/engine_io.h"

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
+#include "engine/services/settings.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/engine_io.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "game/house/playerFallingSound.h"
 #include "game/house/soundEffects.h"

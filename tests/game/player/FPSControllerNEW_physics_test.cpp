@@ -4,16 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
+#include "game/media_fixture.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
-#include "engine/anim/animation.h"
-#include "game/media_fixture.h"
 #include "support/test_world.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_clip.h"
 
 using game::FPSControllerNEW;
 
