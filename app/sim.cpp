@@ -90,6 +90,9 @@ private:
 void addSimExtension(std::function<std::unique_ptr<SimExtension>()> make) { extensions().push_back(std::move(make)); }
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Headless: pages are only recorded and a shown ad closes by its script, also when the window
+    // found no display and handed its run over.
+    setDesktopServices(false);
     registerCommands();  // the parts of the app that add options to the runner
     std::string scene;
     RunOptions run;
@@ -114,7 +117,10 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (seconds >= 0 && frames >= 0) return fail("give --seconds or --frames, not both");
     if (frames < 0) frames = static_cast<long>(std::ceil((seconds >= 0 ? seconds : 10.0) / dt - 1e-9));
     Watches watches;
-    for (auto& w : run.watches) watches.add(w);
+    for (auto& w : run.watches) {
+        std::string why;
+        if (!watches.add(w, &why)) return fail(why);
+    }
 
     std::vector<Action> actions;
     std::string error;

@@ -8,6 +8,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/registry.h"
+#include "engine/services/services.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void installModules(World& w, Project* project) {
     // so triggers see where they walked to.
     installNavigation(w, project);
     installPhysics(w, project);
+    installServices(w, project);
 }
 
 void registerEngineClasses(Registry& r) {

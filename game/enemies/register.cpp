@@ -1,15 +1,19 @@
 #include "game/enemies/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/enemies/BedEyes.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/EnemyEye.h"
 #include "game/enemies/FadeHuntMusic.h"
 #include "game/enemies/HexlaFootstep.h"
+#include "game/enemies/HexlaGoneText.h"
 #include "game/enemies/HexlaSounds.h"
 #include "game/enemies/LookAtPlayer.h"
 #include "game/enemies/animationSpeed.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"
+#include "game/enemies/hexlaRestart.h"
+#include "game/enemies/spiderControll.h"
 
 namespace game::enemies {
 
@@ -23,6 +27,10 @@ void registerClasses(engine::Registry& r) {
     r.add<FadeHuntMusic>();
     r.add<LookAtPlayer>();
     r.add<animationSpeed>();
+    r.add<hexlaRestart>();
+    r.add<HexlaGoneText>();
+    r.add<spiderControll>();
+    r.add<BedEyes>();
 }
 
 }  // namespace game::enemies

@@ -1,14 +1,19 @@
 #include "game/flow/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/flow/BetweenScenesValues.h"
 #include "game/flow/GameOverScene4.h"
 #include "game/flow/NeedToGetOuttrigger.h"
+#include "game/flow/StartTrailer.h"
+#include "game/flow/checkTheCar.h"
 #include "game/flow/endDay.h"
 #include "game/flow/gameOverScenes.h"
+#include "game/flow/insideCarButton.h"
 #include "game/flow/playerCaught.h"
 #include "game/flow/playerCaughtUnderBed.h"
 #include "game/flow/playerDead.h"
 #include "game/flow/resetDay.h"
+#include "game/flow/splashScreenStart.h"
 #include "game/flow/startNewDay.h"
 
 namespace game {
@@ -23,6 +28,11 @@ void registerFlow(engine::Registry& r) {
     r.add<playerDead>();
     r.add<GameOverScene4>();
     r.add<gameOverScenes>();
+    r.add<checkTheCar>();
+    r.add<insideCarButton>();
+    r.add<splashScreenStart>();
+    r.add<StartTrailer>();
+    r.add<BetweenScenesValues>();
 }
 
 }  // namespace game

@@ -15,10 +15,18 @@
 
 namespace engine {
 class Image;
+class MeshRenderer;
 class Transform;
 }  // namespace engine
 
 namespace game {
+
+class AdsManager;
+class backgroundSound;
+class ClipHolder;
+class EnemyAIHexla;
+class EnemyEye;
+class HexlaGoneText;
 
 class startNewDay : public engine::Component {
 public:
@@ -60,17 +68,17 @@ public:
     Obj optionButton;
     Obj allBedButtons;
     Obj mittPrick;
-    Obj Hexla;
-    Obj HexlaEye;
-    Obj HexlaEyeColor;
+    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<EnemyEye> HexlaEye;
+    engine::Ref<engine::MeshRenderer> HexlaEyeColor;
     float daysCounter = 0;
     Obj doorRoom1;
     Obj doorRoom2;
     Obj doorklocka1;
     Obj doorklocka2;
     Obj gameController;
-    Obj soundHolder;
-    Obj soundHolder2;
+    engine::Ref<ClipHolder> soundHolder;  // the morning voice
+    engine::Ref<backgroundSound> soundHolder2;
     Obj musicHolder;
     Obj musicHolderNightmare;
     Obj kliverUrBedLjud;
@@ -93,7 +101,7 @@ public:
     bool tavelbit3 = false;
     bool tavelbit4 = false;
     bool allaTavelbitarOnPlace = false;
-    Obj playerGetExtraDay;
+    engine::Ref<HexlaGoneText> playerGetExtraDay;
     Obj tavelBitPlace1;
     Obj tavelBitPlace2;
     Obj tavelBitPlace3;
@@ -105,7 +113,7 @@ public:
     Obj allTexts;
     Obj bloodHanging;
     Obj rats;
-    engine::Ref<engine::Component> ads;  // found when the component starts
+    engine::Ref<AdsManager> ads;  // found when the component starts
     int AdsTimer = 0;
     engine::AssetRef<engine::AudioClip> SquidSound;
 

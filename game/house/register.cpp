@@ -5,7 +5,9 @@
 #include "game/house/TouchSound.h"
 #include "game/house/activatePlaskTrigger.h"
 #include "game/house/disableKinematic.h"
+#include "game/house/furnitureControlls.h"
 #include "game/house/generatorSound.h"
+#include "game/house/openDoors.h"
 #include "game/house/plaskLjudTrigger.h"
 #include "game/house/playerFallingSound.h"
 #include "game/house/soundEffects.h"
@@ -23,6 +25,8 @@ void registerClasses(engine::Registry& r) {
     r.add<activatePlaskTrigger>();
     r.add<TouchSound>();
     r.add<disableKinematic>();
+    r.add<openDoors>();
+    r.add<furnitureControlls>();
 }
 
 }  // namespace game::house
