@@ -10,6 +10,7 @@
 #include "game/enemies/HexlaSounds.h"
 #include "game/enemies/LookAtPlayer.h"
 #include "game/enemies/animationSpeed.h"
+#include "game/enemies/enableDisableCarve.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"
 #include "game/enemies/hexlaRestart.h"
@@ -27,6 +28,7 @@ void registerClasses(engine::Registry& r) {
     r.add<FadeHuntMusic>();
     r.add<LookAtPlayer>();
     r.add<animationSpeed>();
+    r.add<enableDisableCarve>();
     r.add<hexlaRestart>();
     r.add<HexlaGoneText>();
     r.add<spiderControll>();

@@ -1,77 +1,94 @@
 #pragma once
-// The furniture reset: puts fallen props back from their templates. Only its record and the
-// clean-up routine that Hexla and the end of the day start are here yet; the routine does
-// nothing until the reset comes.
+// The furniture reset: the props that fell stay where they came down, kinematic, with "(Clone)"
+// added to their names. `cleanUp` puts each of them back: it replaces the fallen object with a
+// fresh copy of its template at its home, so that it can fall and raise its noise again, and
+// gives the copy the prop's plain name. It runs at the end of every day and after Hexla has
+// searched at a noise.
+
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
-#include "engine/core/transform.h"
 
 namespace engine {
 template <class T>
 class ClassInfo;
+class Transform;
 }  // namespace engine
 
 namespace game {
 
 class furnitureControlls : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> bordVR;
-    engine::Ref<engine::Transform> bordVRPos;
-    engine::Ref<engine::GameObject> lampaVR;
-    engine::Ref<engine::Transform> lampaVRPos;
-    engine::Ref<engine::GameObject> TavlaVR;
-    engine::Ref<engine::Transform> TavlaVRPos;
-    engine::Ref<engine::GameObject> TavlaRumBV;
-    engine::Ref<engine::Transform> TavlaRumBVPos;
-    engine::Ref<engine::GameObject> LampaRumBV;
-    engine::Ref<engine::Transform> LampaRumBVPos;
-    engine::Ref<engine::GameObject> LjusstakeHall;
-    engine::Ref<engine::Transform> LjusstakeHallPos;
-    engine::Ref<engine::GameObject> LjusstakeHall2;
-    engine::Ref<engine::Transform> LjusstakeHallPos2;
-    engine::Ref<engine::GameObject> LjusstakeCellar;
-    engine::Ref<engine::Transform> LjusstakeCellarPos;
-    engine::Ref<engine::GameObject> LitenTavla1;
-    engine::Ref<engine::Transform> LitenTavla1Pos;
-    engine::Ref<engine::GameObject> LitenTavla2;
-    engine::Ref<engine::Transform> LitenTavla2Pos;
-    engine::Ref<engine::GameObject> LitenTavla3;
-    engine::Ref<engine::Transform> LitenTavla3Pos;
-    engine::Ref<engine::GameObject> TavlaSR1;
-    engine::Ref<engine::Transform> TavlaSR1Pos;
-    engine::Ref<engine::GameObject> ChairSR1;
-    engine::Ref<engine::Transform> ChairSR1Pos;
-    engine::Ref<engine::GameObject> Galge;
-    engine::Ref<engine::Transform> GalgePos;
-    engine::Ref<engine::GameObject> LampaSR2;
-    engine::Ref<engine::Transform> LampaSR2Pos;
-    engine::Ref<engine::GameObject> LitetBordSR3;
-    engine::Ref<engine::Transform> LitetBordSR3Pos;
-    engine::Ref<engine::GameObject> TavlaSR3;
-    engine::Ref<engine::Transform> TavlaSR3Pos;
-    engine::Ref<engine::GameObject> TavlaKitchen;
-    engine::Ref<engine::Transform> TavlaKitchenPos;
-    engine::Ref<engine::GameObject> Tallrik1;
-    engine::Ref<engine::Transform> Tallrik1Pos;
-    engine::Ref<engine::GameObject> Tallrik2;
-    engine::Ref<engine::Transform> Tallrik2Pos;
-    engine::Ref<engine::GameObject> Tallrik3;
-    engine::Ref<engine::Transform> Tallrik3Pos;
-    engine::Ref<engine::GameObject> GallerDoor;
-    engine::Ref<engine::Transform> GallerDoorPos;
-    engine::Ref<engine::GameObject> WoodenBox;
-    engine::Ref<engine::Transform> WoodenBoxPos;
-    engine::Ref<engine::GameObject> Pedistal;
-    engine::Ref<engine::Transform> PedistalPos;
-    engine::Ref<engine::GameObject> Manikin;
-    engine::Ref<engine::Transform> ManikinPos;
-    engine::Ref<engine::GameObject> BurkOH;
-    engine::Ref<engine::Transform> BurkOHPos;
-    engine::Ref<engine::GameObject> TavlaOH;
-    engine::Ref<engine::Transform> TavlaOHPos;
+    using Obj = engine::Ref<engine::GameObject>;  // the prop's template, named like the prop
+    using Home = engine::Ref<engine::Transform>;  // where it stands: position and rotation
+    Obj bordVR;
+    Home bordVRPos;
+    Obj lampaVR;
+    Home lampaVRPos;
+    Obj TavlaVR;
+    Home TavlaVRPos;
+    Obj TavlaRumBV;
+    Home TavlaRumBVPos;
+    Obj LampaRumBV;
+    Home LampaRumBVPos;
+    Obj LjusstakeHall;
+    Home LjusstakeHallPos;
+    Obj LjusstakeHall2;
+    Home LjusstakeHallPos2;
+    Obj LjusstakeCellar;
+    Home LjusstakeCellarPos;
+    Obj LitenTavla1;
+    Home LitenTavla1Pos;
+    Obj LitenTavla2;
+    Home LitenTavla2Pos;
+    Obj LitenTavla3;
+    Home LitenTavla3Pos;
+    Obj TavlaSR1;
+    Home TavlaSR1Pos;
+    Obj ChairSR1;
+    Home ChairSR1Pos;
+    Obj Galge;
+    Home GalgePos;
+    Obj LampaSR2;
+    Home LampaSR2Pos;
+    Obj LitetBordSR3;
+    Home LitetBordSR3Pos;
+    Obj TavlaSR3;
+    Home TavlaSR3Pos;
+    Obj TavlaKitchen;
+    Home TavlaKitchenPos;
+    Obj Tallrik1;
+    Home Tallrik1Pos;
+    Obj Tallrik2;
+    Home Tallrik2Pos;
+    Obj Tallrik3;
+    Home Tallrik3Pos;
+    Obj GallerDoor;
+    Home GallerDoorPos;
+    Obj WoodenBox;
+    Home WoodenBoxPos;
+    Obj Pedistal;
+    Home PedistalPos;
+    Obj Manikin;
+    Home ManikinPos;
+    Obj BurkOH;
+    Home BurkOHPos;
+    Obj TavlaOH;
+    Home TavlaOHPos;
 
+    static constexpr float kWait = 0.5f;  // for each prop put back
+
+    struct Prop {
+        const char* name;  // as it stands at home; "(Clone)" is added when it has fallen
+        Obj furnitureControlls::*tmpl;
+        Home furnitureControlls::*home;
+    };
+    // The props in the order of the reset.
+    static const Prop kProps[27];
+
+    // Started by the caller on its own component; it ends by itself.
     engine::Routine cleanUp();
 
     static void describe(engine::ClassInfo<furnitureControlls>& c);

@@ -2,14 +2,21 @@
 
 #include "engine/scene/registry.h"
 #include "game/house/ClipHolder.h"
+#include "game/house/OpenCloseDoorV.h"
+#include "game/house/OpenMetalBox.h"
+#include "game/house/Openable.h"
+#include "game/house/SeeDooropener.h"
 #include "game/house/TouchSound.h"
 #include "game/house/activatePlaskTrigger.h"
 #include "game/house/disableKinematic.h"
 #include "game/house/furnitureControlls.h"
 #include "game/house/generatorSound.h"
+#include "game/house/lockerdoorscript.h"
 #include "game/house/openDoors.h"
 #include "game/house/plaskLjudTrigger.h"
 #include "game/house/playerFallingSound.h"
+#include "game/house/pressOpenDoor.h"
+#include "game/house/seeDoors.h"
 #include "game/house/soundEffects.h"
 #include "game/house/soundEffects2.h"
 
@@ -26,6 +33,13 @@ void registerClasses(engine::Registry& r) {
     r.add<TouchSound>();
     r.add<disableKinematic>();
     r.add<openDoors>();
+    r.add<pressOpenDoor>();
+    r.add<SeeDooropener>();
+    r.add<seeDoors>();
+    r.add<Openable>();
+    r.add<OpenCloseDoorV>();
+    r.add<lockerdoorscript>();
+    r.add<OpenMetalBox>();
     r.add<furnitureControlls>();
 }
 

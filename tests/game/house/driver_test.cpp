@@ -1,13 +1,15 @@
 // The test driver on a small world: it steers through the movement axes and the look, follows
 // the path's corners, arrives, and gives up (with the reason in the trace) when it cannot.
 
+#include "app/driver.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/driver.h"
+#include "engine/input/input.h"
 #include "support/test_world.h"
 
 using namespace engine;
