@@ -16,6 +16,7 @@
 #include "app/run_options.h"
 #include "app/runtime.h"
 #include "app/watch.h"
+#include "engine/services/services.h"
 
 namespace app {
 
@@ -171,6 +172,11 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         runTime += dt;
         for (auto& p : parts) p->frame(w);
         checkWatches();
+        // The game asked to quit (the menu's quit dialog): the run ends with this frame.
+        if (auto* services = w.system<engine::Services>(); services && services->quitRequested) {
+            frames = f + 1;
+            break;
+        }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     w.trace().emit("end", {{"scene", w.sceneName()},
