@@ -137,3 +137,15 @@ TEST(MenuToGame, SettingsChosenInTheMenuReachTheGameThePauseStandsStillAndTheExi
     EXPECT_TRUE(r.of("sound", "clip", "dayMusic").empty());
     EXPECT_FALSE(normal.of("sound", "clip", "dayMusic").empty());
 }
+
+TEST(MenuToGame, TheSecondYesOfTheQuitDialogEndsTheRun) {
+    SimRun r("quit");
+    auto res = r.sim("--scene Menu --seconds 30",
+                     {back(1), click(1.5, "MenuCanvas/QuitMenu/YesButton"), click(2, "MenuCanvas/QuitMenu/YesButton")});
+    ASSERT_EQ(res.code, 0) << res.output;
+    auto end = r.of("end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_NEAR(end[0]["gameTime"].get<double>(), 2.0, 0.05);
+    EXPECT_EQ(r.of("log", "text", "YES => Now i quit").size(), 1u);
+    EXPECT_EQ(r.stored()["QuitSniff"], 1);
+}

@@ -136,12 +136,9 @@ TEST(UiImage, CrossFadeIsLinearFromTheCurrentValue) {
         float expect;
     };
     const Case cases[] = {
-        {"halfway", 1, false, 0.4f, 0.5f},
-        {"a quarter", 1, false, 0.2f, 0.75f},
-        {"at its end", 1, false, 0.8f, 0.0f},
-        {"past its end", 1, false, 1.2f, 0.0f},
-        {"paused game time", 0, false, 0.4f, 1.0f},
-        {"paused but unscaled", 0, true, 0.4f, 0.5f},
+        {"halfway", 1, false, 0.4f, 0.5f},          {"a quarter", 1, false, 0.2f, 0.75f},
+        {"at its end", 1, false, 0.8f, 0.0f},       {"past its end", 1, false, 1.2f, 0.0f},
+        {"paused game time", 0, false, 0.4f, 1.0f}, {"paused but unscaled", 0, true, 0.4f, 0.5f},
         {"double speed", 2, false, 0.2f, 0.5f},
     };
     for (const auto& c : cases) {
@@ -210,8 +207,8 @@ TEST(UiTrace, ReportsFinishedFadesWritesAndTextChangesOnly) {
 
     img->crossFadeAlpha(0, 0.1f);
     t.stepSeconds(0.5f);
-    img->setAlpha(0);        // same value: nothing
-    img->setAlpha(0.25f);    // a write
+    img->setAlpha(0);      // same value: nothing
+    img->setAlpha(0.25f);  // a write
     img->setAlpha(0.25f);
     txt->setText("a");
     txt->setText("b");
@@ -253,6 +250,27 @@ TEST(UiToggle, ChangeEventOnlyOnAChange) {
         tg->setIsOnWithoutNotify(!c.set);
         EXPECT_EQ(n, c.events) << "without notify";
     }
+}
+
+TEST(UiToggle, ItsMarkShowsExactlyWhileItIsOn) {
+    UiWorld t;
+    t.loadOk(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "T", "components": [{"type": "RectTransform"}, {"type": "Image"},
+           {"type": "Toggle", "isOn": true, "graphic": "Canvas/T/Mark"}],
+         "children": [{"name": "Mark", "active": false}]}]}]})");
+    auto* tg = t.path("Canvas/T")->getComponent<Toggle>();
+    GameObject* mark = t.path("Canvas/T/Mark");
+    EXPECT_TRUE(mark->activeSelf());  // the scene said on: the mark follows at the start
+    for (bool on : {false, true, false}) {
+        tg->setIsOn(on);
+        EXPECT_EQ(mark->activeSelf(), on);
+    }
+    tg->setIsOnWithoutNotify(true);
+    EXPECT_TRUE(mark->activeSelf());
+    t.world->input().clickObject("Canvas/T");
+    t.step();
+    EXPECT_FALSE(tg->isOn());
+    EXPECT_FALSE(mark->activeSelf());
 }
 
 TEST(UiDropdown, ChangeOnlyOnAChangeClampedWithTheCaptionFirst) {
