@@ -28,9 +28,9 @@
 #include "app/runtime.h"
 #include "app/sim.h"
 #include "app/watch.h"
-#include "engine/services/services.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/services/services.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
