@@ -202,7 +202,7 @@ TEST_F(CoreFixture, DestroyWaitsForTheEndOfTheFrame) {
     Ref<Probe> probeHandle(a->getComponent<Probe>());
     Ref<GameObject> child(t.path("A/Child"));
     t.world->destroy(a);
-    t.world->destroy(a);  // a second request is harmless
+    t.world->destroy(a);        // a second request is harmless
     EXPECT_EQ(t.find("A"), a);  // still found in this frame
     EXPECT_TRUE(handle);
     t.world->flushDestroysNow();
