@@ -290,3 +290,31 @@ TEST(FrameRateOverlays, FrameRatesAreShownAndAPauseNeverPoisonsThem) {
     EXPECT_EQ(game::shortestFloatText(50.0f), "50");
     EXPECT_EQ(game::shortestFloatText(59.5f), "59.5");
 }
+
+TEST(SceneStartResets, EachResetsWhatItResetsAndTheFirstScenesOnlyThere) {
+    struct Case {
+        const char* cls;
+        const char* scene;
+        float timeScale, volume;
+        bool paused;
+    };
+    // Each world starts slowed, quiet and paused.
+    for (Case c : {Case{"BackToMenu", "Second", 1, 1, true}, Case{"LoadVideos", "Second", 0.3f, 1, false},
+                   Case{"PlayVideoAds", "First", 1, 1, false}, Case{"PlayVideoAds", "Second", 0.3f, 0.2f, true}}) {
+        SCOPED_TRACE(std::string(c.cls) + " in " + c.scene);
+        testing_support::TestWorld tw;
+        std::string scene =
+            std::string(R"({"objects": [{"name": "R", "components": [{"type": ")") + c.cls + R"("}]}]})";
+        tw.world->setSceneList({"First", "Second"});
+        tw.world->setSceneLoader([&](World&, const std::string&) { return tw.load(scene).empty(); });
+        tw.world->setTimeScale(0.3f);
+        auto* audio = tw.world->system<Audio>();
+        audio->setVolume(0.2f);
+        audio->setPaused(true);
+        ASSERT_TRUE(tw.world->loadSceneNow(c.scene));
+        tw.step();
+        EXPECT_FLOAT_EQ(tw.world->timeScale(), c.timeScale);
+        EXPECT_FLOAT_EQ(audio->volume(), c.volume);
+        EXPECT_EQ(audio->paused(), c.paused);
+    }
+}
