@@ -6,13 +6,12 @@
 
 namespace game {
 
-engine::Routine fadeImage(engine::Component& host, engine::Ref<engine::Image> img, float from, float to, float speed,
-                          float limit) {
+engine::Routine MenuFade::fadeImage(engine::Ref<engine::Image> img, float from, float to, float speed, float limit) {
     float t = 0;
     if (auto* i = img.get()) i->setAlpha(from + (to - from) * t);
     for (;;) {
         co_await engine::nextFrame();
-        t += host.world().time().deltaTime * speed;
+        t += world().time().deltaTime * speed;
         if (t >= limit) co_return;
         if (auto* i = img.get()) i->setAlpha(from + (to - from) * t);
     }
@@ -31,7 +30,7 @@ void fadeText::showButtons() {
 }
 
 engine::Routine fadeText::fadeIn() {
-    co_await engine::waitFor(startRoutine(fadeImage(*this, text, 0, 1, fadeTextSpeed, 0.5f)));
+    co_await engine::waitFor(startRoutine(fadeImage(text, 0, 1, fadeTextSpeed, 0.5f)));
     buttonReady = true;
     setOwnSprite(buttonEffect);
     showButtons();
@@ -40,7 +39,7 @@ engine::Routine fadeText::fadeIn() {
 }
 
 engine::Routine fadeText::StartFade() {
-    co_await engine::waitFor(startRoutine(fadeImage(*this, text, 0, 1, fadeTextSpeed, 0.5f)));
+    co_await engine::waitFor(startRoutine(fadeImage(text, 0, 1, fadeTextSpeed, 0.5f)));
     buttonReady = true;
     showButtons();
     co_await engine::wait(0.1f);
@@ -73,7 +72,7 @@ void fadeText::describe(engine::ClassInfo<fadeText>& c) {
 
 engine::Routine fadeText1::fadeOut() {
     co_await engine::wait(2.0f);
-    co_await engine::waitFor(startRoutine(fadeImage(*this, text, 1, 0, fadeTextSpeed, 1.0f)));
+    co_await engine::waitFor(startRoutine(fadeImage(text, 1, 0, fadeTextSpeed, 1.0f)));
 }
 
 void fadeText1::start() { startRoutine(fadeOut()); }

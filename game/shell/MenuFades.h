@@ -20,11 +20,14 @@ class Image;
 
 namespace game {
 
-// Fades an image's opacity from `from` towards `to`; ends when t reaches `limit`.
-engine::Routine fadeImage(engine::Component& host, engine::Ref<engine::Image> img, float from, float to, float speed,
-                          float limit);
+// A menu picture that fades: the opacity of `img` from `from` towards `to`, ending when the
+// fade's clock reaches `limit`.
+class MenuFade : public engine::Component {
+protected:
+    engine::Routine fadeImage(engine::Ref<engine::Image> img, float from, float to, float speed, float limit);
+};
 
-class fadeText : public engine::Component {
+class fadeText : public MenuFade {
 public:
     engine::Ref<engine::Image> text;
     float fadeTextSpeed = 1;
@@ -46,7 +49,7 @@ private:
     void setOwnSprite(const SpriteRef& s);
 };
 
-class fadeText1 : public engine::Component {
+class fadeText1 : public MenuFade {
 public:
     engine::Ref<engine::Image> text;
     float fadeTextSpeed = 1;

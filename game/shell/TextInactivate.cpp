@@ -39,14 +39,12 @@ void TextInactivate::describe(engine::ClassInfo<TextInactivate>& family) {
     }
 }
 
-namespace {
-engine::Routine destroyLater(engine::Component& self) {
+engine::Routine DestroyText::destroyLater() {
     co_await engine::wait(3.0f);
-    self.world().destroy(&self.gameObject());
+    world().destroy(&gameObject());
 }
-}  // namespace
 
-void DestroyText::start() { startRoutine(destroyLater(*this)); }
+void DestroyText::start() { startRoutine(destroyLater()); }
 
 void DestroyText::describe(engine::ClassInfo<DestroyText>&) {}
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 template <class T>
@@ -39,6 +40,9 @@ class DestroyText : public engine::Component {
 public:
     void start() override;
     static void describe(engine::ClassInfo<DestroyText>& c);
+
+private:
+    engine::Routine destroyLater();
 };
 
 }  // namespace game
