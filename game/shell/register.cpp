@@ -23,7 +23,8 @@
 namespace game::shell {
 
 void registerClasses(engine::Registry& r) {
-    r.add<TextInactivate>();  // TextInactivate, TextInactive2
+    // The family takes a name of its own: its configurations take the class name itself.
+    r.add<TextInactivate>("SlidingHint");  // TextInactivate, TextInactive2
     r.add<DestroyText>();
     r.add<TestFPS>();
     r.add<FPSDisplay>();
