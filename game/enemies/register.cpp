@@ -1,6 +1,7 @@
 #include "game/enemies/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/EnemyEye.h"
 #include "game/enemies/FadeHuntMusic.h"
@@ -11,6 +12,7 @@
 #include "game/enemies/enableDisableCarve.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"
+#include "game/enemies/spiderControll.h"
 
 namespace game::enemies {
 
@@ -25,6 +27,8 @@ void registerClasses(engine::Registry& r) {
     LookAtPlayer::describe(r.add<LookAtPlayer>("LookAtPlayer"));
     animationSpeed::describe(r.add<animationSpeed>("animationSpeed"));
     enableDisableCarve::describe(r.add<enableDisableCarve>("enableDisableCarve"));
+    spiderControll::describe(r.add<spiderControll>("spiderControll"));
+    CrowControl::describe(r.add<CrowControl>("CrowControl"));
 }
 
 }  // namespace game::enemies

@@ -1,0 +1,10 @@
+#include "game/shell/register.h"
+
+#include "engine/scene/registry.h"
+#include "game/shell/TextInactivate.h"
+
+namespace game::shell {
+
+void registerClasses(engine::Registry& r) { TextInactivate::describe(r.add<TextInactivate>("TextInactivate")); }
+
+}  // namespace game::shell
