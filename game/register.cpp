@@ -5,7 +5,9 @@
 #include "game/flow/register.h"
 #include "game/house/register.h"
 #include "game/house/register_noise.h"
+#include "game/items/register.h"
 #include "game/player/register.h"
+#include "game/shell/register.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ void registerAll(engine::Registry& r) {
     house::registerHouseNoise(r);
     enemies::registerClasses(r);
     registerFlow(r);
+    items::registerClasses(r);
+    shell::registerClasses(r);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/house/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/house/CheckExitDoor.h"
 #include "game/house/ClipHolder.h"
 #include "game/house/OpenCloseDoorV.h"
 #include "game/house/OpenMetalBox.h"
@@ -11,12 +12,16 @@
 #include "game/house/disableKinematic.h"
 #include "game/house/furnitureControlls.h"
 #include "game/house/generatorSound.h"
+#include "game/house/giljotinTrigger.h"
 #include "game/house/lockerdoorscript.h"
 #include "game/house/openDoors.h"
 #include "game/house/plaskLjudTrigger.h"
 #include "game/house/playerFallingSound.h"
 #include "game/house/pressOpenDoor.h"
+#include "game/house/prisonDoorOpenClose.h"
+#include "game/house/sceneHelpers.h"
 #include "game/house/seeDoors.h"
+#include "game/house/skruvplatta.h"
 #include "game/house/soundEffects.h"
 #include "game/house/soundEffects2.h"
 
@@ -41,6 +46,13 @@ void registerClasses(engine::Registry& r) {
     lockerdoorscript::describe(r.add<lockerdoorscript>("lockerdoorscript"));
     OpenMetalBox::describe(r.add<OpenMetalBox>("OpenMetalBox"));
     furnitureControlls::describe(r.add<furnitureControlls>("furnitureControlls"));
+    registerSceneHelpers(r);
+    // Declared for the interaction ray; their behaviour comes with their own parts of the house.
+    CheckExitDoor::describe(r.add<CheckExitDoor>("CheckExitDoor"));
+    giljotinTrigger::describe(r.add<giljotinTrigger>("giljotinTrigger"));
+    prisonDoorOpenClose::describe(r.add<prisonDoorOpenClose>("prisonDoorOpenClose"));
+    skruvplatta::describe(r.add<skruvplatta>("skruvplatta"));
+    skruvplattaOutside::describe(r.add<skruvplattaOutside>("skruvplattaOutside"));
 }
 
 }  // namespace game::house
