@@ -1,0 +1,130 @@
+// The item layouts and random places in the house: the stored "randomNR" picks the layout whose
+// places are switched on (and stores the next), the world's seed picks the layout of a first
+// game and the random places, and every item of every layout stands on something and is walked
+// to and picked up by the player.
+
+#include <map>
+#include <set>
+
+#include "engine/services/settings.h"
+#include "tests/game/items/house_items.h"
+
+using namespace items_test;
+
+namespace {
+
+const int kPlaces[] = {8, 6, 6, 7, 7};
+
+// The loose items under a layout's places.
+std::vector<engine::GameObject*> itemsOf(House& h, int layout) {
+    std::vector<engine::GameObject*> out;
+    for (int k = 1; k <= kPlaces[layout - 1]; ++k) {
+        std::string place = "ItemLayouts/Layout" + std::to_string(layout) + "/Layout" + std::to_string(layout) +
+                            "Item" + std::to_string(k);
+        engine::GameObject* p = h.w().findPath(place);
+        EXPECT_NE(p, nullptr) << place;
+        if (!p) continue;
+        EXPECT_FALSE(p->children().empty()) << place << " holds nothing";
+        for (engine::GameObject* c : p->children()) out.push_back(c);
+    }
+    return out;
+}
+
+bool placeOn(House& h, int layout, int k) {
+    std::string place =
+        "ItemLayouts/Layout" + std::to_string(layout) + "/Layout" + std::to_string(layout) + "Item" + std::to_string(k);
+    return h.w().findPath(place)->activeSelf();
+}
+
+// What the player has in hand, by the flag's name ("" for nothing).
+std::string inHand(House& h) {
+    std::string held;
+    for (const auto& f : h.inventory()->classInfo()->fields())
+        if (f.name.rfind("have", 0) == 0 && f.write(h.inventory()) == true) held += f.name;
+    return held;
+}
+
+}  // namespace
+
+struct Layouts : ::testing::TestWithParam<int> {};
+
+TEST_P(Layouts, EveryItemStandsOnSomethingAndIsWalkedToAndPickedUp) {
+    const int n = GetParam();
+    House h(n);
+    EXPECT_EQ(h.w().settings().getInt("randomNR"), n % 5 + 1) << "the next game's layout is stored";
+    for (int other = 1; other <= 5; ++other)
+        for (int k = 1; k <= kPlaces[other - 1]; ++k) EXPECT_EQ(placeOn(h, other, k), other == n) << other << "/" << k;
+
+    auto items = itemsOf(h, n);
+    ASSERT_EQ(items.size(), 10u);
+    auto* physics = h.w().system<engine::PhysicsWorld>();
+    for (engine::GameObject* item : items) {
+        SCOPED_TRACE(item->path());
+        // It stands: right under its bottom face there is a surface, and it does not move.
+        engine::Vec3 mn, mx;
+        item->getComponent<engine::Collider>()->bounds(mn, mx);
+        engine::Vec3 above{(mn.x + mx.x) / 2, mx.y + 0.5f, (mn.z + mx.z) / 2};
+        const engine::RaycastHit* under = nullptr;
+        auto hits = physics->raycastAll(above, {0, -1, 0}, 3.0f);
+        for (auto& hit : hits)
+            if (hit.object != item) {
+                under = &hit;
+                break;
+            }
+        ASSERT_NE(under, nullptr) << "nothing under it";
+        EXPECT_NEAR(under->point.y, mn.y, 0.02f) << "it stands on " << under->object->path();
+    }
+    // Each is taken in turn; every pick-up leaves the item before it at the player's feet.
+    std::set<std::string> taken;
+    for (engine::GameObject* item : items) {
+        std::string name = item->name(), tag = item->tag();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(h.walkTo(*item)) << h.failure;
+        ASSERT_TRUE(h.lookAt(*item)) << h.failure;
+        h.step();
+        ASSERT_TRUE(h.shown("HUD/PickUpButton"));
+        h.click("HUD/PickUpButton");
+        h.step();
+        std::string held = inHand(h);
+        EXPECT_FALSE(held.empty());
+        EXPECT_FALSE(taken.count(held)) << held << " twice";
+        taken.insert(held);
+    }
+    EXPECT_EQ(taken.size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(House, Layouts, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Layout" + std::to_string(info.param); });
+
+TEST(Layouts, TheSeedPicksTheFirstGamesLayoutAndTheRandomPlaces) {
+    // An empty store: the set-up draws a layout and stores it; the same seed draws the same.
+    auto start = [](uint64_t seed) {
+        std::string settings = ::testing::TempDir() + "items-seed.json";
+        std::filesystem::remove(settings);
+        app::Runtime rt;
+        std::string error;
+        EXPECT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, seed, settings, error)) << error;
+        EXPECT_TRUE(rt.world->loadSceneNow("Scene"));
+        rt.world->step(1.0f / 60.0f);
+        std::vector<int> drawn = {rt.world->settings().getInt("randomNR")};
+        for (const char* holder : {"DunkPlace", "KeyPlace", "KofotPlace"}) {
+            engine::GameObject* h = rt.world->find(holder);
+            int active = 0, on = 0;
+            for (size_t k = 0; k < h->children().size(); ++k)
+                if (h->children()[k]->activeSelf()) ++active, on = static_cast<int>(k) + 1;
+            EXPECT_EQ(active, 1) << holder << ": exactly one place";
+            drawn.push_back(on);
+        }
+        return drawn;
+    };
+    std::map<int, std::set<int>> seen;
+    for (uint64_t seed = 1; seed <= 24; ++seed) {
+        auto a = start(seed);
+        EXPECT_EQ(a, start(seed)) << "seed " << seed;
+        for (size_t i = 0; i < a.size(); ++i) seen[static_cast<int>(i)].insert(a[i]);
+    }
+    EXPECT_EQ(seen[0], (std::set<int>{1, 2, 3, 4, 5})) << "the layouts";
+    EXPECT_EQ(seen[1], (std::set<int>{1, 2, 3, 4})) << "the can";
+    EXPECT_EQ(seen[2], (std::set<int>{1, 2, 3})) << "the key";
+    EXPECT_EQ(seen[3], (std::set<int>{1, 2, 3})) << "the crowbar";
+}
