@@ -1,8 +1,11 @@
 #include "app/commands.h"
 
+#include <algorithm>
+#include <ostream>
+
 #include "app/driver.h"
-#include "app/enable.h"
 #include "app/plan.h"
+#include "app/sim.h"
 
 namespace app {
 
@@ -22,12 +25,13 @@ const Command* findCommand(const std::string& name) {
     return nullptr;
 }
 
-std::string commandNames() {
+void listCommands(std::ostream& out) {
     registerCommands();
-    std::string s;
+    size_t width = 0;
+    for (auto& c : all()) width = std::max(width, c.name.size());
     for (auto& c : all())
-        if (c.name != "desktop") s += c.name + " ARGS ";
-    return s;
+        if (c.name != "desktop")
+            out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << "\n";
 }
 
 void registerCommands() {
@@ -35,9 +39,9 @@ void registerCommands() {
     if (done) return;
     done = true;
     // Each part of the app that brings a command adds it here.
-    addCommand({"plan", runPlan});
+    addCommand({"sim", runSim, "runs a scene headless as fast as it can and writes a trace"});
+    addCommand({"plan", runPlan, "draws a scene's floors from above, with the paths of a trace"});
     registerDriveExtension();
-    registerEnableExtension();
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/args.h"
 #include "app/sim.h"
 #include "engine/core/world.h"
 #include "engine/nav/navigation.h"
@@ -231,72 +232,65 @@ Driver::LookFn Driver::padLook(engine::Vec2 centrePx, float reachPx, int finger)
 }
 
 namespace {
-struct DriveRun {
-    std::string target;
-    double timeout = -1;
-    std::unique_ptr<Driver> driver;
-    bool waitingForPlayer = false;
-};
-DriveRun& driveRun() {
-    static DriveRun r;
-    return r;
-}
-}  // namespace
+// `--drive-to` in one run of `fivedays sim`.
+class DriveRun : public SimExtension {
+public:
+    void addOptions(Args& a) override {
+        a.heading("the test driver")
+            .value(
+                "--drive-to", "NAME|x,y,z", "walks the player to an object or a point the way a player would",
+                [this](const std::string& v) {
+                    target_ = v;
+                    return true;
+                },
+                "")
+            .number("--drive-timeout", "S", "gives up the drive after S seconds of game time (default 90)", timeout_,
+                    1e-9, 1e6, "");
+    }
 
-void registerDriveExtension() {
-    SimExtension e;
-    e.usage = "[--drive-to NAME | --drive-to x,y,z] [--drive-timeout S]";
-    e.parse = [](const std::vector<std::string>& args, size_t i) -> int {
-        const std::string& a = args[i];
-        if (a != "--drive-to" && a != "--drive-timeout") return 0;
-        // A missing value, or the next option where the value should be, is a bad value.
-        if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) return -1;
-        if (a == "--drive-to") {
-            driveRun().target = args[i + 1];
-            return 2;
-        }
-        try {
-            size_t used = 0;
-            double s = std::stod(args[i + 1], &used);
-            if (used != args[i + 1].size() || !(s > 0 && s < 1e6)) return -1;
-            driveRun().timeout = s;
-        } catch (...) {
-            return -1;
-        }
-        return 2;
-    };
-    e.attach = [](engine::World& w, std::string& error) {
-        auto& r = driveRun();
-        if (r.target.empty()) return true;
-        r.driver = std::make_unique<Driver>(w);
-        if (r.timeout > 0) {
-            auto o = r.driver->options();
-            o.timeout = static_cast<float>(r.timeout);
-            r.driver->setOptions(o);
+    bool attach(engine::World& w, std::string& error) override {
+        if (target_.empty()) return true;
+        driver_ = std::make_unique<Driver>(w);
+        if (timeout_ > 0) {
+            auto o = driver_->options();
+            o.timeout = static_cast<float>(timeout_);
+            driver_->setOptions(o);
         }
         // The house's player lies in bed until the first get-up of the day: the drive starts
         // once it is up. A target that is not there is refused at once all the same.
         Vec3 point;
-        r.waitingForPlayer = !w.find("Player") && (parsePoint(r.target, point) || w.find(r.target));
-        if (r.waitingForPlayer) return true;
-        if (!r.driver->start(r.target)) {
-            error = "--drive-to " + r.target + ": " + (r.driver->reason() == "no player" ? "no active \"Player\" to drive" : "no active object of that name");
+        waitingForPlayer_ = !w.find("Player") && (parsePoint(target_, point) || w.find(target_));
+        if (waitingForPlayer_) return true;
+        if (!driver_->start(target_)) {
+            error =
+                "--drive-to " + target_ + ": " +
+                (driver_->reason() == "no player" ? "no active \"Player\" to drive" : "no active object of that name");
             return false;
         }
         return true;
-    };
-    e.frame = [](engine::World& w) {
-        auto& r = driveRun();
-        if (!r.driver) return;
-        if (r.waitingForPlayer) {
+    }
+
+    void frame(engine::World& w) override {
+        if (!driver_) return;
+        if (waitingForPlayer_) {
             if (!w.find("Player")) return;
-            r.waitingForPlayer = false;
-            r.driver->start(r.target);
+            waitingForPlayer_ = false;
+            driver_->start(target_);
             return;
         }
-        r.driver->frame(w.time().deltaTime);
-    };
-    addSimExtension(std::move(e));
+        driver_->frame(w.time().deltaTime);
+    }
+
+private:
+    std::string target_;
+    double timeout_ = -1;
+    std::unique_ptr<Driver> driver_;
+    bool waitingForPlayer_ = false;
+};
+}  // namespace
+
+void registerDriveExtension() {
+    addSimExtension([] { return std::make_unique<DriveRun>(); });
 }
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #pragma once
-// `fivedays sim --enable PATH[.Component]`, `--disable PATH[.Component]` and `--awake`: once the
-// scene is loaded, switch an object or one of its components on or off, the way the day cycle
-// switches the player and Hexla's brain on at the first get-up. A run can then show one part of
-// the game without the rest of the day around it (for example Hexla's hunt with the day flow held
-// off).
+// `--enable PATH[.Component]`, `--disable PATH[.Component]` and `--awake`, for `fivedays sim` and
+// the window alike: once the scene is loaded, switch an object or one of its components on or
+// off, the way the day cycle switches the player and Hexla's brain on at the first get-up. A run
+// can then show one part of the game without the rest of the day around it (for example Hexla's
+// hunt with the day flow held off).
+
+#include <string>
 
 namespace engine {
 class World;
@@ -11,8 +13,9 @@ class World;
 
 namespace app {
 
-// Adds the options (--enable and --disable repeatable, applied in the order given) to `fivedays sim`.
-void registerEnableExtension();
+// An object path names the object; otherwise the part after the last '.' names a component of
+// the object before it. False with a message naming the option when neither is there.
+bool switchOnOff(engine::World& w, const std::string& what, bool on, std::string& error);
 
 // The house starts with the player in bed; the first morning gets them up about 20 s in and
 // switches Hexla on. `--awake` (and the tests of the house itself) get the player up at once

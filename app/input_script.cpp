@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "engine/core/world.h"
+#include "engine/scene/json_values.h"
 #include "engine/scene/registry.h"
 
 namespace app {
-
 
 bool readInputScript(const std::string& path, std::vector<Action>& out, std::string& error) {
     std::ifstream in(path);
@@ -17,7 +17,8 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
     }
     std::string line;
     int n = 0;
-    static const char* kKinds[] = {"touch_down", "touch_move", "touch_up", "axis", "tilt", "back", "click", "key"};
+    static const char* kKinds[] = {"touch_down", "touch_move", "touch_up", "axis",       "tilt",
+                                   "back",       "click",      "key",      "mouse_move", "mouse_button"};
     while (std::getline(in, line)) {
         ++n;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -38,10 +39,20 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
             return error = where + a + " needs \"x\" and \"y\" pixels", false;
         if (a == "axis" && !(j.contains("name") && j["name"].is_string() && num("value")))
             return error = where + "axis needs \"name\" and \"value\"", false;
-        if (a == "tilt" && !(num("x") && num("y") && num("z"))) return error = where + "tilt needs \"x\", \"y\", \"z\"", false;
+        if (a == "tilt" && !(num("x") && num("y") && num("z")))
+            return error = where + "tilt needs \"x\", \"y\", \"z\"", false;
         if (a == "click" && !(j.contains("object") && j["object"].is_string()))
             return error = where + "click needs an \"object\" path", false;
-        if (a == "key" && !(j.contains("name") && j["name"].is_string() && j.contains("down") && j["down"].is_boolean()))
+        if (a == "mouse_move" && !(num("dx") && num("dy")))
+            return error = where + "mouse_move needs \"dx\" and \"dy\" pixels", false;
+        if (a == "mouse_button" && !(j.contains("down") && j["down"].is_boolean()))
+            return error = where + "mouse_button needs \"down\"", false;
+        if (a == "mouse_button" && j.contains("button") && j["button"] != "left" && j["button"] != "right")
+            return error = where + "\"button\" is \"left\" or \"right\"", false;
+        if (a == "mouse_button" && (j.contains("x") || j.contains("y")) && !(num("x") && num("y")))
+            return error = where + "mouse_button needs both \"x\" and \"y\" pixels, or neither", false;
+        if (a == "key" &&
+            !(j.contains("name") && j["name"].is_string() && j.contains("down") && j["down"].is_boolean()))
             return error = where + "key needs \"name\" and \"down\"", false;
         out.push_back({j["time"].get<double>(), j});
     }
@@ -54,14 +65,22 @@ void applyAction(engine::World& w, const nlohmann::json& j) {
     std::string a = j["action"].get<std::string>();
     int finger = j.value("finger", 0);
     engine::Vec2 p{j.value("x", 0.0f), j.value("y", 0.0f)};
-    if (a == "touch_down") in.touchDown(finger, p);
-    else if (a == "touch_move") in.touchMove(finger, p);
-    else if (a == "touch_up") in.touchUp(finger, p);
-    else if (a == "axis") in.setSourceAxis(j["name"].get<std::string>(), j["value"].get<float>());
-    else if (a == "tilt") in.setAcceleration({j["x"].get<float>(), j["y"].get<float>(), j["z"].get<float>()});
-    else if (a == "back") in.pressBack();
-    else if (a == "click") in.clickObject(j["object"].get<std::string>());
-    else if (a == "key") in.setKey(j["name"].get<std::string>(), j["down"].get<bool>());
+    if (a == "touch_down")
+        in.touchDown(finger, p);
+    else if (a == "touch_move")
+        in.touchMove(finger, p);
+    else if (a == "touch_up")
+        in.touchUp(finger, p);
+    else if (a == "axis")
+        in.setSourceAxis(j["name"].get<std::string>(), j["value"].get<float>());
+    else if (a == "tilt")
+        in.setAcceleration({j["x"].get<float>(), j["y"].get<float>(), j["z"].get<float>()});
+    else if (a == "back")
+        in.pressBack();
+    else if (a == "click")
+        in.clickObject(j["object"].get<std::string>());
+    else if (a == "key")
+        in.setKey(j["name"].get<std::string>(), j["down"].get<bool>());
 }
 
 }  // namespace app

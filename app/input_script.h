@@ -1,6 +1,14 @@
 #pragma once
-// Input scripts: JSON lines of timed actions (touches, axes, tilt, keys, the back key, clicks on
-// UI objects by path), read by the headless runner and the desktop front end alike.
+// Input scripts: JSON lines of timed actions, read by the headless runner and the desktop front
+// end alike, each {"time": seconds, "action": ...}:
+//   "touch_down", "touch_move", "touch_up": "x", "y" pixels from the bottom left, "finger" (0)
+//   "axis": "name", "value"           "tilt": "x", "y", "z" in g        "back"
+//   "click": "object" path            "key": "name" (an SDL key name: "W", "Space"), "down"
+//   "mouse_move": "dx", "dy" window pixels of relative motion (y down)
+//   "mouse_button": "down", "button" ("left", the default, or "right"), "x", "y" as for touches
+// The window sends keys, the mouse and finger 0's touches through its own event queue, so they
+// take the path a player's do (keys that work the game, mouse look); headless, a key only sets
+// the key's state, and the mouse actions, having no pointer to move, do nothing.
 
 #include <nlohmann/json.hpp>
 #include <string>

@@ -1,17 +1,19 @@
 #include "app/plan.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/args.h"
 #include "app/png_write.h"
 #include "app/runtime.h"
 #include "engine/core/world.h"
@@ -331,9 +333,12 @@ PlanImage drawFloor(engine::World& w, const PlanFloor& floor, const std::vector<
         }
     };
     auto solid = [](Rgb c) { return [c](Vec3) { return c; }; };
-    for (auto& it : floors) cv.rect(it.mn.x, it.mn.z, it.mx.x, it.mx.z, it.col->gameObject().compareTag("grus") ? kGravel : kFloor);
+    for (auto& it : floors)
+        cv.rect(it.mn.x, it.mn.z, it.mx.x, it.mx.z, it.col->gameObject().compareTag("grus") ? kGravel : kFloor);
     // Stairs: bands every 0.25 m of height read as steps and show which way the flight climbs.
-    fill(stairs, [](Vec3 p) { return (static_cast<int>(std::floor(p.y / 0.25f)) & 1) ? kStairDark : kStairLight; }, true);
+    fill(
+        stairs, [](Vec3 p) { return (static_cast<int>(std::floor(p.y / 0.25f)) & 1) ? kStairDark : kStairLight; },
+        true);
     // The navigation mesh, sampled on a grid of 0.2 m: where a point just above this floor lies
     // on the mesh, the floor is tinted.
     if (auto* nav = w.system<engine::Navigation>(); nav && nav->isBuilt()) {
@@ -342,7 +347,8 @@ PlanImage drawFloor(engine::World& w, const PlanFloor& floor, const std::vector<
             for (float x = x0 + cell / 2; x < x1; x += cell) {
                 engine::NavHit hit;
                 if (!nav->samplePosition({x, y + 0.2f, z}, 0.45f, hit)) continue;
-                if (std::hypot(hit.position.x - x, hit.position.z - z) > 0.05f || std::abs(hit.position.y - y) > 0.4f) continue;
+                if (std::hypot(hit.position.x - x, hit.position.z - z) > 0.05f || std::abs(hit.position.y - y) > 0.4f)
+                    continue;
                 cv.tint(x - cell / 2, z - cell / 2, x + cell / 2, z + cell / 2, kNav);
             }
     }
@@ -422,35 +428,20 @@ std::string floorFileName(const std::string& out, const std::string& floorName) 
 }
 
 int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const char* usage = "usage: fivedays plan --scene NAME --out FILE.png [--trace FILE] [--assets DIR] [--scale PX_PER_M]";
     std::string scene, outPath, tracePath, assets = defaultAssetsDir();
     PlanOptions opt;
-    auto fail = [&](const std::string& m) {
-        err << "fivedays plan: " << m << "\n" << usage << "\n";
-        return 2;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (i + 1 >= args.size()) return fail(a == "--scene" || a == "--out" || a == "--trace" || a == "--assets" || a == "--scale"
-                                                  ? a + " needs a value"
-                                                  : "unknown argument \"" + a + "\"");
-        const std::string& v = args[++i];
-        if (a == "--scene") scene = v;
-        else if (a == "--out") outPath = v;
-        else if (a == "--trace") tracePath = v;
-        else if (a == "--assets") assets = v;
-        else if (a == "--scale") {
-            try {
-                size_t used = 0;
-                opt.pixelsPerMetre = std::stof(v, &used);
-                if (used != v.size() || !(opt.pixelsPerMetre >= 2 && opt.pixelsPerMetre <= 100))
-                    return fail("--scale needs 2 to 100 pixels per metre");
-            } catch (...) {
-                return fail("--scale needs 2 to 100 pixels per metre");
-            }
-        } else
-            return fail("unknown argument \"" + a + "\"");
-    }
+    double scale = opt.pixelsPerMetre;
+    Args a("fivedays plan", "--scene NAME --out FILE.png [options]",
+           "Draws a scene from above, one picture per floor (FILE-ground.png, FILE-upper.png...): floors, stairs,\n"
+           "walls, furniture, doors, the navigation mesh, the waypoints, and with a trace the paths walked.");
+    a.text("--scene", "NAME", "the scene to draw (required)", scene)
+        .text("--out", "FILE.png", "where the pictures go (required)", outPath)
+        .text("--trace", "FILE", "a trace of `fivedays sim` whose position watches are drawn as paths", tracePath)
+        .text("--assets", "DIR", "the assets folder", assets)
+        .number("--scale", "PX_PER_M", "pixels per metre (default 20)", scale, 2, 100, "2 to 100 pixels per metre");
+    if (int code = a.parse(args, out, err); code != Args::kGo) return code;
+    opt.pixelsPerMetre = static_cast<float>(scale);
+    auto fail = [&](const std::string& m) { return a.fail(err, m); };
     if (scene.empty()) return fail("--scene is required");
     if (outPath.empty()) return fail("--out is required");
 

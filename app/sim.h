@@ -1,9 +1,11 @@
 #pragma once
 // `fivedays sim`: loads the project, runs a scene headless as fast as it can and writes a trace
-// of JSON lines. Exit code 0 for a run that loaded and ran, 2 for bad arguments or files.
+// of JSON lines. Exit code 0 for a run that loaded and ran (and for --help), 2 for bad arguments
+// or files.
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,17 +15,21 @@ class World;
 
 namespace app {
 
+class Args;
+
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// Extra command-line options that other parts of the app add to the runner (the test driver
-// adds --drive-to). `parse` returns the number of arguments it used (0: not its option);
-// `attach` runs once the scene is loaded; `frame` after every frame.
-struct SimExtension {
-    std::string usage;
-    std::function<int(const std::vector<std::string>& args, size_t i)> parse;
-    std::function<bool(engine::World& w, std::string& error)> attach;
-    std::function<void(engine::World& w)> frame;
+// Options that other parts of the app add to the runner (the test driver adds --drive-to). Each
+// run makes its own, so that nothing of one run is left over in the next.
+class SimExtension {
+public:
+    virtual ~SimExtension() = default;
+    virtual void addOptions(Args& a) = 0;
+    // Once the scene is loaded; false with a message stops the run.
+    virtual bool attach(engine::World& w, std::string& error) { return true; }
+    // After every frame.
+    virtual void frame(engine::World& w) {}
 };
-void addSimExtension(SimExtension e);
+void addSimExtension(std::function<std::unique_ptr<SimExtension>()> make);
 
 }  // namespace app

@@ -5,9 +5,9 @@
 #include "app/desktop/desktop.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <chrono>
 #include <cmath>
@@ -15,15 +15,21 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <sstream>
 
+#include "app/args.h"
 #include "app/commands.h"
 #include "app/desktop/gl_renderer.h"
 #include "app/desktop/sdl_mixer.h"
+#include "app/desktop_controls.h"
 #include "app/input_script.h"
 #include "app/png_write.h"
+#include "app/run_options.h"
 #include "app/runtime.h"
+#include "app/sim.h"
 #include "app/watch.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 
@@ -33,71 +39,53 @@ struct Options {
     std::string scene;
     std::string screenshot;
     long frames = -1;
-    std::string input;
-    std::string settings;
-    std::string trace;
-    std::vector<std::string> watches;
-    std::string assets = defaultAssetsDir();
+    RunOptions run;
     bool fullscreen = false;
-    bool vsync = true;
+    bool noVsync = false;
     int width = 1280, height = 720;
     bool stats = false;
 };
 
-const char* kUsage =
-    "usage: fivedays [--scene NAME] [--screenshot FILE.png --frames N] [--input FILE] [--settings FILE]\n"
-    "                [--trace FILE] [--watch PATH.Component.field | --watch PATH ...]"
-    "                [--assets DIR] [--size WxH] [--fullscreen] [--no-vsync] [--stats]";
-
-bool parse(const std::vector<std::string>& args, Options& o, std::string& error) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= args.size()) return false;
-            v = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--scene") {
-            if (!value(o.scene)) return error = "--scene needs a name", false;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return error = "--screenshot needs a file", false;
-        } else if (a == "--frames") {
-            if (!value(v)) return error = "--frames needs a number", false;
-            try {
-                size_t used = 0;
-                o.frames = std::stol(v, &used);
-                if (used != v.size() || o.frames < 1) throw 0;
-            } catch (...) {
-                return error = "--frames needs a whole number above 0", false;
-            }
-        } else if (a == "--input") {
-            if (!value(o.input)) return error = "--input needs a file", false;
-        } else if (a == "--trace") {
-            if (!value(o.trace)) return error = "--trace needs a file", false;
-        } else if (a == "--watch") {
-            if (!value(v)) return error = "--watch needs a path", false;
-            o.watches.push_back(v);
-        } else if (a == "--settings") {
-            if (!value(o.settings)) return error = "--settings needs a file", false;
-        } else if (a == "--assets") {
-            if (!value(o.assets)) return error = "--assets needs a folder", false;
-        } else if (a == "--size") {
-            if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64 ||
-                o.width > 8192 || o.height > 8192)
-                return error = "--size needs WIDTHxHEIGHT", false;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--no-vsync") {
-            o.vsync = false;
-        } else if (a == "--stats") {
-            o.stats = true;
-        } else {
-            return error = "unknown argument \"" + a + "\"", false;
-        }
-    }
+// The window's options; kGo, or the exit code of --help or a bad argument.
+int parse(const std::vector<std::string>& args, Options& o, std::ostream& out, std::ostream& err) {
+    Args a("fivedays", "[options]  |  fivedays COMMAND [options]",
+           "Plays the game in a window (the project's first scene unless --scene names another). Where there is\n"
+           "no display it runs the house headless for 30 s instead.");
+    a.text("--scene", "NAME", "the scene to open", o.scene);
+    o.run.addTo(a);
+    a.heading("the window")
+        .text("--screenshot", "FILE.png", "draws --frames frames (default 120) of 1/60 s, saves the last and exits",
+              o.screenshot)
+        .whole("--frames", "N", "closes the window after N frames", o.frames, 1, 1L << 40, "a whole number above 0")
+        .value(
+            "--size", "WxH", "the window's size in pixels (default 1280x720)",
+            [&o](const std::string& v) {
+                int w = 0, h = 0;
+                char rest = 0;
+                if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
+                    return false;
+                o.width = w;
+                o.height = h;
+                return true;
+            },
+            "WIDTHxHEIGHT")
+        .flag("--fullscreen", "opens full screen (F11 toggles it)", o.fullscreen)
+        .flag("--no-vsync", "draws as fast as it can", o.noVsync)
+        .flag("--stats", "prints the frame times at the end", o.stats)
+        .note("controls: the mouse looks while the game is played (the pointer is captured; menus, the pause and")
+        .note("  cut-scenes free it); W/A/S/D or the arrows walk; Space jumps; C crouches and stands; E opens, uses")
+        .note("  and hides; F picks up; Q drops; the left button fires the weapon or the spray in hand; Escape is")
+        .note("  the back key and lets the pointer go (a click on the view takes it again); F11 toggles full screen.")
+        .note("  Touches work the on-screen controls; with the pointer free the mouse is a finger.")
+        .note("")
+        .note("commands (fivedays COMMAND --help lists the options of each):");
+    std::ostringstream listed;
+    listCommands(listed);
+    std::istringstream commands(listed.str());
+    for (std::string line; std::getline(commands, line);) a.note(line);
+    if (int code = a.parse(args, out, err); code != Args::kGo) return code;
     if (!o.screenshot.empty() && o.frames < 0) o.frames = 120;
-    return true;
+    return Args::kGo;
 }
 
 // Keyboard: W/A/S/D and the arrows feed the virtual axes.
@@ -114,11 +102,16 @@ void updateAxes(engine::Input& in, const std::map<SDL_Keycode, bool>& held) {
 
 // Script actions that a player makes with the keyboard or the mouse go through SDL's own event
 // queue, so that a scripted run takes the same path as a real one. False for the others.
-bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dw, int dh, float sx, float sy) {
-    (void)dw;
+bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dh, float sx, float sy) {
     std::string a = j["action"].get<std::string>();
     SDL_Event e{};
     Uint32 id = SDL_GetWindowID(window);
+    // Pixels with the origin at the bottom left, back to window coordinates; the middle of the
+    // window when the action gives none.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    int x = j.contains("x") ? static_cast<int>(j["x"].get<float>() / sx) : ww / 2;
+    int y = j.contains("y") ? static_cast<int>((static_cast<float>(dh) - j["y"].get<float>()) / sy) : wh / 2;
     if (a == "key") {
         SDL_Keycode k = SDL_GetKeyFromName(j["name"].get<std::string>().c_str());
         if (k == SDLK_UNKNOWN) return false;
@@ -129,10 +122,17 @@ bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dw, int dh, fl
         e.key.state = e.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         return SDL_PushEvent(&e) == 1;
     }
-    if ((a == "touch_down" || a == "touch_move" || a == "touch_up") && j.value("finger", 0) == 0) {
-        // Pixels with the origin at the bottom left, back to window coordinates.
-        int x = static_cast<int>(j["x"].get<float>() / sx);
-        int y = static_cast<int>((static_cast<float>(dh) - j["y"].get<float>()) / sy);
+    if (a == "mouse_move") {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = id;
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.xrel = static_cast<Sint32>(std::lround(j["dx"].get<double>()));
+        e.motion.yrel = static_cast<Sint32>(std::lround(j["dy"].get<double>()));
+        return SDL_PushEvent(&e) == 1;
+    }
+    bool mouseButton = a == "mouse_button";
+    if (mouseButton || ((a == "touch_down" || a == "touch_move" || a == "touch_up") && j.value("finger", 0) == 0)) {
         if (a == "touch_move") {
             e.type = SDL_MOUSEMOTION;
             e.motion.windowID = id;
@@ -140,10 +140,11 @@ bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dw, int dh, fl
             e.motion.y = y;
             e.motion.state = SDL_BUTTON_LMASK;
         } else {
-            e.type = a == "touch_down" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            bool down = mouseButton ? j["down"].get<bool>() : a == "touch_down";
+            e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             e.button.windowID = id;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = a == "touch_down" ? SDL_PRESSED : SDL_RELEASED;
+            e.button.button = mouseButton && j.value("button", "left") == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+            e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
             e.button.clicks = 1;
             e.button.x = x;
             e.button.y = y;
@@ -153,15 +154,104 @@ bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dw, int dh, fl
     return false;
 }
 
+std::string lowerKeyName(SDL_Keycode k) {
+    std::string name = SDL_GetKeyName(k);
+    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// The mouse is either a finger (menus, the bed, the pause, cut-scenes, touch screens) or, while
+// the game is played, captured: relative motion looks and the left button fires. Escape lets it
+// go while playing; a click on the view (not on an on-screen button) takes it back, and so does
+// the next return to play.
+class Pointer {
+public:
+    Pointer(engine::World& w, DesktopControls& controls) : w_(w), controls_(controls) {}
+
+    void setFocused(bool f) { focused_ = f; }
+    void letGo() {
+        if (captured_) letGo_ = true;
+    }
+
+    // Before each frame: capture while the game is played.
+    void update() {
+        bool playing = controls_.playing();
+        if (!playing) letGo_ = false;
+        bool want = playing && focused_ && !letGo_;
+        if (want == captured_ && reported_) return;
+        if (want != captured_) {
+            if (want)
+                liftFinger();
+            else
+                controls_.key("mouse left", false);
+            SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
+        }
+        captured_ = want;
+        reported_ = true;
+        w_.trace().emit("pointer", {{"captured", SDL_GetRelativeMouseMode() == SDL_TRUE}, {"playing", playing}});
+    }
+
+    // Mouse events (not those SDL makes from touches); `pixel` turns window coordinates into the
+    // engine's pixels.
+    template <class ToPixel>
+    void event(const SDL_Event& e, ToPixel pixel) {
+        engine::Input& in = w_.input();
+        bool left =
+            (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT;
+        if (captured_) {
+            if (e.type == SDL_MOUSEMOTION)
+                controls_.look(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+            else if (left)
+                controls_.key("mouse left", e.type == SDL_MOUSEBUTTONDOWN);
+            return;
+        }
+        if (e.type == SDL_MOUSEBUTTONDOWN && left) {
+            engine::Vec2 p = pixel(e.button.x, e.button.y);
+            auto* ui = w_.system<engine::UiSystem>();
+            if (letGo_ && controls_.playing() && !(ui && ui->isPointerOverUi(p))) {
+                // This click takes the pointer back; it is not a touch.
+                letGo_ = false;
+                return;
+            }
+            fingerDown_ = true;
+            lastFinger_ = p;
+            in.touchDown(0, p);
+        } else if (e.type == SDL_MOUSEMOTION && fingerDown_) {
+            lastFinger_ = pixel(e.motion.x, e.motion.y);
+            in.touchMove(0, lastFinger_);
+        } else if (e.type == SDL_MOUSEBUTTONUP && left) {
+            if (fingerDown_) in.touchUp(0, pixel(e.button.x, e.button.y));
+            fingerDown_ = false;
+        }
+    }
+
+private:
+    void liftFinger() {
+        if (fingerDown_) w_.input().touchUp(0, lastFinger_, true);
+        fingerDown_ = false;
+    }
+
+    engine::World& w_;
+    DesktopControls& controls_;
+    bool captured_ = false, reported_ = false, focused_ = true, letGo_ = false;
+    bool fingerDown_ = false;
+    engine::Vec2 lastFinger_{0};
+};
+
+// No display: the house runs headless for 30 s instead, with the run options given.
+int headless(const Options& o, std::ostream& out, std::ostream& err) {
+    err << "fivedays: no display; running " << (o.scene.empty() ? "the house" : o.scene) << " headless instead\n";
+    std::vector<std::string> args = {"--scene", o.scene.empty() ? "Scene" : o.scene, "--seconds", "30"};
+    for (auto& a : o.run.asArgs()) args.push_back(a);
+    return runSim(args, out, err);
+}
+
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options o;
+    if (int code = parse(args, o, out, err); code != Args::kGo) return code;
     std::string error;
-    if (!parse(args, o, error)) {
-        err << "fivedays: " << error << "\n" << kUsage << "\n";
-        return 2;
-    }
     std::vector<Action> actions;
-    if (!o.input.empty() && !readInputScript(o.input, actions, error)) {
+    if (!o.run.input.empty() && !readInputScript(o.run.input, actions, error)) {
         err << "fivedays: " << error << "\n";
         return 2;
     }
@@ -171,8 +261,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             err << "fivedays: no display for a screenshot: " << SDL_GetError() << "\n";
             return 2;
         }
-        // No display: fall back to the headless run of the house.
-        return -1;
+        return headless(o, out, err);
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -181,11 +270,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Five Days", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow("Five Days", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!window) {
         err << "fivedays: cannot open a window: " << SDL_GetError() << "\n";
         SDL_Quit();
-        return headlessShot ? 2 : -1;
+        return headlessShot ? 2 : headless(o, out, err);
     }
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     if (!gl) {
@@ -194,7 +284,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         SDL_Quit();
         return 2;
     }
-    SDL_GL_SetSwapInterval(o.vsync && !headlessShot ? 1 : 0);
+    SDL_GL_SetSwapInterval(!o.noVsync && !headlessShot ? 1 : 0);
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -212,19 +302,19 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     {
         Runtime rt;
         GlRenderer renderer;
-        if (!rt.init(o.assets, 1, o.settings, error) || !renderer.init(error)) {
+        if (!rt.init(o.run.assets, static_cast<uint64_t>(o.run.seed), o.run.settings, error) || !renderer.init(error)) {
             err << "fivedays: " << error << "\n";
             code = 2;
         } else {
             engine::World& w = *rt.world;
             std::ofstream trace;
-            if (!o.trace.empty()) {
-                trace.open(o.trace, std::ios::trunc);
+            if (!o.run.trace.empty()) {
+                trace.open(o.run.trace, std::ios::trunc);
                 w.trace().setSink([&trace](const nlohmann::json& e) { trace << e.dump() << "\n"; });
                 w.log().addSink([&w](std::string_view t) { w.trace().emit("log", {{"text", t}}); });
             }
             Watches watches;
-            for (auto& path : o.watches) watches.add(path);
+            for (auto& path : o.run.watches) watches.add(path);
             if (trace.is_open()) watches.attach(w);
             if (!headlessShot && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
                 auto mixer = std::make_unique<SdlMixer>((rt.project.dir() / "sounds").string());
@@ -235,15 +325,21 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     err << "fivedays: " << audioError << " (playing without sound)\n";
                 }
             }
-            std::string scene = o.scene.empty() ? (rt.project.scenes().empty() ? "Scene" : rt.project.scenes().front()) : o.scene;
+            std::string scene =
+                o.scene.empty() ? (rt.project.scenes().empty() ? "Scene" : rt.project.scenes().front()) : o.scene;
             if (!w.loadSceneNow(scene)) {
                 err << "fivedays: scene \"" << scene << "\" was rejected:\n";
                 for (auto& e : rt.project.lastErrors()) err << "  " << e << "\n";
                 code = 2;
+            } else if (!o.run.afterLoad(w, error)) {
+                err << "fivedays: " << error << "\n";
+                code = 2;
             }
+            DesktopControls controls(w);
+            Pointer pointer(w, controls);
             std::map<SDL_Keycode, bool> held;
             std::map<SDL_FingerID, int> fingers;
-            bool running = code == 0, mouseDown = false;
+            bool running = code == 0;
             long frame = 0;
             size_t nextAction = 0;
             double runTime = 0, engineMs = 0, frameMs = 0;
@@ -257,38 +353,39 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
                 engine::Input& in = w.input();
                 in.setScreenSize(dw, dh);
+                auto pixel = [&](float x, float y) { return engine::Vec2(x * sx, static_cast<float>(dh) - y * sy); };
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
                     ImGui_ImplSDL2_ProcessEvent(&e);
-                    auto pixel = [&](float x, float y) { return engine::Vec2(x * sx, static_cast<float>(dh) - y * sy); };
                     switch (e.type) {
                         case SDL_QUIT:
                             running = false;
                             break;
                         case SDL_MOUSEBUTTONDOWN:
-                            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                                mouseDown = true;
-                                in.touchDown(0, pixel(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-                            }
+                        case SDL_MOUSEBUTTONUP:
+                            if (e.button.which != SDL_TOUCH_MOUSEID)
+                                pointer.event(e, [&](int x, int y) {
+                                    return pixel(static_cast<float>(x), static_cast<float>(y));
+                                });
                             break;
                         case SDL_MOUSEMOTION:
-                            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown)
-                                in.touchMove(0, pixel(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-                            break;
-                        case SDL_MOUSEBUTTONUP:
-                            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                                mouseDown = false;
-                                in.touchUp(0, pixel(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-                            }
+                            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                                pointer.event(e, [&](int x, int y) {
+                                    return pixel(static_cast<float>(x), static_cast<float>(y));
+                                });
                             break;
                         case SDL_FINGERDOWN:
                         case SDL_FINGERMOTION:
                         case SDL_FINGERUP: {
-                            if (!fingers.count(e.tfinger.fingerId)) fingers[e.tfinger.fingerId] = 1 + static_cast<int>(fingers.size());
+                            if (!fingers.count(e.tfinger.fingerId))
+                                fingers[e.tfinger.fingerId] = 1 + static_cast<int>(fingers.size());
                             int id = fingers[e.tfinger.fingerId];
-                            engine::Vec2 p(e.tfinger.x * static_cast<float>(dw), static_cast<float>(dh) * (1 - e.tfinger.y));
-                            if (e.type == SDL_FINGERDOWN) in.touchDown(id, p);
-                            else if (e.type == SDL_FINGERMOTION) in.touchMove(id, p);
+                            engine::Vec2 p(e.tfinger.x * static_cast<float>(dw),
+                                           static_cast<float>(dh) * (1 - e.tfinger.y));
+                            if (e.type == SDL_FINGERDOWN)
+                                in.touchDown(id, p);
+                            else if (e.type == SDL_FINGERMOTION)
+                                in.touchMove(id, p);
                             else {
                                 in.touchUp(id, p);
                                 fingers.erase(e.tfinger.fingerId);
@@ -299,35 +396,51 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                         case SDL_KEYUP: {
                             bool down = e.type == SDL_KEYDOWN;
                             SDL_Keycode k = e.key.keysym.sym;
-                            if (down && !e.key.repeat && k == SDLK_ESCAPE) in.pressBack();
+                            if (down && !e.key.repeat && k == SDLK_ESCAPE) {
+                                in.pressBack();
+                                pointer.letGo();
+                            }
                             if (down && !e.key.repeat && k == SDLK_F11) {
                                 bool fs = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                                 SDL_SetWindowFullscreen(window, fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                             }
                             held[k] = down;
-                            std::string name = SDL_GetKeyName(k);
-                            for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                            if (!e.key.repeat) in.setKey(name, down);
+                            std::string name = lowerKeyName(k);
+                            if (!e.key.repeat) {
+                                in.setKey(name, down);
+                                controls.key(name, down);
+                            }
                             updateAxes(in, held);
                             break;
                         }
                         case SDL_WINDOWEVENT:
-                            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.applicationPause(true);
-                            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.applicationPause(false);
+                            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                                w.applicationPause(true);
+                                pointer.setFocused(false);
+                            }
+                            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                                w.applicationPause(false);
+                                pointer.setFocused(true);
+                            }
                             break;
                         default:
                             break;
                     }
                 }
                 while (nextAction < actions.size() && actions[nextAction].time <= runTime + 1e-9)
-                    if (!pushAsEvent(window, actions[nextAction].j, dw, dh, sx, sy)) applyAction(w, actions[nextAction++].j);
-                    else ++nextAction;
+                    if (!pushAsEvent(window, actions[nextAction].j, dh, sx, sy))
+                        applyAction(w, actions[nextAction++].j);
+                    else
+                        ++nextAction;
 
                 auto now = std::chrono::steady_clock::now();
                 double dt = headlessShot ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
                 last = now;
                 auto t0 = std::chrono::steady_clock::now();
+                pointer.update();
+                controls.beforeFrame(static_cast<float>(dt));
                 w.step(static_cast<float>(dt));
+                controls.afterFrame();
                 runTime += dt;
                 if (trace.is_open()) watches.check(w);
 
@@ -335,7 +448,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 ImGui_ImplSDL2_NewFrame();
                 ImGui::NewFrame();
                 renderer.drawUi(w, &rt.project.assets(), dw, dh);
-                double stepMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                double stepMs =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 renderer.draw(w, &rt.project.assets(), dw, dh);
                 ImGui::Render();
                 ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -366,6 +480,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     << (engineMs / static_cast<double>(frame)) << " ms a frame outside the driver\n";
         }
     }
+    SDL_SetRelativeMouseMode(SDL_FALSE);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -377,6 +492,6 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
 }  // namespace
 
-void registerDesktop() { addCommand({"desktop", run}); }
+void registerDesktop() { addCommand({"desktop", run, "plays in a window (the default)"}); }
 
 }  // namespace app

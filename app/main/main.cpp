@@ -1,5 +1,6 @@
-// fivedays: `fivedays sim ...` runs headless; with no sub-command the desktop front end opens a
-// window where one can be had, and otherwise a short headless run of the house prints a summary.
+// fivedays: `fivedays COMMAND ...` runs a command (`sim` runs headless); with no command the
+// desktop front end opens a window where one can be had, and otherwise a short headless run of
+// the house prints a summary.
 
 #include <iostream>
 #include <string>
@@ -16,25 +17,30 @@ int main(int argc, char** argv) {
 #ifdef FIVEDAYS_HAS_FRONTEND
     app::registerDesktop();
 #endif
+    const app::Command* window = app::findCommand("desktop");
     std::string cmd = args.empty() ? "" : args.front();
-    if (cmd == "--help" || cmd == "-h") {
-        std::cout << "usage: fivedays [sim ARGS | " << app::commandNames()
-                  << (app::findCommand("desktop") ? "| front-end options]\n" : "]\n");
-        return 0;
-    }
-    if (cmd == "sim") return app::runSim({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    if (!cmd.empty() && cmd != "desktop" && cmd.rfind("--", 0) != 0) {
+    if (!cmd.empty() && cmd[0] != '-') {
         if (auto* c = app::findCommand(cmd)) return c->run({args.begin() + 1, args.end()}, std::cout, std::cerr);
-        std::cerr << "fivedays: unknown command \"" << cmd << "\" (try --help)\n";
+        std::cerr << "fivedays: unknown command \"" << cmd << "\" (fivedays --help lists them)\n";
         return 2;
     }
-    if (cmd == "desktop") args.erase(args.begin());
-    // Front-end options (--scene, --screenshot...) go to the window; a negative answer means
-    // there is no display.
-    if (auto* fe = app::findCommand("desktop")) {
-        int code = fe->run(args, std::cout, std::cerr);
-        if (code >= 0) return code;
-        std::cerr << "fivedays: no display; running the house headless instead\n";
+    if (!window) {
+        if (cmd == "--help" || cmd == "-h") {
+            std::cout << "usage: fivedays COMMAND [options]\n"
+                         "This build has no desktop front end: with no command it runs the house headless for 30 s.\n\n"
+                         "commands (fivedays COMMAND --help lists the options of each):\n";
+            app::listCommands(std::cout);
+            return 0;
+        }
+        if (!args.empty()) {
+            std::cerr << "fivedays: \"" << cmd
+                      << "\" is an option of the window, and this build has none (fivedays --help)\n";
+            return 2;
+        }
+    } else {
+        // Front-end options (--scene, --awake, --screenshot...) go to the window, which also
+        // answers --help with the commands, and runs headless where there is no display.
+        return window->run(args, std::cout, std::cerr);
     }
     return app::runSim({"--scene", "Scene", "--seconds", "30"}, std::cout, std::cerr);
 }

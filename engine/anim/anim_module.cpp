@@ -1,6 +1,7 @@
 #include "engine/anim/anim_module.h"
 
 #include "engine/scene/loader.h"
+#include "engine/scene/registry.h"
 
 namespace engine {
 
@@ -19,8 +20,8 @@ void AnimationSystem::animate(float dt) {
 }
 
 void registerAnimClasses(Registry& r) {
-    Animation::describe(r.add<Animation>("Animation"));
-    Animator::describe(r.add<Animator>("Animator"));
+    r.add<Animation>();
+    r.add<Animator>();
 }
 
 void installAnim(World& w, Project* project) {

@@ -5,6 +5,7 @@
 #include "engine/anim/anim_module.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/scene/registry.h"
 
 namespace engine {
 
@@ -163,12 +164,12 @@ void Animation::stopByName(std::string name) {
 }
 
 void Animation::describe(ClassInfo<Animation>& c) {
-    c.field("clips", &Animation::clips)
-        .field("clip", &Animation::clip)
-        .field("playAutomatically", &Animation::playAutomatically)
-        .method("play", &Animation::playByName)
-        .method("crossFade", &Animation::crossFadeByName)
-        .method("stop", &Animation::stopByName);
+    FIELD(c, clips);
+    FIELD(c, clip);
+    FIELD(c, playAutomatically);
+    c.method("play", &Animation::playByName);
+    c.method("crossFade", &Animation::crossFadeByName);
+    c.method("stop", &Animation::stopByName);
 }
 
 }  // namespace engine

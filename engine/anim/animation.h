@@ -6,9 +6,12 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/core/component.h"
-#include "engine/scene/registry.h"
+#include "engine/scene/field_type.h"
 
 namespace engine {
+
+template <class T>
+class ClassInfo;
 
 class Animation : public Component {
 public:

@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/scene/registry.h"
+#include "engine/scene/field_type.h"
 
 namespace engine {
 

@@ -1,16 +1,20 @@
 #include "engine/anim/animator.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/anim_module.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/scene/registry.h"
 
 namespace engine {
 
 // ---------------------------------------------------------------- scene codecs
 
-bool FieldCodec<AnimatorStateDef>::read(const nlohmann::json& j, AnimatorStateDef& out, LoadContext& ctx) {
+namespace {
+
+bool readState(const nlohmann::json& j, AnimatorStateDef& out, LoadContext& ctx) {
     if (!j.is_object()) return ctx.error("expected {\"name\": ..., \"clip\": ...}"), false;
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
         return ctx.error("a state needs a \"name\""), false;
@@ -18,27 +22,29 @@ bool FieldCodec<AnimatorStateDef>::read(const nlohmann::json& j, AnimatorStateDe
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "name" && it.key() != "clip" && it.key() != "speed")
             return ctx.error("unknown field \"" + it.key() + "\" in state \"" + out.name + "\""), false;
-    if (j.contains("clip") && !FieldCodec<AssetRef<AnimationClip>>::read(j["clip"], out.clip, ctx)) return false;
-    if (j.contains("speed") && !FieldCodec<float>::read(j["speed"], out.speed, ctx)) return false;
+    if (j.contains("clip") && !readValue(j["clip"], out.clip, ctx)) return false;
+    if (j.contains("speed") && !readValue(j["speed"], out.speed, ctx)) return false;
     return true;
 }
 
-nlohmann::json FieldCodec<AnimatorStateDef>::write(const AnimatorStateDef& v) {
-    return {{"name", v.name}, {"clip", FieldCodec<AssetRef<AnimationClip>>::write(v.clip)}, {"speed", v.speed}};
+void writeState(const AnimatorStateDef& v, nlohmann::json& out) {
+    nlohmann::json clip;
+    writeValue(v.clip, clip);
+    out = {{"name", v.name}, {"clip", clip}, {"speed", v.speed}};
 }
 
-bool FieldCodec<AnimatorTransition>::read(const nlohmann::json& j, AnimatorTransition& out, LoadContext& ctx) {
+bool readTransition(const nlohmann::json& j, AnimatorTransition& out, LoadContext& ctx) {
     if (!j.is_object()) return ctx.error("expected a transition {\"from\", \"to\", \"when\"}"), false;
     out = {};
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "from" && it.key() != "to" && it.key() != "when" && it.key() != "exitTime" &&
             it.key() != "duration")
             return ctx.error("unknown field \"" + it.key() + "\" in a transition"), false;
-    if (j.contains("from") && !FieldCodec<std::string>::read(j["from"], out.from, ctx)) return false;
-    if (!j.contains("to") || !FieldCodec<std::string>::read(j["to"], out.to, ctx) || out.to.empty())
+    if (j.contains("from") && !readValue(j["from"], out.from, ctx)) return false;
+    if (!j.contains("to") || !readValue(j["to"], out.to, ctx) || out.to.empty())
         return ctx.error("a transition needs a \"to\" state"), false;
-    if (j.contains("exitTime") && !FieldCodec<float>::read(j["exitTime"], out.exitTime, ctx)) return false;
-    if (j.contains("duration") && !FieldCodec<float>::read(j["duration"], out.duration, ctx)) return false;
+    if (j.contains("exitTime") && !readValue(j["exitTime"], out.exitTime, ctx)) return false;
+    if (j.contains("duration") && !readValue(j["duration"], out.duration, ctx)) return false;
     if (j.contains("when")) {
         const auto& w = j["when"];
         if (!w.is_array()) return ctx.error("\"when\" must be a list of conditions"), false;
@@ -81,7 +87,7 @@ bool FieldCodec<AnimatorTransition>::read(const nlohmann::json& j, AnimatorTrans
     return true;
 }
 
-nlohmann::json FieldCodec<AnimatorTransition>::write(const AnimatorTransition& v) {
+void writeTransition(const AnimatorTransition& v, nlohmann::json& out) {
     nlohmann::json when = nlohmann::json::array();
     using M = AnimatorCondition::Mode;
     for (auto& c : v.conditions) {
@@ -109,7 +115,14 @@ nlohmann::json FieldCodec<AnimatorTransition>::write(const AnimatorTransition& v
                 break;
         }
     }
-    return {{"from", v.from}, {"to", v.to}, {"when", when}, {"exitTime", v.exitTime}, {"duration", v.duration}};
+    out = {{"from", v.from}, {"to", v.to}, {"when", when}, {"exitTime", v.exitTime}, {"duration", v.duration}};
+}
+
+}  // namespace
+
+const FieldType& FieldTypeOf<AnimatorStateDef>::get() { return valueType<AnimatorStateDef, readState, writeState>(); }
+const FieldType& FieldTypeOf<AnimatorTransition>::get() {
+    return valueType<AnimatorTransition, readTransition, writeTransition>();
 }
 
 // ---------------------------------------------------------------- the component
@@ -261,12 +274,12 @@ void Animator::advance(float dt) {
 }
 
 void Animator::describe(ClassInfo<Animator>& c) {
-    c.field("states", &Animator::states)
-        .field("defaultState", &Animator::defaultState)
-        .field("transitions", &Animator::transitions)
-        .field("speed", &Animator::speed)
-        .method("play", &Animator::play)
-        .method("setTrigger", &Animator::setTrigger);
+    FIELD(c, states);
+    FIELD(c, defaultState);
+    FIELD(c, transitions);
+    FIELD(c, speed);
+    METHOD(c, play);
+    METHOD(c, setTrigger);
 }
 
 }  // namespace engine

@@ -18,9 +18,12 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/core/component.h"
-#include "engine/scene/registry.h"
+#include "engine/scene/field_type.h"
 
 namespace engine {
+
+template <class T>
+class ClassInfo;
 
 struct AnimatorStateDef {
     std::string name;
@@ -44,16 +47,12 @@ struct AnimatorTransition {
 };
 
 template <>
-struct FieldCodec<AnimatorStateDef> {
-    static bool read(const nlohmann::json& j, AnimatorStateDef& out, LoadContext& ctx);
-    static nlohmann::json write(const AnimatorStateDef& v);
-    static void copy(AnimatorStateDef& d, const AnimatorStateDef& s, const CopyContext&) { d = s; }
+struct FieldTypeOf<AnimatorStateDef> {
+    static const FieldType& get();
 };
 template <>
-struct FieldCodec<AnimatorTransition> {
-    static bool read(const nlohmann::json& j, AnimatorTransition& out, LoadContext& ctx);
-    static nlohmann::json write(const AnimatorTransition& v);
-    static void copy(AnimatorTransition& d, const AnimatorTransition& s, const CopyContext&) { d = s; }
+struct FieldTypeOf<AnimatorTransition> {
+    static const FieldType& get();
 };
 
 class Animator : public Component {

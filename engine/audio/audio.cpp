@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/sound_library.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/loader.h"
+#include "engine/scene/registry.h"
 
 namespace engine {
 
@@ -16,7 +18,6 @@ void AudioListener::onEnable() {
 void AudioListener::onDisable() {
     if (Audio* a = world().system<Audio>()) a->listenerDisabled(this);
 }
-void AudioListener::describe(ClassInfo<AudioListener>&) {}
 
 // ---------------------------------------------------------------- module
 
@@ -140,8 +141,8 @@ GameObject* playClipAtPoint(World& w, std::shared_ptr<const AudioClip> clip, Vec
 // ---------------------------------------------------------------- installation
 
 void registerAudioClasses(Registry& r) {
-    AudioSource::describe(r.add<AudioSource>("AudioSource"));
-    AudioListener::describe(r.add<AudioListener>("AudioListener"));
+    r.add<AudioSource>();
+    r.add<AudioListener>();
 }
 
 void installAudio(World& w, Project* project) {

@@ -20,7 +20,6 @@ class AudioListener : public Component {
 public:
     void onEnable() override;
     void onDisable() override;
-    static void describe(ClassInfo<AudioListener>& c);
 };
 
 class Audio : public Subsystem {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/sound_library.h"
 #include "engine/scene/loader.h"
 
 namespace engine {

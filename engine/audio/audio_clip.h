@@ -7,10 +7,8 @@
 // A file is a path inside assets/sounds/; an absolute path or one that climbs out with ".." is
 // refused.
 
-#include <filesystem>
-#include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -25,21 +23,5 @@ struct AudioClip {
 
 // Reads one entry of the table; false with a message naming the clip when it is wrong.
 bool parseAudioClip(const std::string& name, const nlohmann::json& j, AudioClip& out, std::string& error);
-
-// The clips of assets/sounds/sounds.json, read on first use.
-class SoundLibrary {
-public:
-    explicit SoundLibrary(std::filesystem::path dir) : dir_(std::move(dir)) {}
-    std::shared_ptr<const AudioClip> find(const std::string& name, std::string& error);
-    const std::vector<std::string>& problems();
-    const std::filesystem::path& dir() const { return dir_; }
-
-private:
-    void read();
-    std::filesystem::path dir_;
-    bool read_ = false;
-    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
-    std::vector<std::string> problems_;
-};
 
 }  // namespace engine

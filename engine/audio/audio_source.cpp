@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/scene/registry.h"
 
 namespace engine {
 
@@ -135,18 +136,18 @@ void AudioSource::advance(float dt, Audio& audio) {
 }
 
 void AudioSource::describe(ClassInfo<AudioSource>& c) {
-    c.field("clip", &AudioSource::clip)
-        .property<float>("volume", &AudioSource::volume, &AudioSource::setVolume)
-        .field("pitch", &AudioSource::pitch)
-        .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .field("spatialBlend", &AudioSource::spatialBlend)
-        .field("minDistance", &AudioSource::minDistance)
-        .field("maxDistance", &AudioSource::maxDistance)
-        .method("play", &AudioSource::playByName)
-        .method("stop", &AudioSource::stop)
-        .method("pause", &AudioSource::pause)
-        .method("unPause", &AudioSource::unPause);
+    FIELD(c, clip);
+    c.property<float>("volume", &AudioSource::volume, &AudioSource::setVolume);
+    FIELD(c, pitch);
+    FIELD(c, loop);
+    FIELD(c, playOnAwake);
+    FIELD(c, spatialBlend);
+    FIELD(c, minDistance);
+    FIELD(c, maxDistance);
+    c.method("play", &AudioSource::playByName);
+    METHOD(c, stop);
+    METHOD(c, pause);
+    METHOD(c, unPause);
 }
 
 }  // namespace engine

@@ -8,9 +8,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/component.h"
-#include "engine/scene/registry.h"
+#include "engine/scene/field_type.h"
 
 namespace engine {
+
+template <class T>
+class ClassInfo;
 
 class Audio;
 

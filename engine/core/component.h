@@ -1,8 +1,10 @@
 #pragma once
 // The base of every behaviour attached to an object.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -17,6 +19,17 @@ class Collider;
 struct Collision;
 struct ControllerHit;
 struct MethodArg;
+
+// The per-frame calls a component takes part in: only those its class overrides, found once
+// from the class, so that a frame calls nothing on the components that did not ask.
+enum Phase : uint8_t {
+    kFixedUpdatePhase = 1,
+    kUpdatePhase = 2,
+    kLateUpdatePhase = 4,
+    kGuiPhase = 8,
+    kPausePhase = 16,
+    kAllPhases = 31,
+};
 
 class Component {
 public:
@@ -42,6 +55,8 @@ public:
     const ClassInfoBase* classInfo() const { return info_; }
     // The registered class name ("" for an unregistered class).
     const std::string& className() const;
+    // The phases its class overrides (see phasesOf).
+    uint8_t phases() const { return phases_; }
 
     // Lifecycle and per-frame calls; see docs/engine.md for when each runs.
     virtual void awake() {}
@@ -89,6 +104,7 @@ private:
     GameObject* object_ = nullptr;
     const ClassInfoBase* info_ = nullptr;
     Handle handle_{};
+    uint8_t phases_ = kAllPhases;
     bool enabled_ = true;
     bool started_ = false;
     bool awoken_ = false;
@@ -96,5 +112,20 @@ private:
     bool enableCalled_ = false;  // onEnable ran without a matching onDisable
     bool destroyed_ = false;
 };
+
+// The phases class T overrides: an override has T's (or an intermediate base's) member type,
+// an inherited no-op has Component's.
+template <class T>
+constexpr uint8_t phasesOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), decltype(&Component::fixedUpdate)>) m |= kFixedUpdatePhase;
+    if constexpr (!std::is_same_v<decltype(&T::update), decltype(&Component::update)>) m |= kUpdatePhase;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), decltype(&Component::lateUpdate)>) m |= kLateUpdatePhase;
+    if constexpr (!std::is_same_v<decltype(&T::onGUI), decltype(&Component::onGUI)>) m |= kGuiPhase;
+    if constexpr (!std::is_same_v<decltype(&T::onApplicationPause), decltype(&Component::onApplicationPause)>)
+        m |= kPausePhase;
+    return m;
+}
 
 }  // namespace engine

@@ -49,11 +49,12 @@ Component* GameObject::addComponent(std::string_view className) {
     return attach(info->create(), info);
 }
 
-Component* GameObject::attach(std::unique_ptr<Component> c, const ClassInfoBase* info) {
+Component* GameObject::attach(std::unique_ptr<Component> c, const ClassInfoBase* info, uint8_t phases) {
     Component* raw = c.get();
     raw->object_ = this;
     raw->info_ = info;
     if (!raw->info_ && world_->registry()) raw->info_ = world_->registry()->find(typeid(*raw));
+    raw->phases_ = raw->info_ && raw->info_->type() == typeid(*raw) ? raw->info_->phases() : phases;
     components_.push_back(std::move(c));
     world_->registerComponent(raw);
     if (activeInHierarchy_) world_->componentActivated(raw);

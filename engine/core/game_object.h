@@ -75,7 +75,7 @@ public:
     T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        attach(std::move(c), nullptr);
+        attach(std::move(c), nullptr, phasesOf<T>());
         return raw;
     }
     // Adds a component of a registered class by name; nullptr when the class is unknown.
@@ -90,8 +90,9 @@ public:
     bool keptAcrossLoads() const { return kept_; }
     uint64_t sequence() const { return sequence_; }
 
-    // Low level: add an already-made component (the loader and the copier use it).
-    Component* attach(std::unique_ptr<Component> c, const ClassInfoBase* info);
+    // Low level: add an already-made component (the loader and the copier use it). Its phases
+    // come from its registered class; one of no known class takes part in every phase.
+    Component* attach(std::unique_ptr<Component> c, const ClassInfoBase* info, uint8_t phases = kAllPhases);
 
 private:
     friend class World;

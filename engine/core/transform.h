@@ -7,10 +7,14 @@
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 enum class Space { Self, World };
 
 class Transform : public Component {
 public:
+    static void describe(ClassInfo<Transform>& c);
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }

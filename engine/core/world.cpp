@@ -84,7 +84,8 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     ownedIndex_[o] = owned_.size();
     owned_.push_back(std::move(up));
     registerObject(o);
-    o->transform_ = static_cast<Transform*>(o->attach(std::make_unique<Transform>(), registry_ ? registry_->find(typeid(Transform)) : nullptr));
+    o->transform_ = static_cast<Transform*>(
+        o->attach(std::make_unique<Transform>(), registry_ ? registry_->find(typeid(Transform)) : nullptr));
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
@@ -106,7 +107,8 @@ GameObject* World::createTemplate(std::string name, bool sceneOwned) {
     registerObject(o);
     o->isTemplate_ = true;
     o->kept_ = !sceneOwned;
-    o->transform_ = static_cast<Transform*>(o->attach(std::make_unique<Transform>(), registry_ ? registry_->find(typeid(Transform)) : nullptr));
+    o->transform_ = static_cast<Transform*>(
+        o->attach(std::make_unique<Transform>(), registry_ ? registry_->find(typeid(Transform)) : nullptr));
     templates_.push_back(o);
     return o;
 }
@@ -310,6 +312,7 @@ const std::vector<Component*>& World::sceneOrder() const {
         };
         for (GameObject* r : roots_) visit(visit, r);
         orderDirty_ = false;
+        ++orderVersion_;
     }
     return order_;
 }
@@ -589,8 +592,9 @@ void World::runRoutines() {
         }
         if (due) resumeRoutine(routines_[i]);
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineRec& r) { return r.killed && !r.running; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const RoutineRec& r) { return r.killed && !r.running; }),
+        routines_.end());
 }
 
 void World::runFixedStepRoutines() {
@@ -607,7 +611,8 @@ void World::runFixedStepRoutines() {
 
 void World::invoke(Component& c, std::string method, float delay, float rate, bool repeating) {
     if (c.destroyed_) return;
-    invokes_.push_back({nextInvokeId_++, c.handle_, std::move(method), time_.time + std::max(0.0f, delay), rate, repeating});
+    invokes_.push_back(
+        {nextInvokeId_++, c.handle_, std::move(method), time_.time + std::max(0.0f, delay), rate, repeating});
 }
 
 void World::cancelInvoke(const Component& c, std::string_view method) {
@@ -619,8 +624,9 @@ void World::cancelInvoke(const Component& c, std::string_view method) {
 }
 
 bool World::isInvoking(const Component& c, std::string_view method) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const InvokeRec& r) { return r.component == c.handle_ && (method.empty() || r.method == method); });
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeRec& r) {
+        return r.component == c.handle_ && (method.empty() || r.method == method);
+    });
 }
 
 void World::runInvokes() {
@@ -647,12 +653,12 @@ void World::runInvokes() {
             ++i;
         }
     }
-    std::sort(due.begin(), due.end(), [](const InvokeRec& a, const InvokeRec& b) {
-        return a.due != b.due ? a.due < b.due : a.id < b.id;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const InvokeRec& a, const InvokeRec& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
     for (auto& r : due) {
         // Cancelled by an earlier call of this frame?
-        bool stillThere = !r.repeating || std::any_of(invokes_.begin(), invokes_.end(), [&](auto& x) { return x.id == r.id; });
+        bool stillThere =
+            !r.repeating || std::any_of(invokes_.begin(), invokes_.end(), [&](auto& x) { return x.id == r.id; });
         if (!stillThere) continue;
         if (auto* c = static_cast<Component*>(resolve(r.component))) c->call(r.method);
     }
@@ -660,21 +666,58 @@ void World::runInvokes() {
 
 // ---------------------------------------------------------------- the frame
 
-void World::runPhase(void (*fn)(Component*, float), float dt) {
-    auto run = [&](Component* c) {
-        if (!c->destroyed_ && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) fn(c, dt);
-    };
-    // Walk a copy: calls may create objects. Components destroyed during the phase keep their
-    // memory until the end of the frame. The buffer is reused; a nested phase gets a fresh one.
-    std::vector<Component*> list;
-    list.swap(scratch_);
+namespace {
+int phaseIndex(Phase p) {
+    switch (p) {
+        case kFixedUpdatePhase:
+            return 0;
+        case kUpdatePhase:
+            return 1;
+        case kLateUpdatePhase:
+            return 2;
+        case kGuiPhase:
+            return 3;
+        default:
+            return 4;
+    }
+}
+}  // namespace
+
+const std::vector<Component*>& World::phaseList(Phase phase) const {
     const auto& order = sceneOrder();
-    list.assign(order.begin(), order.end());
+    if (phaseListsVersion_ != orderVersion_) {
+        for (auto& l : phaseLists_) l.clear();
+        for (Component* c : order)
+            for (uint8_t bit = 1, i = 0; i < kPhaseCount; bit <<= 1, ++i)
+                if (c->phases_ & bit) phaseLists_[static_cast<size_t>(i)].push_back(c);
+        phaseListsVersion_ = orderVersion_;
+    }
+    return phaseLists_[static_cast<size_t>(phaseIndex(phase))];
+}
+
+template <class Call>
+void World::runPhase(Phase phase, Call call) {
+    auto run = [&](Component* c) {
+        if (!c->destroyed_ && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) call(c);
+    };
+    // Calls may create, destroy or move objects: the list is only rebuilt between phases, and
+    // components destroyed during the phase keep their memory until the end of the frame. A
+    // phase started inside another (rare) walks a copy of its own.
+    std::vector<Component*> nested;
+    const std::vector<Component*>* list;
+    if (phasesRunning_ == 0) {
+        list = &phaseList(phase);
+    } else {
+        for (Component* c : sceneOrder())
+            if (c->phases_ & phase) nested.push_back(c);
+        list = &nested;
+    }
+    ++phasesRunning_;
     if (reverseOrder_)
-        for (auto it = list.rbegin(); it != list.rend(); ++it) run(*it);
+        for (auto it = list->rbegin(); it != list->rend(); ++it) run(*it);
     else
-        for (Component* c : list) run(c);
-    list.swap(scratch_);
+        for (Component* c : *list) run(c);
+    --phasesRunning_;
 }
 
 void World::step(float dt) {
@@ -700,7 +743,7 @@ void World::step(float dt) {
             time_.inFixedStep = true;
             float keep = time_.deltaTime;
             time_.deltaTime = time_.fixedDeltaTime;
-            runPhase([](Component* c, float d) { c->fixedUpdate(d); }, time_.fixedDeltaTime);
+            runPhase(kFixedUpdatePhase, [dt = time_.fixedDeltaTime](Component* c) { c->fixedUpdate(dt); });
             for (auto& s : systems_) s->fixedStep(time_.fixedDeltaTime);
             runFixedStepRoutines();
             time_.deltaTime = keep;
@@ -711,7 +754,7 @@ void World::step(float dt) {
     for (auto& s : systems_) s->uiEvents();
     // 5. per-frame calls
     runStarts();
-    runPhase([](Component* c, float d) { c->update(d); }, time_.deltaTime);
+    runPhase(kUpdatePhase, [dt = time_.deltaTime](Component* c) { c->update(dt); });
     // 6. routines, then delayed calls
     if (time_.timeScale > 0) {
         runRoutines();
@@ -720,9 +763,9 @@ void World::step(float dt) {
     // 7. animation
     for (auto& s : systems_) s->animate(time_.deltaTime);
     // 8. late calls, then the immediate-mode pass
-    runPhase([](Component* c, float d) { c->lateUpdate(d); }, time_.deltaTime);
+    runPhase(kLateUpdatePhase, [dt = time_.deltaTime](Component* c) { c->lateUpdate(dt); });
     for (auto& s : systems_) s->guiBegin();
-    runPhase([](Component* c, float) { c->onGUI(); }, 0);
+    runPhase(kGuiPhase, [](Component* c) { c->onGUI(); });
     for (auto& s : systems_) s->guiEnd();
     // 9. destroys, then a requested scene load
     flushDestroys();
@@ -735,7 +778,7 @@ void World::step(float dt) {
 }
 
 void World::applicationPause(bool paused) {
-    runPhase([](Component* c, float p) { c->onApplicationPause(p != 0); }, paused ? 1.0f : 0.0f);
+    runPhase(kPausePhase, [paused](Component* c) { c->onApplicationPause(paused); });
 }
 
 // ---------------------------------------------------------------- scenes
@@ -755,8 +798,9 @@ void World::unloadScene() {
     delayedDestroy_.erase(std::remove_if(delayedDestroy_.begin(), delayedDestroy_.end(),
                                          [this](const DelayedDestroy& d) { return !resolve(d.object); }),
                           delayedDestroy_.end());
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineRec& r) { return r.killed && !r.running; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const RoutineRec& r) { return r.killed && !r.running; }),
+        routines_.end());
 }
 
 bool World::loadSceneNow(const std::string& name) {

@@ -2,6 +2,7 @@
 // The world: every object of the loaded scenes, the frame loop, time, routines, delayed calls,
 // search, templates, scene changes and the services the components reach through it.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,14 +32,14 @@ class Registry;
 class Subsystem {
 public:
     virtual ~Subsystem() = default;
-    virtual void frameBegin() {}               // 1: after the frame's input is sampled
-    virtual void fixedStep(float /*dt*/) {}    // 3: after the components' physics-step calls
-    virtual void uiEvents() {}                 // 4
-    virtual void animate(float /*dt*/) {}      // 7
-    virtual void guiBegin() {}                 // 8: before the immediate-mode pass
-    virtual void guiEnd() {}                   // 8: after it
-    virtual void frameEnd() {}                 // 9: after destroys, before a scene load
-    virtual void sceneUnloading() {}           // before the old scene's objects go
+    virtual void frameBegin() {}                              // 1: after the frame's input is sampled
+    virtual void fixedStep(float /*dt*/) {}                   // 3: after the components' physics-step calls
+    virtual void uiEvents() {}                                // 4
+    virtual void animate(float /*dt*/) {}                     // 7
+    virtual void guiBegin() {}                                // 8: before the immediate-mode pass
+    virtual void guiEnd() {}                                  // 8: after it
+    virtual void frameEnd() {}                                // 9: after destroys, before a scene load
+    virtual void sceneUnloading() {}                          // before the old scene's objects go
     virtual void sceneLoaded(const std::string& /*name*/) {}  // after the new scene is active
 };
 
@@ -219,7 +220,9 @@ private:
     void runRoutines();
     void runFixedStepRoutines();
     void runInvokes();
-    void runPhase(void (*fn)(Component*, float), float dt);
+    template <class Call>
+    void runPhase(Phase phase, Call call);
+    const std::vector<Component*>& phaseList(Phase phase) const;
     void flushDestroys();
     void destroyNow(GameObject* o);
     void destroyComponentNow(Component* c);
@@ -246,7 +249,13 @@ private:
 
     mutable std::vector<Component*> order_;
     mutable bool orderDirty_ = true;
-    std::vector<Component*> scratch_;
+    mutable uint64_t orderVersion_ = 0;  // moves on at each rebuild of order_
+    // The components of each phase's class, in scene order, rebuilt between phases when the
+    // scene order changed; a phase walks its list as it stood when the phase began.
+    static constexpr int kPhaseCount = 5;
+    mutable std::array<std::vector<Component*>, kPhaseCount> phaseLists_;
+    mutable uint64_t phaseListsVersion_ = ~uint64_t{0};
+    int phasesRunning_ = 0;
 
     std::vector<Handle> pendingStarts_;
     std::vector<RoutineRec> routines_;

@@ -4,9 +4,9 @@
 // the world samples them once at the start of each frame so that every phase sees the same.
 
 #include <map>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -59,6 +59,19 @@ public:
     void clickObject(std::string path) { pendingClicks_.push_back(std::move(path)); }
     std::vector<std::string> takeClicks() { return std::exchange(pendingClicks_, {}); }
 
+    // A press on a UI object by its path that is held until it is let go (the desktop's keys for
+    // on-screen buttons): the UI module gives the object pointer down, and at the release pointer
+    // up and a click, as a finger held on it would. `id` tells presses apart; the UI module takes
+    // them each frame in the order they came.
+    struct ObjectPress {
+        int id = 0;
+        std::string path;  // empty for a release
+        bool down = true;
+    };
+    void pressObject(int id, std::string path) { pendingPresses_.push_back({id, std::move(path), true}); }
+    void releaseObject(int id) { pendingPresses_.push_back({id, {}, false}); }
+    std::vector<ObjectPress> takePresses() { return std::exchange(pendingPresses_, {}); }
+
     // Called by the world at the start of a frame.
     void beginFrame(double unscaledTime);
 
@@ -67,7 +80,7 @@ private:
         int finger;
         Vec2 pos;
         Vec2 lastPos;
-        bool began = false;   // not yet reported as Began
+        bool began = false;  // not yet reported as Began
         bool ended = false;
         bool canceled = false;
         bool moved = false;
@@ -95,6 +108,7 @@ private:
     double now_ = 0;
     LastTap lastTap_;
     std::vector<std::string> pendingClicks_;
+    std::vector<ObjectPress> pendingPresses_;
 };
 
 }  // namespace engine

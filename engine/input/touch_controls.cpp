@@ -40,7 +40,8 @@ void TouchControl::onDisable() {
 
 Rect TouchStick::screenZone() const {
     auto& in = world().input();
-    float sx = static_cast<float>(in.screenWidth()) / kRefWidth, sy = static_cast<float>(in.screenHeight()) / kRefHeight;
+    float sx = static_cast<float>(in.screenWidth()) / kRefWidth,
+          sy = static_cast<float>(in.screenHeight()) / kRefHeight;
     return {zone.x * sx, zone.y * sy, zone.width * sx, zone.height * sy};
 }
 
@@ -125,18 +126,24 @@ void TouchLook::sampleTouches(Input& in) {
         }
 }
 
+void TouchStick::describe(ClassInfo<TouchStick>& c) {
+    FIELD(c, zone);
+    FIELD(c, radius);
+    FIELD(c, horizontalAxis);
+    FIELD(c, verticalAxis);
+}
+
+void TouchLook::describe(ClassInfo<TouchLook>& c) {
+    FIELD(c, yawTarget);
+    FIELD(c, sensitivity);
+    FIELD(c, minPitch);
+    FIELD(c, maxPitch);
+    FIELD(c, invertY);
+}
+
 void registerTouchControlClasses(Registry& r) {
-    r.add<TouchStick>("TouchStick")
-        .field("zone", &TouchStick::zone)
-        .field("radius", &TouchStick::radius)
-        .field("horizontalAxis", &TouchStick::horizontalAxis)
-        .field("verticalAxis", &TouchStick::verticalAxis);
-    r.add<TouchLook>("TouchLook")
-        .field("yawTarget", &TouchLook::yawTarget)
-        .field("sensitivity", &TouchLook::sensitivity)
-        .field("minPitch", &TouchLook::minPitch)
-        .field("maxPitch", &TouchLook::maxPitch)
-        .field("invertY", &TouchLook::invertY);
+    r.add<TouchStick>();
+    r.add<TouchLook>();
 }
 
 }  // namespace engine

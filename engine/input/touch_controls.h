@@ -9,10 +9,13 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 
 namespace engine {
+
+template <class T>
+class ClassInfo;
 
 class Input;
 class Registry;
@@ -33,6 +36,7 @@ protected:
 // radius, gives the axes (each in -1..1, the vector at most 1 long). Let go, they return to 0.
 class TouchStick : public TouchControl {
 public:
+    static void describe(ClassInfo<TouchStick>& c);
     Rect zone{0, 0, 640, 720};
     float radius = 100;
     std::string horizontalAxis = "Horizontal";
@@ -59,6 +63,7 @@ private:
 // about its own right axis, `sensitivity` degrees per reference pixel of drag.
 class TouchLook : public TouchControl {
 public:
+    static void describe(ClassInfo<TouchLook>& c);
     Ref<Transform> yawTarget;
     float sensitivity = 0.2f;
     float minPitch = -80;

@@ -12,10 +12,14 @@
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 class Navigation;
 
 class NavMeshAgent : public Component {
 public:
+    static void describe(ClassInfo<NavMeshAgent>& c);
     // Scene fields; other components write them at any time.
     float speed = 3.5f;           // maximum speed, m/s; 0 stands still
     float acceleration = 8.0f;    // m/s^2, also the braking towards the stop point

@@ -50,20 +50,4 @@ NavMeshObstacle::WorldShape NavMeshObstacle::worldShape() const {
     return w;
 }
 
-bool FieldCodec<NavObstacleShape>::read(const nlohmann::json& j, NavObstacleShape& v, LoadContext& c) {
-    if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        std::transform(s.begin(), s.end(), s.begin(),
-                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-        if (s == "box") return v = NavObstacleShape::Box, true;
-        if (s == "capsule") return v = NavObstacleShape::Capsule, true;
-    }
-    c.error("expected \"box\" or \"capsule\"");
-    return false;
-}
-
-nlohmann::json FieldCodec<NavObstacleShape>::write(const NavObstacleShape& v) {
-    return v == NavObstacleShape::Box ? "box" : "capsule";
-}
-
 }  // namespace engine

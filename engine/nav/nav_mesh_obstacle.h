@@ -8,14 +8,24 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/scene/registry.h"
+#include "engine/scene/field_type.h"
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 enum class NavObstacleShape { Capsule, Box };
+template <>
+struct EnumNames<NavObstacleShape> {
+    static constexpr const char* names[] = {"capsule", "box"};
+    static constexpr const char* expected = "expected \"box\" or \"capsule\"";
+    static constexpr bool anyCase = true;
+};
 
 class NavMeshObstacle : public Component {
 public:
+    static void describe(ClassInfo<NavMeshObstacle>& c);
     NavObstacleShape shape = NavObstacleShape::Box;
     Vec3 center{0};        // local offset
     Vec3 size{1};          // box, local
@@ -42,11 +52,5 @@ public:
 };
 
 // Scene files name the shape: "box" or "capsule".
-template <>
-struct FieldCodec<NavObstacleShape> {
-    static bool read(const nlohmann::json& j, NavObstacleShape& v, LoadContext& c);
-    static nlohmann::json write(const NavObstacleShape& v);
-    static void copy(NavObstacleShape& d, const NavObstacleShape& s, const CopyContext&) { d = s; }
-};
 
 }  // namespace engine

@@ -5,22 +5,28 @@
 
 namespace engine {
 
+void NavMeshAgent::describe(ClassInfo<NavMeshAgent>& c) {
+    FIELD(c, speed);
+    FIELD(c, acceleration);
+    FIELD(c, angularSpeed);
+    FIELD(c, stoppingDistance);
+    FIELD(c, baseOffset);
+    FIELD(c, isStopped);
+}
+
+void NavMeshObstacle::describe(ClassInfo<NavMeshObstacle>& c) {
+    FIELD(c, shape);
+    FIELD(c, center);
+    FIELD(c, size);
+    FIELD(c, radius);
+    FIELD(c, height);
+    FIELD(c, carving);
+    FIELD(c, moveThreshold);
+}
+
 void registerNavClasses(Registry& r) {
-    r.add<NavMeshAgent>("NavMeshAgent")
-        .field("speed", &NavMeshAgent::speed)
-        .field("acceleration", &NavMeshAgent::acceleration)
-        .field("angularSpeed", &NavMeshAgent::angularSpeed)
-        .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
-        .field("baseOffset", &NavMeshAgent::baseOffset)
-        .field("isStopped", &NavMeshAgent::isStopped);
-    r.add<NavMeshObstacle>("NavMeshObstacle")
-        .field("shape", &NavMeshObstacle::shape)
-        .field("center", &NavMeshObstacle::center)
-        .field("size", &NavMeshObstacle::size)
-        .field("radius", &NavMeshObstacle::radius)
-        .field("height", &NavMeshObstacle::height)
-        .field("carving", &NavMeshObstacle::carving)
-        .field("moveThreshold", &NavMeshObstacle::moveThreshold);
+    r.add<NavMeshAgent>();
+    r.add<NavMeshObstacle>();
 }
 
 }  // namespace engine

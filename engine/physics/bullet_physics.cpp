@@ -1247,8 +1247,15 @@ struct BulletPhysics::Impl {
         Attempt a = attempt(*p, cc, pos, h, v, canStep ? cc.stepOffset : 0);
         // The lift is kept only when it landed no higher than a step, on walkable ground or perched
         // on an edge above walkable ground; otherwise the move is made again without it.
-        if (canStep && a.ground && (a.groundY > a.stepTop || (!a.groundWalkable && !walkableBelow(*p, cc, a.pos))))
+        if (canStep && a.ground && (a.groundY > a.stepTop || (!a.groundWalkable && !walkableBelow(*p, cc, a.pos)))) {
             a = attempt(*p, cc, pos, h, v, 0);
+        } else if (canStep && (a.flags & (CharacterController::Sides | CharacterController::Above))) {
+            // Lifted, the capsule's top may meet what it passes under unlifted (a lintel over a
+            // doorway): the move is made again without the lift and kept if it got further.
+            Vec3 along = glm::normalize(h);
+            Attempt flat = attempt(*p, cc, pos, h, v, 0);
+            if (glm::dot(flat.pos - pos, along) > glm::dot(a.pos - pos, along) + kMinMove) a = flat;
+        }
         if (!a.ground && v <= 0) {
             // Resting on the ground without pressing into it still counts as grounded.
             SweepHit s = sweep(*p, a.pos, -kUp, 2 * std::max(cc.skinWidth, 1e-3f));

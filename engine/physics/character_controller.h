@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 class RigidBody;
 class GameObject;
 
@@ -25,6 +28,7 @@ struct ControllerHit {
 
 class CharacterController : public Collider {
 public:
+    static void describe(ClassInfo<CharacterController>& c);
     float height = 2;     // end to end, caps included
     float radius = 0.5f;  // (center comes from Collider)
     float stepOffset = 0.3f;

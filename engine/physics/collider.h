@@ -15,6 +15,9 @@
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 class RigidBody;
 class BulletPhysics;
 
@@ -42,6 +45,7 @@ private:
 
 class BoxCollider : public Collider {
 public:
+    static void describe(ClassInfo<BoxCollider>& c);
     Vec3 size{1};
     void bounds(Vec3& min, Vec3& max) const override;
     void triangles(std::vector<Vec3>& out) const override;
@@ -49,6 +53,7 @@ public:
 
 class SphereCollider : public Collider {
 public:
+    static void describe(ClassInfo<SphereCollider>& c);
     float radius = 0.5f;
     void bounds(Vec3& min, Vec3& max) const override;
     void triangles(std::vector<Vec3>& out) const override;
@@ -56,6 +61,7 @@ public:
 
 class CapsuleCollider : public Collider {
 public:
+    static void describe(ClassInfo<CapsuleCollider>& c);
     float radius = 0.5f;
     float height = 2.0f;  // end to end, caps included
     int direction = 1;    // 0 x, 1 y, 2 z
@@ -68,6 +74,7 @@ public:
 // body) it collides as the convex hull of its vertices.
 class MeshCollider : public Collider {
 public:
+    static void describe(ClassInfo<MeshCollider>& c);
     std::vector<Vec3> vertices;
     bool convex = false;
     void bounds(Vec3& min, Vec3& max) const override;

@@ -8,11 +8,15 @@
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 class RigidBody;
 class BulletPhysics;
 
 class HingeJoint : public Component {
 public:
+    static void describe(ClassInfo<HingeJoint>& c);
     Ref<RigidBody> connectedBody;
     Vec3 anchor{0};      // in this object's local space
     Vec3 axis{1, 0, 0};  // in this object's local space

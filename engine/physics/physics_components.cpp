@@ -163,45 +163,70 @@ void HingeJoint::onDisable() {
 // ---------------------------------------------------------------- registration
 
 namespace {
-
 template <class T>
-ClassInfo<T>& colliderFields(ClassInfo<T>& c) {
-    return c.template field<bool>("isTrigger", static_cast<bool T::*>(&T::isTrigger))
-        .template field<bool>("walkable", static_cast<bool T::*>(&T::walkable))
-        .template field<Vec3>("center", static_cast<Vec3 T::*>(&T::center));
+void describeCollider(ClassInfo<T>& c) {
+    FIELD(c, isTrigger);
+    FIELD(c, walkable);
+    FIELD(c, center);
 }
-
 }  // namespace
 
+void BoxCollider::describe(ClassInfo<BoxCollider>& c) {
+    describeCollider(c);
+    FIELD(c, size);
+}
+
+void SphereCollider::describe(ClassInfo<SphereCollider>& c) {
+    describeCollider(c);
+    FIELD(c, radius);
+}
+
+void CapsuleCollider::describe(ClassInfo<CapsuleCollider>& c) {
+    describeCollider(c);
+    FIELD(c, radius);
+    FIELD(c, height);
+    FIELD(c, direction);
+}
+
+void MeshCollider::describe(ClassInfo<MeshCollider>& c) {
+    describeCollider(c);
+    FIELD(c, vertices);
+    FIELD(c, convex);
+}
+
+void CharacterController::describe(ClassInfo<CharacterController>& c) {
+    FIELD(c, center);
+    FIELD(c, height);
+    FIELD(c, radius);
+    FIELD(c, stepOffset);
+    FIELD(c, slopeLimit);
+    FIELD(c, skinWidth);
+    FIELD(c, minMoveDistance);
+}
+
+void RigidBody::describe(ClassInfo<RigidBody>& c) {
+    FIELD(c, mass);
+    FIELD(c, drag);
+    FIELD(c, angularDrag);
+    FIELD(c, useGravity);
+    c.property<bool>("isKinematic", &RigidBody::isKinematic, &RigidBody::setKinematic);
+    c.property<Vec3>("velocity", &RigidBody::velocity, &RigidBody::setVelocity);
+}
+
+void HingeJoint::describe(ClassInfo<HingeJoint>& c) {
+    FIELD(c, connectedBody);
+    FIELD(c, anchor);
+    FIELD(c, axis);
+}
+
 void registerPhysicsClasses(Registry& r) {
-    colliderFields(r.add<BoxCollider>("BoxCollider")).field("size", &BoxCollider::size);
-    colliderFields(r.add<SphereCollider>("SphereCollider")).field("radius", &SphereCollider::radius);
-    colliderFields(r.add<CapsuleCollider>("CapsuleCollider"))
-        .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height)
-        .field("direction", &CapsuleCollider::direction);
-    colliderFields(r.add<MeshCollider>("MeshCollider"))
-        .field("vertices", &MeshCollider::vertices)
-        .field("convex", &MeshCollider::convex);
-    r.add<CharacterController>("CharacterController")
-        .field<Vec3>("center", static_cast<Vec3 CharacterController::*>(&CharacterController::center))
-        .field("height", &CharacterController::height)
-        .field("radius", &CharacterController::radius)
-        .field("stepOffset", &CharacterController::stepOffset)
-        .field("slopeLimit", &CharacterController::slopeLimit)
-        .field("skinWidth", &CharacterController::skinWidth)
-        .field("minMoveDistance", &CharacterController::minMoveDistance);
-    r.add<RigidBody>("Rigidbody")
-        .field("mass", &RigidBody::mass)
-        .field("drag", &RigidBody::drag)
-        .field("angularDrag", &RigidBody::angularDrag)
-        .field("useGravity", &RigidBody::useGravity)
-        .property<bool>("isKinematic", &RigidBody::isKinematic, &RigidBody::setKinematic)
-        .property<Vec3>("velocity", &RigidBody::velocity, &RigidBody::setVelocity);
-    r.add<HingeJoint>("HingeJoint")
-        .field("connectedBody", &HingeJoint::connectedBody)
-        .field("anchor", &HingeJoint::anchor)
-        .field("axis", &HingeJoint::axis);
+    r.add<BoxCollider>();
+    r.add<SphereCollider>();
+    r.add<CapsuleCollider>();
+    r.add<MeshCollider>();
+    r.add<CharacterController>();
+    r.add<RigidBody>("Rigidbody");
+    r.add<HingeJoint>();
 }
 
 }  // namespace engine

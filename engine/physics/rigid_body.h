@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 class Collider;
 class GameObject;
 class BulletPhysics;
@@ -32,6 +35,7 @@ struct Collision {
 
 class RigidBody : public Component {
 public:
+    static void describe(ClassInfo<RigidBody>& c);
     float mass = 1;
     float drag = 0;  // linear: each second v is divided by (1 + drag)
     float angularDrag = 0.05f;

@@ -4,9 +4,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/scene/registry.h"
+#include "engine/scene/field_type.h"
 
 namespace engine {
+
+template <class T>
+class ClassInfo;
 
 struct Ray {
     Vec3 origin{0};
@@ -16,6 +19,7 @@ struct Ray {
 
 class Camera : public Component {
 public:
+    static void describe(ClassInfo<Camera>& c);
     float fieldOfView = 60;  // vertical, degrees
     float aspect = 0;        // width / height; 0 follows the screen
     float nearClip = 0.3f;
@@ -40,9 +44,15 @@ public:
 };
 
 enum class LightType { Directional, Point, Spot };
+template <>
+struct EnumNames<LightType> {
+    static constexpr const char* names[] = {"directional", "point", "spot"};
+    static constexpr const char* expected = "expected a light type: \"directional\", \"point\" or \"spot\"";
+};
 
 class Light : public Component {
 public:
+    static void describe(ClassInfo<Light>& c);
     LightType type = LightType::Point;
     float intensity = 1;
     Color color{};
@@ -51,11 +61,5 @@ public:
 };
 
 // Scene files name a light type: "directional", "point" or "spot".
-template <>
-struct FieldCodec<LightType> {
-    static bool read(const nlohmann::json& j, LightType& v, LoadContext& c);
-    static nlohmann::json write(const LightType& v);
-    static void copy(LightType& d, const LightType& s, const CopyContext&) { d = s; }
-};
 
 }  // namespace engine

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 class PhysicsWorld;
 
 struct Particle {
@@ -24,6 +27,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
 public:
+    static void describe(ClassInfo<ParticleSystem>& c);
     bool playOnAwake = true;  // plays at each activation
     bool looping = true;
     float duration = 5;       // seconds of emission per play when not looping

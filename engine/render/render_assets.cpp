@@ -24,7 +24,7 @@ const Shader kShaders[] = {
 // Colours read as in scene files: [r, g, b], [r, g, b, a], "#rrggbb" or "#rrggbbaa".
 bool readColor(const nlohmann::json& j, Color& c) {
     LoadContext scratch;
-    return FieldCodec<Color>::read(j, c, scratch);
+    return readValue(j, c, scratch);
 }
 
 // A name that stays inside its folder: no separators, no "..".

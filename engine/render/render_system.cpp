@@ -36,22 +36,6 @@ bool jsonNumber(const nlohmann::json& j, float& out, float lo, float hi) {
 
 }  // namespace
 
-bool FieldCodec<LightType>::read(const nlohmann::json& j, LightType& v, LoadContext& c) {
-    if (j == "directional") return v = LightType::Directional, true;
-    if (j == "point") return v = LightType::Point, true;
-    if (j == "spot") return v = LightType::Spot, true;
-    return c.error("expected a light type: \"directional\", \"point\" or \"spot\""), false;
-}
-
-nlohmann::json FieldCodec<LightType>::write(const LightType& v) {
-    switch (v) {
-        case LightType::Directional: return "directional";
-        case LightType::Spot: return "spot";
-        case LightType::Point: break;
-    }
-    return "point";
-}
-
 std::vector<QualityLevel> RenderSystem::builtInLevels() {
     return {{"Low", 0.5f, false, 40, 0}, {"Medium", 0.75f, true, 80, 2}, {"High", 1.0f, true, 150, 4}};
 }
@@ -185,37 +169,53 @@ RenderSystem& installRender(World& w, Project* project) {
     return rs;
 }
 
+void Camera::describe(ClassInfo<Camera>& c) {
+    FIELD(c, fieldOfView);
+    FIELD(c, aspect);
+    FIELD(c, nearClip);
+    FIELD(c, farClip);
+    FIELD(c, depth);
+}
+
+void Light::describe(ClassInfo<Light>& c) {
+    c.field("lightType", &Light::type);  // "type" names the class in a scene file
+    FIELD(c, intensity);
+    FIELD(c, color);
+    FIELD(c, range);
+    FIELD(c, spotAngle);
+}
+
+void MeshFilter::describe(ClassInfo<MeshFilter>& c) { FIELD(c, mesh); }
+
+void MeshRenderer::describe(ClassInfo<MeshRenderer>& c) {
+    FIELD(c, shape);
+    FIELD(c, materials);
+}
+
+void ParticleSystem::describe(ClassInfo<ParticleSystem>& c) {
+    FIELD(c, playOnAwake);
+    FIELD(c, looping);
+    FIELD(c, duration);
+    FIELD(c, emission);
+    FIELD(c, rate);
+    FIELD(c, speed);
+    FIELD(c, lifetime);
+    FIELD(c, spread);
+    FIELD(c, maxParticles);
+    FIELD(c, gravityModifier);
+    FIELD(c, collision);
+    FIELD(c, collidesWith);
+    METHOD(c, play);
+    METHOD(c, stop);
+    METHOD(c, emit);
+}
+
 void registerRenderClasses(Registry& r) {
-    r.add<Camera>("Camera")
-        .field("fieldOfView", &Camera::fieldOfView)
-        .field("aspect", &Camera::aspect)
-        .field("nearClip", &Camera::nearClip)
-        .field("farClip", &Camera::farClip)
-        .field("depth", &Camera::depth);
-    r.add<Light>("Light")
-        .field("lightType", &Light::type)  // "type" names the class in a scene file
-        .field("intensity", &Light::intensity)
-        .field("color", &Light::color)
-        .field("range", &Light::range)
-        .field("spotAngle", &Light::spotAngle);
-    r.add<MeshFilter>("MeshFilter").field("mesh", &MeshFilter::mesh);
-    r.add<MeshRenderer>("MeshRenderer").field("shape", &MeshRenderer::shape).field("materials", &MeshRenderer::materials);
-    r.add<ParticleSystem>("ParticleSystem")
-        .field("playOnAwake", &ParticleSystem::playOnAwake)
-        .field("looping", &ParticleSystem::looping)
-        .field("duration", &ParticleSystem::duration)
-        .field("emission", &ParticleSystem::emission)
-        .field("rate", &ParticleSystem::rate)
-        .field("speed", &ParticleSystem::speed)
-        .field("lifetime", &ParticleSystem::lifetime)
-        .field("spread", &ParticleSystem::spread)
-        .field("maxParticles", &ParticleSystem::maxParticles)
-        .field("gravityModifier", &ParticleSystem::gravityModifier)
-        .field("collision", &ParticleSystem::collision)
-        .field("collidesWith", &ParticleSystem::collidesWith)
-        .method("play", &ParticleSystem::play)
-        .method("stop", &ParticleSystem::stop)
-        .method("emit", &ParticleSystem::emit);
+    r.add<Camera>();
+    r.add<Light>();
+    r.add<MeshFilter>();
+    r.add<MeshRenderer>();
+    r.add<ParticleSystem>();
 }
 
 }  // namespace engine

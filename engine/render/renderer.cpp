@@ -63,21 +63,9 @@ std::shared_ptr<Mesh> makePlane() {
 }  // namespace
 
 const char* meshShapeName(MeshShape s) {
-    switch (s) {
-        case MeshShape::Box: return "box";
-        case MeshShape::Sphere: return "sphere";
-        case MeshShape::Capsule: return "capsule";
-        case MeshShape::Plane: return "plane";
-        case MeshShape::Mesh: return "mesh";
-    }
-    return "box";
-}
-
-bool FieldCodec<MeshShape>::read(const nlohmann::json& j, MeshShape& v, LoadContext& c) {
-    if (j.is_string())
-        for (MeshShape s : {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Plane, MeshShape::Mesh})
-            if (j.get<std::string>() == meshShapeName(s)) return v = s, true;
-    return c.error("expected a shape: \"box\", \"sphere\", \"capsule\", \"plane\" or \"mesh\""), false;
+    const auto& names = EnumNames<MeshShape>::names;
+    auto i = static_cast<size_t>(s);
+    return i < std::size(names) ? names[i] : "box";
 }
 
 std::shared_ptr<const Mesh> primitiveMesh(MeshShape s) {

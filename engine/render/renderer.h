@@ -9,12 +9,21 @@
 
 #include "engine/core/component.h"
 #include "engine/render/render_assets.h"
-#include "engine/scene/registry.h"
+#include "engine/scene/field_type.h"
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 enum class MeshShape { Box, Sphere, Capsule, Plane, Mesh };
 const char* meshShapeName(MeshShape s);
+// Scene files name a shape.
+template <>
+struct EnumNames<MeshShape> {
+    static constexpr const char* names[] = {"box", "sphere", "capsule", "plane", "mesh"};
+    static constexpr const char* expected = "expected a shape: \"box\", \"sphere\", \"capsule\", \"plane\" or \"mesh\"";
+};
 
 // Unit primitives in local space: a 1 m box, a sphere of radius 0.5, a capsule 2 m tall with
 // radius 0.5 along y, a 1 m square plane facing up.
@@ -22,6 +31,7 @@ std::shared_ptr<const Mesh> primitiveMesh(MeshShape s);
 
 class MeshFilter : public Component {
 public:
+    static void describe(ClassInfo<MeshFilter>& c);
     AssetRef<Mesh> mesh;                      // scene field: a mesh asset by name
     std::shared_ptr<const Mesh> sharedMesh() const;
     void setSharedMesh(std::shared_ptr<const Mesh> m, std::string name = "");
@@ -29,6 +39,7 @@ public:
 
 class MeshRenderer : public Component {
 public:
+    static void describe(ClassInfo<MeshRenderer>& c);
     MeshShape shape = MeshShape::Box;
     std::vector<AssetRef<Material>> materials;  // scene field: shared materials by name, per slot
 
@@ -63,13 +74,5 @@ private:
 // The merged children's renderers are disabled. Renderers that carry their own material
 // instance keep drawing themselves. Returns the number of renderers merged.
 int combineChildren(GameObject& parent);
-
-// Scene files name a shape: "box", "sphere", "capsule", "plane" or "mesh".
-template <>
-struct FieldCodec<MeshShape> {
-    static bool read(const nlohmann::json& j, MeshShape& v, LoadContext& c);
-    static nlohmann::json write(const MeshShape& v) { return meshShapeName(v); }
-    static void copy(MeshShape& d, const MeshShape& s, const CopyContext&) { d = s; }
-};
 
 }  // namespace engine

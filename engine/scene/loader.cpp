@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/world.h"
+#include "engine/scene/json_values.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -78,7 +79,9 @@ struct Loader {
         return world.findPath(path);
     }
 
-    void error(const std::string& path, const std::string& what) { ctx.errors.push_back(file + ": " + path + ": " + what); }
+    void error(const std::string& path, const std::string& what) {
+        ctx.errors.push_back(file + ": " + path + ": " + what);
+    }
 
     bool readLayer(const nlohmann::json& j, int& out, const std::string& path) {
         if (j.is_number_integer()) {
@@ -191,8 +194,8 @@ struct Loader {
             error(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
             return nullptr;
         }
-        static const char* kKeys[] = {"name", "tag", "layer", "active", "keep", "position", "rotation", "scale",
-                                      "components", "children", "template", "modify", "comment"};
+        static const char* kKeys[] = {"name",  "tag",        "layer",    "active",   "keep",   "position", "rotation",
+                                      "scale", "components", "children", "template", "modify", "comment"};
         std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "";
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         for (auto& item : entry.items())
@@ -256,7 +259,8 @@ struct Loader {
             }
         }
         Vec3 v;
-        if (entry.contains("position") && readVec(entry["position"], v, path, "position")) o->transform().setLocalPosition(v);
+        if (entry.contains("position") && readVec(entry["position"], v, path, "position"))
+            o->transform().setLocalPosition(v);
         if (entry.contains("rotation") && readVec(entry["rotation"], v, path, "rotation"))
             o->transform().setLocalEulerAngles(v);
         if (entry.contains("scale") && readVec(entry["scale"], v, path, "scale")) o->transform().setLocalScale(v);
@@ -281,8 +285,8 @@ struct Loader {
         }
         std::string path = entry["path"].get<std::string>();
         for (auto& item : entry.items())
-            if (const std::string& k = item.key(); k != "path" && k != "components" && k != "children" && k != "modify" &&
-                                                   k != "tag" && k != "active" && k != "comment")
+            if (const std::string& k = item.key(); k != "path" && k != "components" && k != "children" &&
+                                                   k != "modify" && k != "tag" && k != "active" && k != "comment")
                 error(path, "unknown key \"" + k + "\" in an extend entry");
         ctx.scope = nullptr;
         GameObject* o = world.findPath(path);

@@ -1,10 +1,16 @@
 #include "engine/scene/registry.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/world.h"
+#include "engine/scene/json_values.h"
 
 namespace engine {
 
-MethodArg MethodArg::fromJson(const nlohmann::json& j) {
+using nlohmann::json;
+
+MethodArg MethodArg::fromJson(const json& j) {
     if (j.is_boolean()) return MethodArg(j.get<bool>());
     if (j.is_number_integer() && numberFits<int>(j)) return MethodArg(j.get<int>());
     if (j.is_number() && numberFits<float>(j)) return MethodArg(j.get<float>());
@@ -12,17 +18,71 @@ MethodArg MethodArg::fromJson(const nlohmann::json& j) {
     return MethodArg{};
 }
 
-bool readFloats(const nlohmann::json& j, float* out, int n, LoadContext& ctx, const char* what) {
+const char* fieldKindName(FieldKind k) {
+    switch (k) {
+        case FieldKind::Value:
+            return "value";
+        case FieldKind::Object:
+            return "object reference";
+        case FieldKind::Component:
+            return "component reference";
+        case FieldKind::Asset:
+            return "asset";
+        case FieldKind::Handler:
+            return "handler";
+        case FieldKind::List:
+            return "list";
+    }
+    return "value";
+}
+
+bool readFloats(const json& j, float* out, int n, LoadContext& ctx, const char* what) {
     if (!j.is_array() || static_cast<int>(j.size()) != n) return ctx.error(std::string("expected ") + what), false;
     for (int i = 0; i < n; ++i) {
         const auto& e = j[static_cast<size_t>(i)];
         if (!e.is_number() || !numberFits<float>(e)) return ctx.error(std::string("expected ") + what), false;
-        out[i] = j[static_cast<size_t>(i)].get<float>();
+        out[i] = e.get<float>();
     }
     return true;
 }
 
-bool FieldCodec<Color>::read(const nlohmann::json& j, Color& v, LoadContext& c) {
+// ---------------------------------------------------------------- plain values
+
+namespace {
+
+template <class T>
+bool readNumber(const json& j, T& out, LoadContext& ctx) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!j.is_boolean()) return ctx.error("expected true or false"), false;
+        out = j.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        if (!j.is_number_integer() || !numberFits<T>(j)) return ctx.error("expected an integer"), false;
+        out = j.get<T>();
+    } else {
+        if (!j.is_number() || !numberFits<T>(j)) return ctx.error("expected a number"), false;
+        out = j.get<T>();
+    }
+    return true;
+}
+template <class T>
+void writePlain(const T& v, json& out) {
+    out = v;
+}
+
+bool readString(const json& j, std::string& out, LoadContext& ctx) {
+    if (!j.is_string()) return ctx.error("expected a string"), false;
+    out = j.get<std::string>();
+    return true;
+}
+
+bool readVec2(const json& j, Vec2& v, LoadContext& c) { return readFloats(j, &v.x, 2, c, "[x, y]"); }
+void writeVec2(const Vec2& v, json& out) { out = {v.x, v.y}; }
+bool readVec3(const json& j, Vec3& v, LoadContext& c) { return readFloats(j, &v.x, 3, c, "[x, y, z]"); }
+void writeVec3(const Vec3& v, json& out) { out = {v.x, v.y, v.z}; }
+bool readRect(const json& j, Rect& v, LoadContext& c) { return readFloats(j, &v.x, 4, c, "[x, y, width, height]"); }
+void writeRect(const Rect& v, json& out) { out = {v.x, v.y, v.width, v.height}; }
+
+bool readColor(const json& j, Color& v, LoadContext& c) {
     if (j.is_string()) {
         // "#rrggbb" or "#rrggbbaa"
         std::string s = j.get<std::string>();
@@ -42,6 +102,149 @@ bool FieldCodec<Color>::read(const nlohmann::json& j, Color& v, LoadContext& c) 
     }
     return readFloats(j, &v.r, 4, c, "[r, g, b, a]");
 }
+void writeColor(const Color& v, json& out) { out = {v.r, v.g, v.b, v.a}; }
+
+// A rotation is written as Euler degrees.
+bool readQuat(const json& j, Quat& v, LoadContext& c) {
+    Vec3 e;
+    if (!readFloats(j, &e.x, 3, c, "Euler degrees [x, y, z]")) return false;
+    v = quatFromEuler(e);
+    return true;
+}
+void writeQuat(const Quat& v, json& out) {
+    Vec3 e = eulerFromQuat(v);
+    out = {e.x, e.y, e.z};
+}
+
+}  // namespace
+
+const FieldType& FieldTypeOf<bool>::get() { return valueType<bool, readNumber<bool>, writePlain<bool>>(); }
+const FieldType& FieldTypeOf<int>::get() { return valueType<int, readNumber<int>, writePlain<int>>(); }
+const FieldType& FieldTypeOf<float>::get() { return valueType<float, readNumber<float>, writePlain<float>>(); }
+const FieldType& FieldTypeOf<double>::get() { return valueType<double, readNumber<double>, writePlain<double>>(); }
+const FieldType& FieldTypeOf<std::string>::get() {
+    return valueType<std::string, readString, writePlain<std::string>>();
+}
+const FieldType& FieldTypeOf<Vec2>::get() { return valueType<Vec2, readVec2, writeVec2>(); }
+const FieldType& FieldTypeOf<Vec3>::get() { return valueType<Vec3, readVec3, writeVec3>(); }
+const FieldType& FieldTypeOf<Color>::get() { return valueType<Color, readColor, writeColor>(); }
+const FieldType& FieldTypeOf<Rect>::get() { return valueType<Rect, readRect, writeRect>(); }
+const FieldType& FieldTypeOf<Quat>::get() { return valueType<Quat, readQuat, writeQuat>(); }
+
+// ---------------------------------------------------------------- references, assets, lists, enums
+
+namespace detail {
+
+bool readRef(const FieldType& t, const json& j, void* ref, LoadContext& ctx) {
+    if (j.is_null()) {
+        t.bind(ref, nullptr);
+        return true;
+    }
+    if (!j.is_string()) return ctx.error("expected an object path or null"), false;
+    // Resolved once every object of the load exists.
+    ctx.late.push_back([&t, ref, path = j.get<std::string>(), where = ctx.where, scope = ctx.scope, &ctx] {
+        GameObject* o = ctx.findObject ? ctx.findObject(scope, path) : nullptr;
+        if (!o) {
+            ctx.errors.push_back(where + ": no object \"" + path + "\"");
+            return;
+        }
+        if (!t.bind(ref, o))
+            ctx.errors.push_back(where + ": object \"" + path + "\" has no component of the needed class");
+    });
+    return true;
+}
+
+void writeRef(const FieldType& t, const void* ref, json& out) {
+    if (GameObject* o = t.objectOf(ref))
+        out = o->path();
+    else
+        out = nullptr;
+}
+
+bool readAsset(const FieldType& t, const json& j, void* ref, LoadContext& ctx) {
+    if (j.is_null()) {
+        t.setAsset(ref, "", nullptr);
+        return true;
+    }
+    if (!j.is_string()) return ctx.error("expected an asset name or null"), false;
+    std::string name = j.get<std::string>();
+    std::string why;
+    auto p = ctx.findAsset ? ctx.findAsset(*t.assetType, name, &why) : nullptr;
+    t.setAsset(ref, name, p);
+    if (!p)
+        return ctx.error("no " + std::string(t.assetKind) + " \"" + name + "\"" + (why.empty() ? "" : ": " + why)),
+               false;
+    return true;
+}
+
+void writeAsset(const FieldType& t, const void* ref, json& out) {
+    if (t.empty(ref))
+        out = nullptr;
+    else
+        out = t.assetName(ref);
+}
+
+bool readList(const FieldType& t, const json& j, void* list, LoadContext& ctx) {
+    if (!j.is_array()) return ctx.error("expected a list"), false;
+    t.resize(list, 0);
+    t.resize(list, j.size());
+    std::string where = ctx.where;
+    bool ok = true;
+    for (size_t i = 0; i < j.size(); ++i) {
+        ctx.where = where + "[" + std::to_string(i) + "]";
+        ok = t.element->read(*t.element, j[i], t.at(list, i), ctx) && ok;
+    }
+    ctx.where = where;
+    return ok;
+}
+
+void writeList(const FieldType& t, const void* list, json& out) {
+    out = json::array();
+    void* l = const_cast<void*>(list);  // read only
+    for (size_t i = 0, n = t.size(list); i < n; ++i) {
+        json e;
+        t.element->write(*t.element, t.at(l, i), e);
+        out.push_back(std::move(e));
+    }
+}
+
+void copyList(const FieldType& t, void* dst, const void* src, const CopyContext& c) {
+    size_t n = t.size(src);
+    t.resize(dst, n);
+    void* s = const_cast<void*>(src);  // read only
+    for (size_t i = 0; i < n; ++i) t.element->copy(*t.element, t.at(dst, i), t.at(s, i), c);
+}
+
+bool readEnum(const FieldType& t, const json& j, void* v, LoadContext& ctx) {
+    if (t.names) {
+        if (j.is_string()) {
+            std::string s = j.get<std::string>();
+            for (size_t i = 0; i < t.nameCount; ++i) {
+                std::string_view n = t.names[i];
+                bool same = t.anyCase ? std::equal(s.begin(), s.end(), n.begin(), n.end(),
+                                                   [](char a, char b) { return std::tolower(a) == std::tolower(b); })
+                                      : s == n;
+                if (same) return t.setInt(v, static_cast<int64_t>(i)), true;
+            }
+        }
+        return ctx.error(t.expected ? t.expected : "expected a name"), false;
+    }
+    if (!j.is_number_integer() || !numberFits<int>(j)) return ctx.error("expected an integer"), false;
+    t.setInt(v, j.get<int>());
+    return true;
+}
+
+void writeEnum(const FieldType& t, const void* v, json& out) {
+    int64_t i = t.getInt(v);
+    if (t.names && i >= 0 && static_cast<size_t>(i) < t.nameCount)
+        out = t.names[i];
+    else
+        out = i;
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------- handlers
 
 bool MethodRef::invoke() const {
     GameObject* o = object.get();
@@ -54,7 +257,9 @@ bool MethodRef::invoke() const {
     return false;
 }
 
-bool FieldCodec<MethodRef>::read(const nlohmann::json& j, MethodRef& out, LoadContext& ctx) {
+namespace {
+
+bool readHandler(const json& j, MethodRef& out, LoadContext& ctx) {
     if (j.is_null()) {
         out = {};
         return true;
@@ -65,13 +270,12 @@ bool FieldCodec<MethodRef>::read(const nlohmann::json& j, MethodRef& out, LoadCo
         if (k != "object" && k != "component" && k != "method" && k != "arg")
             return ctx.error("unknown key \"" + k + "\" in a handler"), false;
     if (j.contains("component") && !j["component"].is_string()) return ctx.error("expected a class name"), false;
-    if (!FieldCodec<Ref<GameObject>>::read(j["object"], out.object, ctx)) return false;
+    if (!readValue(j["object"], out.object, ctx)) return false;
     out.method = j["method"].get<std::string>();
     out.component = j.value("component", std::string());
     out.arg = j.contains("arg") ? MethodArg::fromJson(j["arg"]) : MethodArg{};
-    MethodRef* target = &out;
-    std::string where = ctx.where;
-    ctx.late.push_back([target, where, &ctx] {
+    // Checked once the object is bound (the late step above runs first).
+    ctx.late.push_back([target = &out, where = ctx.where, &ctx] {
         GameObject* o = target->object.get();
         if (!o) return;  // already reported
         for (auto& c : o->components()) {
@@ -83,8 +287,106 @@ bool FieldCodec<MethodRef>::read(const nlohmann::json& j, MethodRef& out, LoadCo
     return true;
 }
 
-nlohmann::json FieldCodec<MethodRef>::write(const MethodRef& v) {
-    return {{"object", FieldCodec<Ref<GameObject>>::write(v.object)}, {"method", v.method}};
+void writeHandler(const MethodRef& v, json& out) {
+    json object;
+    writeValue(v.object, object);
+    out = {{"object", object}, {"method", v.method}};
+}
+
+}  // namespace
+
+const FieldType& FieldTypeOf<MethodRef>::get() {
+    static const FieldType t = [] {
+        FieldType f = valueType<MethodRef, readHandler, writeHandler>();
+        f.kind = FieldKind::Handler;
+        f.copy = [](const FieldType&, void* dst, const void* src, const CopyContext& c) {
+            auto& d = *static_cast<MethodRef*>(dst);
+            const auto& s = *static_cast<const MethodRef*>(src);
+            const FieldType& ref = fieldType<Ref<GameObject>>();
+            ref.copy(ref, &d.object, &s.object, c);
+            d.component = s.component;
+            d.method = s.method;
+            d.arg = s.arg;
+        };
+        f.empty = [](const void* v) { return static_cast<const MethodRef*>(v)->object.get() == nullptr; };
+        return f;
+    }();
+    return t;
+}
+
+// ---------------------------------------------------------------- fields
+
+bool FieldInfo::read(Component* c, const json& j, LoadContext& ctx) const {
+    if (property_) return property_->read(*this, c, j, ctx);
+    return type->read(*type, j, address_(*this, c), ctx);
+}
+
+json FieldInfo::write(const Component* c) const {
+    json out;
+    if (property_)
+        property_->write(*this, c, out);
+    else
+        type->write(*type, address_(*this, const_cast<Component*>(c)), out);
+    return out;
+}
+
+void FieldInfo::copy(Component* dst, const Component* src, const CopyContext& ctx) const {
+    if (property_) return property_->copy(*this, dst, src, ctx);
+    type->copy(*type, address_(*this, dst), address_(*this, const_cast<Component*>(src)), ctx);
+}
+
+bool FieldInfo::isEmpty(const Component* c) const {
+    // Properties are plain values.
+    if (property_ || !type->empty) return false;
+    return type->empty(address_(*this, const_cast<Component*>(c)));
+}
+
+size_t FieldInfo::emptyEntries(const Component* c) const {
+    if (property_ || type->kind != FieldKind::List || !type->element->empty) return 0;
+    void* list = address_(*this, const_cast<Component*>(c));
+    size_t n = 0;
+    for (size_t i = 0, size = type->size(list); i < size; ++i) n += type->element->empty(type->at(list, i)) ? 1 : 0;
+    return n;
+}
+
+std::vector<std::string> FieldInfo::assetNames(const Component* c) const {
+    std::vector<std::string> out;
+    if (property_ || entryKind() != FieldKind::Asset) return out;
+    void* v = address_(*this, const_cast<Component*>(c));
+    if (type->kind == FieldKind::List) {
+        for (size_t i = 0, n = type->size(v); i < n; ++i) out.push_back(type->element->assetName(type->at(v, i)));
+    } else {
+        out.push_back(type->assetName(v));
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- classes
+
+void ClassInfoBase::addField(FieldInfo f) {
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name == f.name) {
+            fields_[i] = std::move(f);
+            lastField_ = static_cast<int>(i);
+            return;
+        }
+    fields_.push_back(std::move(f));
+    lastField_ = static_cast<int>(fields_.size()) - 1;
+}
+
+void ClassInfoBase::addMethod(MethodInfo m) {
+    lastField_ = -1;
+    std::string n = m.name;
+    methods_[n] = std::move(m);
+}
+
+void ClassInfoBase::markLastOptional() {
+    // A registration fault, found when the registry is built at start-up.
+    if (lastField_ < 0) throw std::logic_error(name_ + ": optional() must follow the field it marks");
+    FieldInfo& f = fields_[static_cast<size_t>(lastField_)];
+    if (f.entryKind() == FieldKind::Value)
+        throw std::logic_error(name_ + "." + f.name + ": only references, assets and handlers can be optional");
+    f.optional = true;
 }
 
 const FieldInfo* ClassInfoBase::field(std::string_view n) const {
@@ -100,6 +402,22 @@ const MethodInfo* ClassInfoBase::method(std::string_view n) const {
 
 void ClassInfoBase::copyFields(Component* dst, const Component* src, const CopyContext& c) const {
     for (auto& f : fields_) f.copy(dst, src, c);
+}
+
+void Registry::retire(ClassInfoBase& family) {
+    auto it = byName_.find(family.name());
+    if (it == byName_.end() || it->second.get() != &family) return;
+    families_.push_back(std::move(it->second));
+    byName_.erase(it);
+    // A component of the family's C++ type made in code takes its first configuration.
+    auto t = byType_.find(family.type());
+    if (t != byType_.end() && t->second == &family) {
+        byType_.erase(t);
+        for (auto& [n, info] : byName_)
+            if (info->type() == family.type() &&
+                (!byType_.count(family.type()) || info->order_ < byType_[family.type()]->order_))
+                byType_[family.type()] = info.get();
+    }
 }
 
 const ClassInfoBase* Registry::find(std::string_view name) const {

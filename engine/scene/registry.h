@@ -1,339 +1,114 @@
 #pragma once
 // The class registry: every component class declares its scene fields and its callable methods
 // once. The scene loader sets fields through it, animation events, UI handlers, messages and
-// delayed calls call methods through it, the template copier copies fields through it, and the
-// trace reads fields through it.
+// delayed calls call methods through it, the template copier copies fields through it, the trace
+// reads fields through it, and the wiring check asks it what each field refers to.
+//
+// A class describes itself in one static function, one line per field:
+//
+//     void Footsteps::describe(engine::ClassInfo<Footsteps>& c) {
+//         FIELD(c, walkSpeed);
+//         FIELD(c, player).optional();     // a reference the class can do without
+//         METHOD(c, walk);
+//     }
+//
+// and its subsystem registers it once, under its C++ name: `r.add<Footsteps>()`.
+//
+// A field costs a name, a pointer to the descriptor of its value type (one per type, shared by
+// every field of that type) and the member pointer; no std::function. The JSON codecs of the
+// value types live in the engine's sources, so this header needs only the JSON declarations.
 
-#include <cmath>
-#include <cstdint>
+#include <cstring>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/game_object.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/scene/field_type.h"
 
 namespace engine {
 
-class World;
-
-// The argument of a method called by name: none, or one bool, int, float or string.
-struct MethodArg {
-    std::variant<std::monostate, bool, int, float, std::string> value;
-    MethodArg() = default;
-    MethodArg(bool b) : value(b) {}
-    MethodArg(int i) : value(i) {}
-    MethodArg(float f) : value(f) {}
-    MethodArg(std::string s) : value(std::move(s)) {}
-    MethodArg(const char* s) : value(std::string(s)) {}
-    static MethodArg fromJson(const nlohmann::json& j);
-};
-
-// ---- what the loader and the copier need while they work
-struct LoadContext {
-    World* world = nullptr;
-    // Resolves an object path ("Root/Child" from a scene root; inside a template, relative to the
-    // template root, "." being the root itself, and "/Root/Child" from a scene root; "@Name" names
-    // a template). `scope` is the template root of the referring object, or nullptr in a scene.
-    std::function<GameObject*(GameObject* scope, std::string_view)> findObject;
-    GameObject* scope = nullptr;
-    // Looks an asset up by kind and name; nullptr when absent, with the reason in `why` when the
-    // asset exists but could not be read.
-    std::function<std::shared_ptr<const void>(std::type_index, std::string_view, std::string* why)> findAsset;
-    // Deferred work: references are resolved once every object of the file exists.
-    std::vector<std::function<void()>> late;
-    std::vector<std::string> errors;  // each already names the field
-    std::string where;                // "file: object path: Class.field"
-    void error(const std::string& what) { errors.push_back(where + ": " + what); }
-};
-
-struct CopyContext {
-    // Maps objects and components of the source subtree to their copies.
-    const std::unordered_map<const void*, void*>* map = nullptr;
-    World* world = nullptr;
-};
-
-// A reference to a shared asset (a clip, a sound, a texture, a material, a shader) by name.
-// The asset type T is registered with the asset store of whoever loads the project.
-template <class T>
-struct AssetRef {
-    std::string name;
-    std::shared_ptr<const T> asset;
-    const T* get() const { return asset.get(); }
-    explicit operator bool() const { return asset != nullptr; }
-    bool operator==(const AssetRef& o) const { return asset == o.asset && name == o.name; }
-};
-
-// ---- field codecs: how one field type reads from JSON, copies and shows
-template <class T, class = void>
-struct FieldCodec;
-
-// True when a JSON number can be held by T without overflow.
-template <class T>
-bool numberFits(const nlohmann::json& j) {
-    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
-    if (j.is_number_integer()) {
-        auto v = j.get<int64_t>();
-        if constexpr (std::is_floating_point_v<T>) return true;
-        return v >= static_cast<int64_t>(std::numeric_limits<T>::lowest()) &&
-               v <= static_cast<int64_t>(std::numeric_limits<T>::max());
-    }
-    double d = j.get<double>();
-    return std::isfinite(d) && d >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
-           d <= static_cast<double>(std::numeric_limits<T>::max());
-}
-
-template <class T>
-struct NumberCodec {
-    static bool read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (!j.is_boolean()) return ctx.error("expected true or false"), false;
-            out = j.get<bool>();
-        } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer() || !numberFits<T>(j)) return ctx.error("expected an integer"), false;
-            out = j.get<T>();
-        } else {
-            if (!j.is_number() || !numberFits<T>(j)) return ctx.error("expected a number"), false;
-            out = j.get<T>();
-        }
-        return true;
-    }
-    static nlohmann::json write(const T& v) { return v; }
-    static void copy(T& dst, const T& src, const CopyContext&) { dst = src; }
-};
-template <>
-struct FieldCodec<bool> : NumberCodec<bool> {};
-template <>
-struct FieldCodec<int> : NumberCodec<int> {};
-template <>
-struct FieldCodec<float> : NumberCodec<float> {};
-template <>
-struct FieldCodec<double> : NumberCodec<double> {};
-
-template <>
-struct FieldCodec<std::string> {
-    static bool read(const nlohmann::json& j, std::string& out, LoadContext& ctx) {
-        if (!j.is_string()) return ctx.error("expected a string"), false;
-        out = j.get<std::string>();
-        return true;
-    }
-    static nlohmann::json write(const std::string& v) { return v; }
-    static void copy(std::string& d, const std::string& s, const CopyContext&) { d = s; }
-};
-
-bool readFloats(const nlohmann::json& j, float* out, int n, LoadContext& ctx, const char* what);
-
-template <>
-struct FieldCodec<Vec2> {
-    static bool read(const nlohmann::json& j, Vec2& v, LoadContext& c) { return readFloats(j, &v.x, 2, c, "[x, y]"); }
-    static nlohmann::json write(const Vec2& v) { return {v.x, v.y}; }
-    static void copy(Vec2& d, const Vec2& s, const CopyContext&) { d = s; }
-};
-template <>
-struct FieldCodec<Vec3> {
-    static bool read(const nlohmann::json& j, Vec3& v, LoadContext& c) {
-        return readFloats(j, &v.x, 3, c, "[x, y, z]");
-    }
-    static nlohmann::json write(const Vec3& v) { return {v.x, v.y, v.z}; }
-    static void copy(Vec3& d, const Vec3& s, const CopyContext&) { d = s; }
-};
-template <>
-struct FieldCodec<Color> {
-    static bool read(const nlohmann::json& j, Color& v, LoadContext& c);
-    static nlohmann::json write(const Color& v) { return {v.r, v.g, v.b, v.a}; }
-    static void copy(Color& d, const Color& s, const CopyContext&) { d = s; }
-};
-template <>
-struct FieldCodec<Rect> {
-    static bool read(const nlohmann::json& j, Rect& v, LoadContext& c) {
-        return readFloats(j, &v.x, 4, c, "[x, y, width, height]");
-    }
-    static nlohmann::json write(const Rect& v) { return {v.x, v.y, v.width, v.height}; }
-    static void copy(Rect& d, const Rect& s, const CopyContext&) { d = s; }
-};
-// A rotation is written as Euler degrees.
-template <>
-struct FieldCodec<Quat> {
-    static bool read(const nlohmann::json& j, Quat& v, LoadContext& c) {
-        Vec3 e;
-        if (!readFloats(j, &e.x, 3, c, "Euler degrees [x, y, z]")) return false;
-        v = quatFromEuler(e);
-        return true;
-    }
-    static nlohmann::json write(const Quat& v) {
-        Vec3 e = eulerFromQuat(v);
-        return {e.x, e.y, e.z};
-    }
-    static void copy(Quat& d, const Quat& s, const CopyContext&) { d = s; }
-};
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static bool read(const nlohmann::json& j, E& v, LoadContext& c) {
-        if (!j.is_number_integer() || !numberFits<int>(j)) return c.error("expected an integer"), false;
-        v = static_cast<E>(j.get<int>());
-        return true;
-    }
-    static nlohmann::json write(const E& v) { return static_cast<int>(v); }
-    static void copy(E& d, const E& s, const CopyContext&) { d = s; }
-};
-
-namespace detail {
-Component* componentOfClass(GameObject* o, std::type_index t, bool (*isA)(Component*));
-std::string describeRef(World* w, Handle h);
-}  // namespace detail
-
-// A reference field holds an object path; a component reference names the object that holds
-// the component (its first component of that class).
-template <class T>
-struct FieldCodec<Ref<T>> {
-    static bool read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
-        if (j.is_null()) {
-            out.reset();
-            return true;
-        }
-        if (!j.is_string()) return ctx.error("expected an object path or null"), false;
-        std::string path = j.get<std::string>();
-        Ref<T>* target = &out;
-        std::string where = ctx.where;
-        GameObject* scope = ctx.scope;
-        ctx.late.push_back([target, path, where, scope, &ctx] {
-            GameObject* o = ctx.findObject ? ctx.findObject(scope, path) : nullptr;
-            if (!o) {
-                ctx.errors.push_back(where + ": no object \"" + path + "\"");
-                return;
-            }
-            if constexpr (std::is_same_v<T, GameObject>) {
-                target->reset(o);
-            } else {
-                T* c = o->getComponent<T>();
-                if (!c) {
-                    ctx.errors.push_back(where + ": object \"" + path + "\" has no component of the needed class");
-                    return;
-                }
-                target->reset(c);
-            }
-        });
-        return true;
-    }
-    static nlohmann::json write(const Ref<T>& v) {
-        if (T* t = v.get()) {
-            if constexpr (std::is_same_v<T, GameObject>)
-                return t->path();
-            else
-                return t->gameObject().path();
-        }
-        return nullptr;
-    }
-    static void copy(Ref<T>& d, const Ref<T>& s, const CopyContext& c) {
-        T* t = s.get();
-        if (t && c.map) {
-            auto it = c.map->find(static_cast<const void*>(t));
-            if (it != c.map->end()) {
-                d.reset(static_cast<T*>(it->second));
-                return;
-            }
-        }
-        d = s;
-    }
-};
-
-template <class T>
-struct FieldCodec<AssetRef<T>> {
-    static bool read(const nlohmann::json& j, AssetRef<T>& out, LoadContext& ctx) {
-        if (j.is_null()) {
-            out = {};
-            return true;
-        }
-        if (!j.is_string()) return ctx.error("expected an asset name or null"), false;
-        out.name = j.get<std::string>();
-        std::string why;
-        auto p = ctx.findAsset ? ctx.findAsset(typeid(T), out.name, &why) : nullptr;
-        if (!p)
-            return ctx.error("no " + std::string(T::kAssetKind) + " \"" + out.name + "\"" + (why.empty() ? "" : ": " + why)),
-                   false;
-        out.asset = std::static_pointer_cast<const T>(p);
-        return true;
-    }
-    static nlohmann::json write(const AssetRef<T>& v) {
-        if (!v.asset) return nullptr;
-        return v.name;
-    }
-    static void copy(AssetRef<T>& d, const AssetRef<T>& s, const CopyContext&) { d = s; }
-};
-
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    static bool read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
-        if (!j.is_array()) return ctx.error("expected a list"), false;
-        out.clear();
-        out.resize(j.size());
-        std::string where = ctx.where;
-        bool ok = true;
-        for (size_t i = 0; i < j.size(); ++i) {
-            ctx.where = where + "[" + std::to_string(i) + "]";
-            ok = FieldCodec<T>::read(j[i], out[i], ctx) && ok;
-        }
-        ctx.where = where;
-        return ok;
-    }
-    static nlohmann::json write(const std::vector<T>& v) {
-        nlohmann::json a = nlohmann::json::array();
-        for (auto& e : v) a.push_back(FieldCodec<T>::write(e));
-        return a;
-    }
-    static void copy(std::vector<T>& d, const std::vector<T>& s, const CopyContext& c) {
-        d.resize(s.size());
-        for (size_t i = 0; i < s.size(); ++i) FieldCodec<T>::copy(d[i], s[i], c);
-    }
-};
-
-// A handler bound in a scene: a method by name on an object's components, with an optional
-// argument: {"object": "HUD/Button", "component": "Class" (optional), "method": "Name", "arg": 1}.
-struct MethodRef {
-    Ref<GameObject> object;
-    std::string component;  // "" calls the first component that has the method
-    std::string method;
-    MethodArg arg;
-    // Calls it; false when the object is gone or has no such method.
-    bool invoke() const;
-};
-
-template <>
-struct FieldCodec<MethodRef> {
-    static bool read(const nlohmann::json& j, MethodRef& out, LoadContext& ctx);
-    static nlohmann::json write(const MethodRef& v);
-    static void copy(MethodRef& d, const MethodRef& s, const CopyContext& c) {
-        FieldCodec<Ref<GameObject>>::copy(d.object, s.object, c);
-        d.component = s.component;
-        d.method = s.method;
-        d.arg = s.arg;
-    }
-};
+class Registry;
 
 // ---- a registered field and method
-struct FieldInfo {
+class FieldInfo {
+public:
     std::string name;
-    std::function<bool(Component*, const nlohmann::json&, LoadContext&)> read;
-    std::function<nlohmann::json(const Component*)> write;
-    std::function<void(Component*, const Component*, const CopyContext&)> copy;
+    const FieldType* type = nullptr;
+    // Marked by the class as a reference it can do without (an empty one is no wiring fault).
+    bool optional = false;
+
+    bool read(Component* c, const nlohmann::json& j, LoadContext& ctx) const;
+    nlohmann::json write(const Component* c) const;
+    void copy(Component* dst, const Component* src, const CopyContext& ctx) const;
+
+    // ---- what the wiring check asks
+    FieldKind kind() const { return type->kind; }
+    // The kind of a list's entries (the field's own kind for anything else).
+    FieldKind entryKind() const { return type->element ? type->element->kind : type->kind; }
+    // For object and component references (and lists of them): the class referred to
+    // (GameObject for objects) and its name; nullptr and "" for anything else.
+    const std::type_info* referenceClass() const { return entryType().target; }
+    std::string_view referenceClassName() const { return entryType().targetName; }
+    // For assets (and lists of them): the asset kind ("sound", "clip", "texture"...).
+    const char* assetKind() const { return entryType().assetKind; }
+    // True when a reference, asset or handler on `c` holds nothing (also when its target is
+    // gone), or a list has no entries. Always false for plain values.
+    bool isEmpty(const Component* c) const;
+    // The entries of a list on `c` that hold nothing (0 for a field that is not a list).
+    size_t emptyEntries(const Component* c) const;
+    // The asset name an asset field on `c` was given ("" when none); for a list, its entries'.
+    std::vector<std::string> assetNames(const Component* c) const;
+
+private:
+    template <class>
+    friend class ClassInfo;
+    const FieldType& entryType() const { return type->element ? *type->element : *type; }
+    // A member field: its address in a component. A property (read and written through
+    // accessors) has none and goes through `property`.
+    void* (*address_)(const FieldInfo&, Component*) = nullptr;
+    struct PropertyOps {
+        bool (*read)(const FieldInfo&, Component*, const nlohmann::json&, LoadContext&);
+        void (*write)(const FieldInfo&, const Component*, nlohmann::json&);
+        void (*copy)(const FieldInfo&, Component*, const Component*, const CopyContext&);
+    };
+    const PropertyOps* property_ = nullptr;
+    // The member pointer, or the getter and setter pair.
+    alignas(void*) unsigned char access_[4 * sizeof(void*)] = {};
+
+    template <class P>
+    void store(const P& p) {
+        static_assert(sizeof(P) <= sizeof(access_) && std::is_trivially_copyable_v<P>);
+        std::memcpy(access_, &p, sizeof(P));
+    }
+    template <class P>
+    P load(size_t at = 0) const {
+        P p;
+        std::memcpy(&p, access_ + at, sizeof(P));
+        return p;
+    }
 };
 
-struct MethodInfo {
+class MethodInfo {
+public:
     std::string name;
     // Calls it; false when the argument does not fit.
-    std::function<bool(Component*, const MethodArg&)> call;
+    bool call(Component* c, const MethodArg& a) const { return thunk_(*this, c, a); }
+
+private:
+    template <class>
+    friend class ClassInfo;
+    bool (*thunk_)(const MethodInfo&, Component*, const MethodArg&) = nullptr;
+    alignas(void*) unsigned char fn_[2 * sizeof(void*)] = {};
 };
 
 class ClassInfoBase {
@@ -342,6 +117,8 @@ public:
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
     std::unique_ptr<Component> create() const { return factory_(); }
+    // The per-frame phases the class overrides.
+    uint8_t phases() const { return phases_; }
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
     const std::vector<FieldInfo>& fields() const { return fields_; }
@@ -349,92 +126,124 @@ public:
     void copyFields(Component* dst, const Component* src, const CopyContext& c) const;
 
 protected:
-    ClassInfoBase(std::string name, std::type_index t) : name_(std::move(name)), type_(t) {}
+    ClassInfoBase(std::string name, std::type_index t, Registry* r) : name_(std::move(name)), type_(t), registry_(r) {}
+    void addField(FieldInfo f);
+    void addMethod(MethodInfo m);
+    void markLastOptional();
     std::string name_;
     std::type_index type_;
+    Registry* registry_;
     std::function<std::unique_ptr<Component>()> factory_;
     std::vector<FieldInfo> fields_;
     std::map<std::string, MethodInfo, std::less<>> methods_;
+    int lastField_ = -1;  // the field optional() marks
+    int configurations_ = 0;
+    int order_ = 0;  // registration order
+    uint8_t phases_ = kAllPhases;
     friend class Registry;
 };
 
 template <class T>
 class ClassInfo : public ClassInfoBase {
 public:
-    explicit ClassInfo(std::string name) : ClassInfoBase(std::move(name), typeid(T)) {
+    using Class = T;
+    ClassInfo(std::string name, Registry* r) : ClassInfoBase(std::move(name), typeid(T), r) {
         factory_ = [] { return std::make_unique<T>(); };
+        phases_ = phasesOf<T>();
     }
 
-    template <class F>
-    ClassInfo& field(std::string name, F T::*member) {
+    // A field stored in a member (of the class or of a base class).
+    template <class F, class B>
+    ClassInfo& field(std::string name, F B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
         FieldInfo f;
-        f.name = name;
-        f.read = [member](Component* c, const nlohmann::json& j, LoadContext& ctx) {
-            return FieldCodec<F>::read(j, static_cast<T*>(c)->*member, ctx);
+        f.name = std::move(name);
+        f.type = &fieldType<F>();
+        f.store(static_cast<F T::*>(member));
+        f.address_ = [](const FieldInfo& self, Component* c) -> void* {
+            return &(static_cast<T*>(c)->*self.load<F T::*>());
         };
-        f.write = [member](const Component* c) { return FieldCodec<F>::write(static_cast<const T*>(c)->*member); };
-        f.copy = [member](Component* d, const Component* s, const CopyContext& cc) {
-            FieldCodec<F>::copy(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, cc);
-        };
-        replaceField(std::move(f));
+        addField(std::move(f));
+        return *this;
+    }
+
+    // Marks the field just registered as a reference (or asset, or handler) the class can do
+    // without: `FIELD(c, hexla).optional();`. Every other reference is required.
+    ClassInfo& optional() {
+        markLastOptional();
         return *this;
     }
 
     // A field read and written through accessors (for engine components whose setters act).
     template <class F, class G, class S>
     ClassInfo& property(std::string name, G getter, S setter) {
+        struct Accessors {
+            G get;
+            S set;
+        };
         FieldInfo f;
-        f.name = name;
-        f.read = [getter, setter](Component* c, const nlohmann::json& j, LoadContext& ctx) {
-            F v = (static_cast<T*>(c)->*getter)();
-            if (!FieldCodec<F>::read(j, v, ctx)) return false;
-            (static_cast<T*>(c)->*setter)(v);
-            return true;
-        };
-        f.write = [getter](const Component* c) {
-            return FieldCodec<F>::write((static_cast<const T*>(c)->*getter)());
-        };
-        f.copy = [getter, setter](Component* d, const Component* s, const CopyContext& cc) {
-            F v = (static_cast<const T*>(s)->*getter)();
-            F out = v;
-            FieldCodec<F>::copy(out, v, cc);
-            (static_cast<T*>(d)->*setter)(out);
-        };
-        replaceField(std::move(f));
+        f.name = std::move(name);
+        f.type = &fieldType<F>();
+        f.store(Accessors{getter, setter});
+        static const FieldInfo::PropertyOps ops{
+            [](const FieldInfo& self, Component* c, const nlohmann::json& j, LoadContext& ctx) {
+                auto a = self.load<Accessors>();
+                F v = (static_cast<T*>(c)->*a.get)();
+                if (!self.type->read(*self.type, j, &v, ctx)) return false;
+                (static_cast<T*>(c)->*a.set)(v);
+                return true;
+            },
+            [](const FieldInfo& self, const Component* c, nlohmann::json& out) {
+                F v = (static_cast<const T*>(c)->*self.load<Accessors>().get)();
+                self.type->write(*self.type, &v, out);
+            },
+            [](const FieldInfo& self, Component* d, const Component* s, const CopyContext& cc) {
+                auto a = self.load<Accessors>();
+                F v = (static_cast<const T*>(s)->*a.get)();
+                F out = v;
+                self.type->copy(*self.type, &out, &v, cc);
+                (static_cast<T*>(d)->*a.set)(out);
+            }};
+        f.property_ = &ops;
+        addField(std::move(f));
         return *this;
     }
 
     // A method callable by name, with no argument or one bool, int, float or string. A method
     // that returns a Routine is started on the component when called.
-    template <class R>
-    ClassInfo& method(std::string name, R (T::*fn)()) {
-        addMethod(name, [fn](Component* c, const MethodArg& a) {
-            (void)a;
-            return invokeOn<R>(c, [&] { return (static_cast<T*>(c)->*fn)(); });
-        });
+    template <class R, class B>
+    ClassInfo& method(std::string name, R (B::*fn)()) {
+        static_assert(std::is_base_of_v<B, T>);
+        using Fn = R (T::*)();
+        MethodInfo m;
+        m.name = std::move(name);
+        store(m, static_cast<Fn>(fn));
+        m.thunk_ = [](const MethodInfo& self, Component* c, const MethodArg&) {
+            Fn f = load<Fn>(self);
+            return invokeOn<R>(c, [&] { return (static_cast<T*>(c)->*f)(); });
+        };
+        addMethod(std::move(m));
         return *this;
     }
-    template <class R, class A>
-    ClassInfo& method(std::string name, R (T::*fn)(A)) {
+    template <class R, class B, class A>
+    ClassInfo& method(std::string name, R (B::*fn)(A)) {
+        static_assert(std::is_base_of_v<B, T>);
+        using Fn = R (T::*)(A);
         using Arg = std::remove_cvref_t<A>;
-        addMethod(name, [fn](Component* c, const MethodArg& a) {
+        MethodInfo m;
+        m.name = std::move(name);
+        store(m, static_cast<Fn>(fn));
+        m.thunk_ = [](const MethodInfo& self, Component* c, const MethodArg& a) {
             Arg v{};
             if (!convertArg(a, v)) return false;
-            return invokeOn<R>(c, [&] { return (static_cast<T*>(c)->*fn)(v); });
-        });
+            Fn f = load<Fn>(self);
+            return invokeOn<R>(c, [&] { return (static_cast<T*>(c)->*f)(v); });
+        };
+        addMethod(std::move(m));
         return *this;
     }
 
-    // Inherits the fields and methods registered for a base class.
-    template <class B>
-    ClassInfo& inherits(const ClassInfo<B>& base) {
-        static_assert(std::is_base_of_v<B, T>);
-        for (auto& f : base.fields()) replaceField(f);
-        for (auto& [n, m] : baseMethods(base)) methods_[n] = m;
-        return *this;
-    }
-
-    // Sets up each new component (for class names that are configurations of one class).
+    // Sets up each new component (for a class name that is a configuration of a class).
     ClassInfo& configure(std::function<void(T&)> fn) {
         factory_ = [fn] {
             auto t = std::make_unique<T>();
@@ -443,6 +252,11 @@ public:
         };
         return *this;
     }
+
+    // Registers `name` as a configuration of this class: one implementation for a family of
+    // near-identical classes, each class name with its own set-up and its own fields. A class
+    // that describes configurations is registered under those names only.
+    ClassInfo& configuration(std::string name, std::function<void(T&)> setup);
 
 private:
     template <class R, class Fn>
@@ -453,6 +267,17 @@ private:
             fn();
         }
         return true;
+    }
+    template <class P>
+    static void store(MethodInfo& m, P p) {
+        static_assert(sizeof(P) <= sizeof(m.fn_) && std::is_trivially_copyable_v<P>);
+        std::memcpy(m.fn_, &p, sizeof(P));
+    }
+    template <class P>
+    static P load(const MethodInfo& m) {
+        P p;
+        std::memcpy(&p, m.fn_, sizeof(P));
+        return p;
     }
     template <class V>
     static bool convertArg(const MethodArg& a, V& out) {
@@ -474,36 +299,27 @@ private:
         }
         return false;
     }
-    template <class B>
-    static const std::map<std::string, MethodInfo, std::less<>>& baseMethods(const ClassInfo<B>& b) {
-        return b.methods_;
-    }
-    template <class>
-    friend class ClassInfo;
-    void replaceField(FieldInfo f) {
-        for (auto& e : fields_)
-            if (e.name == f.name) {
-                e = std::move(f);
-                return;
-            }
-        fields_.push_back(std::move(f));
-    }
-    void addMethod(const std::string& name, std::function<bool(Component*, const MethodArg&)> fn) {
-        methods_[name] = MethodInfo{name, std::move(fn)};
-    }
 };
 
 class Registry {
 public:
-    // Registers class T under `name` and returns its description to fill in. A second name for
-    // the same C++ class is a configuration of it (see ClassInfo::configure).
+    // Registers class T under its C++ name (without namespaces), lets it describe its fields and
+    // methods (`static void describe(ClassInfo<T>&)`) and returns the description.
+    template <class T>
+    ClassInfo<T>& add() {
+        return add<T>(std::string(detail::className<T>()));
+    }
+    // The same under another name (an engine class whose scene name differs, a test's class).
     template <class T>
     ClassInfo<T>& add(std::string name) {
-        auto info = std::make_unique<ClassInfo<T>>(name);
-        auto* raw = info.get();
-        if (!byType_.count(typeid(T))) byType_[typeid(T)] = raw;
-        byName_[name] = std::move(info);
-        return *raw;
+        ClassInfo<T>& c = emplace<T>(std::move(name));
+        if constexpr (requires { T::describe(c); })
+            T::describe(c);
+        else
+            static_assert(
+                !requires { &T::describe; }, "describe must take the ClassInfo of its own class");
+        if (c.configurations_ > 0) retire(c);
+        return c;
     }
     const ClassInfoBase* find(std::string_view name) const;
     // The first class registered for a C++ type.
@@ -516,11 +332,35 @@ public:
     std::vector<std::string> names() const;
 
 private:
+    template <class>
+    friend class ClassInfo;
+    template <class T>
+    ClassInfo<T>& emplace(std::string name) {
+        auto info = std::make_unique<ClassInfo<T>>(name, this);
+        auto* raw = info.get();
+        raw->order_ = nextOrder_++;
+        if (!byType_.count(typeid(T))) byType_[typeid(T)] = raw;
+        byName_[name] = std::move(info);
+        return *raw;
+    }
+    // Takes a family's own name off the list once it has registered its configurations.
+    void retire(ClassInfoBase& family);
     std::map<std::string, std::unique_ptr<ClassInfoBase>, std::less<>> byName_;
     std::unordered_map<std::type_index, ClassInfoBase*> byType_;
+    std::vector<std::unique_ptr<ClassInfoBase>> families_;
+    int nextOrder_ = 0;
 };
 
-
-
+template <class T>
+ClassInfo<T>& ClassInfo<T>::configuration(std::string name, std::function<void(T&)> setup) {
+    ++configurations_;
+    return registry_->emplace<T>(std::move(name)).configure(std::move(setup));
+}
 
 }  // namespace engine
+
+// One line per field or method: the member's name is its name in scene files and in calls by
+// name. `c` is the describe function's ClassInfo. A field of another name, or a method with an
+// overload, uses c.field("name", &Class::member) and c.method("name", &Class::member).
+#define FIELD(c, member) (c).field(#member, &std::remove_reference_t<decltype(c)>::Class::member)
+#define METHOD(c, member) (c).method(#member, &std::remove_reference_t<decltype(c)>::Class::member)

@@ -20,10 +20,14 @@
 
 namespace engine {
 
+template <class T>
+class ClassInfo;
+
 class GameObject;
 
 class Canvas : public Component {
 public:
+    static void describe(ClassInfo<Canvas>& c);
     int sortOrder = 0;  // higher canvases are on top
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;
@@ -34,6 +38,7 @@ public:
 
 class RectTransform : public Component {
 public:
+    static void describe(ClassInfo<RectTransform>& c);
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

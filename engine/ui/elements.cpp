@@ -85,21 +85,10 @@ bool Graphic::settleFade() {
 
 void Image::setFillAmount(float f) { fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
 
-namespace {
-const char* const kAlignNames[] = {"upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter",
-                                   "middleRight", "lowerLeft", "lowerCenter", "lowerRight"};
-}
-
 const char* textAlignmentName(TextAlignment a) {
+    const auto& names = EnumNames<TextAlignment>::names;
     auto i = static_cast<size_t>(a);
-    return i < std::size(kAlignNames) ? kAlignNames[i] : "upperLeft";
-}
-
-bool FieldCodec<TextAlignment>::read(const nlohmann::json& j, TextAlignment& v, LoadContext& c) {
-    if (j.is_string())
-        for (size_t i = 0; i < std::size(kAlignNames); ++i)
-            if (j.get<std::string>() == kAlignNames[i]) return v = static_cast<TextAlignment>(i), true;
-    return c.error("expected an alignment such as \"upperLeft\", \"middleCenter\" or \"lowerRight\""), false;
+    return i < std::size(names) ? names[i] : "upperLeft";
 }
 
 void Text::setText(std::string t) {

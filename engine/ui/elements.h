@@ -13,10 +13,13 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/render_assets.h"
-#include "engine/scene/registry.h"
+#include "engine/scene/field_type.h"
 #include "engine/ui/ui_event.h"
 
 namespace engine {
+
+template <class T>
+class ClassInfo;
 
 // Game components that want pointer events on their own object inherit this besides Component.
 class PointerHandler {
@@ -65,6 +68,7 @@ private:
 
 class Image : public Graphic {
 public:
+    static void describe(ClassInfo<Image>& c);
     AssetRef<Texture> sprite;
 
     bool hasSprite() const { return static_cast<bool>(sprite); }
@@ -78,9 +82,17 @@ private:
 
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 const char* textAlignmentName(TextAlignment a);
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr const char* names[] = {"upperLeft",   "upperCenter", "upperRight",  "middleLeft", "middleCenter",
+                                            "middleRight", "lowerLeft",   "lowerCenter", "lowerRight"};
+    static constexpr const char* expected =
+        "expected an alignment such as \"upperLeft\", \"middleCenter\" or \"lowerRight\"";
+};
 
 class Text : public Graphic {
 public:
+    static void describe(ClassInfo<Text>& c);
     Text() { raycastTarget = false; }  // captions and labels let touches through unless set
     int fontSize = 14;
     TextAlignment alignment = TextAlignment::UpperLeft;
@@ -108,6 +120,7 @@ public:
 
 class Button : public Selectable {
 public:
+    static void describe(ClassInfo<Button>& c);
     UiEvent<> onClick;
     UiEvent<> onPointerDown;
     UiEvent<> onPointerUp;
@@ -119,6 +132,7 @@ public:
 
 class Toggle : public Selectable {
 public:
+    static void describe(ClassInfo<Toggle>& c);
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -133,6 +147,7 @@ private:
 
 class Dropdown : public Selectable {
 public:
+    static void describe(ClassInfo<Dropdown>& c);
     std::vector<std::string> options;
     UiEvent<int> onValueChanged;
     Ref<Text> captionText;  // shows the chosen option
@@ -161,13 +176,6 @@ private:
     int clampValue(int v) const;
     int value_ = 0;
     bool expanded_ = false;
-};
-
-template <>
-struct FieldCodec<TextAlignment> {
-    static bool read(const nlohmann::json& j, TextAlignment& v, LoadContext& c);
-    static nlohmann::json write(const TextAlignment& v) { return textAlignmentName(v); }
-    static void copy(TextAlignment& d, const TextAlignment& s, const CopyContext&) { d = s; }
 };
 
 }  // namespace engine

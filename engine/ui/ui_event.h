@@ -12,7 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/scene/registry.h"
+#include "engine/scene/field_type.h"
 
 namespace engine {
 
@@ -77,16 +77,12 @@ private:
     int nextId_ = 0;
 };
 
+// In a scene file an event is its list of handlers. A copy gets the scene-bound handlers; code
+// listeners belong to the original.
 template <class... A>
-struct FieldCodec<UiEvent<A...>> {
-    static bool read(const nlohmann::json& j, UiEvent<A...>& out, LoadContext& ctx) {
-        return FieldCodec<std::vector<MethodRef>>::read(j, out.calls, ctx);
-    }
-    static nlohmann::json write(const UiEvent<A...>& v) { return FieldCodec<std::vector<MethodRef>>::write(v.calls); }
-    // A copy gets the scene-bound handlers; code listeners belong to the original.
-    static void copy(UiEvent<A...>& d, const UiEvent<A...>& s, const CopyContext& c) {
-        FieldCodec<std::vector<MethodRef>>::copy(d.calls, s.calls, c);
-    }
+struct FieldTypeOf<UiEvent<A...>> {
+    static std::vector<MethodRef>& calls(UiEvent<A...>& e) { return e.calls; }
+    static const FieldType& get() { return detail::listType<UiEvent<A...>, MethodRef, &calls>(); }
 };
 
 }  // namespace engine

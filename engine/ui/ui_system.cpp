@@ -90,17 +90,73 @@ bool UiSystem::deliver(GameObject& target, int event) {
     for (auto& r : rx) {
         if (world_->resolve(r.h) != r.c || r.c->destroyed() || !r.c->isActiveAndEnabled()) continue;
         if (r.s && r.s->isInteractable()) {
-            if (event == kPointerDown) r.s->pointerDown();
-            else if (event == kPointerUp) r.s->pointerUp();
-            else r.s->click();
+            if (event == kPointerDown)
+                r.s->pointerDown();
+            else if (event == kPointerUp)
+                r.s->pointerUp();
+            else
+                r.s->click();
         }
         if (r.p && world_->resolve(r.h) == r.c) {
-            if (event == kPointerDown) r.p->onPointerDown();
-            else if (event == kPointerUp) r.p->onPointerUp();
-            else r.p->onPointerClick();
+            if (event == kPointerDown)
+                r.p->onPointerDown();
+            else if (event == kPointerUp)
+                r.p->onPointerUp();
+            else
+                r.p->onPointerClick();
         }
     }
     return true;
+}
+
+GameObject* UiSystem::handlerAtPath(std::string_view path) const {
+    GameObject* o = world_->findPath(path);
+    if (!o || !o->activeInHierarchy()) return nullptr;
+    // What is not drawn cannot be clicked: a switched-off canvas takes its elements with it.
+    if (Canvas* root = rootCanvasOf(*o); root && (!root->isActiveAndEnabled() || !canvasOf(*o)->isActiveAndEnabled()))
+        return nullptr;
+    return handlerFor(o);
+}
+
+bool UiSystem::reachedByTouch(GameObject& target) const {
+    Rect r = screenRect(target);
+    Component* hit = raycast({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    return hit && handlerFor(&hit->gameObject()) == &target;
+}
+
+GameObject* UiSystem::pressableAt(std::string_view path) const {
+    GameObject* target = handlerAtPath(path);
+    if (!target || !reachedByTouch(*target)) return nullptr;
+    // A non-interactable button takes a finger and does nothing with it.
+    for (auto& c : target->components()) {
+        if (c->destroyed() || !c->isActiveAndEnabled()) continue;
+        auto* s = dynamic_cast<Selectable*>(c.get());
+        if ((s && s->isInteractable()) || dynamic_cast<PointerHandler*>(c.get())) return target;
+    }
+    return nullptr;
+}
+
+void UiSystem::objectPresses() {
+    for (auto& p : world_->input().takePresses()) {
+        auto it = std::find_if(held_.begin(), held_.end(), [&](const HeldPress& h) { return h.id == p.id; });
+        Ref<GameObject> was;
+        if (it != held_.end()) {
+            was = it->target;
+            held_.erase(it);
+        }
+        if (p.down) {
+            // A press again under the same id lets go of the old one without a click.
+            if (GameObject* old = was.get(); old && old->activeInHierarchy()) deliver(*old, kPointerUp);
+            GameObject* target = pressableAt(p.path);
+            if (target && deliver(*target, kPointerDown)) held_.push_back({p.id, Ref<GameObject>(target)});
+            continue;
+        }
+        GameObject* target = was.get();
+        // As with a finger: switched off while held, no up; no longer under it, no click.
+        if (!target || !target->activeInHierarchy()) continue;
+        deliver(*target, kPointerUp);
+        if (target->activeInHierarchy() && reachedByTouch(*target)) deliver(*target, kPointerClick);
+    }
 }
 
 bool UiSystem::clickPath(std::string_view path) {
@@ -123,20 +179,16 @@ bool UiSystem::clickPath(std::string_view path) {
         d->setValue(n);
         return true;
     }
-    if (!o->activeInHierarchy()) return false;
-    // What is not drawn cannot be clicked: a switched-off canvas takes its elements with it.
-    if (Canvas* root = rootCanvasOf(*o); root && (!root->isActiveAndEnabled() || !canvasOf(*o)->isActiveAndEnabled()))
-        return false;
-    GameObject* target = handlerFor(o);
-    if (!target) return false;
-    return deliver(*target, kPointerClick);
+    GameObject* target = handlerAtPath(path);
+    return target && deliver(*target, kPointerClick);
 }
 
 void UiSystem::uiEvents() {
     std::vector<Touch> touches = world_->input().touches();
     for (const Touch& t : touches) {
         if (t.phase == TouchPhase::Began) {
-            presses_.erase(std::remove_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == t.fingerId; }),
+            presses_.erase(std::remove_if(presses_.begin(), presses_.end(),
+                                          [&](const Press& p) { return p.finger == t.fingerId; }),
                            presses_.end());
             if (Dropdown* d = openDropdown()) {
                 presses_.push_back({t.fingerId, {}, Ref<Dropdown>(d), d->itemAt(t.position)});
@@ -147,7 +199,8 @@ void UiSystem::uiEvents() {
             presses_.push_back({t.fingerId, Ref<GameObject>(target), {}, -1});
             if (target) deliver(*target, kPointerDown);
         } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-            auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == t.fingerId; });
+            auto it =
+                std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == t.fingerId; });
             if (it == presses_.end()) continue;
             Press p = *it;
             presses_.erase(it);
@@ -173,6 +226,7 @@ void UiSystem::uiEvents() {
             if (hit && handlerFor(&hit->gameObject()) == target) deliver(*target, kPointerClick);
         }
     }
+    objectPresses();
     for (auto& path : world_->input().takeClicks()) clickPath(path);
 }
 
@@ -229,6 +283,7 @@ void UiSystem::guiEnd() { Gui::end(); }
 
 void UiSystem::sceneUnloading() {
     presses_.clear();
+    held_.clear();
     fades_.clear();
     open_.reset();
     gui_.dragging.clear();
@@ -240,46 +295,68 @@ UiSystem& installUi(World& w, Project*) { return w.addSystem<UiSystem>(w); }
 
 namespace {
 template <class T>
-ClassInfo<T>& graphicFields(ClassInfo<T>& c) {
-    return c.field("raycastTarget", static_cast<bool T::*>(&Graphic::raycastTarget))
-        .template property<Color>("color", &Graphic::color, &Graphic::loadColor);
-}
-template <class T>
-ClassInfo<T>& selectableFields(ClassInfo<T>& c) {
-    return c.field("interactable", static_cast<bool T::*>(&Selectable::interactable));
+void describeGraphic(ClassInfo<T>& c) {
+    FIELD(c, raycastTarget);
+    c.template property<Color>("color", &Graphic::color, &Graphic::loadColor);
 }
 }  // namespace
 
+void Canvas::describe(ClassInfo<Canvas>& c) {
+    FIELD(c, sortOrder);
+    FIELD(c, referenceResolution);
+    FIELD(c, matchWidthOrHeight);
+}
+
+void RectTransform::describe(ClassInfo<RectTransform>& c) {
+    FIELD(c, anchorMin);
+    FIELD(c, anchorMax);
+    FIELD(c, pivot);
+    FIELD(c, anchoredPosition);
+    FIELD(c, sizeDelta);
+}
+
+void Image::describe(ClassInfo<Image>& c) {
+    describeGraphic(c);
+    FIELD(c, sprite);
+    c.property<float>("fillAmount", &Image::fillAmount, &Image::setFillAmount);
+}
+
+void Text::describe(ClassInfo<Text>& c) {
+    describeGraphic(c);
+    c.property<std::string>("text", &Text::text, &Text::loadText);
+    FIELD(c, fontSize);
+    FIELD(c, alignment);
+}
+
+void Button::describe(ClassInfo<Button>& c) {
+    FIELD(c, interactable);
+    FIELD(c, onClick);
+    FIELD(c, onPointerDown);
+    FIELD(c, onPointerUp);
+}
+
+void Toggle::describe(ClassInfo<Toggle>& c) {
+    FIELD(c, interactable);
+    c.property<bool>("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify);
+    FIELD(c, onValueChanged);
+}
+
+void Dropdown::describe(ClassInfo<Dropdown>& c) {
+    FIELD(c, interactable);
+    FIELD(c, options);
+    c.property<int>("value", &Dropdown::value, &Dropdown::setValueWithoutNotify);
+    FIELD(c, captionText);
+    FIELD(c, onValueChanged);
+}
+
 void registerUiClasses(Registry& r) {
-    r.add<Canvas>("Canvas")
-        .field("sortOrder", &Canvas::sortOrder)
-        .field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-    r.add<RectTransform>("RectTransform")
-        .field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
-        .field("anchoredPosition", &RectTransform::anchoredPosition)
-        .field("sizeDelta", &RectTransform::sizeDelta);
-    graphicFields(r.add<Image>("Image"))
-        .field("sprite", &Image::sprite)
-        .property<float>("fillAmount", &Image::fillAmount, &Image::setFillAmount);
-    graphicFields(r.add<Text>("Text"))
-        .property<std::string>("text", &Text::text, &Text::loadText)
-        .field("fontSize", &Text::fontSize)
-        .field("alignment", &Text::alignment);
-    selectableFields(r.add<Button>("Button"))
-        .field("onClick", &Button::onClick)
-        .field("onPointerDown", &Button::onPointerDown)
-        .field("onPointerUp", &Button::onPointerUp);
-    selectableFields(r.add<Toggle>("Toggle"))
-        .property<bool>("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify)
-        .field("onValueChanged", &Toggle::onValueChanged);
-    selectableFields(r.add<Dropdown>("Dropdown"))
-        .field("options", &Dropdown::options)
-        .property<int>("value", &Dropdown::value, &Dropdown::setValueWithoutNotify)
-        .field("captionText", &Dropdown::captionText)
-        .field("onValueChanged", &Dropdown::onValueChanged);
+    r.add<Canvas>();
+    r.add<RectTransform>();
+    r.add<Image>();
+    r.add<Text>();
+    r.add<Button>();
+    r.add<Toggle>();
+    r.add<Dropdown>();
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 // path from input scripts click that object (or its handler above it) when it is active.
 // An open dropdown's list lies over everything: a touch on an item chooses it, a touch elsewhere
 // closes the list. A click path "<dropdown path>/Item N" chooses option N of that dropdown.
+// Presses by object path (the desktop's keys) are held as a finger on the middle of the object
+// would be: pointer down when pressed, pointer up and the click when let go. They reach only what
+// such a finger would reach: an active, interactable handler that nothing else covers there.
 //
 // The trace gets kind "ui" with "object", "event" (down, up, click, change, alpha, text) and
 // "value".
@@ -51,6 +54,10 @@ public:
     // Clicks an object as an input script does; false when it is missing, inactive or has no
     // handler.
     bool clickPath(std::string_view path);
+    // The handler that a finger on the middle of the object at `path` would press: nullptr when
+    // the object is missing or inactive, has no active interactable handler, or something else
+    // lies on top there.
+    GameObject* pressableAt(std::string_view path) const;
 
     void trackFade(Graphic& g);
     // Touch controls read the touches in phase 1, in the order they were switched on.
@@ -76,11 +83,19 @@ private:
         Ref<Dropdown> list;  // a press on an open dropdown's list
         int item = -1;
     };
+    struct HeldPress {
+        int id;
+        Ref<GameObject> target;
+    };
     Dropdown* openDropdown() const;
     bool deliver(GameObject& target, int event);
+    GameObject* handlerAtPath(std::string_view path) const;
+    bool reachedByTouch(GameObject& target) const;
+    void objectPresses();
 
     World* world_;
     std::vector<Press> presses_;
+    std::vector<HeldPress> held_;
     std::vector<Ref<Graphic>> fades_;
     Ref<Dropdown> open_;
     std::vector<Ref<TouchControl>> touchControls_;

@@ -62,12 +62,12 @@ void EnemyEye::update(float) {
 }
 
 void EnemyEye::describe(engine::ClassInfo<EnemyEye>& c) {
-    c.field("layerMask", &EnemyEye::layerMask)
-        .field("myTransform", &EnemyEye::myTransform)
-        .field("target", &EnemyEye::target)
-        .field("hexla", &EnemyEye::hexla)
-        .field("seeRange", &EnemyEye::seeRange)
-        .field("playerCrouch", &EnemyEye::playerCrouch);
+    FIELD(c, layerMask);
+    FIELD(c, myTransform);
+    FIELD(c, target);
+    FIELD(c, hexla);
+    FIELD(c, seeRange);
+    FIELD(c, playerCrouch);
 }
 
 }  // namespace game

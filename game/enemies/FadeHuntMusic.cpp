@@ -49,21 +49,21 @@ void FadeHuntMusic::bookMusicStarts() {
 }
 
 void FadeHuntMusic::describe(engine::ClassInfo<FadeHuntMusic>& c) {
-    c.field("huntingMusic", &FadeHuntMusic::huntingMusic)
-        .field("fightOriskaMusic", &FadeHuntMusic::fightOriskaMusic)
-        .field("headHuntMusic", &FadeHuntMusic::headHuntMusic)
-        .field("bookMusic", &FadeHuntMusic::bookMusic)
-        .field("volume", &FadeHuntMusic::volume)
-        .field("fading", &FadeHuntMusic::fading)
-        .field("playMusic", &FadeHuntMusic::playMusic)
-        .field("musicOn", &FadeHuntMusic::musicOn)
-        .field("momHunt", &FadeHuntMusic::momHunt)
-        .field("stopFade", &FadeHuntMusic::stopFade)
-        .field("musicHolder", &FadeHuntMusic::musicHolder)
-        .method("fightOriska", &FadeHuntMusic::fightOriska)
-        .method("NotfightOriska", &FadeHuntMusic::NotfightOriska)
-        .method("headHuntStarts", &FadeHuntMusic::headHuntStarts)
-        .method("bookMusicStarts", &FadeHuntMusic::bookMusicStarts);
+    FIELD(c, huntingMusic);
+    FIELD(c, fightOriskaMusic);
+    FIELD(c, headHuntMusic);
+    FIELD(c, bookMusic);
+    FIELD(c, volume);
+    FIELD(c, fading);
+    FIELD(c, playMusic);
+    FIELD(c, musicOn);
+    FIELD(c, momHunt);
+    FIELD(c, stopFade);
+    FIELD(c, musicHolder);
+    METHOD(c, fightOriska);
+    METHOD(c, NotfightOriska);
+    METHOD(c, headHuntStarts);
+    METHOD(c, bookMusicStarts);
 }
 
 }  // namespace game

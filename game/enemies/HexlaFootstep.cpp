@@ -14,10 +14,10 @@ void HexlaFootstep::step() {
 }
 
 void HexlaFootstep::describe(engine::ClassInfo<HexlaFootstep>& c) {
-    c.field("footstepHexla", &HexlaFootstep::footstepHexla)
-        .field("footstepGrusHexla", &HexlaFootstep::footstepGrusHexla)
-        .field("walkGrus", &HexlaFootstep::walkGrus)
-        .method("step", &HexlaFootstep::step);
+    FIELD(c, footstepHexla);
+    FIELD(c, footstepGrusHexla);
+    FIELD(c, walkGrus);
+    METHOD(c, step);
 }
 
 }  // namespace game

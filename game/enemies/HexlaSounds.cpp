@@ -17,10 +17,10 @@ void HexlaSounds::startHexlaSound() {
 }
 
 void HexlaSounds::describe(engine::ClassInfo<HexlaSounds>& c) {
-    c.field("Hlaugh", &HexlaSounds::Hlaugh)
-        .field("skratt", &HexlaSounds::skratt)
-        .method("hexlaSkrattar", &HexlaSounds::hexlaSkrattar)
-        .method("startHexlaSound", &HexlaSounds::startHexlaSound);
+    FIELD(c, Hlaugh);
+    FIELD(c, skratt);
+    METHOD(c, hexlaSkrattar);
+    METHOD(c, startHexlaSound);
 }
 
 }  // namespace game

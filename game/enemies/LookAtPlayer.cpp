@@ -11,7 +11,8 @@ void LookAtPlayer::update(float) {
 }
 
 void LookAtPlayer::describe(engine::ClassInfo<LookAtPlayer>& c) {
-    c.field("headTransform", &LookAtPlayer::headTransform).field("playerTransform", &LookAtPlayer::playerTransform);
+    FIELD(c, headTransform);
+    FIELD(c, playerTransform);
 }
 
 }  // namespace game

@@ -7,6 +7,6 @@ namespace game {
 
 void animationSpeed::start() { io::animSetSpeed(oriska.get(), "Attack", 0.1f); }
 
-void animationSpeed::describe(engine::ClassInfo<animationSpeed>& c) { c.field("oriska", &animationSpeed::oriska); }
+void animationSpeed::describe(engine::ClassInfo<animationSpeed>& c) { FIELD(c, oriska); }
 
 }  // namespace game

@@ -38,14 +38,14 @@ void fadeUpDownHexlaHunt::update(float dt) {
 }
 
 void fadeUpDownHexlaHunt::describe(engine::ClassInfo<fadeUpDownHexlaHunt>& c) {
-    c.field("playerCaught", &fadeUpDownHexlaHunt::playerCaught)
-        .field("hexlaSmackPlayer", &fadeUpDownHexlaHunt::hexlaSmackPlayer)
-        .field("hexlaDead", &fadeUpDownHexlaHunt::hexlaDead)
-        .field("startFade", &fadeUpDownHexlaHunt::startFade)
-        .field("musicOn", &fadeUpDownHexlaHunt::musicOn)
-        .field("startMusic", &fadeUpDownHexlaHunt::startMusic)
-        .field("stopMusic", &fadeUpDownHexlaHunt::stopMusic)
-        .field("volume", &fadeUpDownHexlaHunt::volume);
+    FIELD(c, playerCaught);
+    FIELD(c, hexlaSmackPlayer);
+    FIELD(c, hexlaDead);
+    FIELD(c, startFade);
+    FIELD(c, musicOn);
+    FIELD(c, startMusic);
+    FIELD(c, stopMusic);
+    FIELD(c, volume);
 }
 
 }  // namespace game

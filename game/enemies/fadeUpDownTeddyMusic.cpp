@@ -22,12 +22,12 @@ void fadeUpDownTeddyMusic::update(float dt) {
 }
 
 void fadeUpDownTeddyMusic::describe(engine::ClassInfo<fadeUpDownTeddyMusic>& c) {
-    c.field("playerCaught", &fadeUpDownTeddyMusic::playerCaught)
-        .field("startFade", &fadeUpDownTeddyMusic::startFade)
-        .field("musicOn", &fadeUpDownTeddyMusic::musicOn)
-        .field("startMusic", &fadeUpDownTeddyMusic::startMusic)
-        .field("stopMusic", &fadeUpDownTeddyMusic::stopMusic)
-        .field("volume", &fadeUpDownTeddyMusic::volume);
+    FIELD(c, playerCaught);
+    FIELD(c, startFade);
+    FIELD(c, musicOn);
+    FIELD(c, startMusic);
+    FIELD(c, stopMusic);
+    FIELD(c, volume);
 }
 
 }  // namespace game

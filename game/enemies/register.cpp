@@ -17,18 +17,18 @@
 namespace game::enemies {
 
 void registerClasses(engine::Registry& r) {
-    EnemyAIHexla::describe(r.add<EnemyAIHexla>("EnemyAIHexla"));
-    EnemyEye::describe(r.add<EnemyEye>("EnemyEye"));
-    HexlaSounds::describe(r.add<HexlaSounds>("HexlaSounds"));
-    HexlaFootstep::describe(r.add<HexlaFootstep>("HexlaFootstep"));
-    fadeUpDownHexlaHunt::describe(r.add<fadeUpDownHexlaHunt>("fadeUpDownHexlaHunt"));
-    fadeUpDownTeddyMusic::describe(r.add<fadeUpDownTeddyMusic>("fadeUpDownTeddyMusic"));
-    FadeHuntMusic::describe(r.add<FadeHuntMusic>("FadeHuntMusic"));
-    LookAtPlayer::describe(r.add<LookAtPlayer>("LookAtPlayer"));
-    animationSpeed::describe(r.add<animationSpeed>("animationSpeed"));
-    enableDisableCarve::describe(r.add<enableDisableCarve>("enableDisableCarve"));
-    spiderControll::describe(r.add<spiderControll>("spiderControll"));
-    CrowControl::describe(r.add<CrowControl>("CrowControl"));
+    r.add<EnemyAIHexla>();
+    r.add<EnemyEye>();
+    r.add<HexlaSounds>();
+    r.add<HexlaFootstep>();
+    r.add<fadeUpDownHexlaHunt>();
+    r.add<fadeUpDownTeddyMusic>();
+    r.add<FadeHuntMusic>();
+    r.add<LookAtPlayer>();
+    r.add<animationSpeed>();
+    r.add<enableDisableCarve>();
+    r.add<spiderControll>();
+    r.add<CrowControl>();
 }
 
 }  // namespace game::enemies

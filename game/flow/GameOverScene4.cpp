@@ -41,18 +41,17 @@ engine::Routine GameOverScene4::play() {
 }
 
 void GameOverScene4::describe(engine::ClassInfo<GameOverScene4>& c) {
-    using G = GameOverScene4;
-    c.field("gameController", &G::gameController)
-        .field("Hexla", &G::Hexla)
-        .field("vindSound", &G::vindSound)
-        .field("smack", &G::smack)
-        .field("HexlaSound", &G::HexlaSound)
-        .field("playerLand", &G::playerLand)
-        .field("blackScreenTexture", &G::blackScreenTexture)
-        .field("gameOverText", &G::gameOverText)
-        .field("gameOverTexture", &G::gameOverTexture)
-        .field("Beartrap", &G::Beartrap)
-        .field("BeartrapNM", &G::BeartrapNM);
+    FIELD(c, gameController);
+    FIELD(c, Hexla);
+    FIELD(c, vindSound);
+    FIELD(c, smack);
+    FIELD(c, HexlaSound);
+    FIELD(c, playerLand);
+    FIELD(c, blackScreenTexture);
+    FIELD(c, gameOverText);
+    FIELD(c, gameOverTexture);
+    FIELD(c, Beartrap);
+    FIELD(c, BeartrapNM);
 }
 
 }  // namespace game

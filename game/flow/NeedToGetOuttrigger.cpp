@@ -15,8 +15,6 @@ void NeedToGetOuttrigger::onTriggerEnter(engine::Collider& other) {
     world().destroy(&gameObject());
 }
 
-void NeedToGetOuttrigger::describe(engine::ClassInfo<NeedToGetOuttrigger>& c) {
-    c.field("needToGetOutText", &NeedToGetOuttrigger::needToGetOutText);
-}
+void NeedToGetOuttrigger::describe(engine::ClassInfo<NeedToGetOuttrigger>& c) { FIELD(c, needToGetOutText); }
 
 }  // namespace game

@@ -7,8 +7,6 @@ namespace game {
 
 void gameOverScenes::awake() { world().dontDestroyOnLoad(&gameObject()); }
 
-void gameOverScenes::describe(engine::ClassInfo<gameOverScenes>& c) {
-    c.field("GameOverScenes", &gameOverScenes::GameOverScenes);
-}
+void gameOverScenes::describe(engine::ClassInfo<gameOverScenes>& c) { FIELD(c, GameOverScenes); }
 
 }  // namespace game

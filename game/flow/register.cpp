@@ -16,17 +16,17 @@
 namespace game {
 
 void registerFlow(engine::Registry& r) {
-    startNewDay::describe(r.add<startNewDay>("startNewDay"));
-    playerCaught::describe(r.add<playerCaught>("playerCaught"));
-    endDay::describe(r.add<endDay>("endDay"));
-    playerCaughtUnderBed::describe(r.add<playerCaughtUnderBed>("playerCaughtUnderBed"));
-    resetDay::describe(r.add<resetDay>("resetDay"));
-    NeedToGetOuttrigger::describe(r.add<NeedToGetOuttrigger>("NeedToGetOuttrigger"));
-    playerDead::describe(r.add<playerDead>("playerDead"));
-    GameOverScene4::describe(r.add<GameOverScene4>("GameOverScene4"));
-    gameOverScenes::describe(r.add<gameOverScenes>("gameOverScenes"));
-    checkTheCar::describe(r.add<checkTheCar>("checkTheCar"));
-    playerVevar::describe(r.add<playerVevar>("playerVevar"));
+    r.add<startNewDay>();
+    r.add<playerCaught>();
+    r.add<endDay>();
+    r.add<playerCaughtUnderBed>();
+    r.add<resetDay>();
+    r.add<NeedToGetOuttrigger>();
+    r.add<playerDead>();
+    r.add<GameOverScene4>();
+    r.add<gameOverScenes>();
+    r.add<checkTheCar>();
+    r.add<playerVevar>();
 }
 
 }  // namespace game

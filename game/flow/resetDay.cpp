@@ -49,7 +49,7 @@ void resetDay::resetDays() {
 
 void resetDay::describe(engine::ClassInfo<resetDay>& c) {
     for (const Entry& e : kEntries) c.field(e.field, e.object);
-    c.method("resetDays", &R::resetDays);
+    METHOD(c, resetDays);
 }
 
 }  // namespace game

@@ -330,100 +330,119 @@ engine::Routine startNewDay::newDay() {
 }
 
 void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
-    using S = startNewDay;
-    c.field("fadeBlackSpeed", &S::fadeBlackSpeed)
-        .field("fadeTextSpeed", &S::fadeTextSpeed)
-        .field("blackScreenTexture", &S::blackScreenTexture)
-        .field("bloodscreenImage", &S::bloodscreenImage)
-        .field("NotifUser", &S::NotifUser)
-        .field("bloodscreen", &S::bloodscreen)
-        .field("bloodOnBed", &S::bloodOnBed)
-        .field("bloodscreenDay4", &S::bloodscreenDay4)
-        .field("day1", &S::day1)
-        .field("day1Text", &S::day1Text)
-        .field("day2", &S::day2)
-        .field("day2Text", &S::day2Text)
-        .field("day3", &S::day3)
-        .field("day3Text", &S::day3Text)
-        .field("day4", &S::day4)
-        .field("day4Text", &S::day4Text)
-        .field("day5", &S::day5)
-        .field("day5Text", &S::day5Text)
-        .field("day5LastDay", &S::day5LastDay)
-        .field("day5LastDayText", &S::day5LastDayText)
-        .field("day6", &S::day6)
-        .field("day6Text", &S::day6Text)
-        .field("animationHolder", &S::animationHolder)
-        .field("playerInBed", &S::playerInBed)
-        .field("Player", &S::Player)
-        .field("playerCam", &S::playerCam)
-        .field("clipPlaneHolder", &S::clipPlaneHolder)
-        .field("playerHead", &S::playerHead)
-        .field("joystick", &S::joystick)
-        .field("joystickTexture", &S::joystickTexture)
-        .field("joystickRingTexture", &S::joystickRingTexture)
-        .field("crouchButton", &S::crouchButton)
-        .field("optionButton", &S::optionButton)
-        .field("allBedButtons", &S::allBedButtons)
-        .field("mittPrick", &S::mittPrick)
-        .field("Hexla", &S::Hexla)
-        .field("HexlaEye", &S::HexlaEye)
-        .field("HexlaEyeColor", &S::HexlaEyeColor)
-        .field("daysCounter", &S::daysCounter)
-        .field("doorRoom1", &S::doorRoom1)
-        .field("doorRoom2", &S::doorRoom2)
-        .field("doorklocka1", &S::doorklocka1)
-        .field("doorklocka2", &S::doorklocka2)
-        .field("gameController", &S::gameController)
-        .field("soundHolder", &S::soundHolder)
-        .field("soundHolder2", &S::soundHolder2)
-        .field("musicHolder", &S::musicHolder)
-        .field("musicHolderNightmare", &S::musicHolderNightmare)
-        .field("kliverUrBedLjud", &S::kliverUrBedLjud)
-        .field("haveToLeaveText", &S::haveToLeaveText)
-        .field("KnarrandeGolv", &S::KnarrandeGolv)
-        .field("KnarrandeGolvExtreme", &S::KnarrandeGolvExtreme)
-        .field("adsPauseContinueButton", &S::adsPauseContinueButton)
-        .field("savedValue", &S::savedValue)
-        .field("RandomNR", &S::RandomNR);
-    struct L {
-        const char* name;
-        Obj S::*member;
-    };
-    static const L layouts[] = {
-        {"OP1", &S::OP1},     {"OP1_2", &S::OP1_2}, {"OP1_3", &S::OP1_3}, {"OP1_4", &S::OP1_4}, {"OP1_5", &S::OP1_5},
-        {"OP1_6", &S::OP1_6}, {"OP1_7", &S::OP1_7}, {"OP1_8", &S::OP1_8}, {"OP2", &S::OP2},     {"OP2_2", &S::OP2_2},
-        {"OP2_3", &S::OP2_3}, {"OP2_4", &S::OP2_4}, {"OP2_5", &S::OP2_5}, {"OP2_6", &S::OP2_6}, {"OP3", &S::OP3},
-        {"OP3_2", &S::OP3_2}, {"OP3_3", &S::OP3_3}, {"OP3_4", &S::OP3_4}, {"OP3_5", &S::OP3_5}, {"OP3_6", &S::OP3_6},
-        {"OP4", &S::OP4},     {"OP4_2", &S::OP4_2}, {"OP4_3", &S::OP4_3}, {"OP4_4", &S::OP4_4}, {"OP4_5", &S::OP4_5},
-        {"OP4_6", &S::OP4_6}, {"OP4_7", &S::OP4_7}, {"OP5", &S::OP5},     {"OP5_2", &S::OP5_2}, {"OP5_3", &S::OP5_3},
-        {"OP5_4", &S::OP5_4}, {"OP5_5", &S::OP5_5}, {"OP5_6", &S::OP5_6}, {"OP5_7", &S::OP5_7},
-    };
-    for (const L& l : layouts) c.field(l.name, l.member);
-    c.field("RandomNRTavelbitar", &S::RandomNRTavelbitar)
-        .field("tavla", &S::tavla)
-        .field("tavelbitar", &S::tavelbitar)
-        .field("tavelbit1", &S::tavelbit1)
-        .field("tavelbit2", &S::tavelbit2)
-        .field("tavelbit3", &S::tavelbit3)
-        .field("tavelbit4", &S::tavelbit4)
-        .field("allaTavelbitarOnPlace", &S::allaTavelbitarOnPlace)
-        .field("playerGetExtraDay", &S::playerGetExtraDay)
-        .field("tavelBitPlace1", &S::tavelBitPlace1)
-        .field("tavelBitPlace2", &S::tavelBitPlace2)
-        .field("tavelBitPlace3", &S::tavelBitPlace3)
-        .field("Teddy", &S::Teddy)
-        .field("TeddyPos", &S::TeddyPos)
-        .field("oriskaAppeard", &S::oriskaAppeard)
-        .field("oriskaMomAppeard", &S::oriskaMomAppeard)
-        .field("HexlaMessage", &S::HexlaMessage)
-        .field("allTexts", &S::allTexts)
-        .field("bloodHanging", &S::bloodHanging)
-        .field("rats", &S::rats)
-        .field("AdsTimer", &S::AdsTimer)
-        .field("SquidSound", &S::SquidSound)
-        .method("newDay", &S::newDay)
-        .method("practiseAdTimer", &S::practiseAdTimer);
+    FIELD(c, fadeBlackSpeed);
+    FIELD(c, fadeTextSpeed);
+    FIELD(c, blackScreenTexture);
+    FIELD(c, bloodscreenImage);
+    FIELD(c, NotifUser);
+    FIELD(c, bloodscreen);
+    FIELD(c, bloodOnBed);
+    FIELD(c, bloodscreenDay4);
+    FIELD(c, day1);
+    FIELD(c, day1Text);
+    FIELD(c, day2);
+    FIELD(c, day2Text);
+    FIELD(c, day3);
+    FIELD(c, day3Text);
+    FIELD(c, day4);
+    FIELD(c, day4Text);
+    FIELD(c, day5);
+    FIELD(c, day5Text);
+    FIELD(c, day5LastDay);
+    FIELD(c, day5LastDayText);
+    FIELD(c, day6);
+    FIELD(c, day6Text);
+    FIELD(c, animationHolder);
+    FIELD(c, playerInBed);
+    FIELD(c, Player);
+    FIELD(c, playerCam);
+    FIELD(c, clipPlaneHolder);
+    FIELD(c, playerHead);
+    FIELD(c, joystick);
+    FIELD(c, joystickTexture);
+    FIELD(c, joystickRingTexture);
+    FIELD(c, crouchButton);
+    FIELD(c, optionButton);
+    FIELD(c, allBedButtons);
+    FIELD(c, mittPrick);
+    FIELD(c, Hexla);
+    FIELD(c, HexlaEye);
+    FIELD(c, HexlaEyeColor);
+    FIELD(c, daysCounter);
+    FIELD(c, doorRoom1);
+    FIELD(c, doorRoom2);
+    FIELD(c, doorklocka1);
+    FIELD(c, doorklocka2);
+    FIELD(c, gameController);
+    FIELD(c, soundHolder);
+    FIELD(c, soundHolder2);
+    FIELD(c, musicHolder);
+    FIELD(c, musicHolderNightmare);
+    FIELD(c, kliverUrBedLjud);
+    FIELD(c, haveToLeaveText);
+    FIELD(c, KnarrandeGolv);
+    FIELD(c, KnarrandeGolvExtreme);
+    FIELD(c, adsPauseContinueButton);
+    FIELD(c, savedValue);
+    FIELD(c, RandomNR);
+    FIELD(c, OP1);
+    FIELD(c, OP1_2);
+    FIELD(c, OP1_3);
+    FIELD(c, OP1_4);
+    FIELD(c, OP1_5);
+    FIELD(c, OP1_6);
+    FIELD(c, OP1_7);
+    FIELD(c, OP1_8);
+    FIELD(c, OP2);
+    FIELD(c, OP2_2);
+    FIELD(c, OP2_3);
+    FIELD(c, OP2_4);
+    FIELD(c, OP2_5);
+    FIELD(c, OP2_6);
+    FIELD(c, OP3);
+    FIELD(c, OP3_2);
+    FIELD(c, OP3_3);
+    FIELD(c, OP3_4);
+    FIELD(c, OP3_5);
+    FIELD(c, OP3_6);
+    FIELD(c, OP4);
+    FIELD(c, OP4_2);
+    FIELD(c, OP4_3);
+    FIELD(c, OP4_4);
+    FIELD(c, OP4_5);
+    FIELD(c, OP4_6);
+    FIELD(c, OP4_7);
+    FIELD(c, OP5);
+    FIELD(c, OP5_2);
+    FIELD(c, OP5_3);
+    FIELD(c, OP5_4);
+    FIELD(c, OP5_5);
+    FIELD(c, OP5_6);
+    FIELD(c, OP5_7);
+    FIELD(c, RandomNRTavelbitar);
+    FIELD(c, tavla);
+    FIELD(c, tavelbitar);
+    FIELD(c, tavelbit1);
+    FIELD(c, tavelbit2);
+    FIELD(c, tavelbit3);
+    FIELD(c, tavelbit4);
+    FIELD(c, allaTavelbitarOnPlace);
+    FIELD(c, playerGetExtraDay);
+    FIELD(c, tavelBitPlace1);
+    FIELD(c, tavelBitPlace2);
+    FIELD(c, tavelBitPlace3);
+    FIELD(c, Teddy);
+    FIELD(c, TeddyPos);
+    FIELD(c, oriskaAppeard);
+    FIELD(c, oriskaMomAppeard);
+    FIELD(c, HexlaMessage);
+    FIELD(c, allTexts);
+    FIELD(c, bloodHanging);
+    FIELD(c, rats);
+    FIELD(c, AdsTimer);
+    FIELD(c, SquidSound);
+    METHOD(c, newDay);
+    METHOD(c, practiseAdTimer);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ void ClipHolder::play() {
     }
 }
 
-void ClipHolder::registerConfigurations(engine::Registry& r) {
+void ClipHolder::describe(engine::ClassInfo<ClipHolder>& family) {
     struct Config {
         const char* cls;
         const char* field;
@@ -37,8 +37,7 @@ void ClipHolder::registerConfigurations(engine::Registry& r) {
     };
     for (const Config& c : configs) {
         const Mode m = c.mode;
-        r.add<ClipHolder>(c.cls)
-            .configure([m](ClipHolder& h) { h.mode = m; })
+        family.configuration(c.cls, [m](ClipHolder& h) { h.mode = m; })
             .field(c.field, &ClipHolder::clip)
             .method(c.method, &ClipHolder::play);
     }

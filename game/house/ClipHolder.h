@@ -11,7 +11,8 @@
 #include "game/player/bridge.h"
 
 namespace engine {
-class Registry;
+template <class T>
+class ClassInfo;
 }
 
 namespace game {
@@ -24,7 +25,7 @@ public:
 
     void play();
 
-    static void registerConfigurations(engine::Registry& r);
+    static void describe(engine::ClassInfo<ClipHolder>& c);
 };
 
 }  // namespace game

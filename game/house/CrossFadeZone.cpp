@@ -40,27 +40,23 @@ void CrossFadeZone::onTriggerEnter(engine::Collider& other) {
     }
 }
 
-void CrossFadeZone::registerMembers(engine::Registry& r) {
-    r.add<CrossFadeZone>("fadeBGsounds")
-        .configure([](CrossFadeZone& z) { z.kind = Kind::fadeBGsounds; })
-        .field("Sound1", &CrossFadeZone::Sound1)
-        .field("Sound2", &CrossFadeZone::Sound2);
-    r.add<CrossFadeZone>("fadeBGsoundsBR")
-        .configure([](CrossFadeZone& z) { z.kind = Kind::fadeBGsoundsBR; })
-        .field("Sound1", &CrossFadeZone::Sound1)
-        .field("Sound2", &CrossFadeZone::Sound2)
-        .field("landSoundTrigger", &CrossFadeZone::landSoundTrigger);
-    r.add<CrossFadeZone>("stratFallTimer")
-        .configure([](CrossFadeZone& z) { z.kind = Kind::stratFallTimer; })
-        .field("player", &CrossFadeZone::player)
-        .field("Sound1", &CrossFadeZone::Sound1)
-        .field("Sound2", &CrossFadeZone::Sound2);
-    r.add<CrossFadeZone>("playerResetFloor")
-        .configure([](CrossFadeZone& z) { z.kind = Kind::playerResetFloor; })
-        .field("player", &CrossFadeZone::player)
-        .field("playerResetPos", &CrossFadeZone::playerResetPos)
-        .field("Sound1", &CrossFadeZone::Sound1)
-        .field("Sound2", &CrossFadeZone::Sound2);
+void CrossFadeZone::describe(engine::ClassInfo<CrossFadeZone>& family) {
+    auto& bg = family.configuration("fadeBGsounds", [](CrossFadeZone& z) { z.kind = Kind::fadeBGsounds; });
+    FIELD(bg, Sound1);
+    FIELD(bg, Sound2);
+    auto& br = family.configuration("fadeBGsoundsBR", [](CrossFadeZone& z) { z.kind = Kind::fadeBGsoundsBR; });
+    FIELD(br, Sound1);
+    FIELD(br, Sound2);
+    FIELD(br, landSoundTrigger);
+    auto& fall = family.configuration("stratFallTimer", [](CrossFadeZone& z) { z.kind = Kind::stratFallTimer; });
+    FIELD(fall, player);
+    FIELD(fall, Sound1);
+    FIELD(fall, Sound2);
+    auto& reset = family.configuration("playerResetFloor", [](CrossFadeZone& z) { z.kind = Kind::playerResetFloor; });
+    FIELD(reset, player);
+    FIELD(reset, playerResetPos);
+    FIELD(reset, Sound1);
+    FIELD(reset, Sound2);
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@
 #include "engine/core/transform.h"
 
 namespace engine {
-class Registry;
+template <class T>
+class ClassInfo;
 class Collider;
 }  // namespace engine
 
@@ -26,7 +27,7 @@ public:
 
     void onTriggerEnter(engine::Collider& other) override;
 
-    static void registerMembers(engine::Registry& r);
+    static void describe(engine::ClassInfo<CrossFadeZone>& c);
 
 private:
     void crossFade();

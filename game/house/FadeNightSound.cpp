@@ -30,15 +30,15 @@ void FadeNightSound::update(float dt) {
 void FadeNightSound::stopAudio() { io::audioStop(&gameObject()); }
 
 void FadeNightSound::describe(engine::ClassInfo<FadeNightSound>& c) {
-    c.field("nightSound", &FadeNightSound::nightSound)
-        .field("volume", &FadeNightSound::volume)
-        .field("fading", &FadeNightSound::fading)
-        .field("soundLow", &FadeNightSound::soundLow)
-        .field("soundHigh", &FadeNightSound::soundHigh)
-        .field("gameStart", &FadeNightSound::gameStart)
-        .method("fadeUp", &FadeNightSound::fadeUp)
-        .method("fadeDown", &FadeNightSound::fadeDown)
-        .method("stopAudio", &FadeNightSound::stopAudio);
+    FIELD(c, nightSound);
+    FIELD(c, volume);
+    FIELD(c, fading);
+    FIELD(c, soundLow);
+    FIELD(c, soundHigh);
+    FIELD(c, gameStart);
+    METHOD(c, fadeUp);
+    METHOD(c, fadeDown);
+    METHOD(c, stopAudio);
 }
 
 }  // namespace game

@@ -155,7 +155,7 @@ engine::Routine FallingProp::destroy() {
     world().destroy(&gameObject());
 }
 
-void FallingProp::registerMembers(engine::Registry& r) {
+void FallingProp::describe(engine::ClassInfo<FallingProp>& family) {
     struct Member {
         const char* name;
         Kind kind;
@@ -174,24 +174,27 @@ void FallingProp::registerMembers(engine::Registry& r) {
     };
     for (const Member& m : members) {
         Kind k = m.kind;
-        auto& c = r.add<FallingProp>(m.name);
-        c.configure([k](FallingProp& p) { p.kind = k; });
-        c.field("Hexla", &FallingProp::Hexla).field("spawnObject", &FallingProp::spawnObject);
+        auto& c = family.configuration(m.name, [k](FallingProp& p) { p.kind = k; });
+        FIELD(c, Hexla);
+        FIELD(c, spawnObject);
         if (k == Kind::noiceObjectFalls) {
-            c.method("destroy", &FallingProp::destroy);
+            METHOD(c, destroy);
             continue;
         }
-        c.field("ParentObject", &FallingProp::ParentObject);
-        if (k == Kind::objectsFallFloorTavla)
-            c.field("ObjectLjud", &FallingProp::ObjectLjudList)
-                .field("notMore", &FallingProp::notMore)
-                .method("nameIt", &FallingProp::nameIt);
-        else
-            c.field("ObjectLjud", &FallingProp::ObjectLjud);
-        if (guarded(k)) c.field("touchGround", &FallingProp::touchGround);
-        if (walkThrough(k))
-            c.field("haveMakedSound", &FallingProp::haveMakedSound).method("HaveMakedSound", &FallingProp::HaveMakedSound);
-        if (k == Kind::HandObjectFalls) c.field("objectResetPos", &FallingProp::objectResetPos);
+        FIELD(c, ParentObject);
+        if (k == Kind::objectsFallFloorTavla) {
+            c.field("ObjectLjud", &FallingProp::ObjectLjudList);
+            FIELD(c, notMore);
+            METHOD(c, nameIt);
+        } else {
+            FIELD(c, ObjectLjud);
+        }
+        if (guarded(k)) FIELD(c, touchGround);
+        if (walkThrough(k)) {
+            FIELD(c, haveMakedSound);
+            METHOD(c, HaveMakedSound);
+        }
+        if (k == Kind::HandObjectFalls) FIELD(c, objectResetPos);
     }
 }
 

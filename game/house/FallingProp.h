@@ -56,7 +56,7 @@ public:
     void nameIt();
 
     // Registers each member under its own class name.
-    static void registerMembers(engine::Registry& r);
+    static void describe(engine::ClassInfo<FallingProp>& c);
 
 private:
     void settle();

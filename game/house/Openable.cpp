@@ -348,11 +348,10 @@ void Openable::onTriggerEnter(engine::Collider& other) {
         physics->ignoreCollision(door, theirs, true);
 }
 
-void Openable::registerMembers(engine::Registry& r) {
+void Openable::describe(engine::ClassInfo<Openable>& family) {
     for (const M& m : kMembers) {
         const M* member = &m;
-        auto& c = r.add<Openable>(m.name);
-        c.configure([member](Openable& o) { o.member_ = member; });
+        auto& c = family.configuration(m.name, [member](Openable& o) { o.member_ = member; });
         using O = Openable;
         c.field("DoorOpen", &O::DoorOpen);
         switch (m.fields) {

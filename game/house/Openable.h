@@ -22,6 +22,8 @@ namespace engine {
 class Collider;
 class NavMeshObstacle;
 class Registry;
+template <class T>
+class ClassInfo;
 }  // namespace engine
 
 namespace game {
@@ -60,7 +62,7 @@ public:
     // The tag the member rests in when shut and not locked.
     const char* closedTag() const;
 
-    static void registerMembers(engine::Registry& r);
+    static void describe(engine::ClassInfo<Openable>& family);
 
 private:
     void doorPass();

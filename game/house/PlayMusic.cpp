@@ -12,12 +12,12 @@ void PlayMusic::fadeUp() { fader::move(gameObject(), 0.2f, world().time().deltaT
 void PlayMusic::stopAudio() { io::audioStop(&gameObject()); }
 
 void PlayMusic::describe(engine::ClassInfo<PlayMusic>& c) {
-    c.field("screenSound", &PlayMusic::screenSound)
-        .field("volume", &PlayMusic::volume)
-        .field("fading", &PlayMusic::fading)
-        .method("fadeDown", &PlayMusic::fadeDown)
-        .method("fadeUp", &PlayMusic::fadeUp)
-        .method("stopAudio", &PlayMusic::stopAudio);
+    FIELD(c, screenSound);
+    FIELD(c, volume);
+    FIELD(c, fading);
+    METHOD(c, fadeDown);
+    METHOD(c, fadeUp);
+    METHOD(c, stopAudio);
 }
 
 }  // namespace game

@@ -10,7 +10,8 @@ void StopAllSound::stopSounds() { io::audioPauseAll(world(), true); }
 void StopAllSound::startSounds() { io::audioPauseAll(world(), false); }
 
 void StopAllSound::describe(engine::ClassInfo<StopAllSound>& c) {
-    c.method("stopSounds", &StopAllSound::stopSounds).method("startSounds", &StopAllSound::startSounds);
+    METHOD(c, stopSounds);
+    METHOD(c, startSounds);
 }
 
 }  // namespace game

@@ -10,20 +10,9 @@ void TouchSound::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag(touchTag)) bridge::audioPlayOneShot(&gameObject(), clip);
 }
 
-void TouchSound::registerConfigurations(engine::Registry& r) {
-    struct Config {
-        const char* cls;
-        const char* field;
-        const char* tag;
-    };
-    static constexpr Config configs[] = {
-        {"onlySound", "ObjectLjud", "golv"},
-        {"boxFall", "boxLjud", "Terrain"},
-    };
-    for (const Config& c : configs) {
-        std::string tag = c.tag;
-        r.add<TouchSound>(c.cls).configure([tag](TouchSound& s) { s.touchTag = tag; }).field(c.field, &TouchSound::clip);
-    }
+void TouchSound::describe(engine::ClassInfo<TouchSound>& c) {
+    c.configuration("onlySound", [](TouchSound& s) { s.touchTag = "golv"; }).field("ObjectLjud", &TouchSound::clip);
+    c.configuration("boxFall", [](TouchSound& s) { s.touchTag = "Terrain"; }).field("boxLjud", &TouchSound::clip);
 }
 
 }  // namespace game

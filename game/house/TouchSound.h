@@ -11,7 +11,8 @@
 #include "game/player/bridge.h"
 
 namespace engine {
-class Registry;
+template <class T>
+class ClassInfo;
 }
 
 namespace game {
@@ -23,7 +24,7 @@ public:
 
     void onTriggerEnter(engine::Collider& other) override;
 
-    static void registerConfigurations(engine::Registry& r);
+    static void describe(engine::ClassInfo<TouchSound>& c);
 };
 
 }  // namespace game

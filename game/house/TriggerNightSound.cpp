@@ -18,13 +18,9 @@ void TriggerNightSound::onTriggerEnter(engine::Collider& other) {
         night->fadeDown();
 }
 
-void TriggerNightSound::registerMembers(engine::Registry& r) {
-    r.add<TriggerNightSound>("TriggerNightSoundHigh")
-        .configure([](TriggerNightSound& t) { t.high = true; })
-        .field("nightSoundHolder", &TriggerNightSound::nightSoundHolder);
-    r.add<TriggerNightSound>("TriggerNightSoundLow")
-        .configure([](TriggerNightSound& t) { t.high = false; })
-        .field("nightSoundHolder", &TriggerNightSound::nightSoundHolder);
+void TriggerNightSound::describe(engine::ClassInfo<TriggerNightSound>& family) {
+    FIELD(family.configuration("TriggerNightSoundHigh", [](TriggerNightSound& t) { t.high = true; }), nightSoundHolder);
+    FIELD(family.configuration("TriggerNightSoundLow", [](TriggerNightSound& t) { t.high = false; }), nightSoundHolder);
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 #include "engine/core/handle.h"
 
 namespace engine {
-class Registry;
+template <class T>
+class ClassInfo;
 class Collider;
 }  // namespace engine
 
@@ -20,7 +21,7 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 
     // "TriggerNightSoundHigh" and "TriggerNightSoundLow".
-    static void registerMembers(engine::Registry& r);
+    static void describe(engine::ClassInfo<TriggerNightSound>& c);
 };
 
 }  // namespace game

@@ -11,8 +11,6 @@ void activatePlaskTrigger::onTriggerEnter(engine::Collider& other) {
     if (engine::GameObject* zone = plaskTrigger.get()) zone->setActive(true);
 }
 
-void activatePlaskTrigger::describe(engine::ClassInfo<activatePlaskTrigger>& c) {
-    c.field("plaskTrigger", &activatePlaskTrigger::plaskTrigger);
-}
+void activatePlaskTrigger::describe(engine::ClassInfo<activatePlaskTrigger>& c) { FIELD(c, plaskTrigger); }
 
 }  // namespace game

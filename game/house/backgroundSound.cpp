@@ -24,10 +24,10 @@ void backgroundSound::update(float dt) {
 void backgroundSound::buttonClick() { io::audioPlayOneShot(&gameObject(), knappLjud); }
 
 void backgroundSound::describe(engine::ClassInfo<backgroundSound>& c) {
-    c.field("fadeUp", &backgroundSound::fadeUp)
-        .field("fadeDown", &backgroundSound::fadeDown)
-        .field("knappLjud", &backgroundSound::knappLjud)
-        .method("buttonClick", &backgroundSound::buttonClick);
+    FIELD(c, fadeUp);
+    FIELD(c, fadeDown);
+    FIELD(c, knappLjud);
+    METHOD(c, buttonClick);
 }
 
 }  // namespace game

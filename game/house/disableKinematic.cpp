@@ -14,7 +14,8 @@ void disableKinematic::onTriggerEnter(engine::Collider& other) {
 }
 
 void disableKinematic::describe(engine::ClassInfo<disableKinematic>& c) {
-    c.field("sound", &disableKinematic::sound).field("done", &disableKinematic::done);
+    FIELD(c, sound);
+    FIELD(c, done);
 }
 
 }  // namespace game

@@ -29,14 +29,14 @@ void fadeMusic::update(float dt) {
 }
 
 void fadeMusic::describe(engine::ClassInfo<fadeMusic>& c) {
-    c.field("Music", &fadeMusic::Music)
-        .field("BookMusic", &fadeMusic::BookMusic)
-        .field("volume", &fadeMusic::volume)
-        .field("fading", &fadeMusic::fading)
-        .field("playMusic", &fadeMusic::playMusic)
-        .field("musicOn", &fadeMusic::musicOn)
-        .field("momHunting", &fadeMusic::momHunting)
-        .field("stopFade", &fadeMusic::stopFade);
+    FIELD(c, Music);
+    FIELD(c, BookMusic);
+    FIELD(c, volume);
+    FIELD(c, fading);
+    FIELD(c, playMusic);
+    FIELD(c, musicOn);
+    FIELD(c, momHunting);
+    FIELD(c, stopFade);
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ void fadecrickers::update(float dt) {
 }
 
 void fadecrickers::describe(engine::ClassInfo<fadecrickers>& c) {
-    c.field("volume", &fadecrickers::volume).field("startFade", &fadecrickers::startFade);
+    FIELD(c, volume);
+    FIELD(c, startFade);
 }
 
 }  // namespace game

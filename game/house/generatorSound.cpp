@@ -17,10 +17,10 @@ engine::Routine generatorSound::genTimer() {
 void generatorSound::runGen() { bridge::audioPlay(&gameObject()); }
 
 void generatorSound::describe(engine::ClassInfo<generatorSound>& c) {
-    c.field("generatorStart", &generatorSound::generatorStart)
-        .field("generatorRun", &generatorSound::generatorRun)
-        .method("startGen", &generatorSound::startGen)
-        .method("runGen", &generatorSound::runGen);
+    FIELD(c, generatorStart);
+    FIELD(c, generatorRun);
+    METHOD(c, startGen);
+    METHOD(c, runGen);
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ engine::Routine plaskLjudTrigger::ljudlength() {
 }
 
 void plaskLjudTrigger::describe(engine::ClassInfo<plaskLjudTrigger>& c) {
-    c.field("ljudSpelats", &plaskLjudTrigger::ljudSpelats).field("plaskljud", &plaskLjudTrigger::plaskljud);
+    FIELD(c, ljudSpelats);
+    FIELD(c, plaskljud);
 }
 
 }  // namespace game

@@ -23,11 +23,11 @@ void playerFallingSound::update(float dt) {
 }
 
 void playerFallingSound::describe(engine::ClassInfo<playerFallingSound>& c) {
-    c.field("fallWindSound", &playerFallingSound::fallWindSound)
-        .field("soundPlaying", &playerFallingSound::soundPlaying)
-        .field("fadingSound", &playerFallingSound::fadingSound)
-        .method("playerFalling", &playerFallingSound::playerFalling)
-        .method("playerFallingNot", &playerFallingSound::playerFallingNot);
+    FIELD(c, fallWindSound);
+    FIELD(c, soundPlaying);
+    FIELD(c, fadingSound);
+    METHOD(c, playerFalling);
+    METHOD(c, playerFallingNot);
 }
 
 }  // namespace game

@@ -28,31 +28,31 @@
 namespace game::house {
 
 void registerClasses(engine::Registry& r) {
-    soundEffects::describe(r.add<soundEffects>("soundEffects"));
-    soundEffects2::describe(r.add<soundEffects2>("soundEffects2"));
-    ClipHolder::registerConfigurations(r);
-    playerFallingSound::describe(r.add<playerFallingSound>("playerFallingSound"));
-    generatorSound::describe(r.add<generatorSound>("generatorSound"));
-    plaskLjudTrigger::describe(r.add<plaskLjudTrigger>("plaskLjudTrigger"));
-    activatePlaskTrigger::describe(r.add<activatePlaskTrigger>("activatePlaskTrigger"));
-    TouchSound::registerConfigurations(r);
-    disableKinematic::describe(r.add<disableKinematic>("disableKinematic"));
-    openDoors::describe(r.add<openDoors>("openDoors"));
-    pressOpenDoor::describe(r.add<pressOpenDoor>("pressOpenDoor"));
-    SeeDooropener::describe(r.add<SeeDooropener>("SeeDooropener"));
-    seeDoors::describe(r.add<seeDoors>("seeDoors"));
-    Openable::registerMembers(r);
-    OpenCloseDoorV::describe(r.add<OpenCloseDoorV>("OpenCloseDoorV"));
-    lockerdoorscript::describe(r.add<lockerdoorscript>("lockerdoorscript"));
-    OpenMetalBox::describe(r.add<OpenMetalBox>("OpenMetalBox"));
-    furnitureControlls::describe(r.add<furnitureControlls>("furnitureControlls"));
+    r.add<soundEffects>();
+    r.add<soundEffects2>();
+    r.add<ClipHolder>();
+    r.add<playerFallingSound>();
+    r.add<generatorSound>();
+    r.add<plaskLjudTrigger>();
+    r.add<activatePlaskTrigger>();
+    r.add<TouchSound>();
+    r.add<disableKinematic>();
+    r.add<openDoors>();
+    r.add<pressOpenDoor>();
+    r.add<SeeDooropener>();
+    r.add<seeDoors>();
+    r.add<Openable>();
+    r.add<OpenCloseDoorV>();
+    r.add<lockerdoorscript>();
+    r.add<OpenMetalBox>();
+    r.add<furnitureControlls>();
     registerSceneHelpers(r);
     // Declared for the interaction ray; their behaviour comes with their own parts of the house.
-    CheckExitDoor::describe(r.add<CheckExitDoor>("CheckExitDoor"));
-    giljotinTrigger::describe(r.add<giljotinTrigger>("giljotinTrigger"));
-    prisonDoorOpenClose::describe(r.add<prisonDoorOpenClose>("prisonDoorOpenClose"));
-    skruvplatta::describe(r.add<skruvplatta>("skruvplatta"));
-    skruvplattaOutside::describe(r.add<skruvplattaOutside>("skruvplattaOutside"));
+    r.add<CheckExitDoor>();
+    r.add<giljotinTrigger>();
+    r.add<prisonDoorOpenClose>();
+    r.add<skruvplatta>();
+    r.add<skruvplattaOutside>();
 }
 
 }  // namespace game::house

@@ -16,17 +16,17 @@
 namespace game::house {
 
 void registerHouseNoise(engine::Registry& r) {
-    FallingProp::registerMembers(r);
-    backgroundSound::describe(r.add<backgroundSound>("backgroundSound"));
-    CrossFadeZone::registerMembers(r);
-    FadeNightSound::describe(r.add<FadeNightSound>("FadeNightSound"));
-    TriggerNightSound::registerMembers(r);
-    fadecrickers::describe(r.add<fadecrickers>("fadecrickers"));
-    triggerForestSound::describe(r.add<triggerForestSound>("triggerForestSound"));
-    fadeMusic::describe(r.add<fadeMusic>("fadeMusic"));
-    PlayMusic::describe(r.add<PlayMusic>("PlayMusic"));
-    stopMusik::describe(r.add<stopMusik>("stopMusik"));
-    StopAllSound::describe(r.add<StopAllSound>("StopAllSound"));
+    r.add<FallingProp>();
+    r.add<backgroundSound>();
+    r.add<CrossFadeZone>();
+    r.add<FadeNightSound>();
+    r.add<TriggerNightSound>();
+    r.add<fadecrickers>();
+    r.add<triggerForestSound>();
+    r.add<fadeMusic>();
+    r.add<PlayMusic>();
+    r.add<stopMusik>();
+    r.add<StopAllSound>();
 }
 
 }  // namespace game::house

@@ -63,10 +63,8 @@ void CombineMesh::start() {
     self.setActive(true);
 }
 
-void CombineMesh::registerConfigurations(engine::Registry& r) {
-    r.add<CombineMesh>("CombineMesh").configure([](CombineMesh& c) { c.addCollider = true; });
-    r.add<CombineMesh>("CombineMesh2").configure([](CombineMesh& c) { c.addCollider = false; });
-}
+void CombineMesh::describe(engine::ClassInfo<CombineMesh>&) {}
+void CombineMesh2::describe(engine::ClassInfo<CombineMesh2>&) {}
 
 void destroyInSeconds::start() { startRoutine(destroyLater()); }
 
@@ -140,15 +138,16 @@ void ReferenceSampleTansform::describe(engine::ClassInfo<ReferenceSampleTansform
 }
 
 void registerSceneHelpers(engine::Registry& r) {
-    CombineMesh::registerConfigurations(r);
-    destroyInSeconds::describe(r.add<destroyInSeconds>("destroyInSeconds"));
-    handObjectMoves::describe(r.add<handObjectMoves>("handObjectMoves"));
-    WaterMovement::describe(r.add<WaterMovement>("WaterMovement"));
-    particleCollider::describe(r.add<particleCollider>("particleCollider"));
-    turnOffFog::describe(r.add<turnOffFog>("turnOffFog"));
-    ReferenceSampleComponent1::describe(r.add<ReferenceSampleComponent1>("ReferenceSampleComponent1"));
-    ReferenceSampleComponent2::describe(r.add<ReferenceSampleComponent2>("ReferenceSampleComponent2"));
-    ReferenceSampleTansform::describe(r.add<ReferenceSampleTansform>("ReferenceSampleTansform"));
+    r.add<CombineMesh>();
+    r.add<CombineMesh2>();
+    r.add<destroyInSeconds>();
+    r.add<handObjectMoves>();
+    r.add<WaterMovement>();
+    r.add<particleCollider>();
+    r.add<turnOffFog>();
+    r.add<ReferenceSampleComponent1>();
+    r.add<ReferenceSampleComponent2>();
+    r.add<ReferenceSampleTansform>();
 }
 
 }  // namespace game

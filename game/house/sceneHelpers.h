@@ -29,7 +29,13 @@ public:
 
     void start() override;
 
-    static void registerConfigurations(engine::Registry& r);
+    static void describe(engine::ClassInfo<CombineMesh>& c);
+};
+
+class CombineMesh2 : public CombineMesh {
+public:
+    CombineMesh2() { addCollider = false; }
+    static void describe(engine::ClassInfo<CombineMesh2>& c);
 };
 
 // Destroys its object 1.3 s after it starts.

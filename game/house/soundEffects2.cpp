@@ -13,12 +13,12 @@ void soundEffects2::setAndPlay(const SoundClip& clip) {
 }
 
 void soundEffects2::describe(engine::ClassInfo<soundEffects2>& c) {
-    c.field("sword", &soundEffects2::sword)
-        .field("pain", &soundEffects2::pain)
-        .field("die", &soundEffects2::die)
-        .method("swordSwing", &soundEffects2::swordSwing)
-        .method("oriskaPain", &soundEffects2::oriskaPain)
-        .method("oriskaDie", &soundEffects2::oriskaDie);
+    FIELD(c, sword);
+    FIELD(c, pain);
+    FIELD(c, die);
+    METHOD(c, swordSwing);
+    METHOD(c, oriskaPain);
+    METHOD(c, oriskaDie);
 }
 
 }  // namespace game

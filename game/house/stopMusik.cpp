@@ -26,9 +26,9 @@ void stopMusik::turnOn() {
 }
 
 void stopMusik::describe(engine::ClassInfo<stopMusik>& c) {
-    c.field("musicOnOff", &stopMusik::musicOnOff)
-        .method("turnOff", &stopMusik::turnOff)
-        .method("turnOn", &stopMusik::turnOn);
+    FIELD(c, musicOnOff);
+    METHOD(c, turnOff);
+    METHOD(c, turnOn);
 }
 
 }  // namespace game

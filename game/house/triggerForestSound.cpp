@@ -17,8 +17,6 @@ engine::Routine triggerForestSound::soundTimer() {
     if (engine::GameObject* s = soundHolder.get()) s->setActive(false);
 }
 
-void triggerForestSound::describe(engine::ClassInfo<triggerForestSound>& c) {
-    c.field("soundHolder", &triggerForestSound::soundHolder);
-}
+void triggerForestSound::describe(engine::ClassInfo<triggerForestSound>& c) { FIELD(c, soundHolder); }
 
 }  // namespace game

@@ -14,7 +14,7 @@ void RandomPlace::start() {
     if (engine::GameObject* chosen = all[number - 1]->get()) chosen->setActive(true);
 }
 
-void RandomPlace::registerConfigurations(engine::Registry& r) {
+void RandomPlace::describe(engine::ClassInfo<RandomPlace>& family) {
     struct Config {
         const char* name;
         const char* field;
@@ -26,8 +26,7 @@ void RandomPlace::registerConfigurations(engine::Registry& r) {
                                                              &RandomPlace::place3, &RandomPlace::place4};
     for (const Config& cfg : configs) {
         int n = cfg.places;
-        auto& c = r.add<RandomPlace>(cfg.name);
-        c.configure([n](RandomPlace& p) { p.places = n; });
+        auto& c = family.configuration(cfg.name, [n](RandomPlace& p) { p.places = n; });
         for (int i = 0; i < n; ++i) c.field(cfg.field + std::to_string(i + 1), slots[i]);
         c.field("number", &RandomPlace::number);
     }

@@ -27,7 +27,7 @@ public:
 
     void start() override;
 
-    static void registerConfigurations(engine::Registry& r);
+    static void describe(engine::ClassInfo<RandomPlace>& family);
 };
 
 class OrbGizmo : public engine::Component {

@@ -15,21 +15,21 @@
 namespace game::items {
 
 void registerClasses(engine::Registry& r) {
-    PickUp::describe(r.add<PickUp>("PickUp"));
-    InventoryController::describe(r.add<InventoryController>("InventoryController"));
-    SeeObjects::describe(r.add<SeeObjects>("SeeObjects"));
-    dropObjects::describe(r.add<dropObjects>("dropObjects"));
-    placePlanka::describe(r.add<placePlanka>("placePlanka"));
-    placePlankaHole::describe(r.add<placePlankaHole>("placePlankaHole"));
-    plankaHitSpot::describe(r.add<plankaHitSpot>("plankaHitSpot"));
-    tavelbitTrigger::describe(r.add<tavelbitTrigger>("tavelbitTrigger"));
-    sprintScript::describe(r.add<sprintScript>("sprintScript"));
-    haveObjects::describe(r.add<haveObjects>("haveObjects"));
-    CountKeys::describe(r.add<CountKeys>("CountKeys"));
-    CountBooks::describe(r.add<CountBooks>("CountBooks"));
-    RandomPlace::registerConfigurations(r);
-    OrbGizmo::describe(r.add<OrbGizmo>("OrbGizmo"));
-    sprayPepper::describe(r.add<sprayPepper>("sprayPepper"));
+    r.add<PickUp>();
+    r.add<InventoryController>();
+    r.add<SeeObjects>();
+    r.add<dropObjects>();
+    r.add<placePlanka>();
+    r.add<placePlankaHole>();
+    r.add<plankaHitSpot>();
+    r.add<tavelbitTrigger>();
+    r.add<sprintScript>();
+    r.add<haveObjects>();
+    r.add<CountKeys>();
+    r.add<CountBooks>();
+    r.add<RandomPlace>();
+    r.add<OrbGizmo>();
+    r.add<sprayPepper>();
 }
 
 }  // namespace game::items

@@ -160,35 +160,35 @@ void FPSControllerNEW::OnEndGame() {
 }
 
 void FPSControllerNEW::describe(engine::ClassInfo<FPSControllerNEW>& c) {
-    c.field("moveTouchPad", &FPSControllerNEW::moveTouchPad)
-        .field("rotateTouchPad", &FPSControllerNEW::rotateTouchPad)
-        .field("cameraPivot", &FPSControllerNEW::cameraPivot)
-        .field("forwardSpeed", &FPSControllerNEW::forwardSpeed)
-        .field("backwardSpeed", &FPSControllerNEW::backwardSpeed)
-        .field("sidestepSpeed", &FPSControllerNEW::sidestepSpeed)
-        .field("jumpSpeed", &FPSControllerNEW::jumpSpeed)
-        .field("inAirMultiplier", &FPSControllerNEW::inAirMultiplier)
-        .field("rotationSpeed", &FPSControllerNEW::rotationSpeed)
-        .field("tiltPositiveYAxis", &FPSControllerNEW::tiltPositiveYAxis)
-        .field("tiltNegativeYAxis", &FPSControllerNEW::tiltNegativeYAxis)
-        .field("tiltXAxisMinimum", &FPSControllerNEW::tiltXAxisMinimum)
-        .field("rotateControll", &FPSControllerNEW::rotateControll)
-        .field("footstepScriptHolder", &FPSControllerNEW::footstepScriptHolder)
-        .field("headBobAnimHolder", &FPSControllerNEW::headBobAnimHolder)
-        .field("day2", &FPSControllerNEW::day2)
-        .field("day3", &FPSControllerNEW::day3)
-        .field("playerCrouch", &FPSControllerNEW::playerCrouch)
-        .field("PlayerIsGrounded", &FPSControllerNEW::PlayerIsGrounded)
-        .field("fallTimerStarted", &FPSControllerNEW::fallTimerStarted)
-        .field("timeInAir", &FPSControllerNEW::timeInAir)
-        .field("soundHolder", &FPSControllerNEW::soundHolder)
-        .field("FallsoundHolder", &FPSControllerNEW::FallsoundHolder)
-        .field("hexla", &FPSControllerNEW::hexla)
-        .field("Player", &FPSControllerNEW::Player)
-        .field("checkGround", &FPSControllerNEW::checkGround)
-        .field("startingPitch", &FPSControllerNEW::startingPitch)
-        .field("audio", &FPSControllerNEW::audio)
-        .method("OnEndGame", &FPSControllerNEW::OnEndGame);
+    FIELD(c, moveTouchPad);
+    FIELD(c, rotateTouchPad);
+    FIELD(c, cameraPivot);
+    FIELD(c, forwardSpeed);
+    FIELD(c, backwardSpeed);
+    FIELD(c, sidestepSpeed);
+    FIELD(c, jumpSpeed);
+    FIELD(c, inAirMultiplier);
+    FIELD(c, rotationSpeed);
+    FIELD(c, tiltPositiveYAxis);
+    FIELD(c, tiltNegativeYAxis);
+    FIELD(c, tiltXAxisMinimum);
+    FIELD(c, rotateControll);
+    FIELD(c, footstepScriptHolder);
+    FIELD(c, headBobAnimHolder);
+    FIELD(c, day2);
+    FIELD(c, day3);
+    FIELD(c, playerCrouch);
+    FIELD(c, PlayerIsGrounded);
+    FIELD(c, fallTimerStarted);
+    FIELD(c, timeInAir);
+    FIELD(c, soundHolder);
+    FIELD(c, FallsoundHolder);
+    FIELD(c, hexla);
+    FIELD(c, Player);
+    FIELD(c, checkGround);
+    FIELD(c, startingPitch);
+    FIELD(c, audio);
+    METHOD(c, OnEndGame);
 }
 
 }  // namespace game

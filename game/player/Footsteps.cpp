@@ -43,19 +43,19 @@ void Footsteps::step() {
 }
 
 void Footsteps::describe(engine::ClassInfo<Footsteps>& c) {
-    c.field("footstepConcrete", &Footsteps::footstepConcrete)
-        .field("footstepConcreteSticky", &Footsteps::footstepConcreteSticky)
-        .field("footstepGrus", &Footsteps::footstepGrus)
-        .field("footstepWater", &Footsteps::footstepWater)
-        .field("isWalking", &Footsteps::isWalking)
-        .field("walkGrus", &Footsteps::walkGrus)
-        .field("walkWater", &Footsteps::walkWater)
-        .field("headBob", &Footsteps::headBob)
-        .field("day2", &Footsteps::day2)
-        .field("day3", &Footsteps::day3)
-        .method("walk", &Footsteps::walk)
-        .method("stopwalk", &Footsteps::stopwalk)
-        .method("step", &Footsteps::step);
+    FIELD(c, footstepConcrete);
+    FIELD(c, footstepConcreteSticky);
+    FIELD(c, footstepGrus);
+    FIELD(c, footstepWater);
+    FIELD(c, isWalking);
+    FIELD(c, walkGrus);
+    FIELD(c, walkWater);
+    FIELD(c, headBob);
+    FIELD(c, day2);
+    FIELD(c, day3);
+    METHOD(c, walk);
+    METHOD(c, stopwalk);
+    METHOD(c, step);
 }
 
 }  // namespace game

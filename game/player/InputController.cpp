@@ -22,8 +22,6 @@ void InputController::update(float) {
         f->stopwalk();
 }
 
-void InputController::describe(engine::ClassInfo<InputController>& c) {
-    c.field("footstepScriptHolder", &InputController::footstepScriptHolder);
-}
+void InputController::describe(engine::ClassInfo<InputController>& c) { FIELD(c, footstepScriptHolder); }
 
 }  // namespace game

@@ -135,20 +135,20 @@ void Joystick::callFootsteps(bool walk) {
 }
 
 void Joystick::describe(engine::ClassInfo<Joystick>& c) {
-    c.field("touchPad", &Joystick::touchPad)
-        .field("touchZone", &Joystick::touchZone)
-        .field("deadZone", &Joystick::deadZone)
-        .field("normalize", &Joystick::normalize)
-        .field("position", &Joystick::position)
-        .field("tapCount", &Joystick::tapCount)
-        .field("havestopped", &Joystick::havestopped)
-        .field("joystickRing", &Joystick::joystickRing)
-        .field("footstepScriptHolder", &Joystick::footstepScriptHolder)
-        .field("JoystickBase", &Joystick::JoystickBase)
-        .field("joystickCircle", &Joystick::joystickCircle)
-        .method("LatchedFinger", &Joystick::LatchedFinger)
-        .method("ResetJoystick", &Joystick::ResetJoystick)
-        .method("Disable", &Joystick::Disable);
+    FIELD(c, touchPad);
+    FIELD(c, touchZone);
+    FIELD(c, deadZone);
+    FIELD(c, normalize);
+    FIELD(c, position);
+    FIELD(c, tapCount);
+    FIELD(c, havestopped);
+    FIELD(c, joystickRing);
+    FIELD(c, footstepScriptHolder);
+    FIELD(c, JoystickBase);
+    FIELD(c, joystickCircle);
+    METHOD(c, LatchedFinger);
+    METHOD(c, ResetJoystick);
+    METHOD(c, Disable);
 }
 
 }  // namespace game

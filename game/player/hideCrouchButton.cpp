@@ -16,8 +16,6 @@ void hideCrouchButton::onTriggerExit(engine::Collider& other) {
     if (engine::GameObject* b = crouchButton.get()) b->setActive(true);
 }
 
-void hideCrouchButton::describe(engine::ClassInfo<hideCrouchButton>& c) {
-    c.field("crouchButton", &hideCrouchButton::crouchButton);
-}
+void hideCrouchButton::describe(engine::ClassInfo<hideCrouchButton>& c) { FIELD(c, crouchButton); }
 
 }  // namespace game

@@ -40,18 +40,18 @@ void playerCrawl::applyPosture(bool crouch) {
 }
 
 void playerCrawl::describe(engine::ClassInfo<playerCrawl>& c) {
-    c.field("player", &playerCrawl::player)
-        .field("playerHead", &playerCrawl::playerHead)
-        .field("hexlaParent", &playerCrawl::hexlaParent)
-        .field("hexla", &playerCrawl::hexla)
-        .field("soundHolder", &playerCrawl::soundHolder)
-        .field("PlayerHukarSig", &playerCrawl::PlayerHukarSig)
-        .field("standTexture", &playerCrawl::standTexture)
-        .field("crouchTexture", &playerCrawl::crouchTexture)
-        .field("button", &playerCrawl::button)
-        .field("btn1", &playerCrawl::btn1)
-        .method("OnButtonClick", &playerCrawl::OnButtonClick)
-        .method("standUp", &playerCrawl::standUp);
+    FIELD(c, player);
+    FIELD(c, playerHead);
+    FIELD(c, hexlaParent);
+    FIELD(c, hexla);
+    FIELD(c, soundHolder);
+    FIELD(c, PlayerHukarSig);
+    FIELD(c, standTexture);
+    FIELD(c, crouchTexture);
+    FIELD(c, button);
+    FIELD(c, btn1);
+    METHOD(c, OnButtonClick);
+    METHOD(c, standUp);
 }
 
 }  // namespace game

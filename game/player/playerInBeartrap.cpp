@@ -72,22 +72,21 @@ void playerInBeartrap::update(float) {
 }
 
 void playerInBeartrap::describe(engine::ClassInfo<playerInBeartrap>& c) {
-    using P = playerInBeartrap;
-    c.field("bloodScreen", &P::bloodScreen)
-        .field("bloodScreenHit", &P::bloodScreenHit)
-        .field("bloodScreenBiten", &P::bloodScreenBiten)
-        .field("bloodScreenTexture", &P::bloodScreenTexture)
-        .field("bloodScreenHitTexture", &P::bloodScreenHitTexture)
-        .field("bloodScreenBitenTexture", &P::bloodScreenBitenTexture)
-        .field("bloodON", &P::bloodON)
-        .field("bloodHitON", &P::bloodHitON)
-        .field("bloodBitenON", &P::bloodBitenON)
-        .method("playerStuck", &P::playerStuck)
-        .method("playerHit", &P::playerHit)
-        .method("playerBiten", &P::playerBiten)
-        .method("stuckTimer", &P::stuckTimer)
-        .method("hitTimer", &P::hitTimer)
-        .method("bitenTimer", &P::bitenTimer);
+    FIELD(c, bloodScreen);
+    FIELD(c, bloodScreenHit);
+    FIELD(c, bloodScreenBiten);
+    FIELD(c, bloodScreenTexture);
+    FIELD(c, bloodScreenHitTexture);
+    FIELD(c, bloodScreenBitenTexture);
+    FIELD(c, bloodON);
+    FIELD(c, bloodHitON);
+    FIELD(c, bloodBitenON);
+    METHOD(c, playerStuck);
+    METHOD(c, playerHit);
+    METHOD(c, playerBiten);
+    METHOD(c, stuckTimer);
+    METHOD(c, hitTimer);
+    METHOD(c, bitenTimer);
 }
 
 }  // namespace game

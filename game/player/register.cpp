@@ -12,13 +12,13 @@
 namespace game::player {
 
 void registerClasses(engine::Registry& r) {
-    FPSControllerNEW::describe(r.add<FPSControllerNEW>("FPSControllerNEW"));
-    Joystick::describe(r.add<Joystick>("Joystick"));
-    Footsteps::describe(r.add<Footsteps>("Footsteps"));
-    InputController::describe(r.add<InputController>("InputController"));
-    playerCrawl::describe(r.add<playerCrawl>("playerCrawl"));
-    hideCrouchButton::describe(r.add<hideCrouchButton>("hideCrouchButton"));
-    playerInBeartrap::describe(r.add<playerInBeartrap>("playerInBeartrap"));
+    r.add<FPSControllerNEW>();
+    r.add<Joystick>();
+    r.add<Footsteps>();
+    r.add<InputController>();
+    r.add<playerCrawl>();
+    r.add<hideCrouchButton>();
+    r.add<playerInBeartrap>();
 }
 
 }  // namespace game::player

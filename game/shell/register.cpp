@@ -5,6 +5,6 @@
 
 namespace game::shell {
 
-void registerClasses(engine::Registry& r) { TextInactivate::describe(r.add<TextInactivate>("TextInactivate")); }
+void registerClasses(engine::Registry& r) { r.add<TextInactivate>(); }
 
 }  // namespace game::shell

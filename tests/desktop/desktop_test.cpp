@@ -28,10 +28,10 @@ bool haveFrontEnd() {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
     std::string cmd = std::string(FIVEDAYS_BIN) + " --help";
     FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
+    std::array<char, 8192> buf{};
     size_t n = p ? fread(buf.data(), 1, buf.size() - 1, p) : 0;
     if (p) pclose(p);
-    return std::string(buf.data(), n).find("front-end") != std::string::npos;
+    return std::string(buf.data(), n).find("--screenshot") != std::string::npos;
 }
 
 // A small world: a floor running into fog, a near block, a far block, a HUD stick and a button.
@@ -112,8 +112,8 @@ TEST(Desktop, AClickAtAButtonFiresItsClick) {
 {"time": 0.5, "action": "touch_up", "x": 600, "y": 300}
 )";
     auto trace = s.dir / "trace.jsonl";
-    Result r = run("--scene Stage --screenshot " + (s.dir / "x.png").string() + " --frames 60 --input " + input.string() +
-                   " --trace " + trace.string() + " " + s.args());
+    Result r = run("--scene Stage --screenshot " + (s.dir / "x.png").string() + " --frames 60 --input " +
+                   input.string() + " --trace " + trace.string() + " " + s.args());
     ASSERT_EQ(r.code, 0) << r.output;
     int clicks = 0;
     std::ifstream in(trace);
@@ -159,7 +159,37 @@ TEST(Desktop, AHeldKeyMovesThePlayer) {
 
 TEST(Desktop, BadArgumentsAreNamed) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
-    Result r = run("--frames zero");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.output.find("--frames needs a whole number"), std::string::npos) << r.output;
+    Stage s;
+    // The run switches mean what they mean to `fivedays sim`, and are refused alike.
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"--frames zero", "--frames needs a whole number"},
+        {"--size big", "--size needs WIDTHxHEIGHT"},
+        {"--seed many", "--seed needs a whole number"},
+        {"--scene Stage --enable Nowhere --frames 1 " + s.args(), "--enable Nowhere: no object at that path"},
+        {"--scene Stage --disable Cam.NoSuch --frames 1 " + s.args(), "--disable Cam.NoSuch: no component \"NoSuch\""},
+    };
+    for (const auto& c : cases) {
+        Result r = run(c.args);
+        EXPECT_EQ(r.code, 2) << c.args;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+}
+
+TEST(Desktop, WithoutADisplayTheHouseRunsHeadlessWithTheRunOptions) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    Stage s;
+    auto trace = s.dir / "trace.jsonl";
+    Result r = testing_support::runFivedays("--awake --trace " + trace.string() + " --watch Player " + s.args(),
+                                            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ");
+    ASSERT_EQ(r.code, 2) << r.output;  // the stage has no house to run
+    EXPECT_NE(r.output.find("no display; running the house headless instead"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("fivedays sim: scene \"Scene\""), std::string::npos) << r.output;
+    r = testing_support::runFivedays(
+        "--awake --trace " + trace.string() + " --watch Player --settings " + (s.dir / "s.json").string(),
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("Player switched on"), std::string::npos) << r.output;  // --awake reached the run
 }

@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/modules.h"
 #include "engine/scene/loader.h"
+#include "engine/scene/registry.h"
 #include "game/register.h"
 
 using namespace engine;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/sound_library.h"
 #include "support/test_world.h"
 
 using namespace engine;

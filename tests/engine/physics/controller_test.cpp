@@ -121,6 +121,55 @@ INSTANTIATE_TEST_SUITE_P(Table, ControllerWalk,
                                                     }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A doorway 1 m wide in a wall 0.3 m thick at z = 3, under a lintel. A lintel the capsule fits
+// under must not stop it, even when the step lift would raise its top into the lintel.
+struct DoorwayCase {
+    float height;  // the capsule's, end to end
+    float lintel;  // the lintel's underside above the floor
+    bool passes;
+};
+
+class Doorway : public ::testing::TestWithParam<DoorwayCase> {};
+
+TEST_P(Doorway, TheWalkerGoesThroughWhereItFits) {
+    const DoorwayCase& c = GetParam();
+    TestWorld t;
+    World& w = *t.world;
+    floor(w);
+    box(w, "WallLeft", {-2.0f, 2.0f, 3}, {3, 4, 0.3f});
+    box(w, "WallRight", {2.0f, 2.0f, 3}, {3, 4, 0.3f});
+    box(w, "Lintel", {0, c.lintel + 1.0f, 3}, {1.2f, 2, 0.3f});
+    GameObject* p = w.createObject("Walker");
+    auto* cc = p->addComponent<CharacterController>();
+    cc->height = c.height;
+    cc->radius = 0.35f;
+    cc->stepOffset = 0.3f;
+    cc->skinWidth = 0.08f;
+    p->transform().setPosition({0, c.height / 2 + 0.08f, 0});
+    auto* walker = p->addComponent<Walker>();
+    steps(t, 5);
+    walker->direction = {0, 0, 1};
+    seconds(t, 2.0f);  // 8 m at 4 m/s if nothing stops it
+    float z = p->transform().position().z;
+    if (c.passes) {
+        EXPECT_GT(z, 6.0f) << "stopped at the doorway";
+        EXPECT_NEAR(p->transform().position().y, c.height / 2 + 0.08f, 0.02f) << "on the floor";
+    } else {
+        EXPECT_LT(z, 3.0f) << "a capsule taller than the opening went through";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Doorway,
+                         ::testing::Values(DoorwayCase{1.8f, 2.1f, true},   // the lift would hit the lintel
+                                           DoorwayCase{1.8f, 1.95f, true},  // barely under it
+                                           DoorwayCase{1.8f, 2.5f, true},   // lifted, it still fits
+                                           DoorwayCase{1.5f, 2.1f, true}, DoorwayCase{2.0f, 2.2f, true},
+                                           DoorwayCase{2.3f, 2.1f, false}),
+                         [](const auto& info) {
+                             auto cm = [](float m) { return std::to_string(static_cast<int>(m * 100 + 0.5f)); };
+                             return "Capsule" + cm(info.param.height) + "Lintel" + cm(info.param.lintel);
+                         });
+
 TEST(Controller, FallsOffALedgeAndLands) {
     TestWorld t;
     World& w = *t.world;

@@ -1,0 +1,175 @@
+// The house played with the mouse and keyboard in a window under a virtual X server, every key
+// and mouse event pushed through SDL's own queue by an input script: the view turns while the
+// player stands, not in the air; Space jumps; C crouches and stands; E clicks the door button;
+// a key whose button is hidden does nothing; the pointer is captured while playing and free in
+// the menu, in bed and after Escape.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/run_command.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Result = testing_support::CommandResult;
+using Events = std::vector<nlohmann::json>;
+
+// Mesa and X keep memory until exit; leak reports there are not ours.
+Result run(const std::string& args) {
+    return testing_support::runFivedays(args, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ");
+}
+
+bool haveFrontEnd() {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
+    return testing_support::runFivedays("--help").output.find("--screenshot") != std::string::npos;
+}
+
+// The project's assets with one more file in the house: a door button and a hidden pick-up
+// button in the HUD, where the HUD will have them once the use ray and the items are built.
+struct House {
+    fs::path dir;
+    House() {
+        dir = fs::temp_directory_path() / ("fivedays-house-keys-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "scenes" / "Scene");
+        fs::path real = FIVEDAYS_ASSETS_DIR;
+        for (auto& e : fs::directory_iterator(real))
+            if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+        for (auto& e : fs::directory_iterator(real / "scenes"))
+            if (e.path().filename() != "Scene")
+                fs::create_directory_symlink(e.path(), dir / "scenes" / e.path().filename());
+        for (auto& e : fs::directory_iterator(real / "scenes" / "Scene"))
+            fs::create_symlink(e.path(), dir / "scenes" / "Scene" / e.path().filename());
+        std::ofstream(dir / "scenes" / "Scene" / "zz_buttons.json") << R"({"extend": [{"path": "HUD", "children": [
+          {"name": "OpenDoorButton", "layer": "UI", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 150], "sizeDelta": [120, 120]},
+            {"type": "Image"}, {"type": "Button"}]},
+          {"name": "PickUpButton", "layer": "UI", "active": false, "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [200, 150], "sizeDelta": [120, 120]},
+            {"type": "Image"}, {"type": "Button"}]}]}]})";
+    }
+    ~House() { fs::remove_all(dir); }
+    std::string args() const { return "--assets " + dir.string() + " --settings " + (dir / "s.json").string(); }
+
+    // Runs the window for `frames` frames of 1/60 s with an input script and returns the trace.
+    Events play(const std::string& options, int frames, const std::string& script, const std::string& watches = "") {
+        auto input = dir / "input.jsonl";
+        std::ofstream(input) << script;
+        auto trace = dir / "trace.jsonl";
+        Result r =
+            ::run(options + " --screenshot " + (dir / "shot.png").string() + " --frames " + std::to_string(frames) +
+                  " --input " + input.string() + " --trace " + trace.string() + " " + watches + " " + args());
+        EXPECT_EQ(r.code, 0) << r.output;
+        Events out;
+        std::ifstream in(trace);
+        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+        return out;
+    }
+};
+
+// The last value a watch or event had at or before `time`.
+nlohmann::json at(const Events& ev, double time, const std::string& kind, const std::string& key,
+                  const std::string& field) {
+    nlohmann::json v;
+    for (auto& e : ev)
+        if (e["kind"] == kind && e["time"].get<double>() <= time + 1e-6 && (key.empty() || e.value("path", "") == key))
+            v = e[field];
+    return v;
+}
+float yawAt(const Events& ev, double t) {
+    return at(ev, t, "watch", "Player.Transform.localEulerAngles", "value")[1].get<float>();
+}
+bool watchAt(const Events& ev, double t, const std::string& path) {
+    return at(ev, t, "watch", path, "value").get<bool>();
+}
+bool capturedAt(const Events& ev, double t) { return at(ev, t, "pointer", "", "captured").get<bool>(); }
+int clicksOn(const Events& ev, const std::string& object) {
+    int n = 0;
+    for (auto& e : ev) n += e["kind"] == "ui" && e["event"] == "click" && e["object"] == object;
+    return n;
+}
+float turned(float from, float to) { return std::fmod(to - from + 540.0f, 360.0f) - 180.0f; }
+
+const char* kGrounded = "Player.FPSControllerNEW.PlayerIsGrounded";
+const char* kCrouched = "HUD/CrouchButtonParent/PlayerHukarSigButton.playerCrawl.PlayerHukarSig";
+
+}  // namespace
+
+TEST(HouseControls, MouseAndKeysPlayTheHouseThroughTheGamesOwnInput) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    House h;
+    Events ev = h.play("--awake --scene Scene", 420, R"({"time": 1.0, "action": "mouse_move", "dx": 60, "dy": 0}
+{"time": 1.05, "action": "mouse_move", "dx": 40, "dy": 0}
+{"time": 2.0, "action": "key", "name": "Space", "down": true}
+{"time": 2.05, "action": "key", "name": "Space", "down": false}
+{"time": 2.2, "action": "mouse_move", "dx": 200, "dy": 0}
+{"time": 3.5, "action": "key", "name": "C", "down": true}
+{"time": 3.6, "action": "key", "name": "C", "down": false}
+{"time": 4.0, "action": "key", "name": "C", "down": true}
+{"time": 4.1, "action": "key", "name": "C", "down": false}
+{"time": 4.5, "action": "key", "name": "E", "down": true}
+{"time": 4.6, "action": "key", "name": "E", "down": false}
+{"time": 5.0, "action": "key", "name": "F", "down": true}
+{"time": 5.1, "action": "key", "name": "F", "down": false}
+{"time": 5.5, "action": "key", "name": "Escape", "down": true}
+{"time": 5.6, "action": "key", "name": "Escape", "down": false}
+{"time": 6.0, "action": "mouse_button", "down": true}
+{"time": 6.1, "action": "mouse_button", "down": false}
+)",
+                       std::string("--watch Player --watch Player.Transform.localEulerAngles --watch ") + kGrounded +
+                           " --watch " + kCrouched);
+    ASSERT_FALSE(ev.empty());
+    // Up at once, and the pointer captured from the first frame.
+    EXPECT_TRUE(at(ev, 0, "active", "", "active").get<bool>()) << "the player is up";
+    EXPECT_TRUE(capturedAt(ev, 0.1));
+    ASSERT_TRUE(watchAt(ev, 0.9, kGrounded));
+
+    // 100 px of mouse to the right, standing: 12 degrees to the right, at the look pad's rate.
+    EXPECT_NEAR(turned(yawAt(ev, 0.9), yawAt(ev, 1.9)), 12.0f, 0.5f);
+
+    // Space jumps; the mouse moved in the air turns nothing, then or after the landing.
+    EXPECT_FALSE(watchAt(ev, 2.3, kGrounded));
+    double landed = 0;
+    for (auto& e : ev)
+        if (e["kind"] == "watch" && e["path"] == kGrounded && e["time"].get<double>() > 2.0 && e["value"] == true) {
+            landed = e["time"].get<double>();
+            break;
+        }
+    ASSERT_GT(landed, 2.3) << "back on the ground";
+    EXPECT_NEAR(turned(yawAt(ev, 1.9), yawAt(ev, 3.4)), 0.0f, 0.05f);
+
+    // C crouches, C again stands.
+    EXPECT_TRUE(watchAt(ev, 3.9, kCrouched));
+    EXPECT_FALSE(watchAt(ev, 4.4, kCrouched));
+    // E clicks the door button; F, whose pick-up button is hidden, clicks nothing.
+    EXPECT_EQ(clicksOn(ev, "HUD/OpenDoorButton"), 1);
+    EXPECT_EQ(clicksOn(ev, "HUD/PickUpButton"), 0);
+    // Escape lets the pointer go while playing; a click on the view takes it back.
+    EXPECT_TRUE(capturedAt(ev, 5.4));
+    EXPECT_FALSE(capturedAt(ev, 5.9));
+    EXPECT_TRUE(capturedAt(ev, 6.5));
+}
+
+TEST(HouseControls, ThePointerIsFreeInTheMenuAndInBed) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    House h;
+    for (const char* scene : {"Menu", "Scene"}) {
+        SCOPED_TRACE(scene);
+        Events ev =
+            h.play(std::string("--scene ") + scene, 40, R"({"time": 0.2, "action": "mouse_move", "dx": 300, "dy": 0}
+)",
+                   "--watch Player");
+        ASSERT_FALSE(ev.empty());
+        EXPECT_FALSE(capturedAt(ev, 0.6));
+        EXPECT_FALSE(at(ev, 0.6, "pointer", "", "playing").get<bool>());
+    }
+}
