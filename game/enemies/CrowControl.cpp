@@ -5,9 +5,9 @@
 namespace game {
 
 void CrowControl::describe(engine::ClassInfo<CrowControl>& c) {
-    c.field("burdoorIsOpen", &CrowControl::burdoorIsOpen)
-        .field("CrowStartEat", &CrowControl::CrowStartEat)
-        .field("playerSteal", &CrowControl::playerSteal);
+    FIELD(c, burdoorIsOpen);
+    FIELD(c, CrowStartEat);
+    FIELD(c, playerSteal);
 }
 
 }  // namespace game

@@ -5,18 +5,17 @@
 namespace game {
 
 void playerVevar::describe(engine::ClassInfo<playerVevar>& c) {
-    using P = playerVevar;
-    c.field("layerMask", &P::layerMask)
-        .field("playerHoldButton", &P::playerHoldButton)
-        .field("brunnsVevButton", &P::brunnsVevButton)
-        .field("doorRay", &P::doorRay)
-        .field("playerTaken", &P::playerTaken)
-        .field("playSound", &P::playSound)
-        .field("rope", &P::rope)
-        .field("winch", &P::winch)
-        .field("noMoreVev", &P::noMoreVev)
-        .field("vevInPlace", &P::vevInPlace)
-        .field("brunnsLjud", &P::brunnsLjud);
+    FIELD(c, layerMask);
+    FIELD(c, playerHoldButton);
+    FIELD(c, brunnsVevButton);
+    FIELD(c, doorRay);
+    FIELD(c, playerTaken);
+    FIELD(c, playSound);
+    FIELD(c, rope);
+    FIELD(c, winch);
+    FIELD(c, noMoreVev);
+    FIELD(c, vevInPlace);
+    FIELD(c, brunnsLjud);
 }
 
 }  // namespace game

@@ -5,15 +5,14 @@
 namespace game {
 
 void giljotinTrigger::describe(engine::ClassInfo<giljotinTrigger>& c) {
-    using G = giljotinTrigger;
-    c.field("melon", &G::melon)
-        .field("deladMelon", &G::deladMelon)
-        .field("Hexla", &G::Hexla)
-        .field("spawnObject", &G::spawnObject)
-        .field("ObjectLjud", &G::ObjectLjud)
-        .field("meloninPlace", &G::meloninPlace)
-        .field("spak", &G::spak)
-        .field("keyShow", &G::keyShow);
+    FIELD(c, melon);
+    FIELD(c, deladMelon);
+    FIELD(c, Hexla);
+    FIELD(c, spawnObject);
+    FIELD(c, ObjectLjud);
+    FIELD(c, meloninPlace);
+    FIELD(c, spak);
+    FIELD(c, keyShow);
 }
 
 }  // namespace game

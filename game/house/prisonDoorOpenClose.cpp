@@ -5,25 +5,24 @@
 namespace game {
 
 void prisonDoorOpenClose::describe(engine::ClassInfo<prisonDoorOpenClose>& c) {
-    using P = prisonDoorOpenClose;
-    c.field("DoorOpen", &P::DoorOpen)
-        .field("DoorMoving", &P::DoorMoving)
-        .field("doorOpen", &P::doorOpen)
-        .field("doorClose", &P::doorClose)
-        .field("doorLocked", &P::doorLocked)
-        .field("sprint1Bort", &P::sprint1Bort)
-        .field("sprint2Bort", &P::sprint2Bort)
-        .field("sprint1", &P::sprint1)
-        .field("sprint2", &P::sprint2)
-        .field("doorFree", &P::doorFree)
-        .field("sparcle1", &P::sparcle1)
-        .field("sparcle2", &P::sparcle2)
-        .field("galler", &P::galler)
-        .field("gallerColliders", &P::gallerColliders)
-        .field("doorTrigger", &P::doorTrigger)
-        .field("camSeeTrigger", &P::camSeeTrigger)
-        .field("camSound", &P::camSound)
-        .field("hexla", &P::hexla);
+    FIELD(c, DoorOpen);
+    FIELD(c, DoorMoving);
+    FIELD(c, doorOpen);
+    FIELD(c, doorClose);
+    FIELD(c, doorLocked);
+    FIELD(c, sprint1Bort);
+    FIELD(c, sprint2Bort);
+    FIELD(c, sprint1);
+    FIELD(c, sprint2);
+    FIELD(c, doorFree);
+    FIELD(c, sparcle1);
+    FIELD(c, sparcle2);
+    FIELD(c, galler);
+    FIELD(c, gallerColliders);
+    FIELD(c, doorTrigger);
+    FIELD(c, camSeeTrigger);
+    FIELD(c, camSound);
+    FIELD(c, hexla);
 }
 
 }  // namespace game

@@ -89,9 +89,9 @@ void handObjectMoves::update(float dt) {
 }
 
 void handObjectMoves::describe(engine::ClassInfo<handObjectMoves>& c) {
-    c.field("followOffset", &handObjectMoves::followOffset)
-        .field("goFollow", &handObjectMoves::goFollow)
-        .field("speed", &handObjectMoves::speed);
+    FIELD(c, followOffset);
+    FIELD(c, goFollow);
+    FIELD(c, speed);
 }
 
 namespace {
@@ -118,7 +118,8 @@ void WaterMovement::update(float) {
 }
 
 void WaterMovement::describe(engine::ClassInfo<WaterMovement>& c) {
-    c.field("waterSurface", &WaterMovement::waterSurface).field("pipeWater", &WaterMovement::pipeWater);
+    FIELD(c, waterSurface);
+    FIELD(c, pipeWater);
 }
 
 void particleCollider::onParticleCollision(engine::GameObject& other) {
@@ -127,15 +128,12 @@ void particleCollider::onParticleCollision(engine::GameObject& other) {
 
 void particleCollider::describe(engine::ClassInfo<particleCollider>&) {}
 void turnOffFog::describe(engine::ClassInfo<turnOffFog>&) {}
-void ReferenceSampleComponent1::describe(engine::ClassInfo<ReferenceSampleComponent1>& c) {
-    c.field("go", &ReferenceSampleComponent1::go);
-}
+void ReferenceSampleComponent1::describe(engine::ClassInfo<ReferenceSampleComponent1>& c) { FIELD(c, go); }
 void ReferenceSampleComponent2::describe(engine::ClassInfo<ReferenceSampleComponent2>& c) {
-    c.field("go", &ReferenceSampleComponent2::go).field("ref1", &ReferenceSampleComponent2::ref1);
+    FIELD(c, go);
+    FIELD(c, ref1);
 }
-void ReferenceSampleTansform::describe(engine::ClassInfo<ReferenceSampleTansform>& c) {
-    c.field("t", &ReferenceSampleTansform::t);
-}
+void ReferenceSampleTansform::describe(engine::ClassInfo<ReferenceSampleTansform>& c) { FIELD(c, t); }
 
 void registerSceneHelpers(engine::Registry& r) {
     r.add<CombineMesh>();

@@ -13,31 +13,29 @@ engine::Routine skruvplattaOutside::Screw3Bort() { co_return; }
 engine::Routine skruvplattaOutside::Screw4Bort() { co_return; }
 
 void skruvplatta::describe(engine::ClassInfo<skruvplatta>& c) {
-    using S = skruvplatta;
-    c.field("skruv1", &S::skruv1)
-        .field("skruv2", &S::skruv2)
-        .field("Screw1", &S::Screw1)
-        .field("Screw2", &S::Screw2)
-        .field("skruvBorta", &S::skruvBorta)
-        .method("Screw1Bort", &S::Screw1Bort)
-        .method("Screw2Bort", &S::Screw2Bort);
+    FIELD(c, skruv1);
+    FIELD(c, skruv2);
+    FIELD(c, Screw1);
+    FIELD(c, Screw2);
+    FIELD(c, skruvBorta);
+    METHOD(c, Screw1Bort);
+    METHOD(c, Screw2Bort);
 }
 
 void skruvplattaOutside::describe(engine::ClassInfo<skruvplattaOutside>& c) {
-    using S = skruvplattaOutside;
-    c.field("skruv1", &S::skruv1)
-        .field("skruv2", &S::skruv2)
-        .field("skruv3", &S::skruv3)
-        .field("skruv4", &S::skruv4)
-        .field("Screw1", &S::Screw1)
-        .field("Screw2", &S::Screw2)
-        .field("Screw3", &S::Screw3)
-        .field("Screw4", &S::Screw4)
-        .field("skruvBorta", &S::skruvBorta)
-        .method("Screw1Bort", &S::Screw1Bort)
-        .method("Screw2Bort", &S::Screw2Bort)
-        .method("Screw3Bort", &S::Screw3Bort)
-        .method("Screw4Bort", &S::Screw4Bort);
+    FIELD(c, skruv1);
+    FIELD(c, skruv2);
+    FIELD(c, skruv3);
+    FIELD(c, skruv4);
+    FIELD(c, Screw1);
+    FIELD(c, Screw2);
+    FIELD(c, Screw3);
+    FIELD(c, Screw4);
+    FIELD(c, skruvBorta);
+    METHOD(c, Screw1Bort);
+    METHOD(c, Screw2Bort);
+    METHOD(c, Screw3Bort);
+    METHOD(c, Screw4Bort);
 }
 
 }  // namespace game

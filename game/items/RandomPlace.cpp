@@ -28,7 +28,7 @@ void RandomPlace::describe(engine::ClassInfo<RandomPlace>& family) {
         int n = cfg.places;
         auto& c = family.configuration(cfg.name, [n](RandomPlace& p) { p.places = n; });
         for (int i = 0; i < n; ++i) c.field(cfg.field + std::to_string(i + 1), slots[i]);
-        c.field("number", &RandomPlace::number);
+        FIELD(c, number);
     }
 }
 

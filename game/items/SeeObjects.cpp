@@ -11,7 +11,8 @@ void SeeObjects::PickUpButton() {
 }
 
 void SeeObjects::describe(engine::ClassInfo<SeeObjects>& c) {
-    c.field("handHolder", &SeeObjects::handHolder).method("PickUpButton", &SeeObjects::PickUpButton);
+    FIELD(c, handHolder);
+    METHOD(c, PickUpButton);
 }
 
 }  // namespace game

@@ -18,9 +18,9 @@ void dropObjects::OnButtonClick() {
 }
 
 void dropObjects::describe(engine::ClassInfo<dropObjects>& c) {
-    c.field("gameController", &dropObjects::gameController)
-        .field("btn1", &dropObjects::btn1)
-        .method("OnButtonClick", &dropObjects::OnButtonClick);
+    FIELD(c, gameController);
+    FIELD(c, btn1);
+    METHOD(c, OnButtonClick);
 }
 
 }  // namespace game

@@ -42,18 +42,17 @@ void haveObjects::doorTag() {
 }
 
 void haveObjects::describe(engine::ClassInfo<haveObjects>& c) {
-    using H = haveObjects;
-    c.field("handleOK", &H::handleOK)
-        .field("ironKlumpOK", &H::ironKlumpOK)
-        .field("playerStandOnPlatta", &H::playerStandOnPlatta)
-        .field("handleBild", &H::handleBild)
-        .field("ironKlumpBild", &H::ironKlumpBild)
-        .field("brakedPlanka1", &H::brakedPlanka1)
-        .field("brakedPlanka2", &H::brakedPlanka2)
-        .field("plankaDoorTag", &H::plankaDoorTag)
-        .field("plankaDoorHolder", &H::plankaDoorHolder)
-        .field("crowbarBild", &H::crowbarBild)
-        .method("doorTag", &H::doorTag);
+    FIELD(c, handleOK);
+    FIELD(c, ironKlumpOK);
+    FIELD(c, playerStandOnPlatta);
+    FIELD(c, handleBild);
+    FIELD(c, ironKlumpBild);
+    FIELD(c, brakedPlanka1);
+    FIELD(c, brakedPlanka2);
+    FIELD(c, plankaDoorTag);
+    FIELD(c, plankaDoorHolder);
+    FIELD(c, crowbarBild);
+    METHOD(c, doorTag);
 }
 
 void CountKeys::update(float) {
@@ -64,10 +63,10 @@ void CountKeys::update(float) {
 }
 
 void CountKeys::describe(engine::ClassInfo<CountKeys>& c) {
-    c.field("keys", &CountKeys::keys)
-        .field("keyCounterParent", &CountKeys::keyCounterParent)
-        .method("countUpkeys", &CountKeys::countUpkeys)
-        .method("countDownkeys", &CountKeys::countDownkeys);
+    FIELD(c, keys);
+    FIELD(c, keyCounterParent);
+    METHOD(c, countUpkeys);
+    METHOD(c, countDownkeys);
 }
 
 void CountBooks::update(float) {
@@ -85,11 +84,11 @@ void CountBooks::update(float) {
 }
 
 void CountBooks::describe(engine::ClassInfo<CountBooks>& c) {
-    c.field("books", &CountBooks::books)
-        .field("bookText", &CountBooks::bookText)
-        .field("findAllBooks", &CountBooks::findAllBooks)
-        .field("allaBooksSkylt", &CountBooks::allaBooksSkylt)
-        .method("countUpBooks", &CountBooks::countUpBooks);
+    FIELD(c, books);
+    FIELD(c, bookText);
+    FIELD(c, findAllBooks);
+    FIELD(c, allaBooksSkylt);
+    METHOD(c, countUpBooks);
 }
 
 }  // namespace game

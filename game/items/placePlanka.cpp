@@ -55,13 +55,13 @@ engine::Routine placePlanka::textTimer() {
 }
 
 void placePlanka::describe(engine::ClassInfo<placePlanka>& c) {
-    c.field("gameController", &placePlanka::gameController)
-        .field("highlightPlanka", &placePlanka::highlightPlanka)
-        .field("holeOpen", &placePlanka::holeOpen)
-        .field("startText", &placePlanka::startText)
-        .field("PlaceButton", &placePlanka::PlaceButton)
-        .field("text", &placePlanka::text)
-        .method("textTimer", &placePlanka::textTimer);
+    FIELD(c, gameController);
+    FIELD(c, highlightPlanka);
+    FIELD(c, holeOpen);
+    FIELD(c, startText);
+    FIELD(c, PlaceButton);
+    FIELD(c, text);
+    METHOD(c, textTimer);
 }
 
 void placePlankaHole::start() {
@@ -73,9 +73,9 @@ void placePlankaHole::OnButtonClick() {
 }
 
 void placePlankaHole::describe(engine::ClassInfo<placePlankaHole>& c) {
-    c.field("gameController", &placePlankaHole::gameController)
-        .field("btn1", &placePlankaHole::btn1)
-        .method("OnButtonClick", &placePlankaHole::OnButtonClick);
+    FIELD(c, gameController);
+    FIELD(c, btn1);
+    METHOD(c, OnButtonClick);
 }
 
 // The spot's own collider is its solid one: the trigger beside it only tells who comes near.

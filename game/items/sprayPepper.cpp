@@ -6,11 +6,11 @@
 namespace game {
 
 void sprayPepper::describe(engine::ClassInfo<sprayPepper>& c) {
-    c.field("spray", &sprayPepper::spray)
-        .field("soundHolder", &sprayPepper::soundHolder)
-        .field("btn1", &sprayPepper::btn1)
-        .field("sprayTime", &sprayPepper::sprayTime)
-        .field("checkSpray", &sprayPepper::checkSpray);
+    FIELD(c, spray);
+    FIELD(c, soundHolder);
+    FIELD(c, btn1);
+    FIELD(c, sprayTime);
+    FIELD(c, checkSpray);
 }
 
 }  // namespace game

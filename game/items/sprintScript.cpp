@@ -26,9 +26,9 @@ engine::Routine sprintScript::sprintTimer() {
 }
 
 void sprintScript::describe(engine::ClassInfo<sprintScript>& c) {
-    c.field("sprintGone", &sprintScript::sprintGone)
-        .field("sparcle1", &sprintScript::sparcle1)
-        .method("sprintTimer", &sprintScript::sprintTimer);
+    FIELD(c, sprintGone);
+    FIELD(c, sparcle1);
+    METHOD(c, sprintTimer);
 }
 
 }  // namespace game

@@ -43,19 +43,18 @@ void tavelbitTrigger::onTriggerStay(engine::Collider& other) {
 }
 
 void tavelbitTrigger::describe(engine::ClassInfo<tavelbitTrigger>& c) {
-    using T = tavelbitTrigger;
-    c.field("gameController", &T::gameController)
-        .field("tb1Ram", &T::tb1Ram)
-        .field("tb2Ram", &T::tb2Ram)
-        .field("tb3Ram", &T::tb3Ram)
-        .field("tb4Ram", &T::tb4Ram)
-        .field("tb1Hand", &T::tb1Hand)
-        .field("tb2Hand", &T::tb2Hand)
-        .field("tb3Hand", &T::tb3Hand)
-        .field("tb4Hand", &T::tb4Hand)
-        .field("dropObjectButton", &T::dropObjectButton)
-        .field("mittenRing", &T::mittenRing)
-        .field("soundHolder", &T::soundHolder);
+    FIELD(c, gameController);
+    FIELD(c, tb1Ram);
+    FIELD(c, tb2Ram);
+    FIELD(c, tb3Ram);
+    FIELD(c, tb4Ram);
+    FIELD(c, tb1Hand);
+    FIELD(c, tb2Hand);
+    FIELD(c, tb3Hand);
+    FIELD(c, tb4Hand);
+    FIELD(c, dropObjectButton);
+    FIELD(c, mittenRing);
+    FIELD(c, soundHolder);
 }
 
 }  // namespace game
