@@ -16,6 +16,7 @@
 #include "engine/scene/registry.h"
 #include "game/items/InventoryController.h"
 #include "game/items/PickUp.h"
+#include "game/items/SeeObjects.h"
 #include "tests/game/media_fixture.h"
 
 namespace items_test {
@@ -344,8 +345,10 @@ struct Items {
              {{{"type", "BoxCollider"}, {"size", {0.3, 0.3, 0.3}}}, {{"type", "Rigidbody"}, {"useGravity", false}}}}};
     }
 
-    // A press of the pick-up button, acted on in the next frame's pass.
+    // A click on the pick-up button, acted on in the next frame's pass (when the button shows).
     void press() { t.world->input().clickObject("HUD/PickUpButton"); }
+    // The button's handler, whether the button shows or not: a press the pass has not yet seen.
+    void pressNow() { t.path("HUD/PickUpButton")->getComponent<game::SeeObjects>()->PickUpButton(); }
     void pressDrop() { t.world->input().clickObject("HUD/DropObjectButton"); }
     // Puts a loose item with `tag` where the target stands, the target out of the way.
     GameObject* loose(const std::string& tag, engine::Vec3 at = {0, 1, 2}) {
