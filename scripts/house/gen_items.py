@@ -476,7 +476,7 @@ def player_parts():
                                      "lifetime": 0.6, "spread": 12}]}]
         if i.tag == "ammo":
             continue
-        o = {"name": i.name, "position": [0.32, -0.32, 0.6], "rotation": [0, -15, 0], "scale": r4(i.size),
+        o = {"name": i.name, "position": [0.36, -0.36, 0.75], "rotation": [0, -15, 0], "scale": r4(i.size),
              "active": False, "components": comps}
         if kids:
             o["children"] = kids
@@ -796,6 +796,16 @@ def targets():
         car["children"].append(box(f"HeadBolt{k}", [x, 1.52, z], [0.06, 0.04, 0.06], "itemSteel",
                                    tag="topplocksskruv"))
     add(car)
+    # ---- the garage's table where the shotgun's three parts are put together; the shotgun and
+    # its shells lie there once they are.
+    table = [box("ShotgunTable", [22.5, 0.45, 2.2], [0.8, 0.9, 1.0], "cabinetWood")]
+    for k, z in enumerate([1.85, 2.2, 2.55], start=1):
+        i = BY_TAG[f"shotgunp{k}"]
+        table.append(marker(f"ShotgunPart{k}Table", [22.5, 0.9 + i.size[1] / 2, z], i.size, i.material))
+    table.append(BY_TAG["shotgun"].body("Shotgun", [22.5, 0.9, 2.2], active=False, check=False))
+    table.append({"name": "MoreAmmo", "active": False, "children": [
+        BY_TAG["ammo"].body(f"Shell{k}", [22.3 + 0.1 * k, 0.9, 2.6], check=False) for k in (1, 2)]})
+    add({"name": "ShotgunAssembly", "children": table})
     # ---- the crow's bowl in the garage, and the crow.
     add(box("CrowShelf", [17.0, 0.45, 7.6], [0.8, 0.9, 0.6], "cabinetWood"))
     add(box("Crow", [17.0, 1.05, 7.6], [0.2, 0.3, 0.2], "itemBlack", comps=[{"type": "CrowControl"}]))

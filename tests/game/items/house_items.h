@@ -148,6 +148,16 @@ struct House {
         step();  // the touch lifts
         return a.state() == app::Aim::State::Done || fail("look at " + target.name());
     }
+    bool lookAtPoint(engine::Vec3 p) {
+        app::Aim a(w());
+        a.startAt(p, "point");
+        while (a.state() == app::Aim::State::Turning) {
+            step();
+            a.frame(kDt);
+        }
+        step();
+        return a.state() == app::Aim::State::Done || fail("look at a point");
+    }
     // A click on a HUD object by path, as an input script makes it, and the frame that acts on it.
     void click(const std::string& path) {
         app::applyAction(w(), {{"action", "click"}, {"object", path}});

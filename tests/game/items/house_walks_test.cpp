@@ -4,7 +4,10 @@
 
 #include "engine/physics/collider.h"  // before rigid_body.h, which uses RigidBody before declaring it
 #include "engine/physics/rigid_body.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/flow/playerCaught.h"
 #include "game/house/CheckExitDoor.h"
+#include "game/house/noise.h"
 #include "tests/game/items/house_items.h"
 
 using namespace items_test;
@@ -123,4 +126,36 @@ TEST(HouseWalks, TheKeyOfTheHangingLockOpensItAndTheBarDropsOffTheDoor) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(h.events("active", "object", "HUD/MessageTexts/NeedhangLockKeyText").size(), 2u)
         << "the text shown, then hidden";
+}
+
+TEST(HouseWalks, AnItemDroppedOnTheFloorIsHeardAndACaughtPlayerLosesTheItemInHand) {
+    House h(1, {"HexlaParent.EnemyAIHexla.hexlaHearObject"});
+    pickUp(h, "Hammer", "hammerText");
+    ASSERT_TRUE(h.inventory()->haveHammare);
+    auto* hexla = h.w().find("HexlaParent")->getComponent<game::EnemyAIHexla>();
+    ASSERT_FALSE(hexla->hexlaHearObject);
+    // Away from the sofa, over the bare floor of the living room.
+    engine::Vec3 feet = h.player()->transform().position();
+    ASSERT_TRUE(h.lookAtPoint({4.5f, 1.5f, feet.z})) << h.failure;
+    h.click("HUD/DropButtonHolder/DropObjectButton");
+    EXPECT_FALSE(h.inventory()->haveHammare);
+    engine::GameObject* dropped = h.w().find("HammerDrop(Clone)");
+    ASSERT_NE(dropped, nullptr);
+    h.step(90);
+    EXPECT_LT(dropped->transform().position().y - h.player()->transform().position().y, 0.2f) << "on the floor";
+    EXPECT_TRUE(hexla->hexlaHearObject) << "the drop is heard";
+    engine::GameObject* marker = h.w().find(game::noise::kNewest);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_LT(glm::distance(marker->transform().position(), dropped->transform().position()), 1.0f);
+    EXPECT_EQ(count(h.events("sound", "event", "start"), "clip", "itemDrop"), 1u);
+
+    // Caught with the pliers in hand: they fall where the player stands.
+    pickUp(h, "Pliers", "AvbitarTongText");
+    ASSERT_TRUE(h.inventory()->haveAvbitare);
+    h.player()->getComponent<game::playerCaught>()->hexlaTakePlayer = true;
+    h.step(3);
+    EXPECT_FALSE(h.inventory()->haveAvbitare);
+    EXPECT_NE(h.w().find("PliersDrop(Clone)"), nullptr);
+    EXPECT_TRUE(h.ray()->playerTaken);
+    EXPECT_FALSE(h.shown(kPick));
 }

@@ -3,9 +3,11 @@
 // game and the random places, and every item of every layout stands on something and is walked
 // to and picked up by the player.
 
+#include <functional>
 #include <map>
 #include <set>
 
+#include "engine/scene/field_type.h"
 #include "engine/services/settings.h"
 #include "tests/game/items/house_items.h"
 
@@ -127,4 +129,73 @@ TEST(Layouts, TheSeedPicksTheFirstGamesLayoutAndTheRandomPlaces) {
     EXPECT_EQ(seen[1], (std::set<int>{1, 2, 3, 4})) << "the can";
     EXPECT_EQ(seen[2], (std::set<int>{1, 2, 3})) << "the key";
     EXPECT_EQ(seen[3], (std::set<int>{1, 2, 3})) << "the crowbar";
+}
+
+namespace {
+void everyObject(engine::GameObject& o, const std::function<void(engine::GameObject&)>& fn) {
+    fn(o);
+    for (engine::GameObject* c : o.children()) everyObject(*c, fn);
+}
+}  // namespace
+
+TEST(HouseItems, EveryItemAndEveryPlaceToUseOneIsInTheHouseWithItsModelAndCopy) {
+    House h(2);
+    std::map<std::string, int> tagged;  // objects with a collider, active or not, by tag
+    for (engine::GameObject* root : h.w().roots())
+        everyObject(*root, [&](engine::GameObject& o) {
+            if (o.getComponent<engine::Collider>()) ++tagged[o.tag()];
+        });
+    const char* items[] = {"avbitare",      "hammer",      "vas",          "vas2",         "safekey",
+                           "exitkey",       "hanglockkey", "dpadlockCode", "armborst",     "arrow",
+                           "weaponkey",     "screwdriver", "plankawalk",   "battery",      "tb1",
+                           "tb2",           "tb3",         "tb4",          "playhousekey", "melon",
+                           "teddy",         "kugg1",       "kugg2",        "message",      "brunnsvevpickup",
+                           "shotgun",       "ammo",        "shotgunp1",    "shotgunp2",    "shotgunp3",
+                           "carkey",        "topplock",    "carbattery",   "gascan",       "wrench",
+                           "sparkplug",     "meat",        "specialkey",   "book",         "pepperspray",
+                           "remotecontrol", "birdseed",    "freezetrap"};
+    const char* places[] = {"bluekabel",      "bluekabelcellar",  "bluekabelvind",   "planka",
+                            "plankavind",     "exitdoor",         "hanglock",        "hanglockgarage",
+                            "phpadlock",      "dpadlock",         "batteryholder",   "safedoor",
+                            "vapenskopdoor",  "tavelbitar",       "screw1",          "screw2",
+                            "camera",         "giljocutarea",     "stortkugg",       "brunn",
+                            "screwout1",      "screwout2",        "screwout3",       "screwout4",
+                            "topplocksskruv", "topplockPlace",    "carbatteryPlace", "fueltankPlace",
+                            "sparkplugPlace", "platevind",        "vind2lock",       "bookplace",
+                            "spak",           "lockmotor",        "remoteLock",      "birdseedplate",
+                            "sprint1",        "prisondoorlocked", "sprint2"};
+    std::string missing;
+    for (const char* tag : items)
+        if (!tagged[tag]) missing += std::string(" ") + tag;
+    // The shotgun lies assembled only once its parts are on the table, and the cell door is
+    // "prisondoorlocked" only while it is shut: both are in the house under other tags first.
+    for (const char* tag : places)
+        if (!tagged[tag] && std::string(tag) != "prisondoorlocked") missing += std::string(" ") + tag;
+    EXPECT_EQ(missing, "") << "not in the house";
+    EXPECT_EQ(tagged["topplocksskruv"], 6) << "the six bolts of the cylinder head";
+
+    // Every held model and every drop's template is wired, and a template carries its item's tag.
+    game::PickUp* ray = h.ray();
+    game::InventoryController* inv = h.inventory();
+    ASSERT_NE(ray, nullptr);
+    for (const auto& f : inv->classInfo()->fields()) {
+        if (f.kind() != engine::FieldKind::Object && f.kind() != engine::FieldKind::Component) continue;
+        EXPECT_FALSE(f.write(inv).is_null()) << "InventoryController." << f.name << " is empty";
+    }
+    const std::pair<const char*, const char*> copies[] = {
+        {"newHammare", "hammer"}, {"newteddy", "teddy"}, {"newArrow", "arrow"}, {"newfreezeTrap", "freezetrap"}};
+    for (auto [copy, tag] : copies) {
+        auto name = inv->classInfo()->field(copy)->write(inv);
+        engine::GameObject* t = name.is_string() ? h.w().findTemplate(name.get<std::string>()) : nullptr;
+        ASSERT_NE(t, nullptr) << copy << ": " << name;
+        EXPECT_EQ(t->tag(), tag) << copy;
+    }
+    std::string emptyRay;
+    for (const auto& f : ray->classInfo()->fields())
+        if ((f.kind() == engine::FieldKind::Object || f.kind() == engine::FieldKind::Component ||
+             f.kind() == engine::FieldKind::Asset) &&
+            f.write(ray).is_null())
+            emptyRay += " " + f.name;
+    // The use ray is not in the house yet, so the garage padlock cannot tell it the port is free.
+    EXPECT_EQ(emptyRay, " doorRayHolder");
 }
