@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -23,26 +24,31 @@ using namespace engine;
 
 namespace {
 
+// Surfaces take their texture coordinates from the object's own, scaled space: a texture spans
+// kTextureMetres of a wall or a floor, whatever the size of the box it covers, and stays put on
+// an object that moves.
+constexpr float kTextureMetres = 2.0f;
+constexpr int kMaxLights = 16;
+
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
 uniform mat4 uMvp;
 uniform mat4 uModel;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform int uPerPixel;
+uniform vec3 uScale;
+uniform mat4 uShadowVp;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec3 vLit;
 out vec2 vUv;
+out vec4 vShadow;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = normalize(mat3(uModel) * aNormal);
-    vLit = uAmbient + uLightColor * max(dot(vNormal, -uLightDir), 0.0);
-    vUv = aUv;
+    vec3 p = aPos * uScale;
+    vec3 n = abs(aNormal / max(uScale, vec3(1e-4)));
+    vUv = (n.x > n.y && n.x > n.z ? p.zy : (n.y > n.z ? p.xz : p.xy)) * TEXTURE_SCALE;
+    vShadow = uShadowVp * w;
     gl_Position = uMvp * vec4(aPos, 1.0);
 }
 )";
@@ -50,8 +56,8 @@ void main() {
 const char* kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
-in vec3 vLit;
 in vec2 vUv;
+in vec4 vShadow;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -60,24 +66,37 @@ uniform vec3 uCamera;
 uniform vec4 uFog;        // enabled, start, end, unused
 uniform vec3 uFogColor;
 uniform int uPointCount;
-uniform vec4 uPointPos[4];   // xyz, range
-uniform vec3 uPointColor[4];
-uniform int uPerPixel;
+uniform vec4 uPointPos[MAX_LIGHTS];   // xyz, range
+uniform vec3 uPointColor[MAX_LIGHTS];
+uniform int uUnlit;
 uniform int uUseTex;
 uniform sampler2D uTex;
+uniform int uUseShadow;
+uniform sampler2DShadow uShadowMap;
 out vec4 frag;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 lit = uPerPixel == 1 ? uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0) : vLit;
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPos[i].xyz - vWorld;
-        float dist = length(d);
-        float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.01), 0.0, 1.0);
-        lit += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 0.001)), 0.0);
-    }
     vec4 base = uColor;
     if (uUseTex == 1) base *= texture(uTex, vUv);
-    vec3 c = base.rgb * lit;
+    vec3 c = base.rgb;
+    if (uUnlit == 0) {
+        vec3 n = normalize(vNormal);
+        if (dot(n, uCamera - vWorld) < 0.0) n = -n;  // walls are seen from both sides: light the side in view
+        float sun = max(dot(n, -uLightDir), 0.0);
+        if (uUseShadow == 1 && sun > 0.0) {
+            vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+            if (s.x > 0.0 && s.x < 1.0 && s.y > 0.0 && s.y < 1.0 && s.z < 1.0)
+                sun *= texture(uShadowMap, vec3(s.xy, s.z - 0.002));
+        }
+        vec3 lit = uAmbient + uLightColor * sun;
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 d = uPointPos[i].xyz - vWorld;
+            float r = max(uPointPos[i].w, 0.01);
+            float dd = dot(d, d);
+            float q = clamp(1.0 - dd / (r * r), 0.0, 1.0);
+            lit += uPointColor[i] * (q * q) * max(dot(n, d) * inversesqrt(max(dd, 1e-6)), 0.0);
+        }
+        c *= lit;
+    }
     if (uFog.x > 0.5) {
         float dist = length(vWorld - uCamera);
         float f = clamp((uFog.z - dist) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
@@ -85,6 +104,15 @@ void main() {
     }
     frag = vec4(c, base.a);
 }
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+)";
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* kBlitVertex = R"(#version 330 core
@@ -150,16 +178,35 @@ bool isTransparent(const Material& m) {
     return m.color.a < 0.999f || (s && s->transparent) || m.renderQueue >= 2500;
 }
 
+std::string withConstants(const char* src) {
+    std::string s = src;
+    auto put = [&](const std::string& key, const std::string& value) {
+        for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + value.size()))
+            s.replace(at, key.size(), value);
+    };
+    put("TEXTURE_SCALE", std::to_string(1.0f / kTextureMetres));
+    put("MAX_LIGHTS", std::to_string(kMaxLights));
+    return s;
+}
+
 }  // namespace
 
 bool GlRenderer::init(std::string& error) {
-    program_ = link(kVertex, kFragment, error);
+    std::string vs = withConstants(kVertex), fs = withConstants(kFragment);
+    program_ = link(vs.c_str(), fs.c_str(), error);
     if (!program_) return false;
+    depthProgram_ = link(kDepthVertex, kDepthFragment, error);
+    if (!depthProgram_) return false;
+    uDepthMvp_ = glGetUniformLocation(depthProgram_, "uMvp");
     blitProgram_ = link(kBlitVertex, kBlitFragment, error);
     if (!blitProgram_) return false;
     glGenVertexArrays(1, &blitVao_);
     uMvp_ = glGetUniformLocation(program_, "uMvp");
     uModel_ = glGetUniformLocation(program_, "uModel");
+    uScale_ = glGetUniformLocation(program_, "uScale");
+    uShadowVp_ = glGetUniformLocation(program_, "uShadowVp");
+    uShadowMap_ = glGetUniformLocation(program_, "uShadowMap");
+    uUseShadow_ = glGetUniformLocation(program_, "uUseShadow");
     uColor_ = glGetUniformLocation(program_, "uColor");
     uLightDir_ = glGetUniformLocation(program_, "uLightDir");
     uLightColor_ = glGetUniformLocation(program_, "uLightColor");
@@ -170,7 +217,7 @@ bool GlRenderer::init(std::string& error) {
     uPointPos_ = glGetUniformLocation(program_, "uPointPos");
     uPointColor_ = glGetUniformLocation(program_, "uPointColor");
     uPointCount_ = glGetUniformLocation(program_, "uPointCount");
-    uPerPixel_ = glGetUniformLocation(program_, "uPerPixel");
+    uUnlit_ = glGetUniformLocation(program_, "uUnlit");
     uTex_ = glGetUniformLocation(program_, "uTex");
     uUseTex_ = glGetUniformLocation(program_, "uUseTex");
     return true;
@@ -187,7 +234,12 @@ GlRenderer::~GlRenderer() {
         glDeleteTextures(1, &target_.color);
         glDeleteRenderbuffers(1, &target_.depth);
     }
+    if (shadowFbo_) {
+        glDeleteFramebuffers(1, &shadowFbo_);
+        glDeleteTextures(1, &shadowTex_);
+    }
     if (program_) glDeleteProgram(program_);
+    if (depthProgram_) glDeleteProgram(depthProgram_);
     if (blitProgram_) glDeleteProgram(blitProgram_);
     if (blitVao_) glDeleteVertexArrays(1, &blitVao_);
 }
@@ -195,41 +247,40 @@ GlRenderer::~GlRenderer() {
 const GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& m) {
     auto it = meshes_.find(&m);
     if (it != meshes_.end()) return it->second;
-    // Flat shading: every triangle gets its own three vertices with the face normal, and a
-    // planar texture coordinate so that textured walls show their texture.
+    // Flat shading: every triangle gets its own three vertices with the face normal; the shader
+    // works out the texture coordinates from the position and the normal.
     std::vector<float> data;
-    data.reserve(m.indices.size() * 8);
+    data.reserve(m.indices.size() * 6);
+    Vec3 lo(1e30f), hi(-1e30f);
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
         Vec3 p[3];
         for (int k = 0; k < 3; ++k) {
             uint32_t idx = m.indices[i + static_cast<size_t>(k)];
             p[k] = idx < m.vertices.size() ? m.vertices[idx] : Vec3(0);
+            lo = glm::min(lo, p[k]);
+            hi = glm::max(hi, p[k]);
         }
         Vec3 n = normalizeSafe(glm::cross(p[1] - p[0], p[2] - p[0]));
-        Vec3 an = glm::abs(n);
-        for (auto& q : p) {
-            Vec2 uv = an.x > an.y && an.x > an.z ? Vec2(q.z, q.y) : (an.y > an.z ? Vec2(q.x, q.z) : Vec2(q.x, q.y));
-            data.insert(data.end(), {q.x, q.y, q.z, n.x, n.y, n.z, uv.x, uv.y});
-        }
+        for (auto& q : p) data.insert(data.end(), {q.x, q.y, q.z, n.x, n.y, n.z});
     }
     GpuMesh g;
+    if (lo.x <= hi.x) g.boundsMin = lo, g.boundsMax = hi;
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
-    g.vertexCount = static_cast<GLsizei>(data.size() / 8);
+    g.vertexCount = static_cast<GLsizei>(data.size() / 6);
     if (m.submeshes.empty())
         g.submeshes.push_back({0, g.vertexCount});
     else
-        for (auto& s : m.submeshes) g.submeshes.push_back({static_cast<GLint>(s.firstIndex), static_cast<GLsizei>(s.indexCount)});
+        for (auto& s : m.submeshes)
+            g.submeshes.push_back({static_cast<GLint>(s.firstIndex), static_cast<GLsizei>(s.indexCount)});
     return meshes_.emplace(&m, std::move(g)).first->second;
 }
 
@@ -247,7 +298,8 @@ GLuint GlRenderer::texture(AssetStore* assets, const std::string& name) {
             glBindTexture(GL_TEXTURE_2D, t);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
             glGenerateMipmap(GL_TEXTURE_2D);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            // One mip level a lookup: a software renderer pays for every texel it blends.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -279,6 +331,73 @@ void GlRenderer::ensureTarget(int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlRenderer::ensureShadowMap(int size) {
+    if (shadowFbo_ && shadowSize_ == size) return;
+    if (!shadowFbo_) {
+        glGenFramebuffers(1, &shadowFbo_);
+        glGenTextures(1, &shadowTex_);
+    }
+    shadowSize_ = size;
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    // Linear filtering with a compare mode gives each lookup a 2x2 blend: softer shadow edges.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+namespace {
+
+// Whether a world box lies at least partly inside the view volume of `vp` (its six planes).
+bool boxInView(const Mat4& vp, Vec3 lo, Vec3 hi) {
+    glm::vec4 rows[4] = {glm::row(vp, 0), glm::row(vp, 1), glm::row(vp, 2), glm::row(vp, 3)};
+    const glm::vec4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                                 rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (const glm::vec4& pl : planes) {
+        Vec3 n(pl);
+        Vec3 far(n.x >= 0 ? hi.x : lo.x, n.y >= 0 ? hi.y : lo.y, n.z >= 0 ? hi.z : lo.z);
+        if (glm::dot(n, far) + pl.w < 0) return false;
+    }
+    return true;
+}
+
+// Distance from p to the box, 0 inside it.
+float distanceToBox(Vec3 p, Vec3 lo, Vec3 hi) { return glm::length(glm::max(glm::max(lo - p, p - hi), Vec3(0))); }
+
+// The world box of a local box under a model matrix.
+void worldBox(const Mat4& model, Vec3 lo, Vec3 hi, Vec3& outLo, Vec3& outHi) {
+    Vec3 centre = Vec3(model * glm::vec4((lo + hi) * 0.5f, 1));
+    Vec3 half = (hi - lo) * 0.5f;
+    Vec3 ext(0);
+    for (int a = 0; a < 3; ++a) ext += glm::abs(Vec3(model[a]) * half[a]);
+    outLo = centre - ext;
+    outHi = centre + ext;
+}
+
+// The point lights that light one object: those whose range reaches its box, nearest the camera
+// first, at most `limit`. A floor under several rooms thus takes the lamps of the rooms the
+// player looks into before those of the storey below.
+std::vector<int> pickLights(const std::vector<Vec3>& positions, const std::vector<float>& ranges,
+                            const std::vector<float>& fromEye, Vec3 lo, Vec3 hi, int limit) {
+    std::vector<int> out;
+    for (int i = 0; i < static_cast<int>(positions.size()); ++i)
+        if (distanceToBox(positions[static_cast<size_t>(i)], lo, hi) < ranges[static_cast<size_t>(i)]) out.push_back(i);
+    std::sort(out.begin(), out.end(),
+              [&](int a, int b) { return fromEye[static_cast<size_t>(a)] < fromEye[static_cast<size_t>(b)]; });
+    if (static_cast<int>(out.size()) > limit) out.resize(static_cast<size_t>(std::max(0, limit)));
+    return out;
+}
+
+}  // namespace
+
 void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
     auto t0 = std::chrono::steady_clock::now();
     stats_ = {};
@@ -290,72 +409,58 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
     float scale = std::clamp(quality.resolutionScale, 0.25f, 1.0f);
     int rw = std::max(1, static_cast<int>(width * scale)), rh = std::max(1, static_cast<int>(height * scale));
     ensureTarget(rw, rh);
-    glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
-    glViewport(0, 0, rw, rh);
-    Color clear = settings.fog ? settings.fogColor : Color{0.05f, 0.05f, 0.07f, 1};
-    glClearColor(clear.r, clear.g, clear.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Color clear = settings.fog ? settings.fogColor : Color{0.02f, 0.025f, 0.04f, 1};
 
     if (cam) {
         Transform& ct = cam->transform();
         Vec3 eye = ct.position();
         // The camera looks along its +Z with +X to the right; OpenGL's eye space looks along -Z.
-        Mat4 view = glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(glm::translate(Mat4(1), eye) * glm::mat4_cast(ct.rotation()));
+        Mat4 view = glm::scale(Mat4(1), Vec3(1, 1, -1)) *
+                    glm::inverse(glm::translate(Mat4(1), eye) * glm::mat4_cast(ct.rotation()));
         float farClip = std::min(cam->farClip, quality.drawDistance);
         Mat4 proj = glm::perspective(cam->fieldOfView * kDeg2Rad, static_cast<float>(rw) / static_cast<float>(rh),
                                      std::max(0.01f, cam->nearClip), std::max(cam->nearClip + 0.1f, farClip));
         Mat4 vp = proj * view;
 
-        // Lights: the first directional light, and the nearest point lights.
+        // Lights: the first directional light, and every point light in reach of what is drawn.
         Vec3 lightDir = glm::normalize(Vec3(0.3f, -1, 0.4f));
         Vec3 lightColor(0.6f);
-        std::vector<std::pair<float, Light*>> points;
         bool haveDir = false;
+        std::vector<Vec3> lightPos, lightColour;
+        std::vector<float> lightRange, lightFromEye;
         for (Light* l : w.findObjectsOfType<Light>()) {
             Color c = l->color;
-            if (l->type == LightType::Directional && !haveDir) {
+            if (l->type == LightType::Directional) {
+                if (haveDir) continue;
                 haveDir = true;
                 lightDir = l->transform().forward();
                 lightColor = Vec3(c.r, c.g, c.b) * l->intensity;
-            } else if (l->type != LightType::Directional) {
-                points.push_back({distance(l->transform().position(), eye), l});
+                continue;
             }
-        }
-        std::sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
-        int pointCount = std::min<int>(4, static_cast<int>(points.size()));
-        float pp[16] = {0}, pc[12] = {0};
-        for (int i = 0; i < pointCount; ++i) {
-            Light* l = points[static_cast<size_t>(i)].second;
             Vec3 p = l->transform().position();
-            pp[i * 4] = p.x, pp[i * 4 + 1] = p.y, pp[i * 4 + 2] = p.z, pp[i * 4 + 3] = l->range;
-            pc[i * 3] = l->color.r * l->intensity, pc[i * 3 + 1] = l->color.g * l->intensity,
-                   pc[i * 3 + 2] = l->color.b * l->intensity;
+            float d = distance(p, eye);
+            if (d > farClip + l->range) continue;
+            lightPos.push_back(p);
+            lightRange.push_back(l->range);
+            lightColour.push_back(Vec3(c.r, c.g, c.b) * l->intensity);
+            lightFromEye.push_back(d);
         }
-
-        glUseProgram(program_);
-        glUniform3fv(uLightDir_, 1, glm::value_ptr(lightDir));
-        glUniform3fv(uLightColor_, 1, glm::value_ptr(lightColor));
-        Vec3 amb(settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
-        glUniform3fv(uAmbient_, 1, glm::value_ptr(amb));
-        float fog[4] = {settings.fog ? 1.0f : 0.0f, settings.fogStartDistance, settings.fogEndDistance, 0};
-        glUniform4fv(uFog_, 1, fog);
-        glUniform3f(uFogColor_, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-        glUniform3fv(uCamera_, 1, glm::value_ptr(eye));
-        glUniform1i(uPointCount_, quality.shadows ? pointCount : std::min(pointCount, 1));
-        glUniform4fv(uPointPos_, 4, pp);
-        glUniform3fv(uPointColor_, 4, pc);
-        glUniform1i(uPerPixel_, quality.shadows ? 1 : 0);
-        glUniform1i(uTex_, 0);
-        glActiveTexture(GL_TEXTURE0);
+        stats_.lights = static_cast<int>(lightPos.size());
+        int lightLimit = std::clamp(quality.pixelLights, 0, kMaxLights);
 
         struct Item {
             int queue;
             float depth;
             Mat4 model;
+            Vec3 scale;
             const GpuMesh* mesh;
             int sub;
             Color color;
             GLuint tex;
+            bool unlit;
+            bool inView;
+            int cull;  // 0: both sides; 1 or -1: a closed primitive, by the sign of its model's determinant
+            std::vector<int> lights;
         };
         std::vector<Item> opaque, transparent;
         for (MeshRenderer* r : w.findObjectsOfType<MeshRenderer>()) {
@@ -367,25 +472,132 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             if (d > farClip + 50) continue;  // far beyond the draw distance
             if (mesh.use_count() > 0 && !meshes_.count(mesh.get())) keep_.push_back(mesh);
             const GpuMesh& g = upload(*mesh);
+            Vec3 lo, hi;
+            worldBox(model, g.boundsMin, g.boundsMax, lo, hi);
+            // What lies outside the view still casts its shadow into it.
+            bool inView = boxInView(vp, lo, hi);
+            if (!inView && !quality.shadows) continue;
+            Vec3 objScale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2])));
+            std::vector<int> lights = pickLights(lightPos, lightRange, lightFromEye, lo, hi, lightLimit);
+            // A closed primitive shows only its outer faces: the inner ones need not be shaded. A
+            // plane and a mesh (which may be open) are drawn from both sides.
+            int cull = 0;
+            if (r->shape == MeshShape::Box || r->shape == MeshShape::Sphere || r->shape == MeshShape::Capsule)
+                cull = glm::determinant(glm::mat3(model)) < 0 ? -1 : 1;
             for (int s = 0; s < static_cast<int>(g.submeshes.size()); ++s) {
                 const Material& m = r->currentMaterial(s);
                 const Shader* sh = findShader(m.shader);
                 int queue = m.renderQueue >= 0 ? m.renderQueue : (sh ? sh->renderQueue : 2000);
-                Item it{queue, d, model, &g, s, m.color, texture(assets, m.mainTexture)};
-                (isTransparent(m) ? transparent : opaque).push_back(it);
+                bool unlit = m.shader.rfind("Unlit/", 0) == 0 || m.shader.rfind("Particles/", 0) == 0;
+                Item it{queue, d,      model, objScale, &g, s, m.color, texture(assets, m.mainTexture),
+                        unlit, inView, cull,  lights};
+                (isTransparent(m) ? transparent : opaque).push_back(std::move(it));
             }
         }
-        std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.queue < b.queue; });
+        // Opaque surfaces nearest first, so that the depth test rejects what lies behind them
+        // before it is shaded.
+        std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+            return a.queue != b.queue ? a.queue < b.queue : a.depth < b.depth;
+        });
         std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
             return a.queue != b.queue ? a.queue < b.queue : a.depth > b.depth;
         });
+
+        // The shadow map of the directional light: an orthographic view around the camera, its
+        // centre snapped to whole texels so that the shadows do not crawl as the camera moves.
+        bool shadows = quality.shadows && haveDir;
+        Mat4 shadowVp(1);
+        if (shadows) {
+            const int size = 2048;
+            const float half = 24.0f, depth = 60.0f;
+            ensureShadowMap(size);
+            Vec3 up = std::abs(lightDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+            Mat4 lightView = glm::lookAt(Vec3(0), lightDir, up);
+            glm::vec4 c = lightView * glm::vec4(eye, 1);
+            float texel = 2 * half / static_cast<float>(size);
+            c.x = std::floor(c.x / texel) * texel;
+            c.y = std::floor(c.y / texel) * texel;
+            Mat4 lightProj = glm::ortho(c.x - half, c.x + half, c.y - half, c.y + half, -c.z - depth, -c.z + depth);
+            shadowVp = lightProj * lightView;
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+            glViewport(0, 0, size, size);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.5f, 2.0f);
+            glUseProgram(depthProgram_);
+            for (auto& it : opaque) {
+                if (it.unlit) continue;  // lamps and eyes cast no shadow
+                Mat4 mvp = shadowVp * it.model;
+                glUniformMatrix4fv(uDepthMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+                glBindVertexArray(it.mesh->vao);
+                auto [first, count] = it.mesh->submeshes[static_cast<size_t>(it.sub)];
+                glDrawArrays(GL_TRIANGLES, first, count);
+            }
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        }
         stats_.engineCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
+        glViewport(0, 0, rw, rh);
+        glClearColor(clear.r, clear.g, clear.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glUseProgram(program_);
+        glUniform3fv(uLightDir_, 1, glm::value_ptr(lightDir));
+        glUniform3fv(uLightColor_, 1, glm::value_ptr(lightColor));
+        Vec3 amb(settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+        glUniform3fv(uAmbient_, 1, glm::value_ptr(amb));
+        float fog[4] = {settings.fog ? 1.0f : 0.0f, settings.fogStartDistance, settings.fogEndDistance, 0};
+        glUniform4fv(uFog_, 1, fog);
+        glUniform3f(uFogColor_, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+        glUniform3fv(uCamera_, 1, glm::value_ptr(eye));
+        glUniformMatrix4fv(uShadowVp_, 1, GL_FALSE, glm::value_ptr(shadowVp));
+        glUniform1i(uUseShadow_, shadows ? 1 : 0);
+        glUniform1i(uTex_, 0);
+        glUniform1i(uShadowMap_, 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadows ? shadowTex_ : 0);
+        glActiveTexture(GL_TEXTURE0);
+
+        const std::vector<int>* lastLights = nullptr;
+        int lastCull = 0;
+        glDisable(GL_CULL_FACE);
         auto drawItem = [&](const Item& it) {
+            if (!it.inView) return;
+            if (it.cull != lastCull) {
+                if (it.cull == 0) {
+                    glDisable(GL_CULL_FACE);
+                } else {
+                    if (lastCull == 0) glEnable(GL_CULL_FACE);
+                    // The view flips Z (the engine's axes are left-handed), which turns the
+                    // primitives' outward winding clockwise on screen; a mirrored object turns
+                    // it back.
+                    glFrontFace(it.cull > 0 ? GL_CW : GL_CCW);
+                }
+                lastCull = it.cull;
+            }
             Mat4 mvp = vp * it.model;
             glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
             glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(it.model));
+            glUniform3fv(uScale_, 1, glm::value_ptr(it.scale));
             glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, it.color.a);
+            glUniform1i(uUnlit_, it.unlit ? 1 : 0);
+            if (!lastLights || *lastLights != it.lights) {
+                float pp[kMaxLights * 4] = {0}, pc[kMaxLights * 3] = {0};
+                int n = 0;
+                for (int li : it.lights) {
+                    auto i = static_cast<size_t>(li);
+                    pp[n * 4] = lightPos[i].x, pp[n * 4 + 1] = lightPos[i].y, pp[n * 4 + 2] = lightPos[i].z;
+                    pp[n * 4 + 3] = lightRange[i];
+                    pc[n * 3] = lightColour[i].x, pc[n * 3 + 1] = lightColour[i].y, pc[n * 3 + 2] = lightColour[i].z;
+                    ++n;
+                }
+                glUniform1i(uPointCount_, n);
+                glUniform4fv(uPointPos_, kMaxLights, pp);
+                glUniform3fv(uPointColor_, kMaxLights, pc);
+                lastLights = &it.lights;
+            }
             glUniform1i(uUseTex_, it.tex ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, it.tex);
             glBindVertexArray(it.mesh->vao);
@@ -395,7 +607,6 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             stats_.triangles += count / 3;
         };
         glEnable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);  // grey-box walls are seen from both sides
         glDisable(GL_BLEND);
         for (auto& it : opaque) drawItem(it);
         glEnable(GL_BLEND);
@@ -403,8 +614,14 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
         glDepthMask(GL_FALSE);
         for (auto& it : transparent) drawItem(it);
         glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
         glBindVertexArray(0);
     } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
+        glViewport(0, 0, rw, rh);
+        glClearColor(clear.r, clear.g, clear.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         stats_.engineCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
 
@@ -429,7 +646,8 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : w.findObjectsOfType<Canvas>())
         if (rootCanvasOf(c->gameObject()) == c) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     auto drawObject = [&](auto& self, GameObject& o) -> void {
         if (!o.activeInHierarchy()) return;
         Rect r = screenRect(o);
@@ -439,6 +657,7 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
             if (auto* img = dynamic_cast<Image*>(c.get())) {
                 Color col = img->color();
                 ImVec2 bb(a.x + (b.x - a.x) * img->fillAmount(), b.y);
+                if (bb.x - a.x < 0.5f || col.a <= 0.0f) continue;  // an empty bar or a faded image shows nothing
                 GLuint tex = img->hasSprite() ? texture(assets, img->sprite.name) : 0;
                 if (tex)
                     dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), a, bb, ImVec2(0, 0),
@@ -450,7 +669,9 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
                         Color pc = img->sprite.get()->color;
                         base = {pc.r * col.r, pc.g * col.g, pc.b * col.b, pc.a * col.a};
                     }
-                    dl->AddRectFilled(a, bb, toImColor(base), 6.0f);
+                    // A plain colour fills its rectangle to the corners (a full-screen black must hide
+                    // everything); a sprite still waiting for its picture shows as a rounded tile.
+                    dl->AddRectFilled(a, bb, toImColor(base), img->hasSprite() ? 6.0f : 0.0f);
                 }
             } else if (auto* txt = dynamic_cast<Text*>(c.get())) {
                 if (txt->text().empty()) continue;
@@ -474,7 +695,8 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
             ImVec2 a(g.rect.x, g.rect.y), b(g.rect.x + g.rect.width, g.rect.y + g.rect.height);
             if (g.kind == GuiItem::Kind::Label) {
                 float size = g.style.fontSize > 0 ? static_cast<float>(g.style.fontSize) : 18.0f;
-                dl->AddText(ImGui::GetFont(), size, a, toImColor(g.style.textColor), g.text.c_str(), nullptr, g.rect.width);
+                dl->AddText(ImGui::GetFont(), size, a, toImColor(g.style.textColor), g.text.c_str(), nullptr,
+                            g.rect.width);
             } else {
                 float span = g.max - g.min;
                 float t = span != 0 ? std::clamp((g.value - g.min) / span, 0.0f, 1.0f) : 0;

@@ -1,11 +1,14 @@
 #pragma once
 // Draws exactly the render state the engine holds: the mesh renderers seen by the main camera,
-// lit by one directional light, point lights and ambient light, with linear fog; then the
-// canvases and the immediate-mode labels and sliders on top (through Dear ImGui's draw lists).
+// textured, lit by the first directional light (with a shadow map where the quality level has
+// shadows), by the point lights nearest each object (as many as the quality level allows) and
+// by the ambient light, with linear fog; then the canvases and the immediate-mode labels and
+// sliders on top (through Dear ImGui's draw lists).
 
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +29,7 @@ namespace app {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    int lights = 0;          // point lights in reach of the camera this frame
     double engineCpuMs = 0;  // time spent building the frame's draw list, outside the driver
 };
 
@@ -46,6 +50,7 @@ private:
         GLuint vao = 0, vbo = 0;
         GLsizei vertexCount = 0;
         std::vector<std::pair<GLint, GLsizei>> submeshes;  // first vertex, count
+        glm::vec3 boundsMin{0}, boundsMax{0};              // in the mesh's own space
     };
     struct Target {
         GLuint fbo = 0, color = 0, depth = 0;
@@ -54,11 +59,16 @@ private:
     const GpuMesh& upload(const engine::Mesh& m);
     GLuint texture(engine::AssetStore* assets, const std::string& name);
     void ensureTarget(int w, int h);
+    void ensureShadowMap(int size);
 
     GLuint program_ = 0;
-    GLint uMvp_ = -1, uModel_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1,
+    GLint uMvp_ = -1, uModel_ = -1, uScale_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1,
           uFog_ = -1, uFogColor_ = -1, uCamera_ = -1, uPointPos_ = -1, uPointColor_ = -1, uPointCount_ = -1,
-          uPerPixel_ = -1, uTex_ = -1, uUseTex_ = -1;
+          uUnlit_ = -1, uTex_ = -1, uUseTex_ = -1, uShadowVp_ = -1, uShadowMap_ = -1, uUseShadow_ = -1;
+    GLuint depthProgram_ = 0;
+    GLint uDepthMvp_ = -1;
+    GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    int shadowSize_ = 0;
     std::map<const engine::Mesh*, GpuMesh> meshes_;
     std::vector<std::shared_ptr<const engine::Mesh>> keep_;  // meshes whose GPU copies we hold
     std::map<std::string, GLuint> textures_;

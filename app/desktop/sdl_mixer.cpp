@@ -1,7 +1,12 @@
 #include "app/desktop/sdl_mixer.h"
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace app {
@@ -70,30 +75,70 @@ std::vector<float> SdlMixer::synthesise(const std::string& name, float length, i
     return s;
 }
 
-std::shared_ptr<const std::vector<float>> SdlMixer::samplesFor(const AudioClip& clip) {
-    auto it = cache_.find(clip.name);
-    if (it != cache_.end()) return it->second;
-    std::vector<float> samples;
-    if (!clip.file.empty()) {
+std::vector<float> SdlMixer::decode(const std::string& path, int rate) {
+    std::vector<float> mono;
+    int fileRate = 0;
+    auto ends = [&](const char* ext) {
+        size_t n = std::strlen(ext);
+        return path.size() >= n && std::equal(path.end() - static_cast<long>(n), path.end(), ext, [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    if (ends(".ogg")) {
+        int channels = 0;
+        short* pcm = nullptr;
+        int frames = stb_vorbis_decode_filename(path.c_str(), &channels, &fileRate, &pcm);
+        if (frames > 0 && pcm && channels > 0) {
+            mono.resize(static_cast<size_t>(frames));
+            for (size_t i = 0; i < mono.size(); ++i) {
+                float sum = 0;
+                for (int c = 0; c < channels; ++c)
+                    sum += pcm[i * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+                mono[i] = sum / (32768.0f * static_cast<float>(channels));
+            }
+        }
+        std::free(pcm);
+    } else {
         SDL_AudioSpec wav;
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        std::string path = soundsDir_ + "/" + clip.file;
         if (SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) {
             SDL_AudioCVT cvt;
-            if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, rate_) >= 0) {
+            if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, wav.freq) >= 0) {
                 cvt.len = static_cast<int>(len);
                 std::vector<Uint8> work(static_cast<size_t>(len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
                 std::copy(buf, buf + len, work.begin());
                 cvt.buf = work.data();
                 if (SDL_ConvertAudio(&cvt) == 0) {
                     auto* f = reinterpret_cast<float*>(work.data());
-                    samples.assign(f, f + cvt.len_cvt / static_cast<int>(sizeof(float)));
+                    mono.assign(f, f + cvt.len_cvt / static_cast<int>(sizeof(float)));
+                    fileRate = wav.freq;
                 }
             }
             SDL_FreeWAV(buf);
         }
     }
+    if (mono.empty() || fileRate <= 0 || fileRate == rate) return mono;
+    // To the device's rate, linearly: the sounds are small and made at 16 or 22 kHz.
+    double step = static_cast<double>(fileRate) / rate;
+    size_t count = static_cast<size_t>(static_cast<double>(mono.size()) / step);
+    std::vector<float> out(count);
+    for (size_t i = 0; i < count; ++i) {
+        double at = static_cast<double>(i) * step;
+        size_t k = static_cast<size_t>(at);
+        float f = static_cast<float>(at - static_cast<double>(k));
+        float a = mono[std::min(k, mono.size() - 1)], b = mono[std::min(k + 1, mono.size() - 1)];
+        out[i] = a + (b - a) * f;
+    }
+    return out;
+}
+
+std::shared_ptr<const std::vector<float>> SdlMixer::samplesFor(const AudioClip& clip) {
+    auto it = cache_.find(clip.name);
+    if (it != cache_.end()) return it->second;
+    std::vector<float> samples;
+    if (!clip.file.empty()) samples = decode(soundsDir_ + "/" + clip.file, rate_);
+    // Only a clip without a sound file (or with one that does not decode) is synthesised.
     if (samples.empty()) samples = synthesise(clip.name, clip.length, rate_);
     auto p = std::make_shared<const std::vector<float>>(std::move(samples));
     cache_[clip.name] = p;
@@ -184,8 +229,10 @@ void SdlMixer::mix(float* out, int frames) {
             }
         }
         // A finished one-shot stays silent until the engine says stop; drop its samples now.
-        if (done) it = voices_.erase(it);
-        else ++it;
+        if (done)
+            it = voices_.erase(it);
+        else
+            ++it;
     }
     for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

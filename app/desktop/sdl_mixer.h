@@ -1,8 +1,8 @@
 #pragma once
 // The sound card: a mixer that plays the audio model's voices through an SDL2 audio device,
 // looping, one-shots, volume, pause and the listener's volume, with distance attenuation from
-// the listener. Clips without a sound file get a placeholder sound synthesised at first use, so
-// that steps, doors, voices and music are audible and distinct.
+// the listener. A clip plays its sound file (OGG Vorbis or WAV, decoded at first use); a clip
+// without one gets a placeholder synthesised from its name, so that it is still audible.
 
 #include <SDL.h>
 
@@ -30,8 +30,10 @@ public:
     bool wantsFrames() const override { return true; }
     void frame(const std::vector<engine::VoiceInfo>& playing, const engine::ListenerInfo& listener) override;
 
-    // The samples of a clip (mono floats at the device rate), loaded or synthesised.
+    // A placeholder for a clip without a sound file: mono floats at `rate`.
     static std::vector<float> synthesise(const std::string& name, float length, int rate);
+    // A sound file (.ogg or .wav) as mono floats at `rate`; empty when it cannot be read.
+    static std::vector<float> decode(const std::string& path, int rate);
 
 private:
     struct Playing {

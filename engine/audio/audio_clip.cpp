@@ -81,6 +81,16 @@ std::shared_ptr<const AudioClip> SoundLibrary::find(const std::string& name, std
     return nullptr;
 }
 
+std::vector<std::string> SoundLibrary::clipsWithoutFile() {
+    if (!read_) read();
+    std::vector<std::string> out;
+    for (auto& [name, clip] : clips_) {
+        std::error_code ec;
+        if (clip->file.empty() || !std::filesystem::is_regular_file(dir_ / clip->file, ec)) out.push_back(name);
+    }
+    return out;
+}
+
 const std::vector<std::string>& SoundLibrary::problems() {
     if (!read_) read();
     return problems_;

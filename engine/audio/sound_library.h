@@ -18,6 +18,9 @@ public:
     std::shared_ptr<const AudioClip> find(const std::string& name, std::string& error);
     const std::vector<std::string>& problems();
     const std::filesystem::path& dir() const { return dir_; }
+    // The clips of the table that have no sound file, or whose file is not in the folder: the
+    // front end plays a placeholder for them. Sorted by name.
+    std::vector<std::string> clipsWithoutFile();
 
 private:
     void read();

@@ -37,7 +37,7 @@ bool jsonNumber(const nlohmann::json& j, float& out, float lo, float hi) {
 }  // namespace
 
 std::vector<QualityLevel> RenderSystem::builtInLevels() {
-    return {{"Low", 0.5f, false, 40, 0}, {"Medium", 0.75f, true, 80, 2}, {"High", 1.0f, true, 150, 4}};
+    return {{"Low", 0.5f, false, 40, 0, 2}, {"Medium", 0.75f, true, 80, 2, 4}, {"High", 1.0f, true, 150, 4, 8}};
 }
 
 void RenderSystem::configure(const nlohmann::json& cfg, std::vector<std::string>& errors) {
@@ -92,6 +92,9 @@ void RenderSystem::configure(const nlohmann::json& cfg, std::vector<std::string>
                     ok = jsonNumber(v, l.drawDistance, 0, 1e7f);
                 else if (k == "antiAliasing")
                     ok = v.is_number_integer() && (l.antiAliasing = std::clamp(v.get<int>(), 0, 16), true);
+                else if (k == "pixelLights")
+                    ok = v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 16 &&
+                         (l.pixelLights = v.get<int>(), true);
                 else
                     errors.push_back(where + ": unknown key \"" + k + "\"");
                 if (!ok) {

@@ -7,7 +7,7 @@
 //   "render": {"fog": false, "fogColor": [r, g, b, a], "fogStartDistance": 0, "fogEndDistance": 300,
 //              "ambientLight": [r, g, b, a]}           (the settings every scene starts from)
 //   "quality": [{"name": "Low", "resolutionScale": 0.5, "shadows": false, "drawDistance": 40,
-//                "antiAliasing": 0}, ...]               (lowest first)
+//                "antiAliasing": 0, "pixelLights": 2}, ...]   (lowest first)
 //   "defaultQuality": 1                                 (the level a run starts at)
 
 #include <nlohmann/json_fwd.hpp>
@@ -38,6 +38,7 @@ struct QualityLevel {
     bool shadows = true;
     float drawDistance = 1000;
     int antiAliasing = 0;
+    int pixelLights = 4;  // the most point lights the front end lights one object with
 };
 
 class RenderSystem : public Subsystem {

@@ -3,8 +3,8 @@
 player can pick up with its model in the hand and the copy a drop leaves, the places where items
 are used, the HUD's pick-up and drop buttons, the prompt and message texts, the item layouts of
 a game and the random places, and the house's scene helpers. Also writes the clips, materials,
-the box mesh and the HUD's placeholder pictures these use, and adds their sounds to the sound
-table.
+the box mesh these use; the sounds are made by scripts/sound/gen_sounds.py
+and the HUD's pictures by scripts/art/gen_hud.py.
 
 Edit this file and run it again; the JSON is what the game loads.
 
@@ -67,32 +67,17 @@ def write_assets():
         json.dump({"comment": "Written by scripts/house/gen_items.py: a unit box, 24 corners.", "vertices": v,
                    "triangles": t}, f)
         f.write("\n")
-    # Placeholder pictures of the HUD's item buttons, named so that drawn ones can replace them.
-    pictures = {"pickUpButton": [0.95, 0.85, 0.3, 0.85], "dropObjectButton": [0.85, 0.45, 0.3, 0.8],
-                "mittenRing": [1, 1, 1, 0.6], "placeObjectButton": [0.5, 0.85, 0.4, 0.8],
-                "shootButton": [0.8, 0.2, 0.2, 0.8], "arrowButton": [0.8, 0.5, 0.2, 0.8],
-                "sprayButton": [0.9, 0.3, 0.3, 0.8], "useRemoteButton": [0.3, 0.6, 0.9, 0.8]}
-    for name, color in pictures.items():
-        with open(os.path.join(ROOT, "textures", name + ".json"), "w") as f:
-            json.dump({"comment": "Placeholder: written by scripts/house/gen_items.py.", "color": color}, f)
-            f.write("\n")
     with open(os.path.join(ROOT, "clips", "items.json"), "w") as f:
         f.write('{"comment": "Written by scripts/house/gen_items.py: the clips of the places where items are used.",\n'
                 ' "clips": [\n')
         f.write(",\n".join("  " + json.dumps(c) for c in CLIPS))
         f.write("\n]}\n")
-    # The sounds the items play; their lengths only matter until a sound file replaces them.
-    # Missing ones are added to the table as a line of their own, leaving the rest as it is.
-    path = os.path.join(ROOT, "sounds", "sounds.json")
-    with open(path) as f:
-        text = f.read()
-    missing = {n: l for n, l in SOUNDS.items() if n not in json.loads(text)["clips"]}
+    # The sounds are made by scripts/sound/gen_sounds.py; every one named here must be in its table.
+    with open(os.path.join(ROOT, "sounds", "sounds.json")) as f:
+        table = json.load(f)["clips"]
+    missing = [n for n in SOUNDS if n not in table]
     if missing:
-        end = text.rstrip().rindex("}", 0, len(text.rstrip()) - 1)
-        line = ",\n  " + ", ".join(f'"{n}": {l}' for n, l in missing.items()) + "\n"
-        text = text[:end].rstrip() + line + text[end:]
-        with open(path, "w") as f:
-            f.write(text)
+        sys.exit("gen_items.py: no sound in assets/sounds/sounds.json for " + ", ".join(missing))
 
 
 def rot(deg, axis="y"):
@@ -128,13 +113,10 @@ CLIPS = [
      "tracks": [{"path": "", "rotation": [[0, 0, 0, 0], [0.3, 15, 0, 0], [0.6, 0, 0, 0]]}]},
 ]
 
-SOUNDS = {
-    "klippKabel": 0.5, "taBortPlanka": 0.8, "safeDoordoorLocked": 0.6, "safeDoorOpen": 1.2, "vapenDoorOpen": 1.0,
-    "hitCam": 0.7, "plockaUppObject": 0.4, "plockaUppNyckel": 0.4, "plockaUppCrossbow": 0.6, "placeBattery": 0.6,
-    "pickUpTeddy": 0.7, "placebrunnsvev": 0.6, "placeMelon": 0.5, "drarIspak": 0.6, "meatPlate": 0.6,
-    "vind2Dooropen": 1.0, "vind2Lockopen": 0.5, "pickUpGascan": 0.7, "skruva": 0.6, "fillSeed": 0.8,
-    "itemDrop": 0.4,
-}
+SOUNDS = ["klippKabel", "taBortPlanka", "safeDoordoorLocked", "safeDoorOpen", "vapenDoorOpen", "hitCam",
+          "plockaUppObject", "plockaUppNyckel", "plockaUppCrossbow", "placeBattery", "pickUpTeddy", "placebrunnsvev",
+          "placeMelon", "drarIspak", "meatPlate", "vind2Dooropen", "vind2Lockopen", "pickUpGascan", "skruva",
+          "fillSeed", "itemDrop"]
 
 # ---------------------------------------------------------------- building blocks
 
@@ -210,15 +192,15 @@ def text(name, words, anchor, pos, size=(900, 50), font=26, active=False):
         {"type": "Text", "text": words, "fontSize": font, "alignment": "middleCenter", "color": [1, 1, 1, 1]}]}
 
 
-def button(name, picture, anchor, pos, size, label, comps=(), active=False, on_click=None):
+def button(name, picture, anchor, pos, size, comps=(), active=False, on_click=None):
+    """A HUD button with its icon (scripts/art/gen_hud.py draws them)."""
     b = {"type": "Button"}
     if on_click:
         b["onClick"] = on_click
     return {"name": name, "layer": "UI", "active": active, "components": [
         {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
          "anchoredPosition": pos, "sizeDelta": [size, size]},
-        {"type": "Image", "sprite": picture, "color": [1, 1, 1, 1]}, b] + list(comps),
-        "children": [text("Label", label, [0.5, 0.5], [0, 0], (size, 30), 18, True)]}
+        {"type": "Image", "sprite": picture, "color": [1, 1, 1, 1]}, b] + list(comps)}
 
 
 # ---------------------------------------------------------------- the items
@@ -514,21 +496,21 @@ def player_parts():
 def hud():
     right = [1, 0]
     kids = [
-        button("PickUpButton", "pickUpButton", right, [-250, 420], 120, "Take", active=False,
+        button("PickUpButton", "pickUp", right, [-250, 420], 120, active=False,
                comps=[{"type": "SeeObjects", "handHolder": RAY}],
                on_click=[{"object": "HUD/PickUpButton", "component": "SeeObjects", "method": "PickUpButton"}]),
         {"name": "MittenRing", "layer": "UI", "active": False, "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
              "anchoredPosition": [0, 0], "sizeDelta": [48, 48]},
-            {"type": "Image", "sprite": "mittenRing", "color": [1, 1, 1, 1], "raycastTarget": False}]},
+            {"type": "Image", "sprite": "itemRing", "color": [1, 1, 1, 0.8], "raycastTarget": False}]},
         {"name": "DropButtonHolder", "layer": "UI", "children": [
-            button("DropObjectButton", "dropObjectButton", right, [-390, 420], 110, "Drop",
+            button("DropObjectButton", "drop", right, [-390, 420], 110,
                    comps=[{"type": "dropObjects", "gameController": GC,
                            "btn1": "HUD/DropButtonHolder/DropObjectButton"}])]},
         {"name": "ShootButtonHolder", "layer": "UI", "children": [
-            button("ShootButton", "shootButton", right, [-250, 560], 120, "Shoot"),
-            button("ArrowButton", "arrowButton", right, [-250, 560], 120, "Shoot")]},
-        button("PlaceObjectButton", "placeObjectButton", [0.5, 0], [0, 320], 140, "Lay the plank",
+            button("ShootButton", "shoot", right, [-250, 560], 120),
+            button("ArrowButton", "shoot", right, [-250, 560], 120)]},
+        button("PlaceObjectButton", "placePlank", [0.5, 0], [0, 320], 140,
                comps=[{"type": "placePlankaHole", "gameController": GC, "btn1": "HUD/PlaceObjectButton"}]),
         {"name": "ItemTexts", "layer": "UI", "children": [
             text(f, NAME_WORDS.get(f, "Cogwheel"), [0.5, 0.5], [0, -70], (700, 40), 24) for f in NAME_TEXTS] +
@@ -538,10 +520,10 @@ def hud():
     ]
     extend.append({"path": "HUD", "children": kids})
     extend.append({"path": "HUD/RemoteAndSpray", "children": [
-        button("SprayButton", "sprayButton", right, [-390, 560], 110, "Spray",
+        button("SprayButton", "spray", right, [-390, 560], 110,
                comps=[{"type": "sprayPepper", "spray": HAND + "/PepperSpray/Spray", "soundHolder": "SpraySound",
                        "btn1": "HUD/RemoteAndSpray/SprayButton"}]),
-        button("UseRemoteButton", "useRemoteButton", right, [-530, 560], 110, "Remote")]})
+        button("UseRemoteButton", "remote", right, [-530, 560], 110)]})
     objects.append({"name": "SpraySound", "active": False, "components": [
         {"type": "AudioSource", "spatialBlend": 0}]})
     wire_both("mittenRing", "HUD/MittenRing")

@@ -103,6 +103,16 @@ def slab_with_hole(g, name, x0, z0, x1, z1, top, hole, template="Floor"):
             slab(g, name, a, b, c, d, top, template)
 
 
+def ceiling_with_hole(g, name, x0, z0, x1, z1, top, hole):
+    """The plastered underside of a slab whose top is `top`: thin boxes that only draw (the slab
+    is the floor above, in that floor's material, on all its faces)."""
+    hx0, hz0, hx1, hz1 = hole
+    parts = [(x0, z0, x1, hz0), (x0, hz1, x1, z1), (x0, hz0, hx0, hz1), (hx1, hz0, x1, hz1)]
+    for (a, b, c, d) in parts:
+        if c - a > 0.01 and d - b > 0.01:
+            g.add(box(name, "Ceiling", (a + c) / 2, top - T - 0.012, (b + d) / 2, c - a, 0.02, d - b))
+
+
 def ramp(g, name, x_low, x_high, z0, z1, y_low, y_high):
     """A stair ramp along X whose walking surface runs from (x_low, y_low) to (x_high, y_high)."""
     run = x_high - x_low
@@ -149,6 +159,7 @@ for level, wall, floor in [("", "wallPlaster", "floorWood"), ("Cellar", "wallCon
     template("Wall" + level, wall)
     template("Floor" + level, floor, tag="golv", walkable=True)
 template("Roof", "roof")
+templates.append({"name": "Ceiling", "components": [{"type": "MeshRenderer", "shape": "box", "materials": ["ceilingPlaster"]}]})
 template("Rail", "railWood")
 template("Stair", "stairWood", tag="golv", walkable=True)
 template("Ground", "gravel", tag="grus", walkable=True)
@@ -217,6 +228,7 @@ furniture(gf, "HallCabinet", 9.2, 4.5, 9.8, 6.5, GROUND, 1.8)
 # Three bedrooms on the south side (z 0-6), a corridor and the stairs on the north side.
 uf = Group("UpperFloor", house, styled("Upper"))
 slab_with_hole(uf, "Golv", 0, 0, 16, 12, UPPER, (UP_HOLE_X[0], UP_Z[0], UP_HOLE_X[1], UP_Z[1]))
+ceiling_with_hole(gf, "Tak", 0, 0, 16, 12, UPPER, (UP_HOLE_X[0], UP_Z[0], UP_HOLE_X[1], UP_Z[1]))
 wall_x(uf, "FrontWall", 0, 0, 16, UPPER)
 wall_x(uf, "BackWall", 12, 0, 16, UPPER)
 wall_z(uf, "WestWall", 0, 0, 12, UPPER)
@@ -267,6 +279,7 @@ furniture(cf, "Coffin1", 0.5, 11.0, 2.7, 11.8, CELLAR, 0.7)
 # ---------------------------------------------------------------- the attic (y 7.0)
 af = Group("Attic", house, styled("Attic"))
 slab_with_hole(af, "Golv", 0, 0, 16, 12, ATTIC, (ATTIC_HOLE_X[0], DOWN_Z[0], ATTIC_HOLE_X[1], DOWN_Z[1]))
+ceiling_with_hole(uf, "Tak", 0, 0, 16, 12, ATTIC, (ATTIC_HOLE_X[0], DOWN_Z[0], ATTIC_HOLE_X[1], DOWN_Z[1]))
 slab(af, "Roof", 0, 0, 16, 12, ROOF + T, template="Roof")
 wall_x(af, "FrontWall", 0, 0, 16, ATTIC)
 wall_x(af, "BackWall", 12, 0, 16, ATTIC)

@@ -3,44 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/png_write.h"
-#include "support/run_command.h"
+#include "desktop/desktop_support.h"
 
 namespace fs = std::filesystem;
+using namespace desktop_test;
 
 namespace {
-
-using Result = testing_support::CommandResult;
-// Mesa and X keep memory until exit; leak reports there are not ours.
-Result run(const std::string& args) {
-    return testing_support::runFivedays(args, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ");
-}
-
-bool haveFrontEnd() {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
-    std::string cmd = std::string(FIVEDAYS_BIN) + " --help";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 8192> buf{};
-    size_t n = p ? fread(buf.data(), 1, buf.size() - 1, p) : 0;
-    if (p) pclose(p);
-    return std::string(buf.data(), n).find("--screenshot") != std::string::npos;
-}
 
 // A small world: a floor running into fog, a near block, a far block, a HUD stick and a button.
 struct Stage {
     fs::path dir;
     Stage() {
-        dir = fs::temp_directory_path() / ("fivedays-desktop-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = testDir("desktop");
         fs::create_directories(dir / "scenes" / "Stage");
         std::ofstream(dir / "project.json") << R"({"layers": ["Default"], "scenes": ["Stage"],
             "render": {"fog": true, "fogColor": [0, 0, 0, 1], "fogStartDistance": 0, "fogEndDistance": 30,
@@ -64,20 +41,6 @@ struct Stage {
     std::string args() const { return "--assets " + dir.string() + " --settings " + (dir / "s.json").string(); }
 };
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    // Pixel with the origin at the bottom left, as touches count.
-    std::array<int, 3> at(int x, int y) const {
-        size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-        return {px[i], px[i + 1], px[i + 2]};
-    }
-    int brightness(int x, int y) const {
-        auto c = at(x, y);
-        return c[0] + c[1] + c[2];
-    }
-};
-
 }  // namespace
 
 TEST(Desktop, DrawsTheWorldWithFogAndTheHud) {
@@ -87,7 +50,7 @@ TEST(Desktop, DrawsTheWorldWithFogAndTheHud) {
     Result r = run("--scene Stage --screenshot " + shot.string() + " --frames 120 " + s.args());
     ASSERT_EQ(r.code, 0) << r.output;
     Picture p;
-    ASSERT_TRUE(app::readPng(shot.string(), p.w, p.h, p.px));
+    ASSERT_TRUE(p.read(shot));
     EXPECT_EQ(p.w, 1280);
     EXPECT_EQ(p.h, 720);
     std::set<std::array<int, 3>> colours;

@@ -263,7 +263,9 @@ TEST(AudioClip, SoundTableEntriesAreCheckedAndFilesStayInTheFolder) {
     // The table: good entries are kept, bad ones reported.
     auto dir = std::filesystem::temp_directory_path() / ("sounds_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "sounds.json") << R"({"clips": {"a": 0.5, "b": {"length": 2, "file": "b.ogg"}, "c": -3}})";
+    std::ofstream(dir / "sounds.json")
+        << R"({"clips": {"a": 0.5, "b": {"length": 2, "file": "b.ogg"}, "c": -3, "d": {"length": 1, "file": "d.ogg"}}})";
+    std::ofstream(dir / "d.ogg") << "x";
     SoundLibrary lib(dir);
     std::string err;
     ASSERT_TRUE(lib.find("b", err));
@@ -271,5 +273,7 @@ TEST(AudioClip, SoundTableEntriesAreCheckedAndFilesStayInTheFolder) {
     EXPECT_FALSE(lib.find("c", err));
     ASSERT_EQ(lib.problems().size(), 1u);
     EXPECT_NE(lib.problems()[0].find("sound \"c\""), std::string::npos);
+    // Without a file, or with one that is not there: the placeholder plays.
+    EXPECT_EQ(lib.clipsWithoutFile(), (std::vector<std::string>{"a", "b"}));
     std::filesystem::remove_all(dir);
 }

@@ -147,7 +147,7 @@ TEST(RenderQuality, LevelsFromTheProjectAndOutOfRangeIgnored) {
     std::vector<std::string> errors;
     rs.configure(nlohmann::json::parse(R"({
         "quality": [{"name": "Fast", "resolutionScale": 0.5, "shadows": false, "drawDistance": 30},
-                    {"name": "Good", "drawDistance": 60}, {"name": "Best", "antiAliasing": 4}],
+                    {"name": "Good", "drawDistance": 60}, {"name": "Best", "antiAliasing": 4, "pixelLights": 8}],
         "defaultQuality": 2,
         "render": {"fog": true, "fogEndDistance": 35, "fogColor": [0, 0, 0]}})"),
                  errors);
@@ -161,6 +161,8 @@ TEST(RenderQuality, LevelsFromTheProjectAndOutOfRangeIgnored) {
     }
     EXPECT_FLOAT_EQ(rs.qualityLevels()[0].drawDistance, 30);
     EXPECT_FALSE(rs.qualityLevels()[0].shadows);
+    EXPECT_EQ(rs.qualityLevels()[2].pixelLights, 8);
+    EXPECT_EQ(rs.qualityLevels()[1].pixelLights, 4);  // the default
 
     // Fog starts each scene from the project's settings.
     EXPECT_TRUE(rs.settings().fog);

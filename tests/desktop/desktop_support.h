@@ -1,0 +1,91 @@
+#pragma once
+// What the desktop tests share: running the front end under a virtual X server, reading its
+// screenshots, and a copy of the project's assets with a scene file of the test's own added to
+// a scene.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/png_write.h"
+#include "support/run_command.h"
+
+namespace desktop_test {
+
+namespace fs = std::filesystem;
+using Result = testing_support::CommandResult;
+
+// Mesa and X keep memory until exit; leak reports there are not ours. The screen is larger than
+// any window the tests open, so no part of a window lies off it.
+inline Result run(const std::string& args) {
+    return testing_support::runFivedays(args, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1920x1080x24' ");
+}
+
+inline bool haveFrontEnd() {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
+    std::string cmd = std::string(FIVEDAYS_BIN) + " --help";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 8192> buf{};
+    size_t n = p ? fread(buf.data(), 1, buf.size() - 1, p) : 0;
+    if (p) pclose(p);
+    return std::string(buf.data(), n).find("--screenshot") != std::string::npos;
+}
+
+// A folder of the test's own, named after it, removed afterwards.
+inline fs::path testDir(const std::string& what) {
+    auto dir = fs::temp_directory_path() / ("fivedays-" + what + "-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    bool read(const fs::path& file) { return app::readPng(file.string(), w, h, px); }
+    // Pixel with the origin at the bottom left, as touches count.
+    std::array<int, 3> at(int x, int y) const {
+        size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    int brightness(int x, int y) const {
+        auto c = at(x, y);
+        return c[0] + c[1] + c[2];
+    }
+};
+
+// The project's assets copied, with `extra` written as one more file of the scene `scene`
+// (loaded last: its name sorts after the others), so that a test can set the house up.
+struct AssetsCopy {
+    fs::path dir;
+    AssetsCopy(const std::string& scene, const std::string& extra) {
+        static int copies = 0;  // a test may compare two copies
+        dir = testDir("assets" + std::to_string(++copies));
+        fs::copy(FIVEDAYS_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
+        std::ofstream(dir / "assets" / "scenes" / scene / "zz_test.json") << extra;
+    }
+    ~AssetsCopy() { fs::remove_all(dir); }
+    fs::path assets() const { return dir / "assets"; }
+    std::string args() const { return "--assets " + assets().string() + " --settings " + (dir / "s.json").string(); }
+    // A screenshot after `frames` frames of 1/60 s at the given window size.
+    Picture shot(const std::string& name, long frames, const std::string& size = "1280x720",
+                 const std::string& more = "") const {
+        Picture p;
+        auto file = dir / (name + ".png");
+        Result r = run("--scene Scene --size " + size + " --screenshot " + file.string() + " --frames " +
+                       std::to_string(frames) + " " + args() + " " + more);
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_TRUE(p.read(file)) << file;
+        return p;
+    }
+};
+
+}  // namespace desktop_test
