@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/check.h"
 #include "app/driver.h"
 #include "app/plan.h"
 #include "app/sim.h"
@@ -41,6 +42,7 @@ void registerCommands() {
     // Each part of the app that brings a command adds it here.
     addCommand({"sim", runSim, "runs a scene headless as fast as it can and writes a trace"});
     addCommand({"plan", runPlan, "draws a scene's floors from above, with the paths of a trace"});
+    addCommand({"check", runCheck, "lists the wiring faults of a scene: empty references, missing clips and classes"});
     registerDriveExtension();
 }
 

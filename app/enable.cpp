@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/elements.h"
+#include "game/flow/startNewDay.h"
 
 namespace app {
 
@@ -26,11 +27,14 @@ bool switchOnOff(engine::World& w, const std::string& what, bool on, std::string
 
 void getUpAtOnce(engine::World& w) {
     if (engine::GameObject* gc = w.find("GameController"))
-        if (engine::Component* days = gc->getComponent("startNewDay")) days->setEnabled(false);
+        if (auto* days = gc->getComponent<game::startNewDay>()) days->setEnabled(false);
     if (engine::GameObject* bed = w.find("BedView")) bed->setActive(false);
     if (engine::GameObject* black = w.findPath("HUD/BlackScreen"))
         if (auto* image = black->getComponent<engine::Image>()) image->setAlpha(0);
     if (engine::GameObject* player = w.findPath("Player")) player->setActive(true);
+    // The controls the first get-up hands over.
+    for (const char* control : {"HUD/moveJoystick", "HUD/CrouchButtonParent"})
+        if (engine::GameObject* o = w.findPath(control)) o->setActive(true);
 }
 
 }  // namespace app

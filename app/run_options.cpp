@@ -22,7 +22,8 @@ void RunOptions::addTo(Args& a) {
         .text("--trace", "FILE", "writes the run's events as JSON lines", trace)
         .texts("--watch", "PATH.Component.field",
                "traces a field whenever it changes; a bare PATH traces "
-               "the object switched on and off (repeatable)",
+               "the object switched on and off; world.timeScale, world.fog, world.fogEnd, world.fogColor, "
+               "world.quality and world.farClip trace the world's own state (repeatable)",
                watches)
         .flag("--awake", "the player is up at once: the first morning in bed is skipped", awake)
         .value("--enable", "PATH[.Component]",

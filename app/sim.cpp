@@ -114,7 +114,10 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (seconds >= 0 && frames >= 0) return fail("give --seconds or --frames, not both");
     if (frames < 0) frames = static_cast<long>(std::ceil((seconds >= 0 ? seconds : 10.0) / dt - 1e-9));
     Watches watches;
-    for (auto& w : run.watches) watches.add(w);
+    for (auto& w : run.watches) {
+        std::string why;
+        if (!watches.add(w, &why)) return fail(why);
+    }
 
     std::vector<Action> actions;
     std::string error;

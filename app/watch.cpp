@@ -1,18 +1,63 @@
 #include "app/watch.h"
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/registry.h"
 
 namespace app {
 
-void Watches::add(const std::string& v) {
+namespace {
+
+constexpr const char* kWorldPrefix = "world.";
+
+nlohmann::json worldValue(engine::World& w, const std::string& name) {
+    auto* render = w.system<engine::RenderSystem>();
+    if (name == "timeScale") return w.timeScale();
+    if (name == "farClip") {
+        engine::Camera* cam = engine::Camera::main(w);
+        return cam ? nlohmann::json(cam->farClip) : nlohmann::json();
+    }
+    if (!render) return nullptr;
+    const engine::RenderSettings& r = render->settings();
+    if (name == "fog") return r.fog;
+    if (name == "fogEnd") return r.fogEndDistance;
+    if (name == "fogColor") return {r.fogColor.r, r.fogColor.g, r.fogColor.b, r.fogColor.a};
+    if (name == "quality") return render->qualityLevel();
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Watches::worldValues() {
+    static const std::vector<std::string> names = {"timeScale", "fog", "fogEnd", "fogColor", "quality", "farClip"};
+    return names;
+}
+
+bool Watches::add(const std::string& v, std::string* error) {
+    if (v.rfind(kWorldPrefix, 0) == 0) {
+        std::string name = v.substr(std::string(kWorldPrefix).size());
+        for (const std::string& n : worldValues())
+            if (n == name) {
+                world_.push_back({v, nullptr, false});
+                return true;
+            }
+        if (error) {
+            *error = "--watch " + v + ": the world has no value \"" + name + "\" (";
+            for (size_t i = 0; i < worldValues().size(); ++i) *error += (i ? ", " : "") + worldValues()[i];
+            *error += ")";
+        }
+        return false;
+    }
     auto last = v.rfind('.');
     auto prev = last == std::string::npos || last == 0 ? std::string::npos : v.rfind('.', last - 1);
     if (prev != std::string::npos && v.find('/', last) == std::string::npos) {
-        fields_.push_back({v, v.substr(0, prev), v.substr(prev + 1, last - prev - 1), v.substr(last + 1), nullptr, false});
+        fields_.push_back(
+            {v, v.substr(0, prev), v.substr(prev + 1, last - prev - 1), v.substr(last + 1), nullptr, false});
     } else {
         objects_[v] = true;
     }
+    return true;
 }
 
 void Watches::attach(engine::World& w) {
@@ -29,6 +74,14 @@ void Watches::check(engine::World& w) {
         if (engine::GameObject* o = w.findPath(f.objectPath))
             if (engine::Component* c = o->getComponent(f.component); c && c->classInfo())
                 if (const engine::FieldInfo* fi = c->classInfo()->field(f.field)) v = fi->write(c);
+        if (!f.seen || v != f.last) {
+            f.seen = true;
+            f.last = v;
+            w.trace().emit("watch", {{"path", f.entry}, {"value", v}});
+        }
+    }
+    for (auto& f : world_) {
+        nlohmann::json v = worldValue(w, f.entry.substr(std::string(kWorldPrefix).size()));
         if (!f.seen || v != f.last) {
             f.seen = true;
             f.last = v;

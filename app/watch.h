@@ -1,7 +1,9 @@
 #pragma once
 // Watched fields and objects of a run: "Object/Path.Component.field" writes a "watch" event at
 // the start and whenever the value changes; a plain object path writes "active" events when the
-// object is switched on or off.
+// object is switched on or off. The world's own state that components change is watched the
+// same way under "world.": timeScale, fog (on or off), fogEnd, fogColor, quality (the level's
+// index) and farClip (of the camera that draws).
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -16,8 +18,11 @@ namespace app {
 
 class Watches {
 public:
-    void add(const std::string& entry);
-    bool empty() const { return fields_.empty() && objects_.empty(); }
+    // False, with the reason, for a "world." entry that names nothing.
+    bool add(const std::string& entry, std::string* error = nullptr);
+    bool empty() const { return fields_.empty() && objects_.empty() && world_.empty(); }
+    // The names a "world." entry may take.
+    static const std::vector<std::string>& worldValues();
     // Hooks the world's activation changes into its trace.
     void attach(engine::World& w);
     // Emits the fields that changed since the last check (all of them the first time).
@@ -29,7 +34,13 @@ private:
         nlohmann::json last;
         bool seen = false;
     };
+    struct WorldValue {
+        std::string entry;
+        nlohmann::json last;
+        bool seen = false;
+    };
     std::vector<Field> fields_;
+    std::vector<WorldValue> world_;
     std::map<std::string, bool> objects_;
 };
 

@@ -6,12 +6,19 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
 #include "game/enemies/HexlaFootstep.h"
 #include "game/enemies/HexlaSounds.h"
-#include "game/enemies/engine_io.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
+#include "game/enemies/fadeUpDownTeddyMusic.h"
+#include "game/enemies/spiderControll.h"
+#include "game/flow/playerCaught.h"
+#include "game/house/ClipHolder.h"
+#include "game/house/furnitureControlls.h"
+#include "game/house/soundEffects.h"
+#include "game/player/playerCrawl.h"
 
 namespace game {
 
@@ -35,9 +42,9 @@ void show(const engine::Ref<GameObject>& o, bool on) {
 int EnemyAIHexla::difficulty() const { return world().settings().getInt("DiffData"); }
 bool EnemyAIHexla::nightmare() const { return world().settings().getInt("NightMareOnOff") == 1; }
 
-bool EnemyAIHexla::agentStill() const { return io::agentVelocity(&gameObject()) == Vec3(0); }
+bool EnemyAIHexla::agentStill() const { return agent.velocity() == Vec3(0); }
 
-void EnemyAIHexla::playClip(std::string_view clip) { io::animCrossFade(anim(), clip); }
+void EnemyAIHexla::playClip(std::string_view clip) { clips.crossFade(clip); }
 
 void EnemyAIHexla::playMovingClip() { playClip(agentStill() ? "idle" : "Walk"); }
 
@@ -48,14 +55,23 @@ bool EnemyAIHexla::targetNamed(std::string_view name) const {
     return t && t->gameObject().name() == name;
 }
 
-fadeUpDownHexlaHunt* EnemyAIHexla::huntMusic() const {
-    GameObject* h = HexlaHuntMusicHolder.get();
-    return h ? h->getComponent<fadeUpDownHexlaHunt>() : nullptr;
+fadeUpDownHexlaHunt* EnemyAIHexla::huntMusic() const { return HexlaHuntMusicHolder.get(); }
+
+playerCaught* EnemyAIHexla::capture() const {
+    Transform* p = player.get();
+    return p ? p->gameObject().getComponent<playerCaught>() : nullptr;
+}
+
+void EnemyAIHexla::takePlayer() {
+    if (playerCaught* c = capture()) {
+        c->startFOV = true;
+        c->hexlaTakePlayer = true;
+    }
 }
 
 Transform* EnemyAIHexla::waypoint(int n) const {
-    const engine::Ref<Transform>* navs[16] = {&nav1,  &nav2,  &nav3,  &nav4,  &nav5,  &nav6,  &nav7,  &nav8,
-                                              &nav9,  &nav10, &nav11, &nav12, &nav13, &nav14, &nav15, &nav16};
+    const engine::Ref<Transform>* navs[16] = {&nav1, &nav2,  &nav3,  &nav4,  &nav5,  &nav6,  &nav7,  &nav8,
+                                              &nav9, &nav10, &nav11, &nav12, &nav13, &nav14, &nav15, &nav16};
     if (n < 1 || n > 16) return nullptr;
     return navs[n - 1]->get();
 }
@@ -79,6 +95,8 @@ void EnemyAIHexla::turnTowards(Vec3 point, float maxRadians) {
 // ---------------------------------------------------------------- start-up
 
 void EnemyAIHexla::start() {
+    agent.bind(&gameObject());
+    clips.bind(animationHolder.get());
     hitByPepperStart = freeze = hitByArrow = hitByGun = hitByCar = hitByPepper = false;
     show(hexlaLock, false);
     hexlaPepperReact = HexlaGonnaSmack = bastuKilled = hexlaStandBesideCar = playerInPrison = false;
@@ -87,24 +105,35 @@ void EnemyAIHexla::start() {
     if (GameObject* w = world().find("Nav" + std::to_string(waypointOfDraw(static_cast<int>(number)))))
         target = &w->transform();
 
-    navComponent = io::component(&gameObject(), "NavMeshAgent");
+    navComponent = agent.get();
     if (GameObject* p = world().find("Player")) player = &p->transform();
     if (GameObject* c = world().find("Main Camera")) playerPos = &c->transform();
-    engine::Ref<Transform>* navs[16] = {&nav1,  &nav2,  &nav3,  &nav4,  &nav5,  &nav6,  &nav7,  &nav8,
-                                        &nav9,  &nav10, &nav11, &nav12, &nav13, &nav14, &nav15, &nav16};
+    engine::Ref<Transform>* navs[16] = {&nav1, &nav2,  &nav3,  &nav4,  &nav5,  &nav6,  &nav7,  &nav8,
+                                        &nav9, &nav10, &nav11, &nav12, &nav13, &nav14, &nav15, &nav16};
     for (int i = 0; i < 16; ++i) {
         GameObject* w = world().find("Nav" + std::to_string(i + 1));
         navs[i]->reset(w ? &w->transform() : nullptr);
     }
 
-    io::agentSetSpeed(&gameObject(), kPatrolSpeed);
+    agent.setSpeed(kPatrolSpeed);
     switch (difficulty()) {
-        case 0: hexlasVarSpeed = 4.3f, hexlasAnimSpeed = 2.0f; break;
-        case 1: hexlasVarSpeed = 3.0f, hexlasAnimSpeed = 1.5f; break;
-        case 2: hexlasVarSpeed = 5.0f, hexlasAnimSpeed = 2.7f; break;
-        case 3: hexlasVarSpeed = 7.0f, hexlasAnimSpeed = 3.3f; break;
-        case 4: hexlasVarSpeed = 4.3f, hexlasAnimSpeed = 2.0f; break;
-        default: break;  // an unknown stored value keeps the scene's speeds
+        case 0:
+            hexlasVarSpeed = 4.3f, hexlasAnimSpeed = 2.0f;
+            break;
+        case 1:
+            hexlasVarSpeed = 3.0f, hexlasAnimSpeed = 1.5f;
+            break;
+        case 2:
+            hexlasVarSpeed = 5.0f, hexlasAnimSpeed = 2.7f;
+            break;
+        case 3:
+            hexlasVarSpeed = 7.0f, hexlasAnimSpeed = 3.3f;
+            break;
+        case 4:
+            hexlasVarSpeed = 4.3f, hexlasAnimSpeed = 2.0f;
+            break;
+        default:
+            break;  // an unknown stored value keeps the scene's speeds
     }
 }
 
@@ -115,22 +144,22 @@ void EnemyAIHexla::fixedUpdate(float dt) {
     if (!knockedOut()) measurements();  // 2
     if (playerGetCaught) {              // 3: the caught gate skips to the catch test
         if (playerFallDeath) {
-            io::agentSetSpeed(&gameObject(), 0);
+            agent.setSpeed(0);
             playClip("idle");
         }
     } else {
-        if (!knockedOut() && !target) target = nav1;                      // 4
+        if (!knockedOut() && !target) target = nav1;                                 // 4
         if (!hexlaIsFollow && !hexlaLookUnderBed && !knockedOut()) safetyClock(dt);  // 5
-        knockoutStart();             // 6
-        standstillAndWalk();         // 7
-        destinationAndArrival();     // 8
-        waypointWait(dt);            // 9
-        huntStartAndLoss(dt);        // 10
-        searchClock(dt);             // 11
-        if (difficulty() != kPractice) doorRayStep(dt);  // 12
+        knockoutStart();                                                             // 6
+        standstillAndWalk();                                                         // 7
+        destinationAndArrival();                                                     // 8
+        waypointWait(dt);                                                            // 9
+        huntStartAndLoss(dt);                                                        // 10
+        searchClock(dt);                                                             // 11
+        if (difficulty() != kPractice) doorRayStep(dt);                              // 12
         groundRay();
     }
-    catchTest();  // 13
+    catchTest();                              // 13
     if (!knockedOut() && !playerGetCaught) {  // 14
         hidingChecks(dt);
         noiseTargets();
@@ -179,9 +208,9 @@ void EnemyAIHexla::newNav() {
             if (GameObject* o = p.get()) world().destroy(o);
         startRoutine(cleaning());
     }
-    io::animSetSpeed(anim(), "Walk", kPatrolWalkSpeed);
-    if (Transform* t = target.get()) io::agentSetDestination(&gameObject(), t->position());
-    io::agentSetSpeed(&gameObject(), kPatrolSpeed);
+    clips.setSpeed("Walk", kPatrolWalkSpeed);
+    if (Transform* t = target.get()) agent.setDestination(t->position());
+    agent.setSpeed(kPatrolSpeed);
     waypointWaitTime = false;
     safeTimer = 0;
     target = waypoint(waypointOfDraw(static_cast<int>(number)));
@@ -204,14 +233,14 @@ void EnemyAIHexla::standstillAndWalk() {
         if (startWalk) return;
         if (hexlaIsFollow) {
             if (seePlayer) {
-                io::animSetSpeed(anim(), "Walk", hexlasAnimSpeed);
+                clips.setSpeed("Walk", hexlasAnimSpeed);
                 playClip("Walk");
-                io::agentSetStoppingDistance(&gameObject(), 2);
+                agent.setStoppingDistance(2);
             }
         } else if (!hexlaSeeDoor && !hexlaSeeLockedDoor && !droppingBeartrap) {
-            io::animSetSpeed(anim(), "Walk", kPatrolWalkSpeed);
+            clips.setSpeed("Walk", kPatrolWalkSpeed);
             playClip("Walk");
-            io::agentSetSpeed(&gameObject(), kPatrolSpeed);
+            agent.setSpeed(kPatrolSpeed);
         }
     }
 }
@@ -219,7 +248,7 @@ void EnemyAIHexla::standstillAndWalk() {
 void EnemyAIHexla::destinationAndArrival() {
     Transform* t = target.get();
     if (knockedOut() || !t || hexlaLookUnderBed) return;
-    io::agentSetDestination(&gameObject(), t->position());
+    agent.setDestination(t->position());
     if (seePlayer || hexlaIsFollow || HexlaSearching) return;
     if ((prisondoorClosed || distanceWaypoint < 5) && waypointStart && !waypointStop) {
         waypointStop = true;
@@ -253,23 +282,22 @@ void EnemyAIHexla::waypointWait(float dt) {
 void EnemyAIHexla::searchClock(float dt) {
     if (knockedOut() || !startTimerSearch || hexlaLookUnderBed) return;
     if (HexlaSearching) {
-        io::agentSetSpeed(&gameObject(), 0);
+        agent.setSpeed(0);
         if (!HexlaSearch && agentStill()) playClip("Look");
     }
     timerSearch += dt;
     if (timerSearch < 8) return;
     playMovingClip();
-    io::animSetSpeed(anim(), "Walk", kPatrolWalkSpeed);
+    clips.setSpeed("Walk", kPatrolWalkSpeed);
     hexlaHearPlayer = hexlaHearObject = false;
     if (hexlaIsFollow) return;
     startTimerSearch = HexlaSearching = HexlaSearch = false;
     timerSearch = 0;
-    if (!hexlaSeeDoor && !hexlaSeeLockedDoor) io::agentSetSpeed(&gameObject(), kPatrolSpeed);
+    if (!hexlaSeeDoor && !hexlaSeeLockedDoor) agent.setSpeed(kPatrolSpeed);
     drawNumber();
     newNav();
     if (difficulty() != kPractice) startRoutine(dropBearTrap());
-    GameObject* s = hexlaSounds.get();
-    if (auto* sounds = s ? s->getComponent<HexlaSounds>() : nullptr) {
+    if (HexlaSounds* sounds = hexlaSounds.get()) {
         if (playerInPrison && prisondoorClosed)
             sounds->hexlaSkrattar();
         else
@@ -279,10 +307,9 @@ void EnemyAIHexla::searchClock(float dt) {
 
 void EnemyAIHexla::groundRay() {
     GameObject* g = checkGround.get();
-    io::Hit hit;
-    if (!g || !io::raycast(world(), g->transform().position(), Vec3(0, -1, 0), 5, hit)) return;
-    GameObject* a = anim();
-    auto* steps = a ? a->getComponent<HexlaFootstep>() : nullptr;
+    Hit hit;
+    if (!g || !raycast(world(), g->transform().position(), Vec3(0, -1, 0), 5, hit)) return;
+    auto* steps = on<HexlaFootstep>(animationHolder);
     if (hit.object->name() == "StairColliderC") {
         if (!seeStairs) {
             seeStairs = true;
@@ -298,12 +325,11 @@ void EnemyAIHexla::groundRay() {
 }
 
 void EnemyAIHexla::noiseTargets() {
-    engine::GameObject* self = &gameObject();
     if (hexlaHearPlayer && !seePlayer && !hexlaIsFollow) {
         GameObject* m = world().find(kPlayerMarker);
         target.reset(m ? &m->transform() : nullptr);
-        if (!hexlaSeeDoor && !hexlaSeeLockedDoor) io::agentSetSpeed(self, hexlasVarSpeed);
-        io::animSetSpeed(anim(), "Walk", hexlasAnimSpeed);
+        if (!hexlaSeeDoor && !hexlaSeeLockedDoor) agent.setSpeed(hexlasVarSpeed);
+        clips.setSpeed("Walk", hexlasAnimSpeed);
         hexlaHearObject = false;
         droppingBeartrap = false;
     }
@@ -313,8 +339,8 @@ void EnemyAIHexla::noiseTargets() {
             target = &m->transform();
         else
             target = nav1;
-        if (!hexlaSeeDoor && !hexlaSeeLockedDoor) io::agentSetSpeed(self, hexlasVarSpeed);
-        io::animSetSpeed(anim(), "Walk", hexlasAnimSpeed);
+        if (!hexlaSeeDoor && !hexlaSeeLockedDoor) agent.setSpeed(hexlasVarSpeed);
+        clips.setSpeed("Walk", hexlasAnimSpeed);
         hexlaHearPlayer = false;
         droppingBeartrap = false;
         if (!resetSafeTimer) {
@@ -338,7 +364,7 @@ void EnemyAIHexla::pepperAnimDone() { newNav(); }
 engine::Routine EnemyAIHexla::dropBearTrap() {
     co_await engine::wait(10.0f);
     if (hexlaIsFollow || knockedOut() || hexlaInBastu) co_return;
-    io::agentSetSpeed(&gameObject(), 0);
+    agent.setSpeed(0);
     droppingBeartrap = true;
     co_await engine::wait(1.0f);
     GameObject* trap = world().settings().getInt("NightMareOnOff") != 0 ? bearTrapOrganic.get() : bearTrap.get();
@@ -346,36 +372,78 @@ engine::Routine EnemyAIHexla::dropBearTrap() {
     if (trap && at) world().instantiate(*trap, at->position(), at->rotation());
     co_await engine::wait(1.0f);
     droppingBeartrap = false;
-    io::agentSetSpeed(&gameObject(), kPatrolSpeed);
+    agent.setSpeed(kPatrolSpeed);
     playMovingClip();
 }
 
 engine::Routine EnemyAIHexla::cleaning() {
     co_await engine::wait(15.0f);
-    // The furniture reset runs its clean-up; it is reached by name, so it is skipped while the
-    // reset is not in the scene.
-    io::call(gameController.get(), "furnitureControlls", "cleanUp");
+    // The furniture reset's clean-up runs as her routine; skipped while the reset is not there.
+    if (auto* furniture = on<furnitureControlls>(gameController)) startRoutine(furniture->cleanUp());
+}
+
+// ---------------------------------------------------------------- the days' resets of her record
+
+void EnemyAIHexla::endChase() {
+    playerGetCaught = attackingPlayer = huntPlayer = false;
+    setEnabled(false);
+}
+
+void EnemyAIHexla::resetAfterCapture() {
+    endChase();
+    playerFallDeath = dontHitPlayer = playerInHole = spiderIsDead = false;
+    hitByPepper = hitByPepperStart = hexlaPepperReact = HexlaGonnaSmack = hexlaStandBesideCar = false;
+}
+
+void EnemyAIHexla::resetAfterUnderBed() {
+    endChase();
+    hexlaLookUnderBed = false;
+    hidingUnderBed1 = hidingUnderBed2 = hidingUnderBed3 = playerHidingUnderBed = false;
+    playerInHole = spiderIsDead = false;
+}
+
+void EnemyAIHexla::morningReset() {
+    setEnabled(true);
+    timerBed = 0;
+    playerNearHexla = playerHaveTeddy = false;
+    playerHiding = hexlaInBastu = false;
+    bastuTimer = 15;
+    bastuDoorTimer = 20;
+    bastuTimeOff = false;
+}
+
+void EnemyAIHexla::clearHidingFlags() {
+    playerHidingUnderBed = playerHidingInCoffin = playerHidingInCoffinBackyard = playerHidingInCar = false;
+    hidingUnderBed1 = hidingUnderBed2 = hidingUnderBed3 = hidingInCoffin4 = hidingInCoffinBY = hidingInCar = false;
+}
+
+void EnemyAIHexla::putBackAt(const Transform* at) {
+    GameObject& self = gameObject();
+    self.setActive(false);
+    if (at) transform().setPosition(at->position());
+    self.setActive(true);
 }
 
 // ---------------------------------------------------------------- registration
 
 void EnemyAIHexla::describe(engine::ClassInfo<EnemyAIHexla>& c) {
-    FIELD(c, myTransform);
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
+    FIELD(c, myTransform).optional();
     FIELD(c, hexlaEye);
-    FIELD(c, hexlaLock);
-    FIELD(c, target);
-    FIELD(c, bedtargetTemp1);
-    FIELD(c, bedtargetTemp2);
-    FIELD(c, bedtargetTemp3);
-    FIELD(c, coffintargetTemp4);
-    FIELD(c, coffintargetTempBY);
-    FIELD(c, cartargetTemp);
+    FIELD(c, hexlaLock).optional();
+    FIELD(c, target).optional();
+    FIELD(c, bedtargetTemp1).optional();
+    FIELD(c, bedtargetTemp2).optional();
+    FIELD(c, bedtargetTemp3).optional();
+    FIELD(c, coffintargetTemp4).optional();
+    FIELD(c, coffintargetTempBY).optional();
+    FIELD(c, cartargetTemp).optional();
     FIELD(c, bedCam1);
     FIELD(c, bedCam2);
     FIELD(c, bedCam3);
-    FIELD(c, coffinHead1);
-    FIELD(c, coffinHead2);
-    FIELD(c, carHead);
+    FIELD(c, coffinHead1).optional();
+    FIELD(c, coffinHead2).optional();
+    FIELD(c, carHead).optional();
     FIELD(c, hidingUnderBed1);
     FIELD(c, hidingUnderBed2);
     FIELD(c, hidingUnderBed3);
@@ -390,32 +458,32 @@ void EnemyAIHexla::describe(engine::ClassInfo<EnemyAIHexla>& c) {
     FIELD(c, bastuTimeOff);
     FIELD(c, bastuTimer);
     FIELD(c, bastuDoorTimer);
-    FIELD(c, bastuDoor);
-    FIELD(c, bastuDoorCarv);
-    FIELD(c, bastuBom);
+    FIELD(c, bastuDoor).optional();
+    FIELD(c, bastuDoorCarv).optional();
+    FIELD(c, bastuBom).optional();
     FIELD(c, StartbastuSafeTimer);
     FIELD(c, bastuSafeTimer);
-    FIELD(c, player);
+    FIELD(c, player).optional();
     FIELD(c, Player);
-    FIELD(c, playerPos);
+    FIELD(c, playerPos).optional();
     FIELD(c, number);
     FIELD(c, speed);
-    FIELD(c, nav1);
-    FIELD(c, nav2);
-    FIELD(c, nav3);
-    FIELD(c, nav4);
-    FIELD(c, nav5);
-    FIELD(c, nav6);
-    FIELD(c, nav7);
-    FIELD(c, nav8);
-    FIELD(c, nav9);
-    FIELD(c, nav10);
-    FIELD(c, nav11);
-    FIELD(c, nav12);
-    FIELD(c, nav13);
-    FIELD(c, nav14);
-    FIELD(c, nav15);
-    FIELD(c, nav16);
+    FIELD(c, nav1).optional();
+    FIELD(c, nav2).optional();
+    FIELD(c, nav3).optional();
+    FIELD(c, nav4).optional();
+    FIELD(c, nav5).optional();
+    FIELD(c, nav6).optional();
+    FIELD(c, nav7).optional();
+    FIELD(c, nav8).optional();
+    FIELD(c, nav9).optional();
+    FIELD(c, nav10).optional();
+    FIELD(c, nav11).optional();
+    FIELD(c, nav12).optional();
+    FIELD(c, nav13).optional();
+    FIELD(c, nav14).optional();
+    FIELD(c, nav15).optional();
+    FIELD(c, nav16).optional();
     FIELD(c, seePlayer);
     FIELD(c, seePlayerTimer);
     FIELD(c, offScreenDot);
@@ -467,14 +535,14 @@ void EnemyAIHexla::describe(engine::ClassInfo<EnemyAIHexla>& c) {
     FIELD(c, playerHukaKnapp);
     FIELD(c, playerHukaKnappParent);
     FIELD(c, optionButton);
-    FIELD(c, PlayerCoffinPos);
-    FIELD(c, PlayerCoffinBYPos);
-    FIELD(c, PlayerCarPos);
-    FIELD(c, coffinLock);
-    FIELD(c, coffinLockBY);
-    FIELD(c, Spider);
-    FIELD(c, bearTrap);
-    FIELD(c, bearTrapOrganic);
+    FIELD(c, PlayerCoffinPos).optional();
+    FIELD(c, PlayerCoffinBYPos).optional();
+    FIELD(c, PlayerCarPos).optional();
+    FIELD(c, coffinLock).optional();
+    FIELD(c, coffinLockBY).optional();
+    FIELD(c, Spider).optional();
+    FIELD(c, bearTrap).optional();
+    FIELD(c, bearTrapOrganic).optional();
     FIELD(c, bearTrapSP);
     FIELD(c, droppingBeartrap);
     FIELD(c, soundPlaying);
@@ -483,7 +551,7 @@ void EnemyAIHexla::describe(engine::ClassInfo<EnemyAIHexla>& c) {
     FIELD(c, soundHolder3);
     FIELD(c, playerSounds);
     FIELD(c, hexlaSounds);
-    FIELD(c, NPoints);
+    FIELD(c, NPoints).optional();
     FIELD(c, seeStairs);
     FIELD(c, hitByArrow);
     FIELD(c, hitByGun);
@@ -493,18 +561,18 @@ void EnemyAIHexla::describe(engine::ClassInfo<EnemyAIHexla>& c) {
     FIELD(c, freeze);
     FIELD(c, bastuKilled);
     FIELD(c, ragdollSpawn);
-    FIELD(c, hexlaRagdoll);
-    FIELD(c, hexlaForceRagdoll);
-    FIELD(c, hexlaFreezedoll);
-    FIELD(c, hexlaDisaper);
-    FIELD(c, hexlaGoneNormalText1);
-    FIELD(c, hexlaGoneEasyText1);
-    FIELD(c, hexlaGoneHardText1);
-    FIELD(c, hexlaGoneExtremeText1);
-    FIELD(c, hexlaGoneEasyShotText);
-    FIELD(c, hexlaGoneNormalShotText);
-    FIELD(c, hexlaGoneHardShotText);
-    FIELD(c, hexlaGoneExtremeShotText);
+    FIELD(c, hexlaRagdoll).optional();
+    FIELD(c, hexlaForceRagdoll).optional();
+    FIELD(c, hexlaFreezedoll).optional();
+    FIELD(c, hexlaDisaper).optional();
+    FIELD(c, hexlaGoneNormalText1).optional();
+    FIELD(c, hexlaGoneEasyText1).optional();
+    FIELD(c, hexlaGoneHardText1).optional();
+    FIELD(c, hexlaGoneExtremeText1).optional();
+    FIELD(c, hexlaGoneEasyShotText).optional();
+    FIELD(c, hexlaGoneNormalShotText).optional();
+    FIELD(c, hexlaGoneHardShotText).optional();
+    FIELD(c, hexlaGoneExtremeShotText).optional();
     FIELD(c, hexlasVarSpeed);
     FIELD(c, hexlasAnimSpeed);
     FIELD(c, turnFacePlayer);
@@ -522,14 +590,14 @@ void EnemyAIHexla::describe(engine::ClassInfo<EnemyAIHexla>& c) {
     FIELD(c, hexlaEyeColor);
     FIELD(c, teddyMusicHolder);
     FIELD(c, HexlaHuntMusicHolder);
-    FIELD(c, startCarButton);
-    FIELD(c, forwardButton);
-    FIELD(c, reverseButton);
-    FIELD(c, engineOnSound);
-    FIELD(c, engineOffSound);
-    FIELD(c, engineStartSound);
-    FIELD(c, ObjectHolder);
-    FIELD(c, hexlaCloseTrigger);
+    FIELD(c, startCarButton).optional();
+    FIELD(c, forwardButton).optional();
+    FIELD(c, reverseButton).optional();
+    FIELD(c, engineOnSound).optional();
+    FIELD(c, engineOffSound).optional();
+    FIELD(c, engineStartSound).optional();
+    FIELD(c, ObjectHolder).optional();
+    FIELD(c, hexlaCloseTrigger).optional();
     METHOD(c, newNav);
     METHOD(c, followPlayer);
     METHOD(c, facePlayer);

@@ -15,16 +15,25 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
 class ClassInfo;
 class Collider;
+class NavMeshAgent;
 }  // namespace engine
 
 namespace game {
 
 class fadeUpDownHexlaHunt;
+class fadeUpDownTeddyMusic;
+class HexlaSounds;
+class playerCrawl;
+class soundEffects;
+class spiderControll;
+class ClipHolder;
+class playerCaught;
 
 class EnemyAIHexla : public engine::Component {
 public:
@@ -66,7 +75,7 @@ public:
     engine::Ref<engine::Transform> player;
     engine::Ref<engine::GameObject> Player;
     engine::Ref<engine::Transform> playerPos;
-    engine::Ref<engine::Component> navComponent;
+    engine::Ref<engine::NavMeshAgent> navComponent;
     float number = 0;
     float speed = 0;
     engine::Ref<engine::Transform> nav1;
@@ -133,7 +142,7 @@ public:
     bool stopSeeLockedDoor = false;
     engine::Ref<engine::GameObject> gameController;
     bool playerCaughtLastTime = false;
-    engine::Ref<engine::GameObject> playerHukaKnapp;
+    engine::Ref<playerCrawl> playerHukaKnapp;
     engine::Ref<engine::GameObject> playerHukaKnappParent;
     engine::Ref<engine::GameObject> optionButton;
     engine::Ref<engine::Transform> PlayerCoffinPos;
@@ -141,17 +150,17 @@ public:
     engine::Ref<engine::Transform> PlayerCarPos;
     engine::Ref<engine::GameObject> coffinLock;
     engine::Ref<engine::GameObject> coffinLockBY;
-    engine::Ref<engine::GameObject> Spider;
+    engine::Ref<spiderControll> Spider;
     engine::Ref<engine::GameObject> bearTrap;
     engine::Ref<engine::GameObject> bearTrapOrganic;
     engine::Ref<engine::Transform> bearTrapSP;
     bool droppingBeartrap = false;
     bool soundPlaying = false;
-    engine::Ref<engine::GameObject> soundHolder1;
-    engine::Ref<engine::GameObject> soundHolder2;
-    engine::Ref<engine::GameObject> soundHolder3;
-    engine::Ref<engine::GameObject> playerSounds;
-    engine::Ref<engine::GameObject> hexlaSounds;
+    engine::Ref<ClipHolder> soundHolder1;  // the beds' capture sounds
+    engine::Ref<ClipHolder> soundHolder2;
+    engine::Ref<ClipHolder> soundHolder3;
+    engine::Ref<soundEffects> playerSounds;
+    engine::Ref<HexlaSounds> hexlaSounds;
     std::vector<engine::Ref<engine::GameObject>> NPoints;
     bool seeStairs = false;
     bool hitByArrow = false;
@@ -189,8 +198,8 @@ public:
     float blindTimer = 30;
     bool hexlaPepperReact = false;
     engine::Ref<engine::GameObject> hexlaEyeColor;
-    engine::Ref<engine::GameObject> teddyMusicHolder;
-    engine::Ref<engine::GameObject> HexlaHuntMusicHolder;
+    engine::Ref<fadeUpDownTeddyMusic> teddyMusicHolder;
+    engine::Ref<fadeUpDownHexlaHunt> HexlaHuntMusicHolder;
     engine::Ref<engine::GameObject> startCarButton;
     engine::Ref<engine::GameObject> forwardButton;
     engine::Ref<engine::GameObject> reverseButton;
@@ -223,6 +232,21 @@ public:
     engine::Routine dropBearTrap();
     engine::Routine cleaning();
 
+    // What the ends of a day and the mornings do to her record.
+    // Clears the chase and switches her brain off.
+    void endChase();
+    // After a capture in the open, a fall or a bite: also her catch and knock-out flags.
+    void resetAfterCapture();
+    // After the capture under a bed: also the bed flags.
+    void resetAfterUnderBed();
+    // Each morning, as her brain comes back on.
+    void morningReset();
+    // The player is out in the open: no hiding flag holds.
+    void clearHidingFlags();
+    // Puts her at a start point; she is switched off and on around the move, so that her agent
+    // starts from there rather than walking back to where she stood.
+    void putBackAt(const engine::Transform* at);
+
     // The waypoint of a draw: 1 and 2 give "Nav1", ..., 31 and 32 "Nav16".
     static int waypointOfDraw(int draw) { return (draw + 1) / 2; }
     engine::Transform* waypoint(int n) const;
@@ -233,7 +257,10 @@ private:
     int difficulty() const;
     bool nightmare() const;
     bool agentStill() const;
-    engine::GameObject* anim() const { return animationHolder.get(); }
+    // The capture sequence on the player's object.
+    playerCaught* capture() const;
+    // Asks the capture sequence to take the player and to narrow the view.
+    void takePlayer();
     void playClip(std::string_view clip);
     void playMovingClip();
     void drawNumber();
@@ -269,6 +296,9 @@ private:
     void pullOutOfHiding(int where);
     void blow(const char* clip);
     void startHidingCatch();
+
+    Agent agent;  // her own navigation agent
+    Clips clips;  // the clips of `animationHolder`
 };
 
 }  // namespace game

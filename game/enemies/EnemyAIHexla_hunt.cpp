@@ -6,8 +6,15 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/enemies/EnemyAIHexla.h"
-#include "game/enemies/engine_io.h"
+#include "game/enemies/BedEyes.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
+#include "game/enemies/spiderControll.h"
+#include "game/flow/checkTheCar.h"
+#include "game/flow/playerCaughtUnderBed.h"
+#include "game/house/ClipHolder.h"
+#include "game/house/soundEffects.h"
+#include "game/player/playerCrawl.h"
+#include "game/player/playerInBeartrap.h"
 
 namespace game {
 
@@ -77,10 +84,10 @@ void EnemyAIHexla::huntStartAndLoss(float dt) {
 void EnemyAIHexla::followPlayer() {
     if (knockedOut()) return;
     droppingBeartrap = false;
-    if (!hexlaSeeDoor && !hexlaSeeLockedDoor) io::agentSetSpeed(&gameObject(), hexlasVarSpeed);
-    io::agentSetStoppingDistance(&gameObject(), 2);
+    if (!hexlaSeeDoor && !hexlaSeeLockedDoor) agent.setSpeed(hexlasVarSpeed);
+    agent.setStoppingDistance(2);
     playMovingClip();
-    io::animSetSpeed(anim(), "Walk", hexlasAnimSpeed);
+    clips.setSpeed("Walk", hexlasAnimSpeed);
     target = player;
     startTimerSearch = HexlaSearching = false;
     timerSearch = 0;
@@ -91,11 +98,11 @@ void EnemyAIHexla::followPlayer() {
 void EnemyAIHexla::resumeAfterDoor() {
     playMovingClip();
     if (hexlaIsFollow) {
-        io::agentSetSpeed(&gameObject(), hexlasVarSpeed);
-        io::animSetSpeed(anim(), "Walk", hexlasAnimSpeed);
+        agent.setSpeed(hexlasVarSpeed);
+        clips.setSpeed("Walk", hexlasAnimSpeed);
     } else {
-        io::agentSetSpeed(&gameObject(), kPatrolSpeed);
-        io::animSetSpeed(anim(), "Walk", kPatrolWalkSpeed);
+        agent.setSpeed(kPatrolSpeed);
+        clips.setSpeed("Walk", kPatrolWalkSpeed);
     }
 }
 
@@ -114,12 +121,12 @@ void EnemyAIHexla::waitAtDoor(GameObject* door, const char* openClip, float dt) 
         if (playerHaveTeddy || playerStartCar)
             playClip("idle");
         else
-            io::agentSetSpeed(&gameObject(), 0);
+            agent.setSpeed(0);
     }
     seeClosedDoorTimer += dt;
     if (agentStill()) playClip("idle");
     if (seeClosedDoorTimer >= 2) {
-        io::animPlay(door, openClip);
+        Clips(door).play(openClip);
         resumeAfterDoor();
         seeClosedDoorTimer = 0;
     }
@@ -133,15 +140,15 @@ void EnemyAIHexla::rattleLockedDoor(GameObject* door, const char* rattleClip, co
         if (playerHaveTeddy || playerStartCar)
             playClip("idle");
         else
-            io::agentSetSpeed(&gameObject(), 0);
+            agent.setSpeed(0);
     }
     if (agentStill()) {
         playClip("idle");
-        io::agentSetSpeed(&gameObject(), 0);
+        agent.setSpeed(0);
     }
-    if (seeClosedDoorTimer <= 2 && rattleClip) io::animPlay(door, rattleClip);
+    if (seeClosedDoorTimer <= 2 && rattleClip) Clips(door).play(rattleClip);
     if (seeClosedDoorTimer >= 4) {
-        if (tryClip) io::animPlay(door, tryClip);
+        if (tryClip) Clips(door).play(tryClip);
         resumeAfterDoor();
     }
     if (seeClosedDoorTimer >= 10 && hexlaSeeLockedDoor) {
@@ -153,8 +160,8 @@ void EnemyAIHexla::rattleLockedDoor(GameObject* door, const char* rattleClip, co
 void EnemyAIHexla::doorRayStep(float dt) {
     GameObject* origin = doorRay.get();
     if (!origin) return;
-    io::Hit hit;
-    if (!io::raycast(world(), origin->transform().position(), origin->transform().forward(), 3, hit)) {
+    Hit hit;
+    if (!raycast(world(), origin->transform().position(), origin->transform().forward(), 3, hit)) {
         hexlaSeeDoor = hexlaSeeLockedDoor = stopSeeLockedDoor = false;
         if (!knockedOut() && !agentStill()) playClip("Walk");
         return;
@@ -174,7 +181,7 @@ void EnemyAIHexla::doorRayStep(float dt) {
         seeClosedDoorTimer += dt;
         if (!seePlayer) {
             playClip("idle");
-            io::agentSetSpeed(&gameObject(), 0);
+            agent.setSpeed(0);
         }
         if (agentStill()) playClip("idle");
         if (seeClosedDoorTimer >= 4) resumeAfterDoor();
@@ -188,11 +195,11 @@ void EnemyAIHexla::doorRayStep(float dt) {
             seePlayerTimer = false;
             timerSee = safeTimer = 0;
         } else if (playerHiding) {
-            io::agentSetSpeed(&gameObject(), 0);
+            agent.setSpeed(0);
             seeClosedDoorTimer += dt;
             if (agentStill()) playClip("idle");
             if (seeClosedDoorTimer >= 2) {
-                io::animPlay(door, "Garde1Open_d1");
+                Clips(door).play("Garde1Open_d1");
                 resumeAfterDoor();
                 seeClosedDoorTimer = 0;
             }
@@ -221,8 +228,9 @@ void EnemyAIHexla::catchTest() {
 // Puts the player back into the world from a coffin or the car.
 void EnemyAIHexla::pullOutOfHiding(int where) {
     Transform* p = player.get();
-    Transform* at = where == InCoffin ? PlayerCoffinPos.get() : where == InBackyardCoffin ? PlayerCoffinBYPos.get()
-                                                                                         : PlayerCarPos.get();
+    Transform* at = where == InCoffin           ? PlayerCoffinPos.get()
+                    : where == InBackyardCoffin ? PlayerCoffinBYPos.get()
+                                                : PlayerCarPos.get();
     if (p && at) p->setPosition(at->position());
     show(Player, true);
     if (where == InCoffin) {
@@ -234,27 +242,24 @@ void EnemyAIHexla::pullOutOfHiding(int where) {
     } else {
         show(carHead, false);
     }
-    io::agentSetSpeed(&gameObject(), 0);
+    agent.setSpeed(0);
 }
 
 void EnemyAIHexla::blow(const char* clip) {
-    io::call(playerHukaKnapp.get(), "playerCrawl", "standUp");
+    if (playerCrawl* crouch = playerHukaKnapp.get()) crouch->standUp();
     show(playerHukaKnappParent, false);
     playClip(clip);
-    GameObject* p = player ? &player.get()->gameObject() : nullptr;
-    io::setBool(p, "playerCaught", "startFOV", true);
-    io::setBool(p, "playerCaught", "hexlaTakePlayer", true);
+    takePlayer();
     if (nightmare())
         if (auto* m = huntMusic()) m->hexlaSmackPlayer = m->playerCaught = true;
 }
 
 engine::Routine EnemyAIHexla::Playercaught() {
     if (knockedOut() || playerInHole) co_return;
-    GameObject* self = &gameObject();
-    GameObject* p = player ? &player.get()->gameObject() : nullptr;
-    int where = playerHidingInCoffin ? InCoffin : playerHidingInCoffinBackyard ? InBackyardCoffin
-                                              : playerHidingInCar              ? InCar
-                                                                               : 0;
+    int where = playerHidingInCoffin           ? InCoffin
+                : playerHidingInCoffinBackyard ? InBackyardCoffin
+                : playerHidingInCar            ? InCar
+                                               : 0;
     if (!playerCaughtLastTime) {
         if (!playerHidingUnderBed) {
             // The capture sequence runs on the player; a player still lying in a coffin or the
@@ -269,37 +274,35 @@ engine::Routine EnemyAIHexla::Playercaught() {
                     show(ObjectHolder, true);
                 }
             }
-            io::call(playerHukaKnapp.get(), "playerCrawl", "standUp");
+            if (playerCrawl* crouch = playerHukaKnapp.get()) crouch->standUp();
             show(playerHukaKnappParent, false);
             if (agentStill()) playClip("idle");
-            io::setBool(p, "playerCaught", "startFOV", true);
-            io::setBool(p, "playerCaught", "hexlaTakePlayer", true);
+            takePlayer();
             HexlaGonnaSmack = false;
         }
-        io::agentSetSpeed(self, 0);
+        agent.setSpeed(0);
         co_return;
     }
     if (playerHidingUnderBed) {
-        io::agentSetSpeed(self, 0);
+        agent.setSpeed(0);
         co_return;
     }
     if (where) pullOutOfHiding(where);
     if (!where) {
         playerNearHexla = HexlaGonnaSmack = false;
-        io::agentSetSpeed(self, 0);
+        agent.setSpeed(0);
     }
     if (dontHitPlayer) {
         playClip("idle");
-        io::agentSetSpeed(self, 0);
+        agent.setSpeed(0);
         co_return;
     }
     if (where == InCar) {
-        io::call(playerHukaKnapp.get(), "playerCrawl", "standUp");
+        if (playerCrawl* crouch = playerHukaKnapp.get()) crouch->standUp();
         show(playerHukaKnappParent, false);
         playClip("Hit");
-        io::setBool(p, "playerCaught", "startFOV", true);
-        io::setBool(p, "playerCaught", "hexlaTakePlayer", true);
-        io::call(playerSounds.get(), "soundEffects", "CarOut");
+        takePlayer();
+        if (soundEffects* sfx = playerSounds.get()) sfx->CarOut();
         if (nightmare())
             if (auto* m = huntMusic()) m->hexlaSmackPlayer = m->playerCaught = true;
         show(engineOnSound, false);
@@ -309,28 +312,28 @@ engine::Routine EnemyAIHexla::Playercaught() {
         show(ObjectHolder, true);
         co_await engine::wait(0.6f);
         co_await engine::wait(0.3f);
-        io::call(gameController.get(), "playerInBeartrap", "playerHit");
+        if (auto* overlays = on<playerInBeartrap>(gameController)) overlays->playerHit();
         HexlaGonnaSmack = false;
         show(engineOffSound, false);
-        io::agentSetSpeed(self, 0);
+        agent.setSpeed(0);
         co_return;
     }
     if (where) {
         blow("Hit");
         co_await engine::wait(0.6f);
         co_await engine::wait(0.3f);
-        io::call(gameController.get(), "playerInBeartrap", "playerHit");
+        if (auto* overlays = on<playerInBeartrap>(gameController)) overlays->playerHit();
         HexlaGonnaSmack = false;
-        io::agentSetSpeed(self, 0);
+        agent.setSpeed(0);
         co_return;
     }
     blow("Hit_d1");
-    if (GameObject* s = Spider.get(); s && s->activeInHierarchy()) io::call(s, "spiderControll", "hexlaCaughtPlayer");
+    if (spiderControll* s = Spider.get(); s && s->gameObject().activeInHierarchy()) s->hexlaCaughtPlayer();
     co_await engine::wait(0.6f);
-    io::call(playerSounds.get(), "soundEffects", "playerGetHit");
+    if (soundEffects* sfx = playerSounds.get()) sfx->playerGetHit();
     co_await engine::wait(0.3f);
-    io::call(gameController.get(), "playerInBeartrap", "playerHit");
-    io::agentSetSpeed(self, 0);
+    if (auto* overlays = on<playerInBeartrap>(gameController)) overlays->playerHit();
+    agent.setSpeed(0);
 }
 
 // ---------------------------------------------------------------- hiding checks and steering
@@ -343,13 +346,12 @@ void EnemyAIHexla::startHidingCatch() {
 }
 
 void EnemyAIHexla::hidingChecks(float dt) {
-    GameObject* self = &gameObject();
     bool handled = false;
     if (distanceWaypoint < 4 && hexlaIsFollow) {
         if (playerHidingUnderBed) {
             handled = true;
             if (!hexlaLookUnderBed && !agentStill()) playClip("idle");
-            io::agentSetSpeed(self, 0);
+            agent.setSpeed(0);
             facePlayerBed();
             if (!hexlaLookUnderBed) timerBed += dt;
             if (timerBed >= 3 && playerHidingUnderBed) {
@@ -360,32 +362,33 @@ void EnemyAIHexla::hidingChecks(float dt) {
                 show(allBedButtons, false);
                 const bool beds[3] = {hidingUnderBed1, hidingUnderBed2, hidingUnderBed3};
                 const engine::Ref<GameObject>* cams[3] = {&bedCam1, &bedCam2, &bedCam3};
-                const char* eyes[3] = {"bedEyes", "bedEyes2", "bedEyes3"};
-                const engine::Ref<GameObject>* holders[3] = {&soundHolder1, &soundHolder2, &soundHolder3};
+                const engine::Ref<ClipHolder>* holders[3] = {&soundHolder1, &soundHolder2, &soundHolder3};
                 for (int n = 0; n < 3; ++n) {
                     if (!beds[n]) continue;
-                    io::setBool(cams[n]->get(), eyes[n], "lookAtHexla", true);
+                    if (auto* eyes = on<BedEyes>(*cams[n])) eyes->lookAtHexla = true;
                     if (!soundPlaying) {
                         soundPlaying = true;
-                        io::call(holders[n]->get(), "soundEffectsBeds", "playerCaught");
+                        if (ClipHolder* bed = holders[n]->get()) bed->play();
                     }
                 }
-                // The end of the day under the bed belongs to the day cycle; it is started by
-                // name and skipped while that component is not in the scene.
-                io::call(gameController.get(), "playerCaughtUnderBed", "EndDayUnderBed");
+                // The end of the day under the bed runs on the day cycle's component, which stays
+                // active while it puts her back (a routine of hers would end with that).
+                if (auto* underBed = on<playerCaughtUnderBed>(gameController))
+                    underBed->startRoutine(underBed->EndDayUnderBed());
                 soundPlaying = false;
             }
         } else if (playerHidingInCoffin || playerHidingInCoffinBackyard) {
             handled = true;
-            io::agentSetSpeed(self, 0);
+            agent.setSpeed(0);
             facePlayerBed();
             if (!agentStill()) playClip("idle");
             if (!hexlaLookUnderBed) timerBed += dt;
             if (timerBed >= 3 && (playerHidingInCoffin || playerHidingInCoffinBackyard)) startHidingCatch();
         } else if (playerHidingInCar && hexlaStandBesideCar) {
             handled = true;
-            if (!io::getBool(gameController.get(), "checkTheCar", "carMoving")) {
-                io::agentSetSpeed(self, 0);
+            auto* car = on<checkTheCar>(gameController);
+            if (!car || !car->carMoving) {
+                agent.setSpeed(0);
                 facePlayerBed();
                 if (!agentStill()) playClip("idle");
                 if (!hexlaLookUnderBed) timerBed += dt;
@@ -410,7 +413,7 @@ void EnemyAIHexla::hidingPlaceTargets() {
         if (hidingUnderBed2) target = bedtargetTemp2;
         if (hidingUnderBed3) target = bedtargetTemp3;
         seePlayer = false;
-        io::agentSetStoppingDistance(&gameObject(), 2);
+        agent.setStoppingDistance(2);
         droppingBeartrap = false;
     } else if (playerHidingInCoffin) {
         target = coffintargetTemp4;
@@ -440,7 +443,7 @@ void EnemyAIHexla::facePlayer() {
 }
 
 void EnemyAIHexla::facePlayerBed() {
-    const bool flags[6] = {hidingUnderBed1, hidingUnderBed2, hidingUnderBed3,
+    const bool flags[6] = {hidingUnderBed1, hidingUnderBed2,  hidingUnderBed3,
                            hidingInCoffin4, hidingInCoffinBY, hidingInCar};
     const engine::Ref<Transform>* points[6] = {&bedtargetTemp1,    &bedtargetTemp2,     &bedtargetTemp3,
                                                &coffintargetTemp4, &coffintargetTempBY, &cartargetTemp};

@@ -2,9 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 #include "game/enemies/EnemyAIHexla.h"
-#include "game/enemies/engine_io.h"
+#include "game/player/playerCrawl.h"
 
 namespace game {
 
@@ -18,7 +20,7 @@ float EnemyEye::rangeFor(int difficulty, bool crouching, bool hiding) {
 void EnemyEye::start() {
     layerMask = ~layerMask;
     seeRange = world().settings().getInt("DiffData") == 2 ? 250.0f : 200.0f;
-    cam = io::component(&gameObject(), "Camera");
+    cam = gameObject().getComponent<engine::Camera>();
 }
 
 namespace {
@@ -34,21 +36,22 @@ bool hitsTarget(const engine::GameObject& hit, const engine::Transform& target) 
 void EnemyEye::update(float) {
     engine::Transform* eye = myTransform.get();
     engine::Transform* t = target.get();
-    engine::GameObject* h = hexla.get();
-    auto* brain = h ? h->getComponent<EnemyAIHexla>() : nullptr;
+    EnemyAIHexla* brain = hexla.get();
     if (!eye || !t || !brain) return;
 
     engine::Vec3 from = eye->position(), to = t->position();
     engine::Vec3 viewport{0, 0, -1};
-    engine::Component* camera = cam.get();
-    bool haveView = camera && io::worldToViewport(&camera->gameObject(), to, viewport);
+    engine::Camera* camera = cam.get();
+    if (camera) viewport = camera->worldToViewportPoint(to);
+    const bool haveView = camera != nullptr;
     float squared = engine::sqrMagnitude(to - from);
 
-    bool crouching = io::getBool(playerCrouch.get(), "playerCrawl", "PlayerHukarSig");
+    const playerCrawl* crouch = playerCrouch.get();
+    const bool crouching = crouch && crouch->PlayerHukarSig;
     seeRange = rangeFor(world().settings().getInt("DiffData"), crouching, brain->playerHiding);
 
-    io::Hit hit;
-    if (!io::linecast(world(), from, to, hit, static_cast<uint32_t>(layerMask))) return;
+    Hit hit;
+    if (!linecast(world(), from, to, hit, static_cast<uint32_t>(layerMask))) return;
     if (!hitsTarget(*hit.object, *t)) {
         brain->seePlayer = false;
         return;

@@ -9,19 +9,23 @@
 namespace engine {
 template <class T>
 class ClassInfo;
-}
+class Camera;
+}  // namespace engine
 
 namespace game {
+
+class EnemyAIHexla;
+class playerCrawl;
 
 class EnemyEye : public engine::Component {
 public:
     int layerMask = 1024;  // layer 10; inverted at start, so the sight line passes layer 10 only
     engine::Ref<engine::Transform> myTransform;
     engine::Ref<engine::Transform> target;
-    engine::Ref<engine::Component> cam;  // the camera on the eye's own object
-    engine::Ref<engine::GameObject> hexla;
+    engine::Ref<engine::Camera> cam;  // the camera on the eye's own object
+    engine::Ref<EnemyAIHexla> hexla;
     float seeRange = 0;  // squared metres
-    engine::Ref<engine::GameObject> playerCrouch;
+    engine::Ref<playerCrawl> playerCrouch;
 
     // The squared sight range for a difficulty ("DiffData") and the player's posture.
     static float rangeFor(int difficulty, bool crouching, bool hiding);

@@ -1,26 +1,28 @@
 #include "game/enemies/FadeHuntMusic.h"
 
 #include "engine/scene/registry.h"
-#include "game/enemies/fader.h"
+#include "game/common/fader.h"
 #include "game/house/fadeMusic.h"
 
 namespace game {
 
-void FadeHuntMusic::start() { io::audioSetClip(&gameObject(), huntingMusic); }
+void FadeHuntMusic::start() {
+    source.bind(&gameObject());
+    source.setClip(huntingMusic);
+}
 
 void FadeHuntMusic::setHouseMusicDucked(bool on) {
-    engine::GameObject* h = musicHolder.get();
-    if (auto* m = h ? h->getComponent<fadeMusic>() : nullptr) m->momHunting = on;
+    if (fadeMusic* m = musicHolder.get()) m->momHunting = on;
 }
 
 void FadeHuntMusic::update(float dt) {
-    engine::GameObject& o = gameObject();
+    const Source& o = source;
     if (playMusic && !musicOn) {
         musicOn = true;
-        io::audioPlay(&o);
+        o.play();
     } else if (!playMusic && musicOn) {
         musicOn = false;
-        io::audioStop(&o);
+        o.stop();
     }
     if (momHunt && !stopFade) {
         playMusic = true;
@@ -40,12 +42,13 @@ void FadeHuntMusic::update(float dt) {
     }
 }
 
-void FadeHuntMusic::fightOriska() { io::audioSetClip(&gameObject(), fightOriskaMusic); }
-void FadeHuntMusic::NotfightOriska() { io::audioSetClip(&gameObject(), huntingMusic); }
-void FadeHuntMusic::headHuntStarts() { io::audioSetClip(&gameObject(), headHuntMusic); }
+void FadeHuntMusic::fightOriska() { Source(&gameObject()).setClip(fightOriskaMusic); }
+void FadeHuntMusic::NotfightOriska() { Source(&gameObject()).setClip(huntingMusic); }
+void FadeHuntMusic::headHuntStarts() { Source(&gameObject()).setClip(headHuntMusic); }
 void FadeHuntMusic::bookMusicStarts() {
-    io::audioSetClip(&gameObject(), bookMusic);
-    io::audioSetLoop(&gameObject(), false);
+    Source own(&gameObject());
+    own.setClip(bookMusic);
+    own.setLoop(false);
 }
 
 void FadeHuntMusic::describe(engine::ClassInfo<FadeHuntMusic>& c) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "game/enemies/engine_io.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -13,16 +13,18 @@ class ClassInfo;
 
 namespace game {
 
+class fadeMusic;
+
 class FadeHuntMusic : public engine::Component {
 public:
-    io::Sound huntingMusic, fightOriskaMusic, headHuntMusic, bookMusic;
+    SoundClip huntingMusic, fightOriskaMusic, headHuntMusic, bookMusic;
     float volume = 0;
     bool fading = false;
     bool playMusic = false;
     bool musicOn = false;
     bool momHunt = false;
     bool stopFade = false;
-    engine::Ref<engine::GameObject> musicHolder;  // carries fadeMusic
+    engine::Ref<fadeMusic> musicHolder;
 
     void start() override;
     void update(float dt) override;
@@ -36,6 +38,7 @@ public:
     static void describe(engine::ClassInfo<FadeHuntMusic>& c);
 
 private:
+    Source source;
     void setHouseMusicDucked(bool on);
 };
 

@@ -7,10 +7,10 @@
 namespace game {
 
 void HexlaFootstep::step() {
-    const io::SoundList& steps = walkGrus ? footstepGrusHexla : footstepHexla;
+    const SoundList& steps = walkGrus ? footstepGrusHexla : footstepHexla;
     if (steps.empty()) return;  // a surface without step sounds is silent
-    io::audioPlayOneShot(&gameObject(),
-                         steps[static_cast<size_t>(world().random().range(0, static_cast<int>(steps.size())))]);
+    Source(&gameObject())
+        .playOneShot(steps[static_cast<size_t>(world().random().range(0, static_cast<int>(steps.size())))]);
 }
 
 void HexlaFootstep::describe(engine::ClassInfo<HexlaFootstep>& c) {

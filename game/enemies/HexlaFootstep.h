@@ -3,7 +3,7 @@
 // her ground ray sets `walkGrus` over gravel.
 
 #include "engine/core/component.h"
-#include "game/enemies/engine_io.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -14,8 +14,8 @@ namespace game {
 
 class HexlaFootstep : public engine::Component {
 public:
-    io::SoundList footstepHexla;
-    io::SoundList footstepGrusHexla;
+    SoundList footstepHexla;
+    SoundList footstepGrusHexla;
     bool walkGrus = false;
 
     void step();

@@ -6,14 +6,14 @@
 
 namespace game {
 
-void HexlaSounds::hexlaSkrattar() { io::playAtPoint(world(), skratt, transform().position()); }
+void HexlaSounds::hexlaSkrattar() { playAt(world(), skratt, transform().position()); }
 
 void HexlaSounds::startHexlaSound() {
     // A scene may leave the list empty; then she is silent rather than reading past its end.
     if (Hlaugh.empty()) return;
-    const io::Sound& laugh = Hlaugh[static_cast<size_t>(world().random().range(0, static_cast<int>(Hlaugh.size())))];
-    io::audioSetClip(&gameObject(), laugh);
-    io::audioPlayOneShot(&gameObject(), laugh);
+    const SoundClip& laugh = Hlaugh[static_cast<size_t>(world().random().range(0, static_cast<int>(Hlaugh.size())))];
+    Source(&gameObject()).setClip(laugh);
+    Source(&gameObject()).playOneShot(laugh);
 }
 
 void HexlaSounds::describe(engine::ClassInfo<HexlaSounds>& c) {

@@ -3,7 +3,7 @@
 // in the prison cell.
 
 #include "engine/core/component.h"
-#include "game/enemies/engine_io.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -14,8 +14,8 @@ namespace game {
 
 class HexlaSounds : public engine::Component {
 public:
-    io::SoundList Hlaugh;
-    io::Sound skratt;
+    SoundList Hlaugh;
+    SoundClip skratt;
 
     // `skratt` as a free-standing sound at the holder.
     void hexlaSkrattar();

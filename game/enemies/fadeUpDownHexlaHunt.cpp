@@ -1,19 +1,21 @@
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 
 #include "engine/scene/registry.h"
-#include "game/enemies/fader.h"
+#include "game/common/fader.h"
 
 namespace game {
 
+void fadeUpDownHexlaHunt::start() { source.bind(&gameObject()); }
+
 void fadeUpDownHexlaHunt::endMusic() {
     startFade = false;
-    fader::set(gameObject(), 0);
-    io::audioStop(&gameObject());
+    fader::set(source, 0);
+    source.stop();
     playerCaught = false;
 }
 
 void fadeUpDownHexlaHunt::update(float dt) {
-    engine::GameObject& o = gameObject();
+    const Source& o = source;
     if (playerCaught) {
         musicOn = false;
         startMusic = false;

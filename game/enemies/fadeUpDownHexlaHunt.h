@@ -4,6 +4,7 @@
 // (`playerCaught`, `hexlaSmackPlayer`, `hexlaDead`) clear themselves when the music is silent.
 
 #include "engine/core/component.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -27,9 +28,12 @@ public:
 
     void update(float dt) override;
 
+    void start() override;
+
     static void describe(engine::ClassInfo<fadeUpDownHexlaHunt>& c);
 
 private:
+    Source source;
     void endMusic();
 };
 

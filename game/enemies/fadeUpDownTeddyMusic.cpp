@@ -1,12 +1,14 @@
 #include "game/enemies/fadeUpDownTeddyMusic.h"
 
 #include "engine/scene/registry.h"
-#include "game/enemies/fader.h"
+#include "game/common/fader.h"
 
 namespace game {
 
+void fadeUpDownTeddyMusic::start() { source.bind(&gameObject()); }
+
 void fadeUpDownTeddyMusic::update(float dt) {
-    engine::GameObject& o = gameObject();
+    const Source& o = source;
     if (!playerCaught) {
         fader::riseOrFall(o, startFade, musicOn, startMusic, 0.7f, dt);
         return;
@@ -16,7 +18,7 @@ void fadeUpDownTeddyMusic::update(float dt) {
     if (fader::move(o, -0.05f, dt) == 0) {
         startFade = false;
         fader::set(o, 0);
-        io::audioStop(&o);
+        o.stop();
         playerCaught = false;
     }
 }

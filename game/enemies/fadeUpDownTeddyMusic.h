@@ -2,6 +2,7 @@
 // The music of her anger while the player carries the teddy; it dies away when the day ends.
 
 #include "engine/core/component.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -21,7 +22,12 @@ public:
 
     void update(float dt) override;
 
+    void start() override;
+
     static void describe(engine::ClassInfo<fadeUpDownTeddyMusic>& c);
+
+private:
+    Source source;
 };
 
 }  // namespace game

@@ -6,12 +6,15 @@
 #include "game/enemies/EnemyEye.h"
 #include "game/enemies/FadeHuntMusic.h"
 #include "game/enemies/HexlaFootstep.h"
+#include "game/enemies/HexlaGoneText.h"
 #include "game/enemies/HexlaSounds.h"
 #include "game/enemies/LookAtPlayer.h"
 #include "game/enemies/animationSpeed.h"
+#include "game/enemies/BedEyes.h"
 #include "game/enemies/enableDisableCarve.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"
+#include "game/enemies/hexlaRestart.h"
 #include "game/enemies/spiderControll.h"
 
 namespace game::enemies {
@@ -27,7 +30,10 @@ void registerClasses(engine::Registry& r) {
     r.add<LookAtPlayer>();
     r.add<animationSpeed>();
     r.add<enableDisableCarve>();
+    r.add<hexlaRestart>();
+    r.add<HexlaGoneText>();
     r.add<spiderControll>();
+    r.add<BedEyes>();
     r.add<CrowControl>();
 }
 

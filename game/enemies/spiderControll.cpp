@@ -6,32 +6,33 @@
 namespace game {
 
 void spiderControll::describe(engine::ClassInfo<spiderControll>& c) {
-    c.field("gameController", &spiderControll::gameController)
-        .field("playerCaught", &spiderControll::playerCaught)
-        .field("spiderDead", &spiderControll::spiderDead)
-        .field("spiderParent", &spiderControll::spiderParent)
-        .field("spiderStartPosition", &spiderControll::spiderStartPosition)
-        .field("spiderPlayerPosition", &spiderControll::spiderPlayerPosition)
-        .field("huntPlayer", &spiderControll::huntPlayer)
-        .field("foodTime", &spiderControll::foodTime)
-        .field("spiderDeadTimer", &spiderControll::spiderDeadTimer)
-        .field("spiderEatTimer", &spiderControll::spiderEatTimer)
-        .field("beforeBackToNestTimer", &spiderControll::beforeBackToNestTimer)
-        .field("spiderStartEat", &spiderControll::spiderStartEat)
-        .field("SpiderBitePlayer", &spiderControll::SpiderBitePlayer)
-        .field("PlayerPos", &spiderControll::PlayerPos)
-        .field("Player", &spiderControll::Player)
-        .field("Hexla", &spiderControll::Hexla)
-        .field("FoodPlate", &spiderControll::FoodPlate)
-        .field("spiderSpeed", &spiderControll::spiderSpeed)
-        .field("spider2AnimHolder", &spiderControll::spider2AnimHolder)
-        .field("foodCollider", &spiderControll::foodCollider)
-        .field("playerCollider", &spiderControll::playerCollider)
-        .field("damping", &spiderControll::damping)
-        .field("soundSeePlayed", &spiderControll::soundSeePlayed)
-        .field("soundAttackPlayed", &spiderControll::soundAttackPlayed)
-        .method("hexlaCaughtPlayer", &spiderControll::hexlaCaughtPlayer)
-        .method("hexlaCaughtPlayerReset", &spiderControll::hexlaCaughtPlayerReset);
+    // Nothing reads its references until its own behaviour comes: none is required yet.
+    FIELD(c, gameController).optional();
+    FIELD(c, playerCaught);
+    FIELD(c, spiderDead);
+    FIELD(c, spiderParent).optional();
+    FIELD(c, spiderStartPosition).optional();
+    FIELD(c, spiderPlayerPosition).optional();
+    FIELD(c, huntPlayer);
+    FIELD(c, foodTime);
+    FIELD(c, spiderDeadTimer);
+    FIELD(c, spiderEatTimer);
+    FIELD(c, beforeBackToNestTimer);
+    FIELD(c, spiderStartEat);
+    FIELD(c, SpiderBitePlayer);
+    FIELD(c, PlayerPos).optional();
+    FIELD(c, Player).optional();
+    FIELD(c, Hexla).optional();
+    FIELD(c, FoodPlate).optional();
+    FIELD(c, spiderSpeed);
+    FIELD(c, spider2AnimHolder).optional();
+    FIELD(c, foodCollider).optional();
+    FIELD(c, playerCollider).optional();
+    FIELD(c, damping);
+    FIELD(c, soundSeePlayed);
+    FIELD(c, soundAttackPlayed);
+    METHOD(c, hexlaCaughtPlayer);
+    METHOD(c, hexlaCaughtPlayerReset);
 }
 
 }  // namespace game

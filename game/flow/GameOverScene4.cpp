@@ -4,13 +4,11 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/elements.h"
+#include "game/common/parts.h"
 #include "game/flow/endDay.h"
-#include "game/flow/flow_io.h"
 #include "game/flow/playerDead.h"
 
 namespace game {
-
-using namespace flow;
 
 void GameOverScene4::start() { startRoutine(play()); }
 
@@ -19,9 +17,9 @@ engine::Routine GameOverScene4::play() {
         if (auto* l = bedCam->getComponent<engine::AudioListener>()) l->setEnabled(false);
     setActive(world().settings().getInt("NightMareOnOff") == 1 ? BeartrapNM : Beartrap, true);
     if (world().find("AdsManager")) adsManager = findAdHub(world());
-    animCrossFade(Hexla.get(), "HexlaPush");
+    Clips(Hexla.get()).crossFade("HexlaPush");
     co_await engine::wait(15);
-    if (adsManager.get()) callMethod(adsManager.get(), "RequestInterstitial");
+    if (adsManager.get()) adsManager.get()->call("RequestInterstitial");
     engine::playClipAtPoint(world(), HexlaSound, transform().position());
     co_await engine::wait(10.5f);
     engine::playClipAtPoint(world(), smack, transform().position());
@@ -32,7 +30,7 @@ engine::Routine GameOverScene4::play() {
     engine::playClipAtPoint(world(), playerLand, transform().position());
     co_await engine::wait(4);
     if (adsManager.get()) {
-        callMethod(adsManager.get(), "ShowInterstitial");
+        adsManager.get()->call("ShowInterstitial");
         log("GameOver Scene4");
     }
     fadeAlpha(gameOverTexture, 0, 2.2f);

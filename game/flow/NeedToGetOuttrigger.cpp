@@ -3,15 +3,17 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/flow/flow_io.h"
+#include "game/shell/TextInactivate.h"
 
 namespace game {
 
 void NeedToGetOuttrigger::onTriggerEnter(engine::Collider& other) {
     if (used_ || !other.gameObject().compareTag("Player")) return;
     used_ = true;
-    flow::setActive(needToGetOutText, true);
-    flow::setField(flow::comp(needToGetOutText, "TextInactivate"), "travelDown", true);
+    if (TextInactivate* hint = needToGetOutText.get()) {
+        hint->gameObject().setActive(true);
+        hint->travelDown = true;
+    }
     world().destroy(&gameObject());
 }
 

@@ -12,9 +12,11 @@ class ClassInfo;
 
 namespace game {
 
+class TextInactivate;
+
 class NeedToGetOuttrigger : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> needToGetOutText;
+    engine::Ref<TextInactivate> needToGetOutText;
 
     void onTriggerEnter(engine::Collider& other) override;
 

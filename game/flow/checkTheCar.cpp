@@ -5,27 +5,28 @@
 namespace game {
 
 void checkTheCar::describe(engine::ClassInfo<checkTheCar>& c) {
-    c.field("hexla", &checkTheCar::hexla)
-        .field("batteryOK", &checkTheCar::batteryOK)
-        .field("topplockOK", &checkTheCar::topplockOK)
-        .field("sparkplugOK", &checkTheCar::sparkplugOK)
-        .field("fuelOK", &checkTheCar::fuelOK)
-        .field("playerHaveCarKey", &checkTheCar::playerHaveCarKey)
-        .field("topplocksskruvar", &checkTheCar::topplocksskruvar)
-        .field("startButton", &checkTheCar::startButton)
-        .field("forwardButton", &checkTheCar::forwardButton)
-        .field("reverseButton", &checkTheCar::reverseButton)
-        .field("forwardOK", &checkTheCar::forwardOK)
-        .field("reverseOK", &checkTheCar::reverseOK)
-        .field("engineOn", &checkTheCar::engineOn)
-        .field("engineStartSound", &checkTheCar::engineStartSound)
-        .field("engineOnSound", &checkTheCar::engineOnSound)
-        .field("outOffCarButton", &checkTheCar::outOffCarButton)
-        .field("canNotStartCarText", &checkTheCar::canNotStartCarText)
-        .field("needCarKeyText", &checkTheCar::needCarKeyText)
-        .field("textTimerOnOff", &checkTheCar::textTimerOnOff)
-        .field("textTimer", &checkTheCar::textTimer)
-        .field("carMoving", &checkTheCar::carMoving);
+    // Nothing reads its references until its own behaviour comes: none is required yet.
+    FIELD(c, hexla).optional();
+    FIELD(c, batteryOK);
+    FIELD(c, topplockOK);
+    FIELD(c, sparkplugOK);
+    FIELD(c, fuelOK);
+    FIELD(c, playerHaveCarKey);
+    FIELD(c, topplocksskruvar);
+    FIELD(c, startButton).optional();
+    FIELD(c, forwardButton).optional();
+    FIELD(c, reverseButton).optional();
+    FIELD(c, forwardOK);
+    FIELD(c, reverseOK);
+    FIELD(c, engineOn);
+    FIELD(c, engineStartSound).optional();
+    FIELD(c, engineOnSound).optional();
+    FIELD(c, outOffCarButton).optional();
+    FIELD(c, canNotStartCarText).optional();
+    FIELD(c, needCarKeyText).optional();
+    FIELD(c, textTimerOnOff);
+    FIELD(c, textTimer);
+    FIELD(c, carMoving);
 }
 
 }  // namespace game

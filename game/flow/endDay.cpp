@@ -8,14 +8,24 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
-#include "game/flow/flow_io.h"
+#include "game/common/parts.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/enemies/fadeUpDownHexlaHunt.h"
+#include "game/enemies/fadeUpDownTeddyMusic.h"
+#include "game/enemies/spiderControll.h"
+#include "game/flow/insideCarButton.h"
 #include "game/flow/playerCaught.h"
 #include "game/flow/resetDay.h"
 #include "game/flow/startNewDay.h"
+#include "game/house/backgroundSound.h"
+#include "game/house/furnitureControlls.h"
+#include "game/house/openDoors.h"
+#include "game/items/PickUp.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/HideButton.h"
+#include "game/player/PlayerFreeze.h"
 
 namespace game {
-
-using namespace flow;
 
 engine::Ref<engine::Component> findAdHub(engine::World& w) {
     engine::GameObject* o = w.find("AdsManager");
@@ -39,14 +49,14 @@ void endDay::beartrapDestroy() { destroySprungTraps(world(), beartraps); }
 
 engine::Routine endDay::EndDay() {
     if (enDayStart) co_return;
-    setField(comp(soundHolder2, "backgroundSound"), "fadeDown", true);
+    if (backgroundSound* s = soundHolder2.get()) s->fadeDown = true;
     if (auto* s = SkibidiSound.get(); s && s->isPlaying()) s->stop();
     enDayStart = true;
     co_await engine::wait(2.0f);
 
     startNewDay* days = DayCounterFetcher.get();
     if (ads.get() && !(days && days->daysCounter == 6)) {
-        callMethod(ads.get(), "ShowInterstitial");
+        ads.get()->call("ShowInterstitial");
         log("EndDay gameOver show");
     }
     // The look controller sits on "Main Camera", which is only found while the player is out;
@@ -58,11 +68,12 @@ engine::Routine endDay::EndDay() {
     if (!playerStopscript.get())
         if (auto* p = Player.get())
             if (auto* caught = p->getComponent<playerCaught>()) playerStopscript = caught->playerStopscript;
-    setField(comp(teddyMusicHolder, "fadeUpDownTeddyMusic"), "playerCaught", true);
-    setField(comp(hexlaHuntMusicHolder, "fadeUpDownHexlaHunt"), "playerCaught", true);
-    engine::Component* freeze = comp(gameController, "PlayerFreeze");
-    setField(freeze, "freezeON", false);
-    setField(freeze, "freezeOFF", true);
+    if (auto* m = teddyMusicHolder.get()) m->playerCaught = true;
+    if (auto* m = hexlaHuntMusicHolder.get()) m->playerCaught = true;
+    if (auto* freeze = on<PlayerFreeze>(gameController)) {
+        freeze->freezeON = false;
+        freeze->freezeOFF = true;
+    }
     setAlpha(joystickTexture, 0);
     setAlpha(joystickRingTexture, 0);
     setActive(joystick, false);
@@ -70,8 +81,8 @@ engine::Routine endDay::EndDay() {
     co_await engine::wait(2.0f);
 
     if (auto* cam = playerCam.get()) {
-        animSetSpeed(&cam->gameObject(), "PlayerDie", kRewindSpeed);
-        animPlay(&cam->gameObject(), "PlayerDie");
+        Clips(&cam->gameObject()).setSpeed("PlayerDie", kRewindSpeed);
+        Clips(&cam->gameObject()).play("PlayerDie");
     }
     co_await engine::wait(3.0f);
 
@@ -79,7 +90,7 @@ engine::Routine endDay::EndDay() {
 }
 
 void endDay::reset() {
-    engine::Component* ai = comp(Hexla, "EnemyAIHexla");
+    EnemyAIHexla* ai = Hexla.get();
 
     // Views and speeds.
     setActive(playerInBedCam, true);
@@ -91,22 +102,19 @@ void endDay::reset() {
     } else {
         setActive(swipe, true);
     }
-    engine::Component* controller = comp(Player, "FPSControllerNEW");
-    setField(controller, "forwardSpeed", 5);
-    setField(controller, "backwardSpeed", 4);
-    setField(controller, "sidestepSpeed", 5);
+    if (auto* controller = on<FPSControllerNEW>(Player)) controller->setSpeeds(FPSControllerNEW::kStanding);
     if (auto* head = playerHead.get()) head->setLocalEulerAngles({0, 0, 0});
 
-    setField(comp(DoorHolder, "openDoors"), "playerTaken", false);
-    setField(comp(PickUpHolder, "PickUp"), "playerTaken", false);
-    setField(comp(Player, "playerCaught"), "soundPlaying", false);
+    if (openDoors* doors = DoorHolder.get()) doors->playerTaken = false;
+    if (PickUp* ray = PickUpHolder.get()) ray->playerTaken = false;
+    if (auto* caught = on<playerCaught>(Player)) caught->soundPlaying = false;
 
     // Player and Hexla back at their start positions.
     if (auto* p = Player.get()) {
         p->setActive(false);
         placeAt(p, PlayerStartPos);
     }
-    putBackAt(Hexla.get(), HexlaStartPos);
+    if (ai) ai->putBackAt(HexlaStartPos.get());
 
     // Buttons.
     setActive(crouchButton, false);
@@ -122,31 +130,28 @@ void endDay::reset() {
     setActive(sprayButton, false);
     setActive(remoteAndSprayButtonParent, true);
     setActive(remoteButton, false);
-    setField(comp(coffinButton1, "coffinButton"), "PlayerHiding", false);
-    setActive(coffinButton1, false);
-    setField(comp(coffinButton2, "coffinButtonBackyard"), "PlayerHiding", false);
-    setActive(coffinButton2, false);
-    setField(comp(carButton, "insideCarButton"), "PlayerHiding", false);
-    setActive(carButton, false);
+    for (HideButton* coffin : {coffinButton1.get(), coffinButton2.get()})
+        if (coffin) {
+            coffin->PlayerHiding = false;
+            coffin->gameObject().setActive(false);
+        }
+    if (insideCarButton* car = carButton.get()) {
+        car->PlayerHiding = false;
+        car->gameObject().setActive(false);
+    }
     setActive(trapButton, true);
     setActive(trapBar, true);
     setImageEnabled(trapButtonUI, false);
 
     // Hexla's record of the chase.
-    setFields(ai, {"playerGetCaught", "attackingPlayer", "huntPlayer"}, false);
-    setComponentEnabled(ai, false);
-    setFields(ai,
-              {"playerFallDeath", "dontHitPlayer", "playerInHole", "spiderIsDead", "hitByPepper", "hitByPepperStart",
-               "hexlaPepperReact", "HexlaGonnaSmack", "hexlaStandBesideCar"},
-              false);
+    if (ai) ai->resetAfterCapture();
     setActive(HexlaEyeLock, false);
     setActive(HexlaBlindSensor, false);
-    if (activeSelf(Spider)) callMethod(comp(Spider, "spiderControll"), "hexlaCaughtPlayerReset");
+    if (spiderControll* s = Spider.get(); s && s->gameObject().activeSelf()) s->hexlaCaughtPlayerReset();
 
     // The prison cell opens again.
-    if (getBool(ai, "playerInPrison")) {
-        setField(ai, "playerInPrison", false);
-        setField(ai, "prisondoorClosed", false);
+    if (ai && ai->playerInPrison) {
+        ai->playerInPrison = ai->prisondoorClosed = false;
         setActive(cameraSee, false);
         setActive(prisonDoorTrigger, false);
         if (auto* bars = prisonGaller.get())
@@ -156,23 +161,24 @@ void endDay::reset() {
             if (auto* door = prisonDoor.get()) door->setTag("Untagged");
     }
     setActive(mittPrick, false);
-    animSetSpeed(playerBedAnim.get(), "PlayerInBed", kRewindSpeed);
-    animPlay(playerBedAnim.get(), "PlayerInBed");
+    Clips(playerBedAnim.get()).setSpeed("PlayerInBed", kRewindSpeed);
+    Clips(playerBedAnim.get()).play("PlayerInBed");
 
     // The house and the next morning.
-    if (engine::Component* furniture = comp(furnitureHolder, "furnitureControlls")) callMethod(furniture, "cleanUp");
+    if (furnitureControlls* furniture = furnitureHolder.get()) furniture->startRoutine(furniture->cleanUp());
     if (auto* holder = daysCountHolder.get()) {
         if (auto* days = holder->getComponent<startNewDay>()) startRoutine(days->newDay());
         if (auto* doors = holder->getComponent<resetDay>()) doors->resetDays();
     }
-    setField(comp(Sound1, "backgroundSound"), "fadeDown", true);
-    setField(comp(Sound3, "backgroundSound"), "fadeDown", true);
-    setField(comp(Sound2, "backgroundSound"), "fadeUp", true);
+    if (backgroundSound* s = Sound1.get()) s->fadeDown = true;
+    if (backgroundSound* s = Sound3.get()) s->fadeDown = true;
+    if (backgroundSound* s = Sound2.get()) s->fadeUp = true;
     beartrapDestroy();
     enDayStart = false;
 }
 
 void endDay::describe(engine::ClassInfo<endDay>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, gameController);
     FIELD(c, blackScreenTexture);
     FIELD(c, fadeBlackSpeed);
@@ -194,14 +200,14 @@ void endDay::describe(engine::ClassInfo<endDay>& c) {
     FIELD(c, mittPrick);
     FIELD(c, swipe);
     FIELD(c, furnitureHolder);
-    FIELD(c, DoorHolder);
-    FIELD(c, PickUpHolder);
-    FIELD(c, beartraps);
+    FIELD(c, DoorHolder).optional();
+    FIELD(c, PickUpHolder).optional();
+    FIELD(c, beartraps).optional();
     FIELD(c, bedButton1);
     FIELD(c, bedButton2);
     FIELD(c, bedButton3);
-    FIELD(c, dropButtonHolder);
-    FIELD(c, shootButtonHolder);
+    FIELD(c, dropButtonHolder).optional();
+    FIELD(c, shootButtonHolder).optional();
     FIELD(c, coffinButton1);
     FIELD(c, coffinButton2);
     FIELD(c, carButton);
@@ -213,21 +219,21 @@ void endDay::describe(engine::ClassInfo<endDay>& c) {
     FIELD(c, Sound1);
     FIELD(c, Sound2);
     FIELD(c, Sound3);
-    FIELD(c, cameraSee);
-    FIELD(c, prisonDoorTrigger);
-    FIELD(c, prisonDoor);
-    FIELD(c, prisonGaller);
-    FIELD(c, prisonGallerColliders);
+    FIELD(c, cameraSee).optional();
+    FIELD(c, prisonDoorTrigger).optional();
+    FIELD(c, prisonDoor).optional();
+    FIELD(c, prisonGaller).optional();
+    FIELD(c, prisonGallerColliders).optional();
     FIELD(c, teddyMusicHolder);
     FIELD(c, hexlaHuntMusicHolder);
-    FIELD(c, brunnsvevButton);
-    FIELD(c, bastuSteamHolder);
-    FIELD(c, Spider);
-    FIELD(c, HexlaEyeLock);
-    FIELD(c, HexlaBlindSensor);
-    FIELD(c, spraySoundHolder);
-    FIELD(c, sprayButton);
-    FIELD(c, remoteButton);
+    FIELD(c, brunnsvevButton).optional();
+    FIELD(c, bastuSteamHolder).optional();
+    FIELD(c, Spider).optional();
+    FIELD(c, HexlaEyeLock).optional();
+    FIELD(c, HexlaBlindSensor).optional();
+    FIELD(c, spraySoundHolder).optional();
+    FIELD(c, sprayButton).optional();
+    FIELD(c, remoteButton).optional();
     FIELD(c, remoteAndSprayButtonParent);
     METHOD(c, EndDay);
     METHOD(c, beartrapDestroy);

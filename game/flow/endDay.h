@@ -21,6 +21,16 @@ class AudioSource;
 
 namespace game {
 
+class backgroundSound;
+class EnemyAIHexla;
+class fadeUpDownHexlaHunt;
+class fadeUpDownTeddyMusic;
+class furnitureControlls;
+class HideButton;
+class insideCarButton;
+class openDoors;
+class PickUp;
+class spiderControll;
 class startNewDay;
 
 class endDay : public engine::Component {
@@ -32,7 +42,7 @@ public:
     engine::Ref<engine::GameObject> daysCountHolder;
     engine::Ref<engine::GameObject> playerBedAnim;
     engine::Ref<engine::GameObject> playerInBedCam;
-    engine::Ref<engine::GameObject> Hexla;
+    engine::Ref<EnemyAIHexla> Hexla;
     engine::Ref<engine::GameObject> Player;
     engine::Ref<engine::Transform> PlayerStartPos;
     engine::Ref<engine::Transform> HexlaStartPos;
@@ -47,36 +57,36 @@ public:
     engine::Ref<engine::TouchLook> playerStopscript;
     engine::Ref<engine::GameObject> playerStop;
     engine::Ref<engine::GameObject> swipe;
-    engine::Ref<engine::GameObject> furnitureHolder;
-    engine::Ref<engine::GameObject> DoorHolder;
-    engine::Ref<engine::GameObject> PickUpHolder;
+    engine::Ref<furnitureControlls> furnitureHolder;
+    engine::Ref<openDoors> DoorHolder;
+    engine::Ref<PickUp> PickUpHolder;
     std::vector<engine::Ref<engine::GameObject>> beartraps;
     engine::Ref<engine::GameObject> bedButton1;
     engine::Ref<engine::GameObject> bedButton2;
     engine::Ref<engine::GameObject> bedButton3;
     engine::Ref<engine::GameObject> dropButtonHolder;
     engine::Ref<engine::GameObject> shootButtonHolder;
-    engine::Ref<engine::GameObject> coffinButton1;
-    engine::Ref<engine::GameObject> coffinButton2;
-    engine::Ref<engine::GameObject> carButton;
+    engine::Ref<HideButton> coffinButton1;
+    engine::Ref<HideButton> coffinButton2;
+    engine::Ref<insideCarButton> carButton;
     engine::Ref<engine::Image> trapButtonUI;
     engine::Ref<engine::GameObject> trapButton;
     engine::Ref<engine::GameObject> trapBar;
     bool enDayStart = false;
-    engine::Ref<engine::GameObject> soundHolder2;
-    engine::Ref<engine::GameObject> Sound1;
-    engine::Ref<engine::GameObject> Sound2;
-    engine::Ref<engine::GameObject> Sound3;
+    engine::Ref<backgroundSound> soundHolder2;
+    engine::Ref<backgroundSound> Sound1;
+    engine::Ref<backgroundSound> Sound2;
+    engine::Ref<backgroundSound> Sound3;
     engine::Ref<engine::GameObject> cameraSee;
     engine::Ref<engine::GameObject> prisonDoorTrigger;
     engine::Ref<engine::GameObject> prisonDoor;
     engine::Ref<engine::GameObject> prisonGaller;
     engine::Ref<engine::GameObject> prisonGallerColliders;
-    engine::Ref<engine::GameObject> teddyMusicHolder;
-    engine::Ref<engine::GameObject> hexlaHuntMusicHolder;
+    engine::Ref<fadeUpDownTeddyMusic> teddyMusicHolder;
+    engine::Ref<fadeUpDownHexlaHunt> hexlaHuntMusicHolder;
     engine::Ref<engine::GameObject> brunnsvevButton;
     engine::Ref<engine::GameObject> bastuSteamHolder;
-    engine::Ref<engine::GameObject> Spider;
+    engine::Ref<spiderControll> Spider;
     engine::Ref<engine::GameObject> HexlaEyeLock;
     engine::Ref<engine::GameObject> HexlaBlindSensor;
     engine::Ref<engine::GameObject> spraySoundHolder;

@@ -8,12 +8,20 @@
 #include "engine/input/touch_controls.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/parts.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/enemies/hexlaRestart.h"
 #include "game/flow/endDay.h"
-#include "game/flow/flow_io.h"
+#include "game/house/openDoors.h"
+#include "game/house/soundEffects.h"
+#include "game/items/InventoryController.h"
+#include "game/items/PickUp.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Footsteps.h"
+#include "game/player/playerCrawl.h"
+#include "game/player/playerInBeartrap.h"
 
 namespace game {
-
-using namespace flow;
 
 namespace {
 
@@ -31,11 +39,6 @@ engine::Vec3 rotateTowards(engine::Vec3 from, engine::Vec3 to, float maxRadians)
     return (q * a) * len;
 }
 
-const char* const kHidingFlags[] = {"playerHidingUnderBed", "playerHidingInCoffin", "playerHidingInCoffinBackyard",
-                                    "playerHidingInCar",    "hidingUnderBed1",      "hidingUnderBed2",
-                                    "hidingUnderBed3",      "hidingInCoffin4",      "hidingInCoffinBY",
-                                    "hidingInCar"};
-
 }  // namespace
 
 engine::Component& playerCaught::host() {
@@ -44,9 +47,14 @@ engine::Component& playerCaught::host() {
     return *this;
 }
 
-engine::Component* playerCaught::hexlaAI() const {
+EnemyAIHexla* playerCaught::hexlaAI() const {
     auto* t = hexla.get();
-    return t ? comp(&t->gameObject(), "EnemyAIHexla") : nullptr;
+    return t ? t->gameObject().getComponent<EnemyAIHexla>() : nullptr;
+}
+
+bool playerCaught::deathViewWanted() const {
+    EnemyAIHexla* ai = hexlaAI();
+    return ai && ai->playerCaughtLastTime;
 }
 
 void playerCaught::start() {
@@ -57,9 +65,8 @@ void playerCaught::start() {
 }
 
 void playerCaught::update(float dt) {
-    engine::Component* ai = hexlaAI();
-    if (auto* p = player.get(); p && p->activeInHierarchy())
-        for (const char* f : kHidingFlags) setField(ai, f, false);
+    EnemyAIHexla* ai = hexlaAI();
+    if (FPSControllerNEW* p = player.get(); ai && p && p->gameObject().activeInHierarchy()) ai->clearHidingFlags();
 
     // One sequence per frame. When two causes land in the same frame the first of Hexla, the
     // spider and the blast wins; every finish clears all three flags, so none is left waiting.
@@ -67,10 +74,10 @@ void playerCaught::update(float dt) {
         host().startRoutine(faceHexla());
     } else if (spiderBitePlayer) {
         host().startRoutine(faceSpider());
-        setField(ai, "dontHitPlayer", true);
+        if (ai) ai->dontHitPlayer = true;
     } else if (explodingPlayer) {
         host().startRoutine(playerExplode());
-        setField(ai, "dontHitPlayer", true);
+        if (ai) ai->dontHitPlayer = true;
     }
 
     if (startFOV) {
@@ -96,8 +103,8 @@ void playerCaught::turnToward(const engine::Ref<engine::Transform>& target) {
 }
 
 void playerCaught::freeze() {
-    callMethod(comp(footstepScriptHolder, "Footsteps"), "stopwalk");
-    setFields(comp(player, "FPSControllerNEW"), {"forwardSpeed", "backwardSpeed", "sidestepSpeed"}, 0);
+    if (Footsteps* steps = footstepScriptHolder.get()) steps->stopwalk();
+    if (FPSControllerNEW* p = player.get()) p->setSpeeds(FPSControllerNEW::kFrozen);
 }
 
 void playerCaught::hideControls(bool alsoHidingButtons) {
@@ -120,14 +127,15 @@ void playerCaught::hideControls(bool alsoHidingButtons) {
 }
 
 void playerCaught::blockRays() {
-    setField(comp(dooropener, "openDoors"), "playerTaken", true);
-    setField(comp(seeHolder, "PickUp"), "playerTaken", true);
-    callMethod(comp(gameController, "InventoryController"), "CheckInventory");
+    if (openDoors* doors = dooropener.get()) doors->playerTaken = true;
+    if (PickUp* ray = seeHolder.get()) ray->playerTaken = true;
+    if (auto* inventory = on<InventoryController>(gameController)) inventory->CheckInventory();
 }
 
 void playerCaught::deathView() {
-    animSetSpeed(MainCam.get(), "PlayerDie", 1);
-    animCrossFade(MainCam.get(), "PlayerDie");
+    Clips cam(MainCam.get());
+    cam.setSpeed("PlayerDie", 1);
+    cam.crossFade("PlayerDie");
 }
 
 void playerCaught::finish() {
@@ -144,15 +152,19 @@ engine::Routine playerCaught::faceHexla() {
     engine::Ref<playerCaught> self(this);
     turnToward(hexlaEye);
     freeze();
-    callMethod(comp(gameController, "playerInBeartrap"), "playerHit");
+    if (auto* overlays = on<playerInBeartrap>(gameController)) overlays->playerHit();
     hideControls(true);
     blockRays();
     if (!soundPlaying) {
         soundPlaying = true;
-        engine::Component* sfx = comp(soundHolder, "soundEffects");
-        callMethod(sfx, world().settings().getInt("NightMareOnOff") == 1 ? "playerCaughtNightmare" : "playerCaught");
+        if (soundEffects* sfx = soundHolder.get()) {
+            if (world().settings().getInt("NightMareOnOff") == 1)
+                sfx->playerCaughtNightmare();
+            else
+                sfx->playerCaught();
+        }
     }
-    if (getBool(hexlaAI(), "playerCaughtLastTime")) {
+    if (deathViewWanted()) {
         co_await engine::wait(kDeathViewDelay);
         if (!self.get()) co_return;
         setFieldOfView(playerStop.get(), 60);
@@ -170,7 +182,7 @@ engine::Routine playerCaught::faceSpider() {
     hideControls(true);
     blockRays();
     soundPlaying = true;
-    if (getBool(hexlaAI(), "playerCaughtLastTime")) deathView();
+    if (deathViewWanted()) deathView();
     co_await engine::wait(kFinishDelay);
     if (!self.get()) co_return;
     finish();
@@ -178,13 +190,16 @@ engine::Routine playerCaught::faceSpider() {
 
 engine::Routine playerCaught::blastOrFall() {
     engine::Ref<playerCaught> self(this);
+    // The stand-up writes the standing speeds; it comes before the freeze, so that a player
+    // killed while crouching cannot walk away from the death.
+    if (playerCrawl* crouch = playerHukaKnapp.get()) crouch->standUp();
     freeze();
-    callMethod(comp(gameController, "playerInBeartrap"), "playerStuck");
-    callMethod(comp(playerHukaKnapp, "playerCrawl"), "standUp");
+    if (auto* overlays = on<playerInBeartrap>(gameController)) overlays->playerStuck();
     hideControls(false);
     blockRays();
     deathView();
-    if (getBool(hexlaAI(), "ragdollSpawn")) setField(comp(gameController, "hexlaRestart"), "playerFallDead", true);
+    if (EnemyAIHexla* ai = hexlaAI(); ai && ai->ragdollSpawn)
+        if (auto* restart = on<hexlaRestart>(gameController)) restart->playerFallDead = true;
     co_await engine::wait(kFinishDelay);
     if (!self.get()) co_return;
     finish();
@@ -196,13 +211,14 @@ engine::Routine playerCaught::fallingDead() { return blastOrFall(); }
 void playerCaught::startFallingDead() { host().startRoutine(fallingDead()); }
 
 void playerCaught::describe(engine::ClassInfo<playerCaught>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     using P = playerCaught;
     FIELD(c, hexlaTakePlayer);
     FIELD(c, spiderBitePlayer);
     FIELD(c, explodingPlayer);
     FIELD(c, hexla);
     FIELD(c, hexlaEye);
-    FIELD(c, spiderPos);
+    FIELD(c, spiderPos).optional();
     FIELD(c, playerEye);
     FIELD(c, speed);
     FIELD(c, joystick);
@@ -212,8 +228,8 @@ void playerCaught::describe(engine::ClassInfo<playerCaught>& c) {
     FIELD(c, optionButton);
     FIELD(c, footstepScriptHolder);
     FIELD(c, player);
-    FIELD(c, dooropener);
-    FIELD(c, seeHolder);
+    FIELD(c, dooropener).optional();
+    FIELD(c, seeHolder).optional();
     FIELD(c, removeBar);
     FIELD(c, trapButton);
     FIELD(c, trapBar);

@@ -19,6 +19,15 @@ class TouchLook;
 
 namespace game {
 
+class EnemyAIHexla;
+class Footsteps;
+class FPSControllerNEW;
+class InventoryController;
+class openDoors;
+class PickUp;
+class playerCrawl;
+class soundEffects;
+
 class playerCaught : public engine::Component {
 public:
     bool hexlaTakePlayer = false;
@@ -32,12 +41,12 @@ public:
     engine::Ref<engine::GameObject> joystick;
     engine::Ref<engine::GameObject> swipe;
     engine::Ref<engine::GameObject> duckaKnapp;
-    engine::Ref<engine::GameObject> playerHukaKnapp;
+    engine::Ref<playerCrawl> playerHukaKnapp;
     engine::Ref<engine::GameObject> optionButton;
-    engine::Ref<engine::GameObject> footstepScriptHolder;
-    engine::Ref<engine::GameObject> player;
-    engine::Ref<engine::GameObject> dooropener;
-    engine::Ref<engine::GameObject> seeHolder;
+    engine::Ref<Footsteps> footstepScriptHolder;
+    engine::Ref<FPSControllerNEW> player;
+    engine::Ref<openDoors> dooropener;
+    engine::Ref<PickUp> seeHolder;
     engine::Ref<engine::Image> removeBar;
     engine::Ref<engine::GameObject> trapButton;
     engine::Ref<engine::GameObject> trapBar;
@@ -47,7 +56,7 @@ public:
     bool stopFOV = false;
     bool startFOV = false;
     float timer = 0;
-    engine::Ref<engine::GameObject> soundHolder;
+    engine::Ref<soundEffects> soundHolder;
     bool soundPlaying = false;
     engine::Ref<engine::GameObject> gameController;
     engine::Ref<engine::GameObject> bedButton1;
@@ -81,7 +90,9 @@ public:
     static void describe(engine::ClassInfo<playerCaught>& c);
 
 private:
-    engine::Component* hexlaAI() const;
+    EnemyAIHexla* hexlaAI() const;
+    // The death view plays when Hexla's record has `playerCaughtLastTime`.
+    bool deathViewWanted() const;
     void turnToward(const engine::Ref<engine::Transform>& target);
     void freeze();
     void hideControls(bool alsoHidingButtons);

@@ -5,51 +5,53 @@
 #include "engine/input/touch_controls.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/parts.h"
+#include "game/enemies/BedEyes.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/enemies/fadeUpDownHexlaHunt.h"
+#include "game/enemies/fadeUpDownTeddyMusic.h"
 #include "game/flow/endDay.h"
-#include "game/flow/flow_io.h"
 #include "game/flow/resetDay.h"
 #include "game/flow/startNewDay.h"
+#include "game/house/backgroundSound.h"
+#include "game/house/furnitureControlls.h"
+#include "game/house/openDoors.h"
+#include "game/items/PickUp.h"
+#include "game/player/HideButton.h"
 
 namespace game {
 
-using namespace flow;
-
 void playerCaughtUnderBed::start() { ads = findAdHub(world()); }
+
+void playerCaughtUnderBed::setRaysBlocked(bool blocked) {
+    if (openDoors* doors = DoorHolder.get()) doors->playerTaken = blocked;
+    if (PickUp* ray = PickUpHolder.get()) ray->playerTaken = blocked;
+}
 
 void playerCaughtUnderBed::beartrapDestroy() { destroySprungTraps(world(), beartraps); }
 
 void playerCaughtUnderBed::leaveBeds() {
     struct Bed {
         Obj* holder;
-        Obj* cam;
-        const char* eyes;
+        engine::Ref<BedEyes>* cam;
         float yaw;
     };
-    const Bed beds[] = {{&bedCam1Holder, &bedCam1, "bedEyes", -90},
-                        {&bedCam2Holder, &bedCam2, "bedEyes2", 90},
-                        {&bedCam3Holder, &bedCam3, "bedEyes3", 270}};
+    const Bed beds[] = {
+        {&bedCam1Holder, &bedCam1, -90}, {&bedCam2Holder, &bedCam2, 90}, {&bedCam3Holder, &bedCam3, 270}};
     for (const Bed& b : beds) {
         if (!activeSelf(*b.holder)) continue;
-        engine::Component* eyes = comp(*b.cam, b.eyes);
-        setField(eyes, "lookAtHexla", false);
-        // The bed view's own look controller is a field of its eye component, read as the
-        // path of the object that holds it.
-        nlohmann::json lookRef = getField(eyes, "playerStopscript");
-        if (lookRef.is_string())
-            if (auto* o = world().findPath(lookRef.get<std::string>()))
-                if (auto* l = o->getComponent<engine::TouchLook>()) l->setEnabled(true);
-        if (auto* cam = b.cam->get()) cam->transform().setLocalEulerAngles({0, b.yaw, 0});
+        if (BedEyes* eyes = b.cam->get()) {
+            eyes->lookAtHexla = false;
+            if (auto* look = eyes->playerStopscript.get()) look->setEnabled(true);
+            eyes->transform().setLocalEulerAngles({0, b.yaw, 0});
+        }
         setActive(*b.holder, false);
     }
-    struct Button {
-        Obj* button;
-        const char* cls;
-    };
-    const Button buttons[] = {{&bedButton1, "bedButton"}, {&bedButton2, "bedButton2"}, {&bedButton3, "bedButton3"}};
-    for (const Button& b : buttons) {
-        if (!activeSelf(*b.button)) continue;
-        setField(comp(*b.button, b.cls), "PlayerHiding", false);
-        setActive(*b.button, false);
+    for (engine::Ref<HideButton>* ref : {&bedButton1, &bedButton2, &bedButton3}) {
+        HideButton* b = ref->get();
+        if (!b || !b->gameObject().activeSelf()) continue;
+        b->PlayerHiding = false;
+        b->gameObject().setActive(false);
     }
 }
 
@@ -57,8 +59,8 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
     setActive(mittPrick, false);
     co_await engine::wait(1.7f);
 
-    setField(comp(teddyMusicHolder, "fadeUpDownTeddyMusic"), "playerCaught", true);
-    setField(comp(hexlaHuntMusicHolder, "fadeUpDownHexlaHunt"), "playerCaught", true);
+    if (auto* m = teddyMusicHolder.get()) m->playerCaught = true;
+    if (auto* m = hexlaHuntMusicHolder.get()) m->playerCaught = true;
     fadeAlpha(blackScreenTexture, 1, 0.2f);
     setAlpha(joystickTexture, 0.5f);
     setAlpha(joystickRingTexture, 0.5f);
@@ -66,33 +68,28 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
     co_await engine::wait(2.0f);
 
     if (ads.get()) {
-        callMethod(ads.get(), "ShowInterstitial");
+        ads.get()->call("ShowInterstitial");
         log("Under Bed");
     }
-    setField(comp(soundHolder2, "backgroundSound"), "fadeDown", true);
+    if (backgroundSound* s = soundHolder2.get()) s->fadeDown = true;
     co_await engine::wait(3.0f);
 
-    engine::Component* doors = comp(DoorHolder, "openDoors");
-    engine::Component* pick = comp(PickUpHolder, "PickUp");
     setActive(allBedButtons, true);
     leaveBeds();
     setActive(Player, true);
-    setField(doors, "playerTaken", true);
-    setField(pick, "playerTaken", true);
+    setRaysBlocked(true);
     if (auto* cam = playerCam.get()) cam->setLocalEulerAngles({0, 0, 0});
     co_await engine::wait(0.1f);
 
-    doors = comp(DoorHolder, "openDoors");
-    pick = comp(PickUpHolder, "PickUp");
-    setField(doors, "playerTaken", false);
-    setField(pick, "playerTaken", false);
+    setRaysBlocked(false);
     setActive(Player, false);
     setActive(dropButtonHolder, true);
     setActive(shootButtonHolder, true);
     setActive(dropButton, false);
     setActive(playerInBedCam, true);
     placeAt(Player.get(), PlayerStartPos);
-    putBackAt(Hexla.get(), HexlaStartPos);
+    EnemyAIHexla* ai = Hexla.get();
+    if (ai) ai->putBackAt(HexlaStartPos.get());
     setActive(crouchButton, false);
     setActive(optionButton, false);
     setActive(spraySoundholder, false);
@@ -100,17 +97,12 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
     setActive(allBedButtons, true);
     setActive(bastuSteamHolder, false);
     leaveBeds();
-    engine::Component* ai = comp(Hexla, "EnemyAIHexla");
-    setFields(ai, {"playerGetCaught", "attackingPlayer", "huntPlayer"}, false);
-    setComponentEnabled(ai, false);
-    setFields(ai,
-              {"hexlaLookUnderBed", "hidingUnderBed1", "hidingUnderBed2", "hidingUnderBed3", "playerHidingUnderBed",
-               "playerInHole", "spiderIsDead"},
-              false);
+    if (ai) ai->resetAfterUnderBed();
     setActive(mittPrick, false);
-    animSetSpeed(playerBedAnim.get(), "PlayerInBed", endDay::kRewindSpeed);
-    animPlay(playerBedAnim.get(), "PlayerInBed");
-    if (engine::Component* furniture = comp(furnitureHolder, "furnitureControlls")) callMethod(furniture, "cleanUp");
+    Clips bed(playerBedAnim.get());
+    bed.setSpeed("PlayerInBed", endDay::kRewindSpeed);
+    bed.play("PlayerInBed");
+    if (furnitureControlls* furniture = furnitureHolder.get()) furniture->startRoutine(furniture->cleanUp());
     if (auto* holder = daysCountHolder.get()) {
         if (auto* days = holder->getComponent<startNewDay>()) startRoutine(days->newDay());
         if (auto* r = holder->getComponent<resetDay>()) r->resetDays();
@@ -119,6 +111,7 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
 }
 
 void playerCaughtUnderBed::describe(engine::ClassInfo<playerCaughtUnderBed>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, blackScreenTexture);
     FIELD(c, fadeBlackSpeed2);
     FIELD(c, daysCountHolder);
@@ -137,7 +130,7 @@ void playerCaughtUnderBed::describe(engine::ClassInfo<playerCaughtUnderBed>& c) 
     FIELD(c, optionButton);
     FIELD(c, mittPrick);
     FIELD(c, furnitureHolder);
-    FIELD(c, beartraps);
+    FIELD(c, beartraps).optional();
     FIELD(c, allBedButtons);
     FIELD(c, bedCam1Holder);
     FIELD(c, bedCam2Holder);
@@ -148,18 +141,18 @@ void playerCaughtUnderBed::describe(engine::ClassInfo<playerCaughtUnderBed>& c) 
     FIELD(c, bedButton1);
     FIELD(c, bedButton2);
     FIELD(c, bedButton3);
-    FIELD(c, playerStopscript);
-    FIELD(c, playerStop);
-    FIELD(c, DoorHolder);
-    FIELD(c, PickUpHolder);
-    FIELD(c, dropButtonHolder);
-    FIELD(c, shootButtonHolder);
-    FIELD(c, dropButton);
+    FIELD(c, playerStopscript).optional();
+    FIELD(c, playerStop).optional();
+    FIELD(c, DoorHolder).optional();
+    FIELD(c, PickUpHolder).optional();
+    FIELD(c, dropButtonHolder).optional();
+    FIELD(c, shootButtonHolder).optional();
+    FIELD(c, dropButton).optional();
     FIELD(c, soundHolder2);
     FIELD(c, teddyMusicHolder);
     FIELD(c, hexlaHuntMusicHolder);
-    FIELD(c, bastuSteamHolder);
-    FIELD(c, spraySoundholder);
+    FIELD(c, bastuSteamHolder).optional();
+    FIELD(c, spraySoundholder).optional();
     FIELD(c, remoteAndSprayButtonParent);
     METHOD(c, EndDayUnderBed);
     METHOD(c, beartrapDestroy);

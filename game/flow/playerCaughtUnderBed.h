@@ -18,6 +18,16 @@ class TouchLook;
 
 namespace game {
 
+class backgroundSound;
+class BedEyes;
+class EnemyAIHexla;
+class fadeUpDownHexlaHunt;
+class fadeUpDownTeddyMusic;
+class furnitureControlls;
+class HideButton;
+class openDoors;
+class PickUp;
+
 class playerCaughtUnderBed : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
@@ -26,7 +36,7 @@ public:
     Obj daysCountHolder;
     Obj playerBedAnim;
     Obj playerInBedCam;
-    Obj Hexla;
+    engine::Ref<EnemyAIHexla> Hexla;
     Obj Player;
     engine::Ref<engine::Transform> PlayerStartPos;
     engine::Ref<engine::Transform> HexlaStartPos;
@@ -38,22 +48,22 @@ public:
     Obj crouchButton;
     Obj optionButton;
     Obj mittPrick;
-    Obj furnitureHolder;
+    engine::Ref<furnitureControlls> furnitureHolder;
     std::vector<Obj> beartraps;
     Obj allBedButtons;
     Obj bedCam1Holder, bedCam2Holder, bedCam3Holder;
-    Obj bedCam1, bedCam2, bedCam3;
-    Obj bedButton1, bedButton2, bedButton3;
+    engine::Ref<BedEyes> bedCam1, bedCam2, bedCam3;
+    engine::Ref<HideButton> bedButton1, bedButton2, bedButton3;
     engine::Ref<engine::TouchLook> playerStopscript;
     Obj playerStop;
-    Obj DoorHolder;
-    Obj PickUpHolder;
+    engine::Ref<openDoors> DoorHolder;
+    engine::Ref<PickUp> PickUpHolder;
     Obj dropButtonHolder;
     Obj shootButtonHolder;
     Obj dropButton;
-    Obj soundHolder2;
-    Obj teddyMusicHolder;
-    Obj hexlaHuntMusicHolder;
+    engine::Ref<backgroundSound> soundHolder2;
+    engine::Ref<fadeUpDownTeddyMusic> teddyMusicHolder;
+    engine::Ref<fadeUpDownHexlaHunt> hexlaHuntMusicHolder;
     Obj bastuSteamHolder;
     Obj spraySoundholder;
     Obj remoteAndSprayButtonParent;
@@ -67,6 +77,7 @@ public:
 
 private:
     void leaveBeds();
+    void setRaysBlocked(bool blocked);
 };
 
 }  // namespace game

@@ -6,19 +6,20 @@
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/parts.h"
 #include "game/flow/endDay.h"
-#include "game/flow/flow_io.h"
+#include "game/player/playerInBeartrap.h"
 
 namespace game {
-
-using namespace flow;
 
 void removeRagdoll(engine::World& w) {
     if (auto* body = w.find("HexlaRagdoll(Clone)")) w.destroy(body);
 }
 
 void backToMenu(engine::World& w, engine::GameObject* gameController) {
-    if (callMethod(comp(gameController, "FetchAds"), "toMainMenu")) return;
+    // The pause menu's way back to the menu, reached by its class name until the menu is built.
+    engine::Component* fetch = gameController ? gameController->getComponent("FetchAds") : nullptr;
+    if (fetch && fetch->call("toMainMenu")) return;
     w.setTimeScale(1);
     if (auto* audio = w.system<engine::Audio>()) {
         audio->setPaused(false);
@@ -32,12 +33,12 @@ void playerDead::start() { ads = findAdHub(world()); }
 void playerDead::fadeBlack(float alpha, float seconds) { fadeAlpha(blackScreenTexture, alpha, seconds); }
 
 void playerDead::requestAd() {
-    if (ads.get()) callMethod(ads.get(), "RequestInterstitial");
+    if (ads.get()) ads.get()->call("RequestInterstitial");
 }
 
 void playerDead::showAd(const char* line) {
     if (!ads.get()) return;
-    callMethod(ads.get(), "ShowInterstitial");
+    ads.get()->call("ShowInterstitial");
     log(line);
 }
 
@@ -64,7 +65,7 @@ engine::Routine playerDead::startEndScene() {
     setActive(musicHolderNM, false);
     fadeBlack(0, 2);
     co_await engine::wait(0.9f);
-    callMethod(comp(gameController, "playerInBeartrap"), "playerHit");
+    if (auto* overlays = on<playerInBeartrap>(gameController)) overlays->playerHit();
     co_await engine::wait(4);
     fadeBlack(1, 0.5f);
     co_await engine::wait(2);
@@ -77,7 +78,7 @@ engine::Routine playerDead::startEndScene() {
     co_await engine::wait(3.2f);
     co_await engine::wait(4.1f);
     setActive(hexlaOverPlayer, true);
-    animSetSpeed(hexlaOverPlayerAnim.get(), "HexlaEnd", 3);
+    Clips(hexlaOverPlayerAnim.get()).setSpeed("HexlaEnd", 3);
     co_await engine::wait(0.7f);
     fadeBlack(1, 0.2f);
     co_await engine::wait(3);
@@ -104,11 +105,11 @@ engine::Routine playerDead::startEndScene2() {
     fadeBlack(0, 6);
     requestAd();
     co_await engine::wait(9.5f);
-    animCrossFade(hexlaAnimHolder.get(), "HexlaLooking");
+    Clips(hexlaAnimHolder.get()).crossFade("HexlaLooking");
     co_await engine::wait(2.1f);
     setActive(giljoSoundHolder, true);
-    animPlay(giljoAnimHolder.get(), "giljotinOn");
-    animCrossFade(hexlaAnimHolder.get(), "HexlaPullGiljotin");
+    Clips(giljoAnimHolder.get()).play("giljotinOn");
+    Clips(hexlaAnimHolder.get()).crossFade("HexlaPullGiljotin");
     co_await engine::wait(0.9f);
     fadeBlack(1, 0.1f);
     co_await engine::wait(3);
@@ -138,7 +139,7 @@ engine::Routine playerDead::startEndScene3() {
     setActive(musicHolderNM, false);
     setActive(carSensors, false);
     if (world().find("CarBumper")) setActive(carBumper, false);
-    if (world().find("MotorhuvCar")) animPlay(Motorhuv.get(), "motorhuvClose");
+    if (world().find("MotorhuvCar")) Clips(Motorhuv.get()).play("motorhuvClose");
     requestAd();
     setActive(carEngineStart, true);
     setActive(carEngineSound, true);
@@ -146,12 +147,12 @@ engine::Routine playerDead::startEndScene3() {
     co_await engine::wait(7.5f);
     setActive(hexlaInCar, true);
     co_await engine::wait(7);
-    animPlay(Car.get(), "CarReverse");
+    Clips(Car.get()).play("CarReverse");
     setActive(carReverseSound, true);
     co_await engine::wait(5);
     setActive(carForwardSound, true);
     co_await engine::wait(0.3f);
-    animPlay(Car.get(), "CarForward");
+    Clips(Car.get()).play("CarForward");
     co_await engine::wait(0.7f);
     fadeBlack(1, 0.1f);
     setActive(carCrashSound, true);
@@ -187,6 +188,7 @@ engine::Routine playerDead::gameOverNoHexla() {
 }
 
 void playerDead::describe(engine::ClassInfo<playerDead>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, blackScreenTexture);
     FIELD(c, fadeBlackSpeed);
     FIELD(c, cam1);
@@ -199,7 +201,7 @@ void playerDead::describe(engine::ClassInfo<playerDead>& c) {
     FIELD(c, hexlaOverPlayer);
     FIELD(c, hexlaOverPlayerAnim);
     FIELD(c, HexlaEndPos);
-    FIELD(c, cellarDoor);
+    FIELD(c, cellarDoor).optional();
     FIELD(c, gameController);
     FIELD(c, bloodscreenEnd);
     FIELD(c, gameOverText);
@@ -224,8 +226,8 @@ void playerDead::describe(engine::ClassInfo<playerDead>& c) {
     FIELD(c, Car);
     FIELD(c, carReverseSound);
     FIELD(c, carForwardSound);
-    FIELD(c, carSensors);
-    FIELD(c, carBumper);
+    FIELD(c, carSensors).optional();
+    FIELD(c, carBumper).optional();
     FIELD(c, CarStartPos);
     METHOD(c, startEndScene);
     METHOD(c, startEndScene2);

@@ -6,6 +6,7 @@
 #include "game/flow/checkTheCar.h"
 #include "game/flow/endDay.h"
 #include "game/flow/gameOverScenes.h"
+#include "game/flow/insideCarButton.h"
 #include "game/flow/playerCaught.h"
 #include "game/flow/playerCaughtUnderBed.h"
 #include "game/flow/playerDead.h"
@@ -27,6 +28,7 @@ void registerFlow(engine::Registry& r) {
     r.add<gameOverScenes>();
     r.add<checkTheCar>();
     r.add<playerVevar>();
+    r.add<insideCarButton>();
 }
 
 }  // namespace game

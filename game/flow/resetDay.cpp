@@ -1,7 +1,7 @@
 #include "game/flow/resetDay.h"
 
 #include "engine/scene/registry.h"
-#include "game/flow/flow_io.h"
+#include "game/common/parts.h"
 
 namespace game {
 
@@ -44,11 +44,12 @@ const resetDay::Entry resetDay::kEntries[33] = {
 };
 
 void resetDay::resetDays() {
-    for (const Entry& e : kEntries) flow::animPlay((this->*e.object).get(), e.clip);
+    for (const Entry& e : kEntries) Clips((this->*e.object).get()).play(e.clip);
 }
 
 void resetDay::describe(engine::ClassInfo<resetDay>& c) {
-    for (const Entry& e : kEntries) c.field(e.field, e.object);
+    // The house holds the openables it has; a slot without one closes nothing.
+    for (const Entry& e : kEntries) c.field(e.field, e.object).optional();
     METHOD(c, resetDays);
 }
 

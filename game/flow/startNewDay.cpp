@@ -10,13 +10,18 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/elements.h"
+#include "game/common/parts.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/enemies/EnemyEye.h"
+#include "game/enemies/HexlaGoneText.h"
 #include "game/flow/endDay.h"
-#include "game/flow/flow_io.h"
 #include "game/flow/playerDead.h"
+#include "game/house/ClipHolder.h"
+#include "game/house/backgroundSound.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Footsteps.h"
 
 namespace game {
-
-using namespace flow;
 
 namespace {
 
@@ -37,12 +42,18 @@ startNewDay::Layout startNewDay::chooseLayout(int stored, int drawn) {
 
 std::vector<startNewDay::Obj*> startNewDay::layoutObjects(int n) {
     switch (n) {
-        case 1: return {&OP1, &OP1_2, &OP1_3, &OP1_4, &OP1_5, &OP1_6, &OP1_7, &OP1_8};
-        case 2: return {&OP2, &OP2_2, &OP2_3, &OP2_4, &OP2_5, &OP2_6};
-        case 3: return {&OP3, &OP3_2, &OP3_3, &OP3_4, &OP3_5, &OP3_6};
-        case 4: return {&OP4, &OP4_2, &OP4_3, &OP4_4, &OP4_5, &OP4_6, &OP4_7};
-        case 5: return {&OP5, &OP5_2, &OP5_3, &OP5_4, &OP5_5, &OP5_6, &OP5_7};
-        default: return {};
+        case 1:
+            return {&OP1, &OP1_2, &OP1_3, &OP1_4, &OP1_5, &OP1_6, &OP1_7, &OP1_8};
+        case 2:
+            return {&OP2, &OP2_2, &OP2_3, &OP2_4, &OP2_5, &OP2_6};
+        case 3:
+            return {&OP3, &OP3_2, &OP3_3, &OP3_4, &OP3_5, &OP3_6};
+        case 4:
+            return {&OP4, &OP4_2, &OP4_3, &OP4_4, &OP4_5, &OP4_6, &OP4_7};
+        case 5:
+            return {&OP5, &OP5_2, &OP5_3, &OP5_4, &OP5_5, &OP5_6, &OP5_7};
+        default:
+            return {};
     }
 }
 
@@ -50,10 +61,17 @@ void startNewDay::drawPiecePlace() {
     int n = world().random().range(1, 4);
     RandomNRTavelbitar = static_cast<float>(n);
     switch (n) {
-        case 1: setActive(tavelBitPlace1, true); break;
-        case 2: setActive(tavelBitPlace2, true); break;
-        case 3: setActive(tavelBitPlace3, true); break;
-        default: break;
+        case 1:
+            setActive(tavelBitPlace1, true);
+            break;
+        case 2:
+            setActive(tavelBitPlace2, true);
+            break;
+        case 3:
+            setActive(tavelBitPlace3, true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -73,7 +91,9 @@ engine::Routine startNewDay::setUpAndFirstMorning() {
             setActive(tavla, true);
             drawPiecePlace();
             break;
-        case Hard: setActive(KnarrandeGolv, true); break;
+        case Hard:
+            setActive(KnarrandeGolv, true);
+            break;
         case Extreme:
             setActive(KnarrandeGolvExtreme, true);
             setActive(KnarrandeGolv, false);
@@ -85,7 +105,8 @@ engine::Routine startNewDay::setUpAndFirstMorning() {
             drawPiecePlace();
             invokeRepeating("practiseAdTimer", 1, 1);
             break;
-        default: break;
+        default:
+            break;
     }
 
     int stored = setting("randomNR");
@@ -104,15 +125,15 @@ engine::Routine startNewDay::setUpAndFirstMorning() {
     co_await engine::wait(5.0f);
 
     // The first morning.
-    callMethod(comp(soundHolder, "SoundEffectsPlayerInBed"), "startTextSound");
+    if (ClipHolder* voice = soundHolder.get()) voice->play();
     co_await engine::waitFor(startRoutine(FadeText1(0, 1, 0)));
     co_await engine::wait(2.0f);
     fadeTextSpeed = 1;
-    setField(comp(soundHolder2, "backgroundSound"), "fadeUp", true);
+    if (backgroundSound* loop = soundHolder2.get()) loop->fadeUp = true;
     co_await engine::waitFor(startRoutine(FadeText1(1, 0, 0)));
 
     setActive(day1Text, false);
-    animCrossFade(animationHolder.get(), "PlayerInBed");
+    Clips(animationHolder.get()).crossFade("PlayerInBed");
     setActive(kliverUrBedLjud, true);
     bool nightmare = setting("NightMareOnOff") == 1;
     setActive(bloodHanging, nightmare);
@@ -131,24 +152,24 @@ engine::Routine startNewDay::setUpAndFirstMorning() {
     setAlpha(joystickRingTexture, 1);
     setActive(crouchButton, true);
     setActive(optionButton, true);
-    setComponentEnabled(comp(Hexla, "EnemyAIHexla"), true);
+    if (EnemyAIHexla* ai = Hexla.get()) ai->setEnabled(true);
     setActive(mittPrick, true);
     setActive(kliverUrBedLjud, false);
-    if (ads.get()) callMethod(ads.get(), "RequestInterstitial");
+    if (ads.get()) ads.get()->call("RequestInterstitial");
 }
 
 void startNewDay::practiseAdTimer() {
     AdsTimer += 1;
     log(std::to_string(AdsTimer));
     if (AdsTimer == 30) {
-        if (ads.get()) callMethod(ads.get(), "RequestInterstitial");
+        if (ads.get()) ads.get()->call("RequestInterstitial");
         setActive(NotifUser, true);
     }
     if (AdsTimer >= 41) {
         AdsTimer = 0;
         setActive(NotifUser, false);
         if (ads.get()) {
-            callMethod(ads.get(), "ShowInterstitial");
+            ads.get()->call("ShowInterstitial");
             log("Ads in Practice Mode");
         }
     }
@@ -157,7 +178,7 @@ void startNewDay::practiseAdTimer() {
 void startNewDay::update(float) {
     if (!allaTavelbitarOnPlace && allPieces()) {
         allaTavelbitarOnPlace = true;
-        setField(comp(playerGetExtraDay, "HexlaGoneText"), "textOnOff", true);
+        if (HexlaGoneText* notice = playerGetExtraDay.get()) notice->textOnOff = true;
     }
 }
 
@@ -206,21 +227,11 @@ void startNewDay::rearm() {
     setActive(crouchButton, true);
     setActive(optionButton, true);
     setActive(allBedButtons, true);
-    engine::Component* ai = comp(Hexla, "EnemyAIHexla");
-    setComponentEnabled(ai, true);
-    setField(comp(HexlaEye, "EnemyEye"), "seeRange", 200);
-    setField(ai, "timerBed", 0);
-    setField(ai, "playerNearHexla", false);
-    setField(ai, "playerHaveTeddy", false);
-    if (auto* eye = HexlaEyeColor.get())
-        if (auto* r = eye->getComponent<engine::MeshRenderer>()) r->setColor({0.588f, 0.588f, 0.588f, 1});
+    if (EnemyAIHexla* ai = Hexla.get()) ai->morningReset();
+    if (EnemyEye* eye = HexlaEye.get()) eye->seeRange = 200;
+    if (engine::MeshRenderer* r = HexlaEyeColor.get()) r->setColor({0.588f, 0.588f, 0.588f, 1});
     setActive(mittPrick, true);
     setActive(kliverUrBedLjud, false);
-    setField(ai, "playerHiding", false);
-    setField(ai, "hexlaInBastu", false);
-    setField(ai, "bastuTimer", 15);
-    setField(ai, "bastuDoorTimer", 20);
-    setField(ai, "bastuTimeOff", false);
 }
 
 void startNewDay::lastDayGameOver() {
@@ -237,10 +248,18 @@ void startNewDay::lastDayGameOver() {
     if (next < 0 || next > 3) next = 0;
     world().settings().setInt("DiffGOsceneData", (next + 1) % 4);
     switch (next) {
-        case 0: dead->startEndScene4(); break;
-        case 1: startRoutine(dead->startEndScene3()); break;
-        case 2: startRoutine(dead->startEndScene2()); break;
-        default: startRoutine(dead->startEndScene()); break;
+        case 0:
+            dead->startEndScene4();
+            break;
+        case 1:
+            startRoutine(dead->startEndScene3());
+            break;
+        case 2:
+            startRoutine(dead->startEndScene2());
+            break;
+        default:
+            startRoutine(dead->startEndScene());
+            break;
     }
 }
 
@@ -280,12 +299,12 @@ engine::Routine startNewDay::newDay() {
     }
 
     fadeTextSpeed = 3;
-    callMethod(comp(soundHolder, "SoundEffectsPlayerInBed"), "startTextSound");
+    if (ClipHolder* voice = soundHolder.get()) voice->play();
     co_await engine::waitFor(startRoutine((this->*fadeOf)(0, 1, 0)));
     co_await engine::wait(2.0f);
     if (day != 5) co_await engine::waitFor(startRoutine(teddyReturn()));
     fadeTextSpeed = 1;
-    setField(comp(soundHolder2, "backgroundSound"), "fadeUp", true);
+    if (backgroundSound* loop = soundHolder2.get()) loop->fadeUp = true;
     co_await engine::waitFor(startRoutine((this->*fadeOf)(1, 0, 0)));
 
     setActive(captionText, false);
@@ -293,8 +312,8 @@ engine::Routine startNewDay::newDay() {
         if (auto* door = doorRoom2.get()) door->setTag("innerdoorLocked");
     if (day == 5) co_await engine::waitFor(startRoutine(teddyReturn()));
 
-    animCrossFade(animationHolder.get(), bedClip);
-    animSetSpeed(animationHolder.get(), "PlayerInBed", 1);
+    Clips(animationHolder.get()).crossFade(bedClip);
+    Clips(animationHolder.get()).setSpeed("PlayerInBed", 1);
     setActive(kliverUrBedLjud, true);
     if (day == 4 || day == 6) {
         setActive(bloodscreenDay4, true);
@@ -305,15 +324,21 @@ engine::Routine startNewDay::newDay() {
 
     setActive(playerInBed, false);
     setActive(Player, true);
-    engine::GameObject* camObject = playerCam.get() ? &playerCam.get()->gameObject() : nullptr;
+    // The head-bob of the controller and of the footsteps follows the day.
+    auto* controller = on<FPSControllerNEW>(Player);
+    auto* steps = playerCam.get() ? playerCam.get()->gameObject().getComponent<Footsteps>() : nullptr;
     if (day == 2) {
         setActive(haveToLeaveText, true);
-        for (engine::Component* c : {comp(Player, "FPSControllerNEW"), comp(camObject, "Footsteps")})
-            setField(c, "day2", true);
+        if (controller) controller->day2 = true;
+        if (steps) steps->day2 = true;
     } else if (day == 3) {
-        for (engine::Component* c : {comp(Player, "FPSControllerNEW"), comp(camObject, "Footsteps")}) {
-            setField(c, "day2", false);
-            setField(c, "day3", true);
+        if (controller) {
+            controller->day2 = false;
+            controller->day3 = true;
+        }
+        if (steps) {
+            steps->day2 = false;
+            steps->day3 = true;
         }
     }
     setActive(joystick, true);
@@ -326,16 +351,17 @@ engine::Routine startNewDay::newDay() {
     }
     if (day == 4)
         if (auto* src = gameObject().getComponent<engine::AudioSource>()) src->playOneShot(SquidSound);
-    if (day <= kLastPlainDay && ads.get()) callMethod(ads.get(), "RequestInterstitial");
+    if (day <= kLastPlainDay && ads.get()) ads.get()->call("RequestInterstitial");
 }
 
 void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, fadeBlackSpeed);
     FIELD(c, fadeTextSpeed);
     FIELD(c, blackScreenTexture);
-    FIELD(c, bloodscreenImage);
+    FIELD(c, bloodscreenImage).optional();
     FIELD(c, NotifUser);
-    FIELD(c, bloodscreen);
+    FIELD(c, bloodscreen).optional();
     FIELD(c, bloodOnBed);
     FIELD(c, bloodscreenDay4);
     FIELD(c, day1);
@@ -371,8 +397,8 @@ void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
     FIELD(c, daysCounter);
     FIELD(c, doorRoom1);
     FIELD(c, doorRoom2);
-    FIELD(c, doorklocka1);
-    FIELD(c, doorklocka2);
+    FIELD(c, doorklocka1).optional();
+    FIELD(c, doorklocka2).optional();
     FIELD(c, gameController);
     FIELD(c, soundHolder);
     FIELD(c, soundHolder2);
@@ -382,8 +408,8 @@ void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
     FIELD(c, haveToLeaveText);
     FIELD(c, KnarrandeGolv);
     FIELD(c, KnarrandeGolvExtreme);
-    FIELD(c, adsPauseContinueButton);
-    FIELD(c, savedValue);
+    FIELD(c, adsPauseContinueButton).optional();
+    FIELD(c, savedValue).optional();
     FIELD(c, RandomNR);
     FIELD(c, OP1);
     FIELD(c, OP1_2);
@@ -421,7 +447,7 @@ void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
     FIELD(c, OP5_7);
     FIELD(c, RandomNRTavelbitar);
     FIELD(c, tavla);
-    FIELD(c, tavelbitar);
+    FIELD(c, tavelbitar).optional();
     FIELD(c, tavelbit1);
     FIELD(c, tavelbit2);
     FIELD(c, tavelbit3);
@@ -436,7 +462,7 @@ void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {
     FIELD(c, oriskaAppeard);
     FIELD(c, oriskaMomAppeard);
     FIELD(c, HexlaMessage);
-    FIELD(c, allTexts);
+    FIELD(c, allTexts).optional();
     FIELD(c, bloodHanging);
     FIELD(c, rats);
     FIELD(c, AdsTimer);

@@ -15,10 +15,17 @@
 
 namespace engine {
 class Image;
+class MeshRenderer;
 class Transform;
 }  // namespace engine
 
 namespace game {
+
+class backgroundSound;
+class ClipHolder;
+class EnemyAIHexla;
+class EnemyEye;
+class HexlaGoneText;
 
 class startNewDay : public engine::Component {
 public:
@@ -60,17 +67,17 @@ public:
     Obj optionButton;
     Obj allBedButtons;
     Obj mittPrick;
-    Obj Hexla;
-    Obj HexlaEye;
-    Obj HexlaEyeColor;
+    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<EnemyEye> HexlaEye;
+    engine::Ref<engine::MeshRenderer> HexlaEyeColor;
     float daysCounter = 0;
     Obj doorRoom1;
     Obj doorRoom2;
     Obj doorklocka1;
     Obj doorklocka2;
     Obj gameController;
-    Obj soundHolder;
-    Obj soundHolder2;
+    engine::Ref<ClipHolder> soundHolder;  // the morning voice
+    engine::Ref<backgroundSound> soundHolder2;
     Obj musicHolder;
     Obj musicHolderNightmare;
     Obj kliverUrBedLjud;
@@ -93,7 +100,7 @@ public:
     bool tavelbit3 = false;
     bool tavelbit4 = false;
     bool allaTavelbitarOnPlace = false;
-    Obj playerGetExtraDay;
+    engine::Ref<HexlaGoneText> playerGetExtraDay;
     Obj tavelBitPlace1;
     Obj tavelBitPlace2;
     Obj tavelBitPlace3;

@@ -7,18 +7,19 @@
 namespace game {
 
 void ClipHolder::play() {
-    if (!bridge::isSet(clip)) return;
+    if (!clip) return;
     switch (mode) {
-    case Mode::AtPoint:
-        bridge::playClipAtPoint(world(), clip, transform().position());
-        break;
-    case Mode::SetAndPlay:
-        bridge::audioSetClip(&gameObject(), clip);
-        bridge::audioPlay(&gameObject());
-        break;
-    case Mode::OneShot:
-        bridge::audioPlayOneShot(&gameObject(), clip);
-        break;
+        case Mode::AtPoint:
+            playAt(world(), clip, transform().position());
+            break;
+        case Mode::SetAndPlay: {
+            Source own(&gameObject());
+            own.setClip(clip);
+            own.play();
+        } break;
+        case Mode::OneShot:
+            Source(&gameObject()).playOneShot(clip);
+            break;
     }
 }
 

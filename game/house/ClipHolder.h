@@ -8,7 +8,7 @@
 //   playSkiva                scarySound  SkivLjud        one-shot on the own source
 
 #include "engine/core/component.h"
-#include "game/player/bridge.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>

@@ -3,16 +3,14 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/enemies/engine_io.h"
 #include "game/house/backgroundSound.h"
+#include "game/player/FPSControllerNEW.h"
 
 namespace game {
 
 void CrossFadeZone::crossFade() {
-    engine::GameObject* a = Sound1.get();
-    engine::GameObject* b = Sound2.get();
-    if (auto* s = a ? a->getComponent<backgroundSound>() : nullptr) s->fadeDown = true;
-    if (auto* s = b ? b->getComponent<backgroundSound>() : nullptr) s->fadeUp = true;
+    if (backgroundSound* s = Sound1.get()) s->fadeDown = true;
+    if (backgroundSound* s = Sound2.get()) s->fadeUp = true;
 }
 
 void CrossFadeZone::onTriggerEnter(engine::Collider& other) {
@@ -28,12 +26,12 @@ void CrossFadeZone::onTriggerEnter(engine::Collider& other) {
             break;
         case Kind::stratFallTimer:
             if (!o.compareTag("Player")) break;
-            io::setBool(player.get(), "FPSControllerNEW", "fallTimerStarted", true);
+            if (FPSControllerNEW* p = player.get()) p->fallTimerStarted = true;
             crossFade();
             break;
         case Kind::playerResetFloor:
             if (!o.compareTag("resetfloor")) break;
-            if (engine::GameObject* p = player.get())
+            if (FPSControllerNEW* p = player.get())
                 if (engine::Transform* at = playerResetPos.get()) p->transform().setPosition(at->position());
             crossFade();
             break;

@@ -15,13 +15,16 @@ class Collider;
 
 namespace game {
 
+class backgroundSound;
+class FPSControllerNEW;
+
 class CrossFadeZone : public engine::Component {
 public:
     enum class Kind { fadeBGsounds, fadeBGsoundsBR, stratFallTimer, playerResetFloor };
 
-    engine::Ref<engine::GameObject> Sound1, Sound2;
+    engine::Ref<backgroundSound> Sound1, Sound2;
     engine::Ref<engine::GameObject> landSoundTrigger;
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<FPSControllerNEW> player;
     engine::Ref<engine::Transform> playerResetPos;
     Kind kind = Kind::fadeBGsounds;
 

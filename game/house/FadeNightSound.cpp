@@ -1,20 +1,23 @@
 #include "game/house/FadeNightSound.h"
 
 #include "engine/scene/registry.h"
-#include "game/enemies/fader.h"
+#include "game/common/fader.h"
 
 namespace game {
 
-void FadeNightSound::start() { gameStart = true; }
+void FadeNightSound::start() {
+    source.bind(&gameObject());
+    gameStart = true;
+}
 
 void FadeNightSound::update(float dt) {
-    engine::GameObject& o = gameObject();
-    if (soundHigh && fader::read(o) < 0.4f && fader::move(o, 0.4f, dt) > 0.4f) {
+    const Source& o = source;
+    if (soundHigh && o.volume() < 0.4f && fader::move(o, 0.4f, dt) > 0.4f) {
         fader::set(o, 0.4f);
         soundHigh = false;
     }
     if (soundLow) {
-        if (fader::read(o) <= 0.4f && fader::move(o, -0.4f, dt) < 0.15f) {
+        if (o.volume() <= 0.4f && fader::move(o, -0.4f, dt) < 0.15f) {
             fader::set(o, 0.15f);
             soundLow = false;
         }
@@ -27,7 +30,7 @@ void FadeNightSound::update(float dt) {
     }
 }
 
-void FadeNightSound::stopAudio() { io::audioStop(&gameObject()); }
+void FadeNightSound::stopAudio() { source.stop(); }
 
 void FadeNightSound::describe(engine::ClassInfo<FadeNightSound>& c) {
     FIELD(c, nightSound);

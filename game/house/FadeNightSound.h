@@ -3,7 +3,7 @@
 // zone. A low request made in the same frame as a high one wins.
 
 #include "engine/core/component.h"
-#include "game/enemies/engine_io.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -14,7 +14,7 @@ namespace game {
 
 class FadeNightSound : public engine::Component {
 public:
-    io::Sound nightSound;
+    SoundClip nightSound;
     float volume = 0;
     bool fading = false;
     bool soundLow = false;
@@ -28,6 +28,9 @@ public:
     void stopAudio();
 
     static void describe(engine::ClassInfo<FadeNightSound>& c);
+
+private:
+    Source source;
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
+#include "game/enemies/EnemyAIHexla.h"
 #include "game/house/noise.h"
 
 namespace game {
@@ -26,7 +28,7 @@ bool walkThrough(Kind k) {
 }  // namespace
 
 void FallingProp::start() {
-    Hexla = world().find("HexlaParent");
+    if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<EnemyAIHexla>();
     if (kind == Kind::HandObjectFalls)
         if (engine::GameObject* p = world().find("ObjectResetPoint")) objectResetPos = &p->transform();
 }
@@ -34,7 +36,7 @@ void FallingProp::start() {
 void FallingProp::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     if (o.compareTag("Player") && walkThrough(kind)) {
-        if (haveMakedSound) io::ignoreCollisions(world(), io::firstCollider(ParentObject.get()), &o);
+        if (haveMakedSound) ignoreCollisions(world(), firstCollider(ParentObject.get()), &o);
         return;
     }
     if (o.compareTag("resetfloor") && kind == Kind::HandObjectFalls) {
@@ -62,9 +64,9 @@ void FallingProp::settle() {
         for (auto* c : prop->getComponents<engine::CapsuleCollider>()) c->setEnabled(false);
         for (auto* c : prop->getComponents<engine::BoxCollider>()) c->setEnabled(false);
     } else {
-        io::setColliderEnabled(io::firstCollider(prop), false);
+        if (engine::Collider* c = firstCollider(prop)) c->setEnabled(false);
     }
-    io::rigidbodySetKinematic(prop, true);
+    if (auto* body = prop->getComponent<engine::RigidBody>()) body->setKinematic(true);
     if (kind == Kind::objectsFallFloorTavla) {
         nameIt();
         return;
@@ -91,10 +93,11 @@ engine::Routine FallingProp::contact() {
     if (kind == Kind::objectsFallFloorTavla) {
         // An empty list plays nothing rather than reading past its end.
         if (!ObjectLjudList.empty())
-            io::audioPlayOneShot(&gameObject(), ObjectLjudList[static_cast<size_t>(world().random().range(
-                                                    0, static_cast<int>(ObjectLjudList.size())))]);
+            Source(&gameObject())
+                .playOneShot(ObjectLjudList[static_cast<size_t>(
+                    world().random().range(0, static_cast<int>(ObjectLjudList.size())))]);
     } else if (kind != Kind::noiceObjectFalls) {
-        io::audioPlayOneShot(&gameObject(), ObjectLjud);
+        Source(&gameObject()).playOneShot(ObjectLjud);
     }
 
     engine::Ref<engine::GameObject> renamed;
@@ -137,7 +140,7 @@ engine::Routine FallingProp::contact() {
             settle();
             break;
         case Kind::noiceObjectFalls:
-            io::rigidbodySetKinematic(&gameObject(), true);
+            if (auto* body = gameObject().getComponent<engine::RigidBody>()) body->setKinematic(true);
             startRoutine(destroy());
             break;
         case Kind::HandObjectFalls:

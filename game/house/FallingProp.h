@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
-#include "game/enemies/engine_io.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -18,6 +18,8 @@ class Collider;
 }  // namespace engine
 
 namespace game {
+
+class EnemyAIHexla;
 
 class FallingProp : public engine::Component {
 public:
@@ -34,11 +36,11 @@ public:
         HandObjectFalls,
     };
 
-    engine::Ref<engine::GameObject> Hexla;        // "HexlaParent", found at start
+    engine::Ref<EnemyAIHexla> Hexla;              // "HexlaParent", found at start
     engine::Ref<engine::GameObject> spawnObject;  // the marker template
     engine::Ref<engine::GameObject> ParentObject;
-    io::Sound ObjectLjud;
-    io::SoundList ObjectLjudList;  // the picture's clips (its scene field is also "ObjectLjud")
+    SoundClip ObjectLjud;
+    SoundList ObjectLjudList;  // the picture's clips (its scene field is also "ObjectLjud")
     bool touchGround = false;
     bool haveMakedSound = false;
     bool notMore = false;

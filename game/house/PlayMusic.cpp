@@ -2,14 +2,17 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
-#include "game/enemies/fader.h"
+#include "game/common/fader.h"
 
 namespace game {
 
-void PlayMusic::start() { io::audioPlay(&gameObject()); }
-void PlayMusic::fadeDown() { fader::move(gameObject(), -0.2f, world().time().deltaTime); }
-void PlayMusic::fadeUp() { fader::move(gameObject(), 0.2f, world().time().deltaTime); }
-void PlayMusic::stopAudio() { io::audioStop(&gameObject()); }
+void PlayMusic::start() {
+    source.bind(&gameObject());
+    source.play();
+}
+void PlayMusic::fadeDown() { fader::move(source, -0.2f, world().time().deltaTime); }
+void PlayMusic::fadeUp() { fader::move(source, 0.2f, world().time().deltaTime); }
+void PlayMusic::stopAudio() { source.stop(); }
 
 void PlayMusic::describe(engine::ClassInfo<PlayMusic>& c) {
     FIELD(c, screenSound);

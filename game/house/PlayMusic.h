@@ -2,7 +2,7 @@
 // A music source that starts with the scene; the scene binds its small volume steps.
 
 #include "engine/core/component.h"
-#include "game/enemies/engine_io.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -13,7 +13,7 @@ namespace game {
 
 class PlayMusic : public engine::Component {
 public:
-    io::Sound screenSound;
+    SoundClip screenSound;
     float volume = 0;
     bool fading = false;
 
@@ -23,6 +23,9 @@ public:
     void stopAudio();
 
     static void describe(engine::ClassInfo<PlayMusic>& c);
+
+private:
+    Source source;
 };
 
 }  // namespace game

@@ -2,12 +2,12 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
-#include "game/enemies/engine_io.h"
+#include "game/common/parts.h"
 
 namespace game {
 
-void StopAllSound::stopSounds() { io::audioPauseAll(world(), true); }
-void StopAllSound::startSounds() { io::audioPauseAll(world(), false); }
+void StopAllSound::stopSounds() { pauseAllSound(world(), true); }
+void StopAllSound::startSounds() { pauseAllSound(world(), false); }
 
 void StopAllSound::describe(engine::ClassInfo<StopAllSound>& c) {
     METHOD(c, stopSounds);

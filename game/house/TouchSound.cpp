@@ -7,7 +7,7 @@
 namespace game {
 
 void TouchSound::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().compareTag(touchTag)) bridge::audioPlayOneShot(&gameObject(), clip);
+    if (other.gameObject().compareTag(touchTag)) Source(&gameObject()).playOneShot(clip);
 }
 
 void TouchSound::describe(engine::ClassInfo<TouchSound>& c) {

@@ -9,8 +9,7 @@ namespace game {
 
 void TriggerNightSound::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    engine::GameObject* h = nightSoundHolder.get();
-    auto* night = h ? h->getComponent<FadeNightSound>() : nullptr;
+    FadeNightSound* night = nightSoundHolder.get();
     if (!night) return;
     if (high)
         night->fadeUp();

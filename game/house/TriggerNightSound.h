@@ -13,9 +13,11 @@ class Collider;
 
 namespace game {
 
+class FadeNightSound;
+
 class TriggerNightSound : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> nightSoundHolder;
+    engine::Ref<FadeNightSound> nightSoundHolder;
     bool high = true;
 
     void onTriggerEnter(engine::Collider& other) override;

@@ -1,12 +1,14 @@
 #include "game/house/backgroundSound.h"
 
 #include "engine/scene/registry.h"
-#include "game/enemies/fader.h"
+#include "game/common/fader.h"
 
 namespace game {
 
+void backgroundSound::start() { source.bind(&gameObject()); }
+
 void backgroundSound::update(float dt) {
-    engine::GameObject& o = gameObject();
+    const Source& o = source;
     if (fadeUp && fader::move(o, 0.3f, dt) > kLevel) {
         fader::set(o, kLevel);
         fadeUp = false;
@@ -21,7 +23,7 @@ void backgroundSound::update(float dt) {
         fadeUp = false;
 }
 
-void backgroundSound::buttonClick() { io::audioPlayOneShot(&gameObject(), knappLjud); }
+void backgroundSound::buttonClick() { source.playOneShot(knappLjud); }
 
 void backgroundSound::describe(engine::ClassInfo<backgroundSound>& c) {
     FIELD(c, fadeUp);

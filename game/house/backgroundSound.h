@@ -3,7 +3,7 @@
 // level of 0.1 or out to silence, and clears the flag at the limit.
 
 #include "engine/core/component.h"
-#include "game/enemies/engine_io.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -16,7 +16,7 @@ class backgroundSound : public engine::Component {
 public:
     bool fadeUp = false;
     bool fadeDown = false;
-    io::Sound knappLjud;
+    SoundClip knappLjud;
 
     static constexpr float kLevel = 0.1f;
 
@@ -24,7 +24,12 @@ public:
     // The click of the menu buttons.
     void buttonClick();
 
+    void start() override;
+
     static void describe(engine::ClassInfo<backgroundSound>& c);
+
+private:
+    Source source;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
 
 namespace game {
@@ -9,8 +10,8 @@ namespace game {
 void disableKinematic::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player") || done) return;
     done = true;
-    bridge::rigidbodySetKinematic(&gameObject(), false);
-    bridge::audioPlayOneShot(&gameObject(), sound);
+    if (auto* body = gameObject().getComponent<engine::RigidBody>()) body->setKinematic(false);
+    Source(&gameObject()).playOneShot(sound);
 }
 
 void disableKinematic::describe(engine::ClassInfo<disableKinematic>& c) {

@@ -2,7 +2,7 @@
 // An object that hangs still until the player comes near: then it drops, once, with a sound.
 
 #include "engine/core/component.h"
-#include "game/player/bridge.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>

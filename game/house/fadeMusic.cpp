@@ -1,18 +1,20 @@
 #include "game/house/fadeMusic.h"
 
 #include "engine/scene/registry.h"
-#include "game/enemies/fader.h"
+#include "game/common/fader.h"
 
 namespace game {
 
+void fadeMusic::start() { source.bind(&gameObject()); }
+
 void fadeMusic::update(float dt) {
-    engine::GameObject& o = gameObject();
+    const Source& o = source;
     if (playMusic && !musicOn) {
         musicOn = true;
-        io::audioPlay(&o);
+        o.play();
     } else if (!playMusic && musicOn) {
         musicOn = false;
-        io::audioStop(&o);
+        o.stop();
     }
     if (momHunting && !stopFade && fader::move(o, -0.2f, dt) <= 0) {
         stopFade = true;
@@ -29,8 +31,9 @@ void fadeMusic::update(float dt) {
 }
 
 void fadeMusic::describe(engine::ClassInfo<fadeMusic>& c) {
-    FIELD(c, Music);
-    FIELD(c, BookMusic);
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
+    FIELD(c, Music).optional();
+    FIELD(c, BookMusic).optional();
     FIELD(c, volume);
     FIELD(c, fading);
     FIELD(c, playMusic);

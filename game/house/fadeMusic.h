@@ -3,7 +3,7 @@
 // music plays) it ducks out and stops, and afterwards it comes back to 0.3.
 
 #include "engine/core/component.h"
-#include "game/enemies/engine_io.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -14,7 +14,7 @@ namespace game {
 
 class fadeMusic : public engine::Component {
 public:
-    io::Sound Music, BookMusic;
+    SoundClip Music, BookMusic;
     float volume = 0;
     bool fading = false;
     bool playMusic = false;
@@ -24,7 +24,12 @@ public:
 
     void update(float dt) override;
 
+    void start() override;
+
     static void describe(engine::ClassInfo<fadeMusic>& c);
+
+private:
+    Source source;
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "game/house/fadecrickers.h"
 
 #include "engine/scene/registry.h"
-#include "game/enemies/fader.h"
+#include "game/common/fader.h"
 
 namespace game {
 
-void fadecrickers::start() { startRoutine(startTimer()); }
+void fadecrickers::start() {
+    source.bind(&gameObject());
+    startRoutine(startTimer());
+}
 
 engine::Routine fadecrickers::startTimer() {
     co_await engine::wait(7.0f);
@@ -13,7 +16,7 @@ engine::Routine fadecrickers::startTimer() {
 }
 
 void fadecrickers::update(float dt) {
-    if (startFade) fader::move(gameObject(), 0.2f, dt);
+    if (startFade) fader::move(source, 0.2f, dt);
 }
 
 void fadecrickers::describe(engine::ClassInfo<fadecrickers>& c) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -21,6 +22,9 @@ public:
     engine::Routine startTimer();
 
     static void describe(engine::ClassInfo<fadecrickers>& c);
+
+private:
+    Source source;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 void generatorSound::startGen() {
-    bridge::audioPlayOneShot(&gameObject(), generatorStart);
+    Source(&gameObject()).playOneShot(generatorStart);
     startRoutine(genTimer());
 }
 
@@ -14,7 +14,7 @@ engine::Routine generatorSound::genTimer() {
     runGen();
 }
 
-void generatorSound::runGen() { bridge::audioPlay(&gameObject()); }
+void generatorSound::runGen() { Source(&gameObject()).play(); }
 
 void generatorSound::describe(engine::ClassInfo<generatorSound>& c) {
     FIELD(c, generatorStart);

@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
-#include "game/player/bridge.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>

@@ -5,14 +5,15 @@
 namespace game {
 
 void giljotinTrigger::describe(engine::ClassInfo<giljotinTrigger>& c) {
-    FIELD(c, melon);
-    FIELD(c, deladMelon);
-    FIELD(c, Hexla);
-    FIELD(c, spawnObject);
-    FIELD(c, ObjectLjud);
+    // Nothing reads its references until its own behaviour comes: none is required yet.
+    FIELD(c, melon).optional();
+    FIELD(c, deladMelon).optional();
+    FIELD(c, Hexla).optional();
+    FIELD(c, spawnObject).optional();
+    FIELD(c, ObjectLjud).optional();
     FIELD(c, meloninPlace);
-    FIELD(c, spak);
-    FIELD(c, keyShow);
+    FIELD(c, spak).optional();
+    FIELD(c, keyShow).optional();
 }
 
 }  // namespace game

@@ -6,8 +6,7 @@
 
 namespace game::noise {
 
-void alert(engine::GameObject* hexla, bool resetSearchTimer, bool resetSafeTimer) {
-    auto* brain = hexla ? hexla->getComponent<EnemyAIHexla>() : nullptr;
+void alert(EnemyAIHexla* brain, bool resetSearchTimer, bool resetSafeTimer) {
     if (!brain) return;
     brain->hexlaHearObject = true;
     brain->startTimerSearch = false;

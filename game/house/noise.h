@@ -12,6 +12,10 @@ class GameObject;
 class World;
 }  // namespace engine
 
+namespace game {
+class EnemyAIHexla;
+}
+
 namespace game::noise {
 
 inline constexpr const char* kNewest = "TempNavObjects(Clone)";
@@ -21,7 +25,7 @@ inline constexpr float kRemoveDelay = 0.5f;
 // Sets her hearing and calls off a search in progress; `resetSearchTimer` also sets the search
 // clock back to 0, `resetSafeTimer` lets her restart her safety clock for this noise. Skipped
 // when `hexla` is gone or carries no brain.
-void alert(engine::GameObject* hexla, bool resetSearchTimer, bool resetSafeTimer);
+void alert(EnemyAIHexla* hexla, bool resetSearchTimer, bool resetSafeTimer);
 
 // Swap-and-keep: the newest marker takes the old name (or a lingering old one goes), then a new
 // marker is made at the noise. Returns the new marker (nullptr without a template).

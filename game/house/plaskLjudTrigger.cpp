@@ -9,7 +9,7 @@ namespace game {
 void plaskLjudTrigger::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player") || ljudSpelats) return;
     ljudSpelats = true;
-    bridge::audioPlayOneShot(&gameObject(), plaskljud);
+    Source(&gameObject()).playOneShot(plaskljud);
     startRoutine(ljudlength());
 }
 

@@ -4,21 +4,22 @@
 
 namespace game {
 
+void playerFallingSound::start() { source.bind(&gameObject()); }
+
 void playerFallingSound::playerFalling() {
     if (soundPlaying) return;
-    bridge::audioSetClip(&gameObject(), fallWindSound);
-    bridge::audioPlay(&gameObject());
+    source.setClip(fallWindSound);
+    source.play();
     soundPlaying = true;
     fadingSound = true;
 }
 
 void playerFallingSound::update(float dt) {
-    engine::GameObject* o = &gameObject();
     if (!soundPlaying) {
-        bridge::audioSetVolume(o, bridge::audioVolume(o) - 2.0f * dt);
+        source.setVolume(source.volume() - 2.0f * dt);
     } else if (fadingSound) {
-        bridge::audioSetVolume(o, bridge::audioVolume(o) + 2.2f * dt);
-        if (bridge::audioVolume(o) >= 1.0f) fadingSound = false;
+        source.setVolume(source.volume() + 2.2f * dt);
+        if (source.volume() >= 1.0f) fadingSound = false;
     }
 }
 

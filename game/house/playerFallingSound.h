@@ -3,7 +3,7 @@
 // volume, and fades out after the landing. The source keeps running at volume 0.
 
 #include "engine/core/component.h"
-#include "game/player/bridge.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -22,7 +22,12 @@ public:
     void playerFallingNot() { soundPlaying = false; }
     void update(float dt) override;
 
+    void start() override;
+
     static void describe(engine::ClassInfo<playerFallingSound>& c);
+
+private:
+    Source source;
 };
 
 }  // namespace game

@@ -5,24 +5,25 @@
 namespace game {
 
 void prisonDoorOpenClose::describe(engine::ClassInfo<prisonDoorOpenClose>& c) {
+    // Nothing reads its references until its own behaviour comes: none is required yet.
     FIELD(c, DoorOpen);
     FIELD(c, DoorMoving);
-    FIELD(c, doorOpen);
-    FIELD(c, doorClose);
+    FIELD(c, doorOpen).optional();
+    FIELD(c, doorClose).optional();
     FIELD(c, doorLocked);
     FIELD(c, sprint1Bort);
     FIELD(c, sprint2Bort);
-    FIELD(c, sprint1);
-    FIELD(c, sprint2);
+    FIELD(c, sprint1).optional();
+    FIELD(c, sprint2).optional();
     FIELD(c, doorFree);
-    FIELD(c, sparcle1);
-    FIELD(c, sparcle2);
-    FIELD(c, galler);
-    FIELD(c, gallerColliders);
-    FIELD(c, doorTrigger);
-    FIELD(c, camSeeTrigger);
-    FIELD(c, camSound);
-    FIELD(c, hexla);
+    FIELD(c, sparcle1).optional();
+    FIELD(c, sparcle2).optional();
+    FIELD(c, galler).optional();
+    FIELD(c, gallerColliders).optional();
+    FIELD(c, doorTrigger).optional();
+    FIELD(c, camSeeTrigger).optional();
+    FIELD(c, camSound).optional();
+    FIELD(c, hexla).optional();
 }
 
 }  // namespace game

@@ -13,10 +13,11 @@ engine::Routine skruvplattaOutside::Screw3Bort() { co_return; }
 engine::Routine skruvplattaOutside::Screw4Bort() { co_return; }
 
 void skruvplatta::describe(engine::ClassInfo<skruvplatta>& c) {
+    // Nothing reads its references until its own behaviour comes: none is required yet.
     FIELD(c, skruv1);
     FIELD(c, skruv2);
-    FIELD(c, Screw1);
-    FIELD(c, Screw2);
+    FIELD(c, Screw1).optional();
+    FIELD(c, Screw2).optional();
     FIELD(c, skruvBorta);
     METHOD(c, Screw1Bort);
     METHOD(c, Screw2Bort);
@@ -27,10 +28,10 @@ void skruvplattaOutside::describe(engine::ClassInfo<skruvplattaOutside>& c) {
     FIELD(c, skruv2);
     FIELD(c, skruv3);
     FIELD(c, skruv4);
-    FIELD(c, Screw1);
-    FIELD(c, Screw2);
-    FIELD(c, Screw3);
-    FIELD(c, Screw4);
+    FIELD(c, Screw1).optional();
+    FIELD(c, Screw2).optional();
+    FIELD(c, Screw3).optional();
+    FIELD(c, Screw4).optional();
     FIELD(c, skruvBorta);
     METHOD(c, Screw1Bort);
     METHOD(c, Screw2Bort);

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void soundEffects::playAtHolder(const SoundClip& clip) {
-    bridge::playClipAtPoint(world(), clip, transform().position());
-}
+void soundEffects::playAtHolder(const SoundClip& clip) { playAt(world(), clip, transform().position()); }
 
 void soundEffects::describe(engine::ClassInfo<soundEffects>& c) {
     FIELD(c, PCaught);

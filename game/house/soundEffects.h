@@ -4,7 +4,7 @@
 // another short.
 
 #include "engine/core/component.h"
-#include "game/player/bridge.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>

@@ -4,12 +4,15 @@
 
 namespace game {
 
-void soundEffects2::start() { bridge::audioSetClip(&gameObject(), sword); }
+void soundEffects2::start() {
+    source.bind(&gameObject());
+    source.setClip(sword);
+}
 
 void soundEffects2::setAndPlay(const SoundClip& clip) {
-    if (!bridge::isSet(clip)) return;
-    bridge::audioSetClip(&gameObject(), clip);
-    bridge::audioPlay(&gameObject());
+    if (!static_cast<bool>(clip)) return;
+    source.setClip(clip);
+    source.play();
 }
 
 void soundEffects2::describe(engine::ClassInfo<soundEffects2>& c) {

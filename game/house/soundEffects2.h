@@ -3,7 +3,7 @@
 // the own source's clip and starts it.
 
 #include "engine/core/component.h"
-#include "game/player/bridge.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -24,6 +24,7 @@ public:
     static void describe(engine::ClassInfo<soundEffects2>& c);
 
 private:
+    Source source;
     void setAndPlay(const SoundClip& clip);
 };
 

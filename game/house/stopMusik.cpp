@@ -2,27 +2,27 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
-#include "game/enemies/engine_io.h"
 
 namespace game {
 
 void stopMusik::start() {
+    source.bind(&gameObject());
     if (world().settings().getInt("musikOnOff") != 0)
-        io::audioStop(&gameObject());
+        source.stop();
     else
-        io::audioPlay(&gameObject());
+        source.play();
 }
 
 void stopMusik::turnOff() {
     musicOnOff = false;
     world().settings().setInt("musikOnOff", 1);
-    io::audioStop(&gameObject());
+    source.stop();
 }
 
 void stopMusik::turnOn() {
     musicOnOff = true;
     world().settings().setInt("musikOnOff", 0);
-    io::audioPlay(&gameObject());
+    source.play();
 }
 
 void stopMusik::describe(engine::ClassInfo<stopMusik>& c) {

@@ -3,6 +3,7 @@
 // settings screen; whichever wrote last decides at the next start.
 
 #include "engine/core/component.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -20,6 +21,9 @@ public:
     void turnOn();
 
     static void describe(engine::ClassInfo<stopMusik>& c);
+
+private:
+    Source source;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/flow/checkTheCar.h"
 #include "game/items/sprayPepper.h"
@@ -11,10 +12,6 @@ namespace game {
 
 namespace {
 using I = InventoryController;
-
-void setActive(const I::Obj& o, bool on) {
-    if (auto* g = o.get()) g->setActive(on);
-}
 
 // What a drop does beyond hiding the model, clearing the flag and leaving a copy.
 enum class Extra { None, Crossbow, Plank, Teddy, Shotgun, CarKey, Spray, Remote, FreezeTrap };
@@ -142,22 +139,20 @@ void InventoryController::CheckInventory() {
                 setActive(placeObjectButton, false);
                 break;
             case Extra::Teddy:
-                if (auto* ai = Hexla.get() ? Hexla.get()->getComponent<EnemyAIHexla>() : nullptr)
-                    ai->playerHaveTeddy = false;
+                if (auto* ai = on<EnemyAIHexla>(Hexla)) ai->playerHaveTeddy = false;
                 break;
             case Extra::Shotgun:
                 setActive(shootButton, false);
                 setActive(shootRay, false);
                 break;
             case Extra::CarKey:
-                if (auto* c = gameController.get() ? gameController.get()->getComponent<checkTheCar>() : nullptr)
-                    c->playerHaveCarKey = false;
+                if (auto* c = on<checkTheCar>(gameController)) c->playerHaveCarKey = false;
                 break;
             case Extra::Spray:
                 setActive(sprayButton, false);
                 // The button's spray routine ends with its object; what it left on goes too, so
                 // that a dropped spray neither keeps spraying nor keeps its sound running.
-                if (auto* spray = sprayButton.get() ? sprayButton.get()->getComponent<sprayPepper>() : nullptr) {
+                if (auto* spray = on<sprayPepper>(sprayButton)) {
                     spray->sprayTime = false;
                     setActive(spray->spray, false);
                     setActive(spray->soundHolder, false);

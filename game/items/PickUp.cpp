@@ -1,10 +1,9 @@
 #include "game/items/PickUp.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 #include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/spiderControll.h"
@@ -21,17 +20,6 @@
 
 namespace game {
 
-namespace {
-void setActive(const PickUp::Obj& o, bool on) {
-    if (auto* g = o.get()) g->setActive(on);
-}
-template <class C>
-C* on(const PickUp::Obj& o) {
-    engine::GameObject* g = o.get();
-    return g ? g->getComponent<C>() : nullptr;
-}
-}  // namespace
-
 InventoryController* PickUp::inventory() const { return on<InventoryController>(gameController); }
 CheckExitDoor* PickUp::exitDoor() const { return on<CheckExitDoor>(gameController); }
 checkTheCar* PickUp::car() const { return on<checkTheCar>(gameController); }
@@ -41,22 +29,19 @@ EnemyAIHexla* PickUp::hexla() const { return on<EnemyAIHexla>(Hexla); }
 void PickUp::start() {
     layerMask = ~layerMask;
     mask_ = static_cast<uint32_t>(layerMask);
+    source_.bind(&gameObject());
 }
 
-void PickUp::oneShot(const SoundClip& clip) {
-    if (!clip) return;
-    if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->playOneShot(clip);
-}
+void PickUp::oneShot(const SoundClip& clip) { source_.playOneShot(clip); }
 
 void PickUp::update(float dt) {
     if (playerTaken) {
         setActive(pickUpButton, false);
     } else if (engine::GameObject* origin = SeeRay.get()) {
         InventoryController* inv = inventory();
-        auto* physics = world().system<engine::PhysicsWorld>();
-        engine::RaycastHit hit;
+        Hit hit;
         engine::Transform& t = origin->transform();
-        if (!physics || !physics->raycast(t.position(), t.forward(), hit, kRayLength, mask_)) {
+        if (!raycast(world(), t.position(), t.forward(), kRayLength, hit, mask_)) {
             setActive(pickUpButton, false);
             setActive(mittenRing, false);
             if (inv) inv->NoObjectText();

@@ -17,6 +17,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 
 namespace game {
 
@@ -34,8 +35,6 @@ class skruvplattaOutside;
 class soundEffects;
 class spiderControll;
 class startNewDay;
-
-using SoundClip = engine::AssetRef<engine::AudioClip>;
 
 class PickUp : public engine::Component {
 public:
@@ -284,6 +283,7 @@ private:
     EnemyAIHexla* hexla() const;
 
     uint32_t mask_ = 0;
+    Source source_;  // the ray's own sound source, which plays its clips
 };
 
 }  // namespace game

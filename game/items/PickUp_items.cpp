@@ -1,6 +1,5 @@
 // The item tags of the interaction ray, in the order the pass tests them, and the pick-up.
 
-#include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/enemies/EnemyAIHexla.h"
@@ -64,13 +63,7 @@ const R kItems[] = {
 };
 // clang-format on
 
-void setActive(const P::Obj& o, bool on) {
-    if (auto* g = o.get()) g->setActive(on);
-}
-void playClip(const P::Obj& o, const char* clip) {
-    if (auto* g = o.get())
-        if (auto* a = g->getComponent<engine::Animation>()) a->play(clip);
-}
+void playClip(const P::Obj& o, const char* clip) { Clips(o.get()).play(clip); }
 }  // namespace
 
 const PickUp::ItemRow* PickUp::item(std::string_view tag) {
@@ -137,8 +130,7 @@ void PickUp::pickUpItem(const ItemRow& row, engine::GameObject& hit) {
             if (auto* c = car()) c->playerHaveCarKey = true;
             break;
         case ItemRow::PepperSpray:
-            if (auto* spray = sprayButton.get() ? sprayButton.get()->getComponent<sprayPepper>() : nullptr)
-                spray->sprayTime = false;
+            if (auto* spray = on<sprayPepper>(sprayButton)) spray->sprayTime = false;
             setActive(sprayParticle, false);
             setActive(sprayButton, true);
             break;

@@ -1,13 +1,12 @@
 // The target tags of the interaction ray, in the order the pass tests them, and the use.
 
-#include "engine/anim/animation.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"  // before rigid_body.h, which uses RigidBody before declaring it
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
+#include "game/common/parts.h"
 #include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/spiderControll.h"
@@ -73,24 +72,14 @@ const T kTargets[] = {
 };
 // clang-format on
 
-void setActive(const P::Obj& o, bool on) {
-    if (auto* g = o.get()) g->setActive(on);
-}
-void playClip(GameObject* o, const char* clip) {
-    if (!o) return;
-    if (auto* a = o->getComponent<engine::Animation>()) a->play(clip);
-}
+void playClip(GameObject* o, const char* clip) { Clips(o).play(clip); }
 void playClip(const P::Obj& o, const char* clip) { playClip(o.get(), clip); }
 // The object's rigid body stops being kinematic: it falls.
 void dynamic(GameObject* o) {
     if (!o) return;
     if (auto* body = o->getComponent<engine::RigidBody>()) body->setKinematic(false);
 }
-void oneShotOn(const P::Obj& o, const SoundClip& clip) {
-    GameObject* g = o.get();
-    auto* source = g ? g->getComponent<engine::AudioSource>() : nullptr;
-    if (source && clip) source->playOneShot(clip);
-}
+void oneShotOn(const P::Obj& o, const SoundClip& clip) { Source(o.get()).playOneShot(clip); }
 }  // namespace
 
 const PickUp::TargetRow* PickUp::target(std::string_view tag) {
@@ -206,8 +195,7 @@ void PickUp::useAction(const TargetRow& row, GameObject& hit) {
         }
         case TargetRow::BlueCableAttic:
             oneShot(klippKabel);
-            if (GameObject* f = fan.get())
-                if (auto* a = f->getComponent<engine::Animation>()) a->stop("FanSpinn");
+            Clips(fan.get()).stop("FanSpinn");
             setActive(fanCollider, false);
             if (GameObject* cable = KabelVind.get()) world().destroy(cable);
             setActive(avklipptKabelVind, true);
@@ -288,8 +276,7 @@ void PickUp::useAction(const TargetRow& row, GameObject& hit) {
             // A camera broken after it has shut the player in leaves the cell as it is.
             if (!playerInPrison) {
                 setActive(kameraSeeTrigger, false);
-                if (GameObject* bars = galler.get())
-                    if (auto* c = bars->getComponent<engine::Collider>()) c->setEnabled(true);
+                if (engine::Collider* c = firstCollider(galler.get())) c->setEnabled(true);
                 setActive(gallerColliders, false);
             }
             hit.setTag("Untagged");
@@ -328,7 +315,7 @@ void PickUp::useAction(const TargetRow& row, GameObject& hit) {
             setActive(brunnsvevInPlace, true);
             setActive(pickUpButton, false);
             if (auto* crank = brunnsvevsHolder.get()) crank->vevInPlace = true;
-            if (auto* c = hit.getComponent<engine::Collider>()) c->setEnabled(false);
+            if (engine::Collider* c = firstCollider(&hit)) c->setEnabled(false);
             oneShot(placebrunnsvev);
             useUp(&InventoryController::havebrunnsvev, &PickUp::brunnsvev);
             pickUp = false;

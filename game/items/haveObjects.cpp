@@ -50,7 +50,8 @@ void haveObjects::describe(engine::ClassInfo<haveObjects>& c) {
     FIELD(c, brakedPlanka1);
     FIELD(c, brakedPlanka2);
     FIELD(c, plankaDoorTag);
-    FIELD(c, plankaDoorHolder);
+    // Nothing in the game breaks the plank door's planks, so a house may leave it out.
+    FIELD(c, plankaDoorHolder).optional();
     FIELD(c, crowbarBild);
     METHOD(c, doorTag);
 }

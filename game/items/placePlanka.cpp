@@ -6,14 +6,12 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/parts.h"
 #include "game/items/InventoryController.h"
 
 namespace game {
 
 namespace {
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->setActive(on);
-}
 bool isPlayer(const engine::Collider& c) { return c.gameObject().compareTag("Player"); }
 }  // namespace
 

@@ -6,11 +6,12 @@
 namespace game {
 
 void sprayPepper::describe(engine::ClassInfo<sprayPepper>& c) {
+    // The drop of the spray switches off what a spray left on; the rest waits for its behaviour.
     FIELD(c, spray);
     FIELD(c, soundHolder);
-    FIELD(c, btn1);
+    FIELD(c, btn1).optional();
     FIELD(c, sprayTime);
-    FIELD(c, checkSpray);
+    FIELD(c, checkSpray).optional();
 }
 
 }  // namespace game

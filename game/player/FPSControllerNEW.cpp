@@ -1,16 +1,18 @@
 #include "game/player/FPSControllerNEW.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/flow/playerCaught.h"
 #include "game/house/playerFallingSound.h"
 #include "game/house/soundEffects.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
-#include "game/player/bridge.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ using engine::Vec3;
 void FPSControllerNEW::start() {
     timeInAir = 0;
     thisTransform = &transform();
+    character = gameObject().getComponent<engine::CharacterController>();
+    headBob.bind(headBobAnimHolder.get());
     if (engine::GameObject* spawn = world().find("PlayerSpawn")) transform().setPosition(spawn->transform().position());
 }
 
@@ -52,7 +56,7 @@ Vec2 FPSControllerNEW::tiltLook(Vec3 A) const {
 
 void FPSControllerNEW::fixedUpdate(float dt) {
     engine::Transform& self = transform();
-    engine::GameObject* body = &gameObject();
+    engine::CharacterController* cc = character.get();
     const engine::Input& input = world().input();
 
     const float v = input.axis("Vertical");
@@ -66,17 +70,17 @@ void FPSControllerNEW::fixedUpdate(float dt) {
 
     Band bnd = band(v, h);
     if (bnd.scale) move *= *bnd.scale;
-    if (bnd.clipSpeed)
-        bridge::animSetSpeed(headBobAnimHolder.get(), Footsteps::headBobClip(day2, day3), *bnd.clipSpeed);
+    if (bnd.clipSpeed) headBob.setSpeed(Footsteps::headBobClip(day2, day3), *bnd.clipSpeed);
 
-    const Vec3 g = bridge::gravity(world());
-    if (bridge::ccIsGrounded(body)) {
+    const Vec3 g = gravity(world());
+    // Without a character controller the player stands on ground and goes nowhere.
+    if (!cc || cc->isGrounded()) {
         Joystick* pad = rotateTouchPad.get() ? rotateTouchPad.get() : moveTouchPad.get();
         if (pad) {
             if (!pad->IsFingerDown()) canJump = true;
             if (canJump && pad->tapCount >= 2) {
                 canJump = false;
-                velocity = bridge::ccVelocity(body);
+                velocity = cc ? cc->velocity() : Vec3(0);
                 velocity.y = jumpSpeed;
             }
         }
@@ -86,11 +90,10 @@ void FPSControllerNEW::fixedUpdate(float dt) {
         move.z *= inAirMultiplier;
     }
 
-    bridge::ccMove(body, (move + velocity + g) * dt);
+    if (cc) cc->move((move + velocity + g) * dt);
 
-    engine::GameObject* fallHolder = FallsoundHolder.get();
-    playerFallingSound* wind = fallHolder ? fallHolder->getComponent<playerFallingSound>() : nullptr;
-    const bool grounded = bridge::ccIsGrounded(body);
+    playerFallingSound* wind = FallsoundHolder.get();
+    const bool grounded = !cc || cc->isGrounded();
     if (grounded) {
         PlayerIsGrounded = true;
         velocity = Vec3(0);
@@ -111,15 +114,14 @@ void FPSControllerNEW::fixedUpdate(float dt) {
             pivot->rotate(engine::kRight, -(look.y * rotationSpeed.y * dt), engine::Space::Self);
     }
 
-    engine::GameObject* stepsHolder = footstepScriptHolder.get();
-    Footsteps* steps = stepsHolder ? stepsHolder->getComponent<Footsteps>() : nullptr;
-    if (steps) {
-        Vec3 vel = bridge::ccVelocity(body);
+    if (Footsteps* steps = footstepScriptHolder.get()) {
+        Vec3 vel = cc ? cc->velocity() : Vec3(0);
         vel.y = 0;
         steps->isWalking = engine::magnitude(vel) > 0;
         if (engine::GameObject* origin = checkGround.get()) {
-            std::string tag;
-            if (bridge::raycastTag(world(), origin->transform().position(), -engine::kUp, 5.0f, tag)) {
+            Hit hit;
+            if (raycast(world(), origin->transform().position(), -engine::kUp, 5.0f, hit)) {
+                const std::string& tag = hit.object->tag();
                 if (tag == "grus") {
                     steps->walkGrus = true;
                     steps->walkWater = false;
@@ -138,19 +140,13 @@ void FPSControllerNEW::fixedUpdate(float dt) {
 void FPSControllerNEW::deadlyLanding() {
     timeInAir = 0;
     fallTimerStarted = false;
-    if (engine::GameObject* s = soundHolder.get())
-        if (auto* sfx = s->getComponent<soundEffects>()) sfx->playerLandSound();
-    // Hexla's record and the capture sequence belong to other components; they are reached by
-    // their class names and act when present.
-    engine::Component* ai = bridge::componentByName(hexla.get(), "EnemyAIHexla");
-    bridge::setField(ai, "playerGetCaught", true);
-    bridge::setField(ai, "playerFallDeath", true);
-    // Started by name it runs on the capture component of "Player", the object this controller
-    // sits on, so it lives and dies with the same object as it would hosted here.
-    if (engine::Component* caught = bridge::componentByName(Player.get(), "playerCaught")) caught->call("fallingDead");
-    forwardSpeed = 0;
-    backwardSpeed = 0;
-    sidestepSpeed = 0;
+    if (soundEffects* sfx = soundHolder.get()) sfx->playerLandSound();
+    if (EnemyAIHexla* ai = hexla.get()) {
+        ai->playerGetCaught = true;
+        ai->playerFallDeath = true;
+    }
+    if (playerCaught* caught = Player.get()) caught->startFallingDead();
+    setSpeeds(kFrozen);
 }
 
 void FPSControllerNEW::OnEndGame() {
@@ -160,6 +156,7 @@ void FPSControllerNEW::OnEndGame() {
 }
 
 void FPSControllerNEW::describe(engine::ClassInfo<FPSControllerNEW>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, moveTouchPad);
     FIELD(c, rotateTouchPad);
     FIELD(c, cameraPivot);
@@ -172,7 +169,7 @@ void FPSControllerNEW::describe(engine::ClassInfo<FPSControllerNEW>& c) {
     FIELD(c, tiltPositiveYAxis);
     FIELD(c, tiltNegativeYAxis);
     FIELD(c, tiltXAxisMinimum);
-    FIELD(c, rotateControll);
+    FIELD(c, rotateControll).optional();
     FIELD(c, footstepScriptHolder);
     FIELD(c, headBobAnimHolder);
     FIELD(c, day2);
@@ -187,7 +184,7 @@ void FPSControllerNEW::describe(engine::ClassInfo<FPSControllerNEW>& c) {
     FIELD(c, Player);
     FIELD(c, checkGround);
     FIELD(c, startingPitch);
-    FIELD(c, audio);
+    FIELD(c, audio).optional();
     METHOD(c, OnEndGame);
 }
 

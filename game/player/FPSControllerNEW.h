@@ -11,16 +11,23 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
 class ClassInfo;
 class Transform;
+class CharacterController;
 }  // namespace engine
 
 namespace game {
 
 class Joystick;
+class Footsteps;
+class soundEffects;
+class playerFallingSound;
+class EnemyAIHexla;
+class playerCaught;
 
 class FPSControllerNEW : public engine::Component {
 public:
@@ -37,7 +44,7 @@ public:
     float tiltNegativeYAxis = 0.4f;
     float tiltXAxisMinimum = 0.1f;
     engine::Ref<engine::GameObject> rotateControll;  // no operation reads it
-    engine::Ref<engine::GameObject> footstepScriptHolder;
+    engine::Ref<Footsteps> footstepScriptHolder;
     engine::Ref<engine::GameObject> headBobAnimHolder;
     bool day2 = false;
     bool day3 = false;
@@ -45,13 +52,24 @@ public:
     bool PlayerIsGrounded = true;
     bool fallTimerStarted = false;
     float timeInAir = 0;
-    engine::Ref<engine::GameObject> soundHolder;
-    engine::Ref<engine::GameObject> FallsoundHolder;
-    engine::Ref<engine::GameObject> hexla;
-    engine::Ref<engine::GameObject> Player;
+    engine::Ref<soundEffects> soundHolder;
+    engine::Ref<playerFallingSound> FallsoundHolder;
+    engine::Ref<EnemyAIHexla> hexla;
+    engine::Ref<playerCaught> Player;
     engine::Ref<engine::GameObject> checkGround;
-    int startingPitch = 4;                   // no operation reads it
+    int startingPitch = 4;                  // no operation reads it
     engine::Ref<engine::GameObject> audio;  // no operation reads it
+
+    // The speeds the game's writers set together: standing 5 / 4 / 5, crouched 1 / 1 / 1,
+    // frozen 0 / 0 / 0.
+    static constexpr float kStanding[3] = {5, 4, 5};
+    static constexpr float kCrouched[3] = {1, 1, 1};
+    static constexpr float kFrozen[3] = {0, 0, 0};
+    void setSpeeds(const float (&s)[3]) {
+        forwardSpeed = s[0];
+        backwardSpeed = s[1];
+        sidestepSpeed = s[2];
+    }
 
     void start() override;
     void fixedUpdate(float dt) override;
@@ -71,6 +89,8 @@ public:
 
 private:
     engine::Ref<engine::Transform> thisTransform;
+    engine::Ref<engine::CharacterController> character;
+    Clips headBob;
     engine::Vec3 velocity{0};
     bool canJump = true;
 

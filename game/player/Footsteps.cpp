@@ -12,18 +12,22 @@ std::string_view Footsteps::headBobClip(bool d2, bool d3) {
     return "HeadBobAnimation";
 }
 
+void Footsteps::start() {
+    bob.bind(headBob.get());
+    source.bind(&gameObject());
+}
+
 void Footsteps::walk() {
-    engine::GameObject* bob = headBob.get();
-    if (bridge::animIsPlaying(bob, "playerHurt")) return;
+    if (bob.isPlaying("playerHurt")) return;
     if (isWalking)
-        bridge::animPlay(bob, headBobClip(day2, day3));
+        bob.play(headBobClip(day2, day3));
     else
-        bridge::animStop(bob, headBobClip(day2, day3));
+        bob.stop(headBobClip(day2, day3));
 }
 
 void Footsteps::stopwalk() {
-    bridge::audioStop(&gameObject());
-    bridge::animStop(headBob.get(), headBobClip(day2, day3));
+    source.stop();
+    bob.stop(headBobClip(day2, day3));
 }
 
 const std::vector<SoundClip>& Footsteps::stepClips() const {
@@ -39,7 +43,7 @@ void Footsteps::step() {
     // An empty list is a scene error; it plays nothing rather than reading past the list.
     if (clips.empty()) return;
     const SoundClip& clip = clips[world().random().range(0, static_cast<int>(clips.size()))];
-    bridge::audioPlayOneShot(&gameObject(), clip);
+    source.playOneShot(clip);
 }
 
 void Footsteps::describe(engine::ClassInfo<Footsteps>& c) {

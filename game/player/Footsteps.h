@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "game/player/bridge.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
@@ -38,7 +38,13 @@ public:
     // The clip list the next step draws from (surface first, then the nightmare setting, read now).
     const std::vector<SoundClip>& stepClips() const;
 
+    void start() override;
+
     static void describe(engine::ClassInfo<Footsteps>& c);
+
+private:
+    Clips bob;
+    Source source;
 };
 
 }  // namespace game

@@ -10,8 +10,7 @@
 namespace game {
 
 void InputController::update(float) {
-    engine::GameObject* holder = footstepScriptHolder.get();
-    Footsteps* f = holder ? holder->getComponent<Footsteps>() : nullptr;
+    Footsteps* f = footstepScriptHolder.get();
     if (!f) return;
     constexpr float tiny = std::numeric_limits<float>::denorm_min();
     const float v = world().input().axis("Vertical");

@@ -11,9 +11,11 @@ class ClassInfo;
 
 namespace game {
 
+class Footsteps;
+
 class InputController : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> footstepScriptHolder;
+    engine::Ref<Footsteps> footstepScriptHolder;
 
     void update(float dt) override;
 

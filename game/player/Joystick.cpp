@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/elements.h"
 #include "game/player/Footsteps.h"
-#include "game/player/bridge.h"
 
 namespace game {
 
@@ -19,7 +19,8 @@ JoystickShared& JoystickShared::of(engine::World& w) {
 }
 
 void Joystick::start() {
-    if (engine::GameObject* cam = world().find("Main Camera")) footstepScriptHolder = cam;
+    if (engine::GameObject* cam = world().find("Main Camera")) footstepScriptHolder = cam->getComponent<Footsteps>();
+    gui = gameObject().getComponent<engine::Image>();
     // A new pad joins the shared list at the next update of any pad.
     JoystickShared::of(world()).enumeratedJoysticks = false;
 
@@ -30,7 +31,7 @@ void Joystick::start() {
     transform().setPosition({0, 0, p.z});
 
     if (touchPad) {
-        if (bridge::imageHasSprite(&gameObject())) touchZone = defaultRect;
+        if (gui.get() && gui.get()->hasSprite()) touchZone = defaultRect;
     } else {
         guiTouchOffset = {defaultRect.width * 0.5f, defaultRect.height * 0.5f};
         Vec2 corner{defaultRect.x, defaultRect.y};
@@ -66,7 +67,7 @@ void Joystick::update(float dt) {
             // each other every frame (each steal would count a tap and jump the position).
             if (touchPad && t.phase == engine::TouchPhase::Began && touchZone.contains(t.position) &&
                 lastFingerId != t.fingerId) {
-                bridge::imageSetAlpha(&gameObject(), 0.15f);
+                if (engine::Image* img = gui.get()) img->setAlpha(0.15f);
                 lastFingerId = t.fingerId;
                 fingerDownPos = t.position;
                 fingerDownTime = static_cast<float>(world().time().time);
@@ -116,7 +117,7 @@ void Joystick::ResetJoystick() {
     lastFingerId = -1;
     position = Vec2(0);
     fingerDownPos = Vec2(0);
-    if (touchPad) bridge::imageSetAlpha(&gameObject(), 0.025f);
+    if (engine::Image* img = gui.get(); touchPad && img) img->setAlpha(0.025f);
 }
 
 void Joystick::Disable() {
@@ -125,8 +126,7 @@ void Joystick::Disable() {
 }
 
 void Joystick::callFootsteps(bool walk) {
-    engine::GameObject* holder = footstepScriptHolder.get();
-    Footsteps* f = holder ? holder->getComponent<Footsteps>() : nullptr;
+    Footsteps* f = footstepScriptHolder.get();
     if (!f) return;
     if (walk)
         f->walk();
@@ -135,6 +135,7 @@ void Joystick::callFootsteps(bool walk) {
 }
 
 void Joystick::describe(engine::ClassInfo<Joystick>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, touchPad);
     FIELD(c, touchZone);
     FIELD(c, deadZone);
@@ -142,10 +143,10 @@ void Joystick::describe(engine::ClassInfo<Joystick>& c) {
     FIELD(c, position);
     FIELD(c, tapCount);
     FIELD(c, havestopped);
-    FIELD(c, joystickRing);
+    FIELD(c, joystickRing).optional();
     FIELD(c, footstepScriptHolder);
-    FIELD(c, JoystickBase);
-    FIELD(c, joystickCircle);
+    FIELD(c, JoystickBase).optional();
+    FIELD(c, joystickCircle).optional();
     METHOD(c, LatchedFinger);
     METHOD(c, ResetJoystick);
     METHOD(c, Disable);

@@ -14,11 +14,13 @@
 namespace engine {
 template <class T>
 class ClassInfo;
-}
+class Image;
+}  // namespace engine
 
 namespace game {
 
 class Joystick;
+class Footsteps;
 
 // Minimum and maximum corner of the stick area.
 struct Boundary {
@@ -55,7 +57,7 @@ public:
     int tapCount = 0;
     bool havestopped = false;
     engine::Ref<engine::GameObject> joystickRing;  // no operation reads it
-    engine::Ref<engine::GameObject> footstepScriptHolder;
+    engine::Ref<Footsteps> footstepScriptHolder;
     engine::Ref<engine::GameObject> JoystickBase;    // no operation reads it
     engine::Ref<engine::GameObject> joystickCircle;  // no operation reads it
 
@@ -79,6 +81,7 @@ private:
     Boundary guiBoundary;
     engine::Vec2 guiTouchOffset{0};
     engine::Vec2 guiCenter{0};
+    engine::Ref<engine::Image> gui;
 
     void callFootsteps(bool walk);
 };

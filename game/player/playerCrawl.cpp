@@ -2,7 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/elements.h"
 #include "game/house/soundEffects.h"
 #include "game/player/FPSControllerNEW.h"
 
@@ -10,7 +12,7 @@ namespace game {
 
 void playerCrawl::start() {
     // The listener lives as long as this component: a click after it is gone does nothing.
-    bridge::buttonAddClickListener(btn1.get(), *this, [this] { OnButtonClick(); });
+    if (engine::Button* b = btn1.get()) b->onClick.add(*this, [this] { OnButtonClick(); });
 }
 
 void playerCrawl::OnButtonClick() { applyPosture(!PlayerHukarSig); }
@@ -18,32 +20,31 @@ void playerCrawl::OnButtonClick() { applyPosture(!PlayerHukarSig); }
 void playerCrawl::standUp() { applyPosture(false); }
 
 void playerCrawl::applyPosture(bool crouch) {
-    engine::GameObject* p = player.get();
-    bridge::ccSetHeight(p, crouch ? kCrouchHeight : kStandHeight);
-    if (auto* fps = p ? p->getComponent<FPSControllerNEW>() : nullptr) {
-        fps->forwardSpeed = crouch ? 1.0f : 5.0f;
-        fps->backwardSpeed = crouch ? 1.0f : 4.0f;
-        fps->sidestepSpeed = crouch ? 1.0f : 5.0f;
+    FPSControllerNEW* fps = player.get();
+    if (auto* cc = fps ? fps->gameObject().getComponent<engine::CharacterController>() : nullptr)
+        cc->height = crouch ? kCrouchHeight : kStandHeight;
+    if (fps) {
+        fps->setSpeeds(crouch ? FPSControllerNEW::kCrouched : FPSControllerNEW::kStanding);
         fps->playerCrouch = crouch;
     }
     if (engine::GameObject* head = playerHead.get())
         head->transform().setLocalPosition(crouch ? engine::Vec3{0, 0.016f, 0} : engine::Vec3{0, 0.786f, 0});
     PlayerHukarSig = crouch;
-    if (engine::GameObject* s = soundHolder.get())
-        if (auto* sfx = s->getComponent<soundEffects>()) {
-            if (crouch)
-                sfx->hukarSig();
-            else
-                sfx->standUp();
-        }
-    bridge::imageSetSprite(button.get(), crouch ? crouchTexture : standTexture);
+    if (soundEffects* sfx = soundHolder.get()) {
+        if (crouch)
+            sfx->hukarSig();
+        else
+            sfx->standUp();
+    }
+    if (engine::Image* img = button.get()) img->sprite = crouch ? crouchTexture : standTexture;
 }
 
 void playerCrawl::describe(engine::ClassInfo<playerCrawl>& c) {
+    // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, player);
     FIELD(c, playerHead);
-    FIELD(c, hexlaParent);
-    FIELD(c, hexla);
+    FIELD(c, hexlaParent).optional();
+    FIELD(c, hexla).optional();
     FIELD(c, soundHolder);
     FIELD(c, PlayerHukarSig);
     FIELD(c, standTexture);

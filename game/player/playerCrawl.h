@@ -6,27 +6,32 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "game/player/bridge.h"
+#include "game/common/parts.h"
 
 namespace engine {
 template <class T>
 class ClassInfo;
-}
+class Button;
+class Image;
+}  // namespace engine
 
 namespace game {
 
+class FPSControllerNEW;
+class soundEffects;
+
 class playerCrawl : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<FPSControllerNEW> player;
     engine::Ref<engine::GameObject> playerHead;
     engine::Ref<engine::GameObject> hexlaParent;  // no operation reads it
     engine::Ref<engine::GameObject> hexla;        // no operation reads it
-    engine::Ref<engine::GameObject> soundHolder;
+    engine::Ref<soundEffects> soundHolder;
     bool PlayerHukarSig = false;
     SpriteRef standTexture;
     SpriteRef crouchTexture;
-    engine::Ref<engine::GameObject> button;  // the button's image
-    engine::Ref<engine::GameObject> btn1;    // the button whose click toggles
+    engine::Ref<engine::Image> button;
+    engine::Ref<engine::Button> btn1;  // its click toggles
 
     static constexpr float kStandHeight = 2.76f;
     static constexpr float kCrouchHeight = 1.8f;

@@ -3,8 +3,10 @@
 #include "engine/scene/registry.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "game/player/HideButton.h"
 #include "game/player/InputController.h"
 #include "game/player/Joystick.h"
+#include "game/player/PlayerFreeze.h"
 #include "game/player/hideCrouchButton.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerInBeartrap.h"
@@ -19,6 +21,8 @@ void registerClasses(engine::Registry& r) {
     r.add<playerCrawl>();
     r.add<hideCrouchButton>();
     r.add<playerInBeartrap>();
+    r.add<PlayerFreeze>();
+    r.add<HideButton>();
 }
 
 }  // namespace game::player

@@ -5,7 +5,9 @@
 namespace game {
 
 void TextInactivate::describe(engine::ClassInfo<TextInactivate>& c) {
-    c.field("travelDown", &TextInactivate::travelDown).field("timer", &TextInactivate::timer);
+    // Nothing reads its references until its own behaviour comes: none is required yet.
+    FIELD(c, travelDown);
+    FIELD(c, timer);
 }
 
 }  // namespace game

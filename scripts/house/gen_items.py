@@ -804,7 +804,12 @@ def targets():
          "components": [{"type": "BoxCollider", "size": [2.0, 1.8, 0.06], "center": [0, 0.9, 0]},
                         {"type": "Animation", "clips": ["InnerdoorOpen_d2", "InnerdoorClose_d2",
                                                         "InnerdoorLocked_d2", "InnerdoorLocked"]},
-                        {"type": "AudioSource", "spatialBlend": 1}, {"type": "OpenCloseDoors"}],
+                        {"type": "AudioSource", "spatialBlend": 1},
+                        {"type": "NavMeshObstacle", "shape": "box", "size": [2.0, 1.8, 0.2], "center": [0, 0.9, 0],
+                         "carving": False},
+                        {"type": "OpenCloseDoors", "Innerdoor": "Targets/PlayhouseDoor", "obs": "Targets/PlayhouseDoor",
+                         "doorOpen": "smallDoorOpen", "doorClose": "smallDoorClose", "doorLockedLjud": "doorLocked",
+                         "doorUnLockedLjud": "smallDoorOpen"}],
          "children": [{"name": "Hinge", "position": [-1.0, 0, 0], "children": [
              marker("Leaf", [1.0, 0.9, 0], [2.0, 1.8, 0.06], "cabinetWood", active=True)]}]})
     add(lock("PlayhousePadlock", [3.8, 0.9, 14.42], "phpadlock"))
@@ -816,11 +821,12 @@ def targets():
     add(marker("Cogwheel2InPlace", [4.1, 1.5, 15.9], [0.02, 0.26, 0.26], "itemBrass"))
     add(BY_TAG["tb2"].body("PicturePiece2", [4.35, 0.38, 15.0], check=False))
     # ---- the well's winch, where the crank goes.
-    add(box("WellWinch", [-3.0, 1.6, -6.0], [1.8, 0.15, 0.15], "itemWood", tag="brunn"))
-    add(marker("WellCrankInPlace", [-1.95, 1.6, -6.0], [0.05, 0.35, 0.05], "itemSteel"))
-    add({"name": "WellCrank", "position": [-3.0, 1.6, -6.0], "components": [
+    # The winch stands on the parapet's east side, clear of the shaft.
+    add(box("WellWinch", [-2.2, 1.15, -6.0], [0.15, 0.15, 1.4], "itemWood", tag="brunn"))
+    add(marker("WellCrankInPlace", [-2.2, 1.15, -5.2], [0.05, 0.35, 0.05], "itemSteel"))
+    add({"name": "WellCrank", "position": [-2.2, 1.15, -6.0], "components": [
         {"type": "playerVevar", "rope": "Targets/WellRope", "winch": "Targets/WellWinch"}]})
-    add(marker("WellRope", [-3.0, 1.0, -6.0], [0.03, 1.2, 0.03], "itemWood", active=True))
+    add(marker("WellRope", [-2.6, 0.9, -6.0], [0.03, 0.5, 0.03], "itemWood", active=True))
     objects.append(t)
 
     for k, v in {"avklipptKabel": "FrontDoorLocks/BlueCableCut", "avklipptKabelCellar": "BlueCableCellarCut",
@@ -948,9 +954,10 @@ def controller():
     for k in range(1, 6):
         door[f"padlockCodePL{k}"] = f"PadlockCodes/PadlockCodePL{k}"
         door[f"battery{k}"] = f"Batteries/Battery{k}"
-    extend.append({"path": GC, "components": [inv, door, {"type": "checkTheCar", "hexla": "HexlaParent"}],
+    extend.append({"path": GC, "components": [inv, door],
                    "modify": [{"type": "endDay", "PickUpHolder": RAY, "dropButtonHolder": "HUD/DropButtonHolder",
                                "shootButtonHolder": "HUD/ShootButtonHolder", "Spider": "Targets/Spider"},
+                              {"type": "PlayerFreeze", "pickUpRay": RAY},
                               {"type": "playerCaughtUnderBed", "PickUpHolder": RAY,
                                "dropButtonHolder": "HUD/DropButtonHolder", "shootButtonHolder": "HUD/ShootButtonHolder",
                                "dropButton": "HUD/DropButtonHolder/DropObjectButton"}]})

@@ -190,6 +190,9 @@ DOWN_Z = (8.6, 10.0)                         # ground -> cellar and upper -> att
 UP_HOLE_X = (RAMP_X0 - 1.0, RAMP_X1)
 CELLAR_HOLE_X = (RAMP_X0 - 0.5, RAMP_X1)
 ATTIC_HOLE_X = (RAMP_X0, RAMP_X1 + 0.5)
+# The attic hole is wider than the flight across it too: a player climbing near the flight's edge
+# would otherwise catch its head under the slab's edge and the rails on it.
+ATTIC_HOLE_Z = (DOWN_Z[0] - 0.4, DOWN_Z[1] + 0.4)
 slab_with_hole(gf, "Golv", 0, 0, 16, 12, GROUND, (CELLAR_HOLE_X[0], DOWN_Z[0], CELLAR_HOLE_X[1], DOWN_Z[1]))
 wall_x(gf, "FrontWall", 0, 0, 16, GROUND, doors=[8.0])                    # the front door
 wall_x(gf, "BackWall", 12, 0, 16, GROUND)
@@ -278,8 +281,8 @@ furniture(cf, "Coffin1", 0.5, 11.0, 2.7, 11.8, CELLAR, 0.7)
 
 # ---------------------------------------------------------------- the attic (y 7.0)
 af = Group("Attic", house, styled("Attic"))
-slab_with_hole(af, "Golv", 0, 0, 16, 12, ATTIC, (ATTIC_HOLE_X[0], DOWN_Z[0], ATTIC_HOLE_X[1], DOWN_Z[1]))
-ceiling_with_hole(uf, "Tak", 0, 0, 16, 12, ATTIC, (ATTIC_HOLE_X[0], DOWN_Z[0], ATTIC_HOLE_X[1], DOWN_Z[1]))
+slab_with_hole(af, "Golv", 0, 0, 16, 12, ATTIC, (ATTIC_HOLE_X[0], ATTIC_HOLE_Z[0], ATTIC_HOLE_X[1], ATTIC_HOLE_Z[1]))
+ceiling_with_hole(uf, "Tak", 0, 0, 16, 12, ATTIC, (ATTIC_HOLE_X[0], ATTIC_HOLE_Z[0], ATTIC_HOLE_X[1], ATTIC_HOLE_Z[1]))
 slab(af, "Roof", 0, 0, 16, 12, ROOF + T, template="Roof")
 wall_x(af, "FrontWall", 0, 0, 16, ATTIC)
 wall_x(af, "BackWall", 12, 0, 16, ATTIC)
@@ -288,9 +291,9 @@ wall_z(af, "EastWall", 16, 0, 12, ATTIC)
 wall_z(af, "SpiderRoomWall", 10, 0, 7, ATTIC, doors=[3.5])
 wall_x(af, "SpiderRoomWallN", 7, 10, 16, ATTIC)
 # Rails round the attic stairwell (open at its west end, where the flight arrives).
-wall_x(af, "StairRailS", DOWN_Z[0] - 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
-wall_x(af, "StairRailN", DOWN_Z[1] + 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
-wall_z(af, "StairRailE", ATTIC_HOLE_X[1] + 0.1, DOWN_Z[0], DOWN_Z[1], ATTIC, h=1.0, template="Rail")
+wall_x(af, "StairRailS", ATTIC_HOLE_Z[0] - 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
+wall_x(af, "StairRailN", ATTIC_HOLE_Z[1] + 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
+wall_z(af, "StairRailE", ATTIC_HOLE_X[1] + 0.1, ATTIC_HOLE_Z[0], ATTIC_HOLE_Z[1], ATTIC, h=1.0, template="Rail")
 door(af, "DoorSpiderRoom", 10, ATTIC, 3.5, 90)
 furniture(af, "Chest", 1.0, 1.0, 2.5, 1.8, ATTIC, 0.8)
 furniture(af, "Coffin2", 3.5, 10.8, 5.0, 11.8, ATTIC, 0.7)
@@ -307,24 +310,27 @@ furniture(gg, "Car", 18.6, 2.8, 20.4, 7.0, GROUND, 1.4, template="Car")
 furniture(gg, "Workbench", 21.9, 5.0, 22.7, 7.6, GROUND, 0.9)
 
 # ---------------------------------------------------------------- the yard
-# Gravel all round the house, a fence with no gate, and the well.
+# Gravel all round the house, a fence with no gate, and the well: a dry shaft 14 m deep whose
+# south parapet has fallen in, so that a player can walk into it (a deadly fall).
 yard = Group("Yard")
 YX0, YX1, YZ0, YZ1 = -8.0, 30.0, -12.0, 20.0
-for (n, a, b, c, d) in [("GroundSouth", YX0, YZ0, YX1, 0), ("GroundNorth", YX0, 12, YX1, YZ1),
-                        ("GroundWest", YX0, 0, 0, 12), ("GroundEast", 23, 0, YX1, 8),
-                        ("GroundNorthEast", 16, 8, YX1, 12)]:
+WX, WZ, WELL_DEPTH = -3.0, -6.0, 14.0                                       # the well
+WH = 0.7                                                                    # half its opening
+for (n, a, b, c, d) in [("GroundSouth", YX0, YZ0, YX1, WZ - WH), ("GroundSouth2", YX0, WZ + WH, YX1, 0),
+                        ("GroundWellW", YX0, WZ - WH, WX - WH, WZ + WH), ("GroundWellE", WX + WH, WZ - WH, YX1, WZ + WH),
+                        ("GroundNorth", YX0, 12, YX1, YZ1), ("GroundWest", YX0, 0, 0, 12),
+                        ("GroundEast", 23, 0, YX1, 8), ("GroundNorthEast", 16, 8, YX1, 12)]:
     slab(yard, n, a, b, c, d, 0.0, template="Ground")
 wall_x(yard, "FenceSouth", YZ0, YX0, YX1, 0.0, h=2.0, t=0.1, template="Fence")
 wall_x(yard, "FenceNorth", YZ1, YX0, YX1, 0.0, h=2.0, t=0.1, template="Fence")
 wall_z(yard, "FenceWest", YX0, YZ0, YZ1, 0.0, h=2.0, t=0.1, template="Fence")
 wall_z(yard, "FenceEast", YX1, YZ0, YZ1, 0.0, h=2.0, t=0.1, template="Fence")
-WX, WZ = -3.0, -6.0                                                         # the well
 well = Group("Brunn", yard, {"Wall": "Stone"})
-wall_x(well, "BrunnS", WZ - 0.8, WX - 0.9, WX + 0.9, 0.0, h=0.9, template="Wall")
-wall_x(well, "BrunnN", WZ + 0.8, WX - 0.9, WX + 0.9, 0.0, h=0.9, template="Wall")
-wall_z(well, "BrunnW", WX - 0.8, WZ - 0.7, WZ + 0.7, 0.0, h=0.9, template="Wall")
-wall_z(well, "BrunnE", WX + 0.8, WZ - 0.7, WZ + 0.7, 0.0, h=0.9, template="Wall")
-well.add(box("BrunnWater", "Water", WX, 0.2, WZ, 1.4, 0.2, 1.4))
+wall_x(well, "BrunnS", WZ - 0.8, WX - 0.9, WX + 0.9, -WELL_DEPTH, h=WELL_DEPTH, template="Wall")
+wall_x(well, "BrunnN", WZ + 0.8, WX - 0.9, WX + 0.9, -WELL_DEPTH, h=WELL_DEPTH + 0.9, template="Wall")
+wall_z(well, "BrunnW", WX - 0.8, WZ - 0.7, WZ + 0.7, -WELL_DEPTH, h=WELL_DEPTH + 0.9, template="Wall")
+wall_z(well, "BrunnE", WX + 0.8, WZ - 0.7, WZ + 0.7, -WELL_DEPTH, h=WELL_DEPTH + 0.9, template="Wall")
+well.add(box("BrunnWater", "Water", WX, -WELL_DEPTH + 0.1, WZ, 1.4, 0.2, 1.4))
 
 doc = {"comment": "Generated by scripts/house/gen_layout.py: edit that and run it again.",
        "templates": templates, "objects": objects}

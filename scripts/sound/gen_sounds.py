@@ -516,10 +516,20 @@ RECIPES = {
     "dayMusic": drone([110, 164.8], box=TUNE),
     "nightmareMusic": drone([110, 164.8], box=TUNE, dark=True),
     "ambienceInside": ambience("inside"), "ambienceOutside": ambience("outside"), "atticWind": ambience("attic"),
+    # the house's sound holders, made from the same recipes
+    "manakinLook": door_open(60, 90, 1.5), "crossbowShoot": prop("plank"), "crossbowLoad": rustle(0.8),
+    "fallFloor": land(True), "placeTavelbit": prop("picture1"), "gunShot": car("crash"), "carIn": coffin(True),
+    "carOut": coffin(False), "shotgunLoad": rustle(0.8), "shotgunEmpty": door_locked, "pickUpLoaded": rustle(0.6),
+    "remoteClick": prop("book"), "buttonClick": prop("book"), "hangingDrop": prop("lamp"), "splash": prop("bottle"),
+    "scarySound": laugh("hooo hooo", "en+f2", 5, 90, -400, 90), "swordSwing": rustle(0.5),
+    "oriskaPain": laugh("ah ah", "en+f3", 40, 140, -100, 40), "oriskaDie": laugh("aaaah", "en+f3", 20, 100, -200, 70),
+    "generatorStart": car("start"), "generatorRun": car("engine"),
+    "nightSound": ambience("outside"), "crickets": ambience("outside"), "forest": ambience("outside"),
     **ITEM_SOUNDS,
 }
 LOOPS = {"huntingMusic", "fightOriskaMusic", "headHuntMusic", "bookMusic", "mainMusic", "dayMusic", "nightmareMusic",
-         "ambienceInside", "ambienceOutside", "atticWind", "carEngine"}
+         "ambienceInside", "ambienceOutside", "atticWind", "carEngine", "generatorRun", "nightSound", "crickets",
+         "forest"}
 FOLDERS = [("footstep", "steps"), ("Hlaugh", "hexla"), ("skratt", "hexla"), ("morningVoice", "hexla"),
            ("door", "doors"), ("smallDoor", "doors"), ("gardeDoors", "doors"), ("exitDoor", "doors"),
            ("car", "car"), ("Music", "music"), ("mainMusic", "music"), ("dayMusic", "music"), ("nightmareMusic", "music"),

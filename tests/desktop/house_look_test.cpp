@@ -25,6 +25,7 @@ std::string awakeInTheHall(bool hexla, const std::string& more = "") {
         {"path": "BedView", "active": false},
         {"path": "PlayerSpawn", "modify": [{"type": "Transform", "position": [8, 0, 1.0]}]},
         {"path": "HUD/BlackScreen", "active": false},
+        {"path": "HUD/moveJoystick", "active": true}, {"path": "HUD/CrouchButtonParent", "active": true},
         {"path": "Player", "active": true,
          "modify": [{"type": "Transform", "position": [8, 0, 1.0], "localEulerAngles": [0, 0, 0]}]},
         {"path": "HexlaParent", "active": )") +

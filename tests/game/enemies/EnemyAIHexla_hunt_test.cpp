@@ -85,9 +85,13 @@ TEST(HexlaHunt, TheFullCatchInTheOpenStrikesThenHurts) {
     ASSERT_TRUE(h.ai->attackingPlayer);
     EXPECT_TRUE(h.anim->isPlaying("Hit_d1"));
     EXPECT_TRUE(h.caught->hexlaTakePlayer);
-    h.seconds(1.2f);
-    EXPECT_NEAR(h.sounds->timeOf("playerGetHit") - t0, 0.6, 0.04);
-    EXPECT_NEAR(h.overlay->timeOf("playerHit") - t0, 0.9, 0.04);
+    double hurt = -1;
+    for (int i = 0; i < 60 && hurt < 0; ++i) {
+        h.steps(1);
+        if (h.hitShown()) hurt = h.t.world->time().time;
+    }
+    EXPECT_NEAR(hexla_test::firstStart(h.t, "hit") - t0, 0.6, 0.04);  // her blow lands
+    EXPECT_NEAR(hurt - t0, 0.9, 0.04);                                // the hit overlay shows
     EXPECT_FLOAT_EQ(h.agent->speed, 0);
 
     HexlaWorld d(json{{"dontHitPlayer", true}});
@@ -98,7 +102,8 @@ TEST(HexlaHunt, TheFullCatchInTheOpenStrikesThenHurts) {
     d.seconds(1.2f);
     EXPECT_TRUE(d.ai->playerGetCaught);
     EXPECT_FALSE(d.caught->hexlaTakePlayer);
-    EXPECT_EQ(d.overlay->calls, 0);
+    EXPECT_FALSE(d.hitShown());
+    EXPECT_LT(hexla_test::firstStart(d.t, "hit"), 0);
 }
 
 TEST(HexlaHunt, TheShortCatchPutsAPlayerHiddenInACoffinBackIntoTheWorld) {

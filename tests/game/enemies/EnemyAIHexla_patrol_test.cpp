@@ -11,8 +11,8 @@ using namespace hexla_test;
 TEST(HexlaPatrol, DrawsMapTwoByTwoOntoTheSixteenWaypointsEvenly) {
     HexlaWorld h;
     h.wake();
-    const std::pair<int, const char*> cases[] = {{1, "Nav1"}, {2, "Nav1"}, {3, "Nav2"}, {17, "Nav9"},
-                                                 {31, "Nav16"}, {32, "Nav16"}};
+    const std::pair<int, const char*> cases[] = {{1, "Nav1"},  {2, "Nav1"},   {3, "Nav2"},
+                                                 {17, "Nav9"}, {31, "Nav16"}, {32, "Nav16"}};
     for (auto [draw, name] : cases) {
         h.ai->number = static_cast<float>(draw);
         h.ai->newNav();
@@ -81,7 +81,7 @@ TEST(HexlaPatrol, HurriesToTheNewestMarkerSearchesEightSecondsAndLaughs) {
     HexlaWorld h;
     h.wake();
     GameObject* m = h.marker(Vec3(20, 0, 32));
-    game::noise::alert(h.hexla, true, true);
+    game::noise::alert(h.ai, true, true);
     h.steps(1);
     EXPECT_EQ(h.targetName(), "TempNavObjects(Clone)");
     h.steps(1);
@@ -128,7 +128,7 @@ TEST(HexlaPatrol, ANewNoiseCallsOffTheSearchAndWithOnlyAnOldMarkerSheHeadsForNav
     HexlaWorld h;
     h.wake();
     h.marker(Vec3(20, 0, 22));
-    game::noise::alert(h.hexla, true, true);
+    game::noise::alert(h.ai, true, true);
     int guard = 0;
     while (!h.ai->HexlaSearching && ++guard < 500) h.steps(1);
     h.seconds(3);
@@ -138,7 +138,7 @@ TEST(HexlaPatrol, ANewNoiseCallsOffTheSearchAndWithOnlyAnOldMarkerSheHeadsForNav
     GameObject* second = h.marker(Vec3(30, 0, 30));
     h.t.find("TempNavObjects(Clone)")->setName("TempNavObjects(Clone)Old");
     second->setName("TempNavObjects(Clone)");
-    game::noise::alert(h.hexla, true, true);
+    game::noise::alert(h.ai, true, true);
     h.steps(2);
     EXPECT_FALSE(h.ai->HexlaSearching);
     EXPECT_EQ(h.ai->target.get(), &second->transform());

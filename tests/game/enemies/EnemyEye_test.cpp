@@ -1,6 +1,7 @@
 // Her sight range by difficulty and posture, inside and just outside the squared range.
 
 #include "game/enemies/EnemyEye.h"
+
 #include "tests/game/enemies/hexla_fixture.h"
 
 using namespace hexla_test;
@@ -30,13 +31,13 @@ TEST(EnemyEye, SightRangeByDifficultyAndPostureInsideAndJustOutside) {
 
 TEST(EnemyEye, RangeFollowsTheCrouchButtonAndHidingEveryFrame) {
     HexlaWorld h(json::object(), json::array({{{"name", "Eye"},
-                                                {"components",
-                                                 {comp("EnemyEye", {{"myTransform", "HexlaParent/hexlaEye"},
-                                                                    {"target", "Player"},
-                                                                    {"hexla", "HexlaParent"},
-                                                                    {"playerCrouch", "CrouchButton"}})}}}}));
+                                               {"components",
+                                                {comp("EnemyEye", {{"myTransform", "HexlaParent/hexlaEye"},
+                                                                   {"target", "Player"},
+                                                                   {"hexla", "HexlaParent"},
+                                                                   {"playerCrouch", "CrouchButton"}})}}}}));
     auto* eye = h.t.find("Eye")->getComponent<game::EnemyEye>();
-    auto* crouch = static_cast<StandIn*>(h.t.find("CrouchButton")->getComponent("playerCrawl"));
+    game::playerCrawl* crouch = h.crouch;
     h.steps(1);
     EXPECT_EQ(eye->layerMask, ~1024);
     EXPECT_FLOAT_EQ(eye->seeRange, 700);
@@ -58,7 +59,8 @@ TEST(EnemyEye, AWallBlocksTheSightLineButALayerTenColliderDoesNot) {
             {{{"name", "Eye"},
               {"position", {20, 2.3, 20}},
               {"components",
-               {comp("Camera"), comp("EnemyEye", {{"myTransform", "Eye"}, {"target", "Player"}, {"hexla", "HexlaParent"}})}}}});
+               {comp("Camera"),
+                comp("EnemyEye", {{"myTransform", "Eye"}, {"target", "Player"}, {"hexla", "HexlaParent"}})}}}});
         if (std::string(c.between) != "nothing")
             objects.push_back({{"name", "Between"},
                                {"layer", c.layer},

@@ -1,10 +1,9 @@
 #pragma once
 // A small world for Hexla's tests: a flat walkable floor 40 x 40 m with the sixteen waypoints on
-// it, the player with its eye, Hexla with her agent, clips, music and laugh holders, the
-// "GameController" and the marker template. Stand-ins for the components of other Parts that
-// she calls (capture sequence, hurt overlay, sound holder, crouch button) count what reaches
-// them.
-
+// it, the player with its eye and capture sequence, Hexla with her agent, clips, music and laugh
+// holders, the "GameController" with the hurt overlays, the sound holder, the crouch button and
+// the marker template: the real components she reaches, observed through their state and the
+// sounds they play.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +13,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -21,8 +21,13 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/ui/elements.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
+#include "game/flow/playerCaught.h"
+#include "game/house/soundEffects.h"
+#include "game/player/playerCrawl.h"
+#include "game/player/playerInBeartrap.h"
 #include "tests/support/test_world.h"
 
 namespace hexla_test {
@@ -31,32 +36,7 @@ using engine::GameObject;
 using engine::Vec3;
 using nlohmann::json;
 
-// Counts the calls and writes that reach a component of another Part.
-struct StandIn : engine::Component {
-    bool hexlaTakePlayer = false, startFOV = false, lookAtHexla = false, carMoving = false, PlayerHukarSig = false;
-    bool fallTimerStarted = false;
-    int calls = 0;
-    std::vector<std::pair<std::string, double>> log;  // method, game time
-    void note(const char* m) {
-        ++calls;
-        log.emplace_back(m, world().time().time);
-    }
-    void playerHit() { note("playerHit"); }
-    void playerGetHit() { note("playerGetHit"); }
-    void CarOut() { note("CarOut"); }
-    void standUp() { note("standUp"); }
-    void playerCaught() { note("playerCaught"); }
-    void EndDayUnderBed() { note("EndDayUnderBed"); }
-    void cleanUp() { note("cleanUp"); }
-    void hexlaCaughtPlayer() { note("hexlaCaughtPlayer"); }
-    double timeOf(const std::string& m) const {
-        for (auto& [n, t] : log)
-            if (n == m) return t;
-        return -1;
-    }
-};
-
-inline void registerStandIns(engine::Registry& r) {
+inline void registerFloor(engine::Registry& r) {
     // Until the physics module registers its colliders, the floor's shape is enough for the
     // navigation mesh.
     if (!r.find("BoxCollider"))
@@ -65,25 +45,12 @@ inline void registerStandIns(engine::Registry& r) {
             .field<bool>("walkable", &engine::BoxCollider::walkable)
             .field<Vec3>("center", &engine::BoxCollider::center)
             .field("size", &engine::BoxCollider::size);
-    for (const char* name : {"playerCaught", "playerInBeartrap", "soundEffects", "playerCrawl", "soundEffectsBeds",
-                             "playerCaughtUnderBed", "furnitureControlls", "bedEyes", "bedEyes2", "bedEyes3",
-                             "spiderControll", "checkTheCar", "FPSControllerNEW"}) {
-        r.add<StandIn>(name)
-            .field("hexlaTakePlayer", &StandIn::hexlaTakePlayer)
-            .field("startFOV", &StandIn::startFOV)
-            .field("lookAtHexla", &StandIn::lookAtHexla)
-            .field("carMoving", &StandIn::carMoving)
-            .field("PlayerHukarSig", &StandIn::PlayerHukarSig)
-            .field("fallTimerStarted", &StandIn::fallTimerStarted)
-            .method("playerHit", &StandIn::playerHit)
-            .method("playerGetHit", &StandIn::playerGetHit)
-            .method("CarOut", &StandIn::CarOut)
-            .method("standUp", &StandIn::standUp)
-            .method("playerCaught", &StandIn::playerCaught)
-            .method("EndDayUnderBed", &StandIn::EndDayUnderBed)
-            .method("cleanUp", &StandIn::cleanUp)
-            .method("hexlaCaughtPlayer", &StandIn::hexlaCaughtPlayer);
-    }
+}
+
+// When a sound of a clip first started, in game time; -1 when it never did.
+inline double firstStart(testing_support::TestWorld& t, std::string_view clip) {
+    auto starts = t.world->system<engine::Audio>()->recorder()->of(engine::RecordingMixer::Kind::Start, clip);
+    return starts.empty() ? -1 : starts.front().time;
 }
 
 inline std::shared_ptr<const engine::AnimationClip> clip(const std::string& name, float length, bool loop) {
@@ -120,22 +87,32 @@ struct HexlaWorld {
     engine::Animation* anim = nullptr;
     GameObject* player = nullptr;
     GameObject* camera = nullptr;
-    StandIn* caught = nullptr;
-    StandIn* overlay = nullptr;
-    StandIn* sounds = nullptr;
+    game::playerCaught* caught = nullptr;
+    game::playerInBeartrap* overlay = nullptr;
+    game::soundEffects* sounds = nullptr;
+    game::playerCrawl* crouch = nullptr;
     game::fadeUpDownHexlaHunt* music = nullptr;
 
     // `extraObjects` and `extraTemplates` go into the same scene; `brain` holds extra fields of
     // her brain.
     explicit HexlaWorld(json brain = json::object(), json extraObjects = json::array(),
                         json extraTemplates = json::array()) {
-        registerStandIns(t.registry);
-        for (auto [n, loop] : {std::pair{"Walk", true}, {"idle", true}, {"Look", true}, {"lookBed", false},
-                               {"Hit", false}, {"Hit_d1", false}, {"InnerdoorOpen_d2", false},
-                               {"InnerdoorLocked_d2", false}, {"InnerdoorOpen_d3", false}, {"SmallDoorOpen_d1", false},
-                               {"InnerdoorLocked", false}, {"Garde1Open_d1", false}})
+        registerFloor(t.registry);
+        for (auto [n, loop] : {std::pair{"Walk", true},
+                               {"idle", true},
+                               {"Look", true},
+                               {"lookBed", false},
+                               {"Hit", false},
+                               {"Hit_d1", false},
+                               {"InnerdoorOpen_d2", false},
+                               {"InnerdoorLocked_d2", false},
+                               {"InnerdoorOpen_d3", false},
+                               {"SmallDoorOpen_d1", false},
+                               {"InnerdoorLocked", false},
+                               {"Garde1Open_d1", false}})
             t.assets.put<engine::AnimationClip>(n, clip(n, 1.0f, loop));
-        for (const char* n : {"laugh1", "laugh2", "skratt", "hunt"}) t.assets.put<engine::AudioClip>(n, sound(n, 2));
+        for (const char* n : {"laugh1", "laugh2", "skratt", "hunt", "hit", "carOut", "caught"})
+            t.assets.put<engine::AudioClip>(n, sound(n, 2));
 
         json objects = json::array();
         objects.push_back({{"name", "Floor"},
@@ -154,12 +131,17 @@ struct HexlaWorld {
                            {"components", {comp("playerCaught")}},
                            {"children", {{{"name", "Main Camera"}, {"position", {0, 1.6, 0}}}}}});
         objects.push_back({{"name", "GameController"},
-                           {"components", {comp("playerInBeartrap"), comp("furnitureControlls"),
-                                           comp("playerCaughtUnderBed"), comp("checkTheCar")}}});
-        objects.push_back({{"name", "SoundEffects"}, {"components", {comp("soundEffects")}}});
-        objects.push_back({{"name", "HuntMusic"},
-                           {"components", {comp("AudioSource", {{"clip", "hunt"}, {"loop", true}}),
-                                           comp("fadeUpDownHexlaHunt")}}});
+                           {"components",
+                            {comp("playerInBeartrap", {{"bloodScreenHit", "HitOverlay"}}), comp("furnitureControlls"),
+                             comp("playerCaughtUnderBed"), comp("checkTheCar")}}});
+        objects.push_back({{"name", "HitOverlay"}, {"components", {comp("Image", {{"color", {1, 1, 1, 0}}})}}});
+        objects.push_back(
+            {{"name", "SoundEffects"},
+             {"components",
+              {comp("soundEffects", {{"playerHit", "hit"}, {"outCar", "carOut"}, {"PCaught", "caught"}})}}});
+        objects.push_back(
+            {{"name", "HuntMusic"},
+             {"components", {comp("AudioSource", {{"clip", "hunt"}, {"loop", true}}), comp("fadeUpDownHexlaHunt")}}});
         objects.push_back({{"name", "CrouchButton"}, {"components", {comp("playerCrawl")}}});
         json fields = {{"hexlaEye", "HexlaParent/hexlaEye"},
                        {"animationHolder", "HexlaParent/animationHolder"},
@@ -192,8 +174,8 @@ struct HexlaWorld {
                {{"name", "checkGround"}, {"position", {0, 0.5, 0}}},
                {{"name", "bearTrapSP"}, {"position", {0, 0, -0.5}}},
                {{"name", "hexlaSounds"},
-                {"components", {comp("AudioSource"), comp("HexlaSounds", {{"Hlaugh", {"laugh1", "laugh2"}},
-                                                                          {"skratt", "skratt"}})}}},
+                {"components",
+                 {comp("AudioSource"), comp("HexlaSounds", {{"Hlaugh", {"laugh1", "laugh2"}}, {"skratt", "skratt"}})}}},
                {{"name", "animationHolder"}, {"components", {comp("Animation", {{"clips", clips}})}}}}}});
         for (auto& o : extraObjects) objects.push_back(o);
         json templates = {{{"name", "TempNavObjects"}, {"tag", "noiseobject"}},
@@ -209,9 +191,10 @@ struct HexlaWorld {
         anim = t.find("animationHolder")->getComponent<engine::Animation>();
         player = t.find("Player");
         camera = t.find("Main Camera");
-        caught = static_cast<StandIn*>(player->getComponent("playerCaught"));
-        overlay = static_cast<StandIn*>(t.find("GameController")->getComponent("playerInBeartrap"));
-        sounds = static_cast<StandIn*>(t.find("SoundEffects")->getComponent("soundEffects"));
+        caught = player->getComponent<game::playerCaught>();
+        overlay = t.find("GameController")->getComponent<game::playerInBeartrap>();
+        sounds = t.find("SoundEffects")->getComponent<game::soundEffects>();
+        crouch = t.find("CrouchButton")->getComponent<game::playerCrawl>();
         music = t.find("HuntMusic")->getComponent<game::fadeUpDownHexlaHunt>();
     }
 
@@ -230,6 +213,8 @@ struct HexlaWorld {
         return t.world->instantiate(*tmpl, at, engine::Quat(1, 0, 0, 0));
     }
     void putHexla(Vec3 p) { agent->warp(p); }
+    // The hit overlay shows (its opacity is set to 1 by the blow).
+    bool hitShown() const { return t.path("HitOverlay")->getComponent<engine::Image>()->alpha() >= 1; }
     bool hasPhysics() const { return t.world->system<engine::PhysicsWorld>() != nullptr; }
 };
 

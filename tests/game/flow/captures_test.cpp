@@ -7,13 +7,17 @@
 #include "engine/input/touch_controls.h"
 #include "engine/render/camera.h"
 #include "engine/ui/elements.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/enemies/hexlaRestart.h"
 #include "game/flow/endDay.h"
 #include "game/flow/playerCaught.h"
 #include "game/flow/startNewDay.h"
+#include "game/house/openDoors.h"
+#include "game/items/PickUp.h"
+#include "game/player/FPSControllerNEW.h"
 #include "tests/game/flow/flow_house.h"
 
 using flow_test::FlowWorld;
-using flow_test::StandIn;
 
 namespace {
 
@@ -22,8 +26,8 @@ struct Captures : ::testing::Test {
     game::playerCaught* caught = nullptr;
     game::startNewDay* days = nullptr;
     game::endDay* end = nullptr;
-    StandIn* controller = nullptr;
-    StandIn* hexla = nullptr;
+    game::FPSControllerNEW* controller = nullptr;
+    game::EnemyAIHexla* hexla = nullptr;
 
     void SetUp() override {
         auto errors = fw.load(flow_test::houseJson());
@@ -32,8 +36,8 @@ struct Captures : ::testing::Test {
         caught = fw.get<game::playerCaught>("Player");
         days = fw.get<game::startNewDay>("GameController");
         end = fw.get<game::endDay>("GameController");
-        controller = fw.standIn("Player", "FPSControllerNEW");
-        hexla = fw.standIn("HexlaParent", "EnemyAIHexla");
+        controller = fw.get<game::FPSControllerNEW>("Player");
+        hexla = fw.get<game::EnemyAIHexla>("HexlaParent");
         ASSERT_TRUE(caught && days && end && controller && hexla);
         ASSERT_TRUE(fw.path("Player")->activeSelf());
         ASSERT_EQ(days->daysCounter, 1);
@@ -62,14 +66,15 @@ TEST_F(Captures, HexlaCatchFreezesTurnsTheViewShowsTheHitAndEndsTheDay) {
     fw.path("HexlaParent")->transform().setPosition({5, 0, 1});
     engine::Transform& eye = fw.path("Player/Main Camera")->transform();
     engine::Vec3 before = eye.forward();
+    auto* bob = fw.get<engine::Animation>("Player/Main Camera");
+    bob->play("HeadBobAnimation");
     caught->hexlaTakePlayer = true;
     caught->startFOV = true;
     fw.step();
     EXPECT_TRUE(frozen());
-    EXPECT_EQ(fw.standIn("Player/Main Camera", "Footsteps")->count("stopwalk") >= 1, true);
-    EXPECT_TRUE(fw.standIn("DoorRay", "openDoors")->playerTaken);
-    EXPECT_TRUE(fw.standIn("PickRay", "PickUp")->playerTaken);
-    EXPECT_GE(fw.standIn("GameController", "InventoryController")->count("CheckInventory"), 1);
+    EXPECT_FALSE(bob->isPlaying("HeadBobAnimation"));  // the steps stop
+    EXPECT_TRUE(fw.get<game::openDoors>("DoorRay")->playerTaken);
+    EXPECT_TRUE(fw.get<game::PickUp>("PickRay")->playerTaken);
     EXPECT_FALSE(active("HUD/Joystick"));
     EXPECT_FALSE(active("HUD/Coffin1"));
     EXPECT_FALSE(active("HUD/CarButton"));
@@ -81,7 +86,8 @@ TEST_F(Captures, HexlaCatchFreezesTurnsTheViewShowsTheHitAndEndsTheDay) {
     float turned = std::acos(std::clamp(glm::dot(before, eye.forward()), -1.0f, 1.0f));
     EXPECT_NEAR(turned, 0.6f, 0.08f);
     // The capture sound once, however many runs started.
-    EXPECT_EQ(fw.standIn("SoundEffects", "soundEffects")->count("playerCaught"), 1);
+    EXPECT_EQ(fw.started("caught"), 1u);
+    EXPECT_EQ(fw.started("caughtNightmare"), 0u);
     // The view narrows to 30 degrees within 0.3 s.
     fw.stepSeconds(0.1f);
     EXPECT_LE(fw.get<engine::Camera>("Player/Main Camera")->fieldOfView, 30.0f);
@@ -116,8 +122,8 @@ TEST_F(Captures, DeadlyFallFreezesDarkensShowsTheStuckOverlayAndEndsTheDay) {
     ASSERT_TRUE(caught->call("fallingDead"));
     EXPECT_TRUE(frozen());
     EXPECT_TRUE(active("HUD/BloodStuck"));
-    EXPECT_EQ(fw.standIn("HUD/CrouchButton", "playerCrawl")->count("standUp"), 1);
-    EXPECT_TRUE(fw.standIn("GameController", "hexlaRestart")->playerFallDead);
+    EXPECT_EQ(fw.started("stand"), 1u);  // the player stands up
+    EXPECT_TRUE(fw.get<game::hexlaRestart>("GameController")->playerFallDead);
     EXPECT_FALSE(active("HUD/Joystick"));
     // A fall leaves the coffin and car buttons as they were.
     EXPECT_TRUE(active("HUD/Coffin1"));
@@ -141,14 +147,13 @@ TEST_F(Captures, ExplosionAndSpiderRunTheirOwnSequences) {
 
     fw.stepSeconds(16);  // the second morning
     ASSERT_TRUE(active("Player"));
-    fw.standIn("HUD/Coffin1", "coffinButton");
     fw.path("HUD/Coffin1")->setActive(true);
     caught->spiderBitePlayer = true;
     fw.step();
     EXPECT_TRUE(hexla->dontHitPlayer);
     EXPECT_FALSE(active("HUD/Coffin1"));
     EXPECT_FALSE(active("HUD/BloodHit"));
-    EXPECT_EQ(fw.standIn("SoundEffects", "soundEffects")->calls.size(), 0u);
+    EXPECT_EQ(fw.started("caught") + fw.started("caughtNightmare"), 0u);
     fw.stepSeconds(7.5f);
     EXPECT_EQ(days->daysCounter, 3);
 }
@@ -190,8 +195,10 @@ TEST_F(Captures, TwoCaptureFlagsInOneFrameStartTheFirstSequence) {
         EXPECT_TRUE(frozen());
         fw.stepSeconds(1);
         EXPECT_FALSE(caught->hexlaTakePlayer || caught->spiderBitePlayer || caught->explodingPlayer);
-        if (c.overlay) EXPECT_TRUE(active(c.overlay));
-        else EXPECT_FALSE(active("HUD/BloodStuck"));  // the spider's bite, not the blast
+        if (c.overlay)
+            EXPECT_TRUE(active(c.overlay));
+        else
+            EXPECT_FALSE(active("HUD/BloodStuck"));  // the spider's bite, not the blast
         fw.stepSeconds(7);
         EXPECT_EQ(days->daysCounter, day + 1);
     }

@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/enemies/HexlaGoneText.h"
 #include "game/flow/endDay.h"
 #include "game/flow/playerCaught.h"
 #include "game/flow/playerDead.h"
@@ -13,7 +15,6 @@
 #include "tests/game/flow/flow_house.h"
 
 using flow_test::FlowWorld;
-using flow_test::StandIn;
 
 namespace {
 
@@ -70,7 +71,9 @@ TEST(DayCycle, DaysCountUpWithTheirCaptionsAndTheLastDayEndsTheGame) {
         const char* caption;
         const char* bedClip;
     };
-    const Day morning[] = {{"HUD/Day2", "PlayerInBed2"}, {"HUD/Day3", "PlayerInBed3"}, {"HUD/Day4", "PlayerInBed2"},
+    const Day morning[] = {{"HUD/Day2", "PlayerInBed2"},
+                           {"HUD/Day3", "PlayerInBed3"},
+                           {"HUD/Day4", "PlayerInBed2"},
                            {"HUD/Day5Last", "PlayerInBed"}};
     for (int d = 0; d < 4; ++d) {
         g.caughtNow();
@@ -97,7 +100,7 @@ TEST(DayCycle, AllFourPiecesGrantASixthDayAndTheExtraDayImageOnce) {
         g.days->tavelbit1 = g.days->tavelbit2 = g.days->tavelbit3 = g.days->tavelbit4 = true;
         g.fw.step();
         EXPECT_TRUE(g.days->allaTavelbitarOnPlace);
-        StandIn* extra = g.fw.standIn("HUD/ExtraDay", "HexlaGoneText");
+        auto* extra = g.fw.get<game::HexlaGoneText>("HUD/ExtraDay");
         EXPECT_TRUE(extra->textOnOff);
         extra->textOnOff = false;
         g.fw.step();
@@ -145,7 +148,7 @@ TEST(GameOver, EachCutSceneRunsItsTimelineToTheMenuAndTheNextGameShowsTheNext) {
         float seconds;  // from the start of the cut-scene to the way back
         int next;
     };
-    const Case cases[] = {{0, "startEndScene4", 35, 1}, {1, "startEndScene3", 30.5f, 2},
+    const Case cases[] = {{0, "startEndScene4", 35, 1},    {1, "startEndScene3", 30.5f, 2},
                           {2, "startEndScene2", 22.5f, 3}, {3, "startEndScene1", 25.9f, 0},
                           {7, "startEndScene4", 35, 1},    {-2, "startEndScene4", 35, 1}};
     for (const Case& c : cases) {
@@ -230,9 +233,9 @@ TEST(SetUp, DifficultyChoosesTheSetPieces) {
         int diff;
         bool floor, floorExtreme, picture, message;
     };
-    for (Case c : {Case{0, true, false, true, false}, Case{1, false, false, true, false},
-                   Case{2, true, false, false, false}, Case{3, false, true, false, false},
-                   Case{4, true, false, true, true}, Case{8, false, false, false, false}}) {
+    for (Case c :
+         {Case{0, true, false, true, false}, Case{1, false, false, true, false}, Case{2, true, false, false, false},
+          Case{3, false, true, false, false}, Case{4, true, false, true, true}, Case{8, false, false, false, false}}) {
         Game g({{"DiffData", c.diff}});
         EXPECT_EQ(g.active("CreakingFloor"), c.floor) << c.diff;
         EXPECT_EQ(g.active("CreakingFloorExtreme"), c.floorExtreme) << c.diff;
@@ -261,7 +264,7 @@ TEST(SetUp, FogFarClipMusicAndNightmareFollowTheStoredOptions) {
     for (const Case& c : cases) {
         Game g(c.settings);
         EXPECT_EQ(g.fw.world->system<engine::RenderSystem>()->settings().fog, c.fog);
-        auto* hexla = g.fw.standIn("HexlaParent", "EnemyAIHexla");
+        auto* hexla = g.fw.get<game::EnemyAIHexla>("HexlaParent");
         ASSERT_TRUE(g.untilUp(25));
         EXPECT_FALSE(hexla->enabled());  // Hexla comes after the stick's fade
         g.fw.stepSeconds(1.1f);
@@ -278,7 +281,7 @@ TEST(SetUp, FogFarClipMusicAndNightmareFollowTheStoredOptions) {
 
 TEST(SetUp, PracticeShowsTheNoticeAndAnAdOnItsTimer) {
     Game g({{"DiffData", 4}}, true);
-    StandIn* ads = g.fw.standIn("AdsManager", "AdsManager");
+    auto* ads = g.fw.get<flow_test::AdHubRecorder>("AdsManager");
     g.fw.stepSeconds(29.9f);
     EXPECT_FALSE(g.active("HUD/NotifUser"));
     g.fw.stepSeconds(0.2f);

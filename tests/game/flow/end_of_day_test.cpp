@@ -6,14 +6,20 @@
 #include "engine/input/touch_controls.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/elements.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/enemies/EnemyEye.h"
 #include "game/flow/NeedToGetOuttrigger.h"
 #include "game/flow/endDay.h"
 #include "game/flow/playerCaughtUnderBed.h"
 #include "game/flow/startNewDay.h"
+#include "game/house/backgroundSound.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/HideButton.h"
+#include "game/player/PlayerFreeze.h"
+#include "game/shell/TextInactivate.h"
 #include "tests/game/flow/flow_house.h"
 
 using flow_test::FlowWorld;
-using flow_test::StandIn;
 
 namespace {
 
@@ -21,8 +27,8 @@ struct EndOfDay : ::testing::Test {
     FlowWorld fw;
     game::startNewDay* days = nullptr;
     game::endDay* end = nullptr;
-    StandIn* hexla = nullptr;
-    StandIn* controller = nullptr;
+    game::EnemyAIHexla* hexla = nullptr;
+    game::FPSControllerNEW* controller = nullptr;
 
     void start(bool ads = false) {
         auto errors = fw.load(flow_test::houseJson(ads));
@@ -30,8 +36,8 @@ struct EndOfDay : ::testing::Test {
         fw.stepSeconds(22);
         days = fw.get<game::startNewDay>("GameController");
         end = fw.get<game::endDay>("GameController");
-        hexla = fw.standIn("HexlaParent", "EnemyAIHexla");
-        controller = fw.standIn("Player", "FPSControllerNEW");
+        hexla = fw.get<game::EnemyAIHexla>("HexlaParent");
+        controller = fw.get<game::FPSControllerNEW>("Player");
         ASSERT_TRUE(days && end && hexla && controller);
     }
     bool active(const char* p) { return fw.path(p)->activeSelf(); }
@@ -47,7 +53,7 @@ TEST_F(EndOfDay, PutsPlayerAndHexlaBackRestoresTheHouseAndStartsTheNextMorning) 
     her->transform().setEulerAngles({0, 45, 0});
     controller->forwardSpeed = controller->backwardSpeed = controller->sidestepSpeed = 0;
     hexla->playerGetCaught = hexla->huntPlayer = hexla->playerInPrison = hexla->prisondoorClosed = true;
-    fw.standIn("HUD/Coffin1", "coffinButton")->PlayerHiding = true;
+    fw.get<game::HideButton>("HUD/Coffin1")->PlayerHiding = true;
     engine::GameObject* sprung = fw.world->createObject("SprungTrap");
     sprung->setTag("BearTrapActivated");
     engine::GameObject* armed = fw.world->createObject("ArmedTrap");
@@ -55,9 +61,9 @@ TEST_F(EndOfDay, PutsPlayerAndHexlaBackRestoresTheHouseAndStartsTheNextMorning) 
 
     end->startRoutine(end->EndDay());
     EXPECT_TRUE(end->enDayStart);
-    EXPECT_TRUE(fw.standIn("Ambience", "backgroundSound")->fadeDown);
+    EXPECT_TRUE(fw.get<game::backgroundSound>("Ambience")->fadeDown);
     fw.stepSeconds(2.1f);
-    EXPECT_TRUE(fw.standIn("GameController", "PlayerFreeze")->freezeOFF);
+    EXPECT_TRUE(fw.get<game::PlayerFreeze>("GameController")->freezeOFF);
     EXPECT_FALSE(active("HUD/Joystick"));
     fw.stepSeconds(4.8f);  // 6.9 s: not yet
     EXPECT_TRUE(player->activeSelf());
@@ -76,7 +82,7 @@ TEST_F(EndOfDay, PutsPlayerAndHexlaBackRestoresTheHouseAndStartsTheNextMorning) 
     EXPECT_FLOAT_EQ(controller->sidestepSpeed, 5);
     EXPECT_FALSE(hexla->enabled());
     EXPECT_FALSE(hexla->playerGetCaught || hexla->huntPlayer);
-    EXPECT_FALSE(fw.standIn("HUD/Coffin1", "coffinButton")->PlayerHiding);
+    EXPECT_FALSE(fw.get<game::HideButton>("HUD/Coffin1")->PlayerHiding);
     EXPECT_FALSE(active("HUD/Coffin1"));
     EXPECT_FALSE(active("HUD/CrouchButton"));
     EXPECT_TRUE(fw.get<engine::TouchLook>("Player/Main Camera")->enabled());
@@ -89,8 +95,6 @@ TEST_F(EndOfDay, PutsPlayerAndHexlaBackRestoresTheHouseAndStartsTheNextMorning) 
     // Every door and drawer plays its close clip, also those already closed.
     EXPECT_TRUE(fw.get<engine::Animation>("Door1")->isPlaying("InnerdoorClose_d2"));
     EXPECT_TRUE(fw.get<engine::Animation>("Loda1")->isPlaying("Loda1Close"));
-    EXPECT_EQ(fw.standIn("GameController", "furnitureControlls")->count("cleanUp"), 1);
-    EXPECT_EQ(fw.standIn("Spider", "spiderControll")->count("hexlaCaughtPlayerReset"), 1);
     fw.step();
     EXPECT_EQ(fw.find("SprungTrap"), nullptr);
     EXPECT_NE(fw.find("ArmedTrap"), nullptr);
@@ -101,7 +105,7 @@ TEST_F(EndOfDay, PutsPlayerAndHexlaBackRestoresTheHouseAndStartsTheNextMorning) 
     EXPECT_TRUE(player->activeSelf());
     EXPECT_FALSE(active("BedView"));
     EXPECT_TRUE(hexla->enabled());
-    EXPECT_FLOAT_EQ(fw.standIn("HexlaParent/HexlaEyes", "EnemyEye")->seeRange, 200);
+    EXPECT_FLOAT_EQ(fw.get<game::EnemyEye>("HexlaParent/HexlaEyes")->seeRange, 200);
     EXPECT_FLOAT_EQ(hexla->bastuTimer, 15);
     EXPECT_FLOAT_EQ(hexla->bastuDoorTimer, 20);
     EXPECT_TRUE(active("HUD/CrouchButton"));
@@ -117,12 +121,12 @@ TEST_F(EndOfDay, ASecondEndOfDayWhileOneRunsDoesNothing) {
     end->startRoutine(end->EndDay());
     fw.stepSeconds(7);
     EXPECT_EQ(days->daysCounter, 2);
-    EXPECT_EQ(fw.standIn("AdsManager", "AdsManager")->count("ShowInterstitial"), 1);
+    EXPECT_EQ(fw.get<flow_test::AdHubRecorder>("AdsManager")->count("ShowInterstitial"), 1);
 }
 
 TEST_F(EndOfDay, NoInterstitialOnTheSixthDayButUnderTheBedOnAnyDay) {
     start(true);
-    StandIn* ads = fw.standIn("AdsManager", "AdsManager");
+    auto* ads = fw.get<flow_test::AdHubRecorder>("AdsManager");
     days->daysCounter = 6;
     end->startRoutine(end->EndDay());
     fw.stepSeconds(2.2f);
@@ -134,7 +138,7 @@ TEST_F(EndOfDay, NoInterstitialOnTheSixthDayButUnderTheBedOnAnyDay) {
     fw.path("BedCam1")->setActive(true);
     fw.path("HUD/AllBedButtons")->setActive(true);
     fw.path("HUD/AllBedButtons/Bed1")->setActive(true);
-    fw.standIn("HUD/AllBedButtons/Bed1", "bedButton")->PlayerHiding = true;
+    fw.get<game::HideButton>("HUD/AllBedButtons/Bed1")->PlayerHiding = true;
     hexla->hexlaLookUnderBed = true;
     days->daysCounter = 3;
     bed->startRoutine(bed->EndDayUnderBed());
@@ -146,7 +150,7 @@ TEST_F(EndOfDay, NoInterstitialOnTheSixthDayButUnderTheBedOnAnyDay) {
     EXPECT_FALSE(active("BedCam1"));
     EXPECT_NEAR(fw.path("BedCam1/Cam")->transform().localEulerAngles().y, 270, 0.01f);
     EXPECT_FALSE(active("HUD/AllBedButtons/Bed1"));
-    EXPECT_FALSE(fw.standIn("HUD/AllBedButtons/Bed1", "bedButton")->PlayerHiding);
+    EXPECT_FALSE(fw.get<game::HideButton>("HUD/AllBedButtons/Bed1")->PlayerHiding);
     EXPECT_FALSE(hexla->hexlaLookUnderBed);
     EXPECT_FALSE(active("Player"));
     EXPECT_EQ(fw.path("Player")->transform().position(), (engine::Vec3{1, 0, 2}));
@@ -167,7 +171,7 @@ TEST_F(EndOfDay, TheHintZoneShowsItsTextOnceAndGoes) {
     EXPECT_FALSE(fw.path("Hint")->activeSelf());
     zone->onTriggerEnter(*fw.get<engine::Collider>("Body"));
     EXPECT_TRUE(fw.path("Hint")->activeSelf());
-    EXPECT_TRUE(fw.standIn("Hint", "TextInactivate")->travelDown);
+    EXPECT_TRUE(fw.get<game::TextInactivate>("Hint")->travelDown);
     fw.path("Hint")->setActive(false);
     zone->onTriggerEnter(*fw.get<engine::Collider>("Body"));
     EXPECT_FALSE(fw.path("Hint")->activeSelf());

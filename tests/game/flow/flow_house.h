@@ -1,5 +1,6 @@
 #pragma once
-// The little house the flow tests play in: one of every object the day's components name.
+// The little house the flow tests play in: one of every object the day's components name, with
+// the real components of the other subsystems on them.
 
 #include <string>
 
@@ -76,8 +77,8 @@ inline std::string houseJson(bool withAds = false) {
      "bedButton3": "HUD/AllBedButtons/Bed3", "CoffinButton1": "HUD/Coffin1", "CoffinButton2": "HUD/Coffin2",
      "CarButton": "HUD/CarButton"}],
    "children": [{"name": "Main Camera", "position": [0, 1.6, 0], "components": [
-     {"type": "Camera"}, {"type": "TouchLook"}, {"type": "Animation", "clips": ["PlayerDie"]},
-     {"type": "Footsteps"}]}]},
+     {"type": "Camera"}, {"type": "TouchLook"}, {"type": "Animation", "clips": ["PlayerDie", "HeadBobAnimation"]},
+     {"type": "Footsteps", "headBob": "Player/Main Camera"}]}]},
   {"name": "HexlaParent", "position": [5, 0, 9], "components": [{"type": "EnemyAIHexla", "enabled": false}],
    "children": [{"name": "HexlaEyes", "position": [0, 1.7, 0], "components": [{"type": "EnemyEye"}]},
                 {"name": "EyeLock"}]},
@@ -98,7 +99,8 @@ inline std::string houseJson(bool withAds = false) {
     {"name": "Day6", "components": [{"type": "Image", "color": [1, 1, 1, 0]}]},
     {"name": "Joystick", "active": false, "children": [
       {"name": "Knob", "components": [{"type": "Image"}]}, {"name": "Ring", "components": [{"type": "Image"}]}]},
-    {"name": "CrouchButton", "active": false, "components": [{"type": "playerCrawl"}]},
+    {"name": "CrouchButton", "active": false, "components": [
+      {"type": "playerCrawl", "player": "Player", "soundHolder": "SoundEffects"}]},
     {"name": "OptionButton", "active": false}, {"name": "Swipe"}, {"name": "Crosshair", "active": false},
     {"name": "AllBedButtons", "active": false, "children": [
       {"name": "Bed1", "components": [{"type": "bedButton"}]}, {"name": "Bed2", "components": [{"type": "bedButton2"}]},
@@ -115,10 +117,11 @@ inline std::string houseJson(bool withAds = false) {
     {"name": "BloodHit", "active": false, "components": [{"type": "Image"}]},
     {"name": "BloodBiten", "active": false, "components": [{"type": "Image"}]},
     {"name": "GameOver", "active": false, "components": [{"type": "Image"}]}]},
-  {"name": "SoundEffects", "components": [{"type": "soundEffects"}]},
-  {"name": "SoundInBed", "components": [{"type": "SoundEffectsPlayerInBed"}]},
-  {"name": "Ambience", "components": [{"type": "backgroundSound"}]},
-  {"name": "Ambience2", "components": [{"type": "backgroundSound"}]},
+  {"name": "SoundEffects", "components": [{"type": "soundEffects", "PCaught": "caught",
+    "PCaughtNightmare": "caughtNightmare", "stand": "stand", "hukaSig": "crouch", "playerHit": "hit"}]},
+  {"name": "SoundInBed", "components": [{"type": "AudioSource"}, {"type": "SoundEffectsPlayerInBed", "startText": "morning"}]},
+  {"name": "Ambience", "components": [{"type": "AudioSource", "volume": 0.1}, {"type": "backgroundSound"}]},
+  {"name": "Ambience2", "components": [{"type": "AudioSource", "volume": 0}, {"type": "backgroundSound"}]},
   {"name": "TeddyMusic", "components": [{"type": "fadeUpDownTeddyMusic"}]},
   {"name": "HuntMusic", "components": [{"type": "fadeUpDownHexlaHunt"}]},
   {"name": "Music", "active": false}, {"name": "MusicNightmare", "active": false},
@@ -151,7 +154,8 @@ inline std::string houseJson(bool withAds = false) {
      "blackScreenTexture": "HUD/BlackScreen", "gameOverText": "HUD/GameOver", "gameOverTexture": "HUD/GameOver",
      "Beartrap": "GameOverScene4/Trap", "BeartrapNM": "GameOverScene4/TrapNM"}],
    "children": [{"name": "Trap", "active": false}, {"name": "TrapNM", "active": false}]})";
-    if (withAds) json += R"(,
+    if (withAds)
+        json += R"(,
   {"name": "AdsManager", "components": [{"type": "AdsManager"}]})";
     json += R"(],
  "templates": [{"name": "Teddy", "tag": "teddy"}]})";

@@ -25,13 +25,16 @@ struct HexlaHouseDoors : HexlaHouse {
         door->transform().find("Hinge")->setLocalEulerAngles(Vec3(0));
         door->getComponent<engine::NavMeshObstacle>()->carving = fast;
     }
-    // She stands in the attic and makes for Nav16 in the spider room, through the door.
+    // She stands in the attic and makes for a point in the spider room, through the door (no
+    // waypoint lies there: it stands above the upper floor's).
     void sendToSpiderRoom() {
         run(0.1f);
         putPlayer(Vec3(11, 0, 17), 0);  // out of the way, in the yard
         putHexla(Vec3(3.0f, 7.0f, 3.5f), 90);
         wake();
-        ai->target = &w().find("Nav16")->transform();
+        GameObject* spot = w().createObject("SpiderRoomSpot");
+        spot->transform().setPosition(Vec3(13.0f, 7.0f, 4.0f));
+        ai->target = &spot->transform();
         ai->waypointStop = false;
         ai->waypointStart = true;
         ai->timer = 0;
@@ -57,7 +60,7 @@ TEST_F(HexlaHouseDoors, AShutDoorOnHerWayIsOpenedAndSheWalksThrough) {
     ASSERT_GE(runUntil([&] { return hexla->transform().position().x > 10.6f; }, 8), 0)
         << "she stands at " << hexla->transform().position().x << ", " << hexla->transform().position().z;
     EXPECT_FALSE(ai->hexlaSeeDoor);
-    EXPECT_EQ(targetName(), "Nav16");
+    EXPECT_EQ(targetName(), "SpiderRoomSpot");
 }
 
 TEST_F(HexlaHouseDoors, ALockedDoorIsRattledTriedAndGivenUpForAnotherWaypoint) {

@@ -87,7 +87,8 @@ TEST_F(House, PlayerSpawnAndEveryWaypointStandOnAFloor) {
         // The ground ray the game casts: straight down; the object's own collider is not hit.
         RaycastHit hit;
         ASSERT_TRUE(physics->raycast(p + Vec3(0, 0.5f, 0), -kUp, hit, 2.0f));
-        EXPECT_EQ(hit.object->tag(), "golv");
+        // Inside on a floor, outside on the yard's gravel.
+        EXPECT_TRUE(hit.object->compareTag("golv") || hit.object->compareTag("grus")) << hit.object->tag();
         EXPECT_TRUE(hit.collider->walkable);
         EXPECT_NEAR(hit.point.y, p.y, 0.05f);
     }

@@ -27,7 +27,7 @@ struct Holder {
     GameObject* o = nullptr;
     engine::AudioSource* src = nullptr;
     Holder(const std::string& type, float volume, json fields = json::object(), json extra = json::array()) {
-        registerStandIns(t.registry);
+        registerFloor(t.registry);
         t.assets.put<engine::AudioClip>("loop", sound("loop", 5));
         json objects = json::array(
             {{{"name", "M"},
@@ -86,10 +86,11 @@ TEST(HuntMusic, RisesToExactlySevenTenthsAndFallsByCause) {
 }
 
 TEST(HouseMusic, DucksForTheSecondHuntMusicAndComesBack) {
-    Holder h("fadeMusic", 0.3f, json{{"playMusic", true}},
-             json::array({{{"name", "Hunt"},
-                           {"components", {comp("AudioSource", {{"clip", "loop"}}),
-                                           comp("FadeHuntMusic", {{"musicHolder", "M"}})}}}}));
+    Holder h(
+        "fadeMusic", 0.3f, json{{"playMusic", true}},
+        json::array({{{"name", "Hunt"},
+                      {"components",
+                       {comp("AudioSource", {{"clip", "loop"}}), comp("FadeHuntMusic", {{"musicHolder", "M"}})}}}}));
     auto* house = h.o->getComponent<game::fadeMusic>();
     auto* hunt = h.t.find("Hunt")->getComponent<game::FadeHuntMusic>();
     auto* huntSrc = h.t.find("Hunt")->getComponent<engine::AudioSource>();

@@ -4,37 +4,28 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/transform.h"
 #include "engine/physics/character_controller.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/media_fixture.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
-#include "engine/anim/animation.h"
-#include "game/media_fixture.h"
 #include "support/test_world.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_clip.h"
 
 using game::FPSControllerNEW;
 
 namespace {
-
-// Stand-ins for Hexla's record and the capture component, with the names the controller writes.
-struct HexlaRecord : engine::Component {
-    bool playerGetCaught = false;
-    bool playerFallDeath = false;
-};
-struct CaptureRecord : engine::Component {
-    int fallingDeadCalls = 0;
-    void fallingDead() { ++fallingDeadCalls; }
-};
 
 // A floor whose top is at y = 0, the player standing on it, a look pad, the footsteps, the
 // sound holders, Hexla and a pillar to climb on.
 const char* kScene = R"({"objects": [
   {"name": "Floor", "tag": "golv", "position": [0, -0.5, 0],
    "components": [{"type": "BoxCollider", "size": [200, 1, 200]}]},
-  {"name": "HexlaParent", "components": [{"type": "EnemyAIHexla"}]},
+  {"name": "HexlaParent", "components": [{"type": "EnemyAIHexla", "enabled": false}]},
   {"name": "SoundEffects", "components": [{"type": "soundEffects", "landSound": "land"}]},
   {"name": "FallSound", "components": [{"type": "playerFallingSound"}]},
   {"name": "LookPad", "components": [{"type": "Joystick", "touchPad": true, "touchZone": [800, 100, 300, 300]}]},
@@ -44,24 +35,20 @@ const char* kScene = R"({"objects": [
       "rotateTouchPad": "LookPad", "cameraPivot": "Player/Pivot", "footstepScriptHolder": "Player/Pivot/Main Camera",
       "headBobAnimHolder": "Player/Pivot/Main Camera", "soundHolder": "SoundEffects", "FallsoundHolder": "FallSound",
       "hexla": "HexlaParent", "Player": "Player", "checkGround": "Player/checkGround"},
-     {"type": "playerCaught"}],
+     {"type": "playerCaught", "MainCam": "Player/Pivot/Main Camera"}],
    "children": [
      {"name": "checkGround", "position": [0, -1.3, 0]},
      {"name": "Pivot", "position": [0, 0.786, 0], "children": [
        {"name": "Main Camera", "components": [{"type": "Footsteps"},
-         {"type": "Animation", "clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"]}]}]}]}
+         {"type": "Animation", "clips": ["HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "PlayerDie"]}]}]}]}
 ]})";
 
 struct PlayerWorld : testing_support::TestWorld {
     FPSControllerNEW* fps = nullptr;
     engine::Transform* body = nullptr;
     PlayerWorld() {
-        registry.add<HexlaRecord>("EnemyAIHexla")
-            .field("playerGetCaught", &HexlaRecord::playerGetCaught)
-            .field("playerFallDeath", &HexlaRecord::playerFallDeath);
-        registry.add<CaptureRecord>("playerCaught").method("fallingDead", &CaptureRecord::fallingDead);
         game_test::addSounds(*this, {"land"});
-        for (const char* bob : {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"})
+        for (const char* bob : {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "PlayerDie"})
             game_test::addClip(*this, bob, 0.8f, engine::WrapMode::Loop);
         auto errors = load(kScene);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
@@ -76,11 +63,12 @@ struct PlayerWorld : testing_support::TestWorld {
         world->input().setSourceAxis("Horizontal", h);
     }
     bool grounded() { return find("Player")->getComponent<engine::CharacterController>()->isGrounded(); }
-    HexlaRecord* hexla() { return find("HexlaParent")->getComponent<HexlaRecord>(); }
+    game::EnemyAIHexla* hexla() { return find("HexlaParent")->getComponent<game::EnemyAIHexla>(); }
     size_t landings() {
         return world->system<engine::Audio>()->recorder()->count(engine::RecordingMixer::Kind::Start, "land");
     }
-    CaptureRecord* capture() { return find("Player")->getComponent<CaptureRecord>(); }
+    // The fall's capture sequence has begun: the death view plays on the camera.
+    bool dying() { return path("Player/Pivot/Main Camera")->getComponent<engine::Animation>()->isPlaying("PlayerDie"); }
     float bobSpeed(const char* clip = "HeadBobAnimation") {
         return path("Player/Pivot/Main Camera")->getComponent<engine::Animation>()->state(clip)->speed;
     }
@@ -210,6 +198,7 @@ TEST(FPSControllerNEWPhysics, ArmedFallKillsOnlyAfterMoreThanHalfASecond) {
     EXPECT_FALSE(w.hexla()->playerGetCaught);
     EXPECT_FLOAT_EQ(w.fps->forwardSpeed, 5);
     EXPECT_EQ(w.landings(), 0u);
+    EXPECT_FALSE(w.dying());
 
     // A second, short fall adds to the count: the landing in the step it passes 0.5 s kills.
     dropFrom(2.2f);
@@ -217,7 +206,7 @@ TEST(FPSControllerNEWPhysics, ArmedFallKillsOnlyAfterMoreThanHalfASecond) {
     EXPECT_FALSE(w.fps->fallTimerStarted);
     EXPECT_TRUE(w.hexla()->playerGetCaught);
     EXPECT_TRUE(w.hexla()->playerFallDeath);
-    EXPECT_EQ(w.capture()->fallingDeadCalls, 1);
+    EXPECT_TRUE(w.dying());
     EXPECT_FLOAT_EQ(w.fps->forwardSpeed, 0);
     EXPECT_FLOAT_EQ(w.fps->backwardSpeed, 0);
     EXPECT_FLOAT_EQ(w.fps->sidestepSpeed, 0);
@@ -263,10 +252,8 @@ TEST(FPSControllerNEWPhysics, GroundSurfaceRay) {
         bool grus, water;
     };
     const Case cases[] = {
-        {"grus", false, true, true, false},
-        {"water", true, false, false, true},
-        {"golv", true, true, false, false},
-        {"Untagged", true, false, true, false},  // any other surface leaves both
+        {"grus", false, true, true, false},    {"water", true, false, false, true},
+        {"golv", true, true, false, false},    {"Untagged", true, false, true, false},  // any other surface leaves both
         {"Terrain", false, true, false, true},
     };
     for (const Case& c : cases) {

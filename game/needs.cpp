@@ -1,0 +1,66 @@
+#include "game/needs.h"
+
+#include "game/flow/resetDay.h"
+
+namespace game::needs {
+
+namespace {
+
+// The house: the player with its controls, Hexla, the day cycle with its captures and ends, the
+// sound holders, the ambience and its zones, and the records on "GameController" that the day
+// writes. Classes of set pieces that are not in the house yet are left out until they come.
+const std::vector<const char*> kHouse = {
+    // the player
+    "FPSControllerNEW", "Joystick", "Footsteps", "InputController", "playerCrawl", "hideCrouchButton",
+    "playerInBeartrap",
+    // Hexla
+    "EnemyAIHexla", "EnemyEye", "HexlaSounds", "HexlaFootstep", "fadeUpDownHexlaHunt", "fadeUpDownTeddyMusic",
+    // the noise props
+    "objectFallFloor",
+    // the sound holders
+    "soundEffects", "soundEffects2", "soundEffectsBeds", "SoundEffectsPlayerInBed", "deactivateIceBreakSound",
+    "playerFallingSound", "playSkiva", "generatorSound", "plaskLjudTrigger", "activatePlaskTrigger", "onlySound",
+    "boxFall", "disableKinematic",
+    // ambience and music
+    "backgroundSound", "fadeBGsounds", "stratFallTimer", "playerResetFloor", "FadeNightSound", "TriggerNightSoundHigh",
+    "TriggerNightSoundLow", "fadecrickers", "triggerForestSound", "fadeMusic", "stopMusik",
+    // the course of a game
+    "startNewDay", "endDay", "playerCaught", "playerCaughtUnderBed", "resetDay", "NeedToGetOuttrigger", "playerDead",
+    "gameOverScenes", "GameOverScene4",
+    // the records the day reaches on "GameController" and the buttons it resets
+    "PlayerFreeze", "InventoryController", "hexlaRestart", "checkTheCar", "furnitureControlls", "bedButton",
+    "bedButton2", "bedButton3", "coffinButton", "coffinButtonBackyard", "insideCarButton", "bedEyes", "bedEyes2",
+    "bedEyes3", "HexlaGoneText", "TextInactivate"};
+
+const std::vector<const char*> kNone;
+
+}  // namespace
+
+const std::vector<const char*>& classesIn(std::string_view scene) { return scene == "Scene" ? kHouse : kNone; }
+
+const std::vector<ClipUse>& clipUses() {
+    static const std::vector<ClipUse> uses = {
+        {"EnemyAIHexla", "animationHolder", {"Walk", "idle", "Look", "lookBed", "Hit", "Hit_d1"}},
+        {"FPSControllerNEW", "headBobAnimHolder", {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"}},
+        {"Footsteps", "headBob", {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"}},
+        {"playerCaught", "MainCam", {"PlayerDie"}},
+        {"endDay", "playerCam", {"PlayerDie"}},
+        {"endDay", "playerBedAnim", {"PlayerInBed"}},
+        {"playerCaughtUnderBed", "playerBedAnim", {"PlayerInBed"}},
+        {"startNewDay", "animationHolder", {"PlayerInBed", "PlayerInBed2", "PlayerInBed3"}},
+        {"GameOverScene4", "Hexla", {"HexlaPush"}},
+        {"playerDead", "hexlaOverPlayerAnim", {"HexlaEnd"}},
+        {"playerDead", "hexlaAnimHolder", {"HexlaLooking", "HexlaPullGiljotin"}},
+        {"playerDead", "giljoAnimHolder", {"giljotinOn"}},
+        {"playerDead", "Car", {"CarReverse", "CarForward"}},
+    };
+    static const std::vector<ClipUse> all = [] {
+        std::vector<ClipUse> v = uses;
+        // The end of day closes every openable it names with that openable's close clip.
+        for (const resetDay::Entry& e : resetDay::kEntries) v.push_back({"resetDay", e.field, {e.clip}});
+        return v;
+    }();
+    return all;
+}
+
+}  // namespace game::needs
