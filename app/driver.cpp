@@ -99,6 +99,7 @@ void Driver::stop() {
     lastPlan_ = -1e9;
     best_ = 1e30f;
     lastProgress_ = w_.time().time;
+    lastPress_ = -1e9;
     stuckCount_ = 0;
 }
 
@@ -169,6 +170,12 @@ void Driver::frame(float dt) {
         lastProgress_ = now;
         plan(pos, goal);
     }
+    pressDoorButton(now);
+    if (now - lastPress_ < opt_.doorStepBack) {
+        setAxes(0, -1);
+        if (look_) look_(w_, *p, 0, dt, false);
+        return;
+    }
 
     Vec3 dir = aim - pos;
     dir.y = 0;
@@ -186,6 +193,16 @@ void Driver::frame(float dt) {
 
     float yawError = std::atan2(glm::dot(dir, right), glm::dot(dir, fwd)) * engine::kRad2Deg;
     if (look_) look_(w_, *p, yawError, dt, false);
+}
+
+void Driver::pressDoorButton(double now) {
+    if (opt_.doorButton.empty() || now - lastProgress_ < opt_.doorPressAfter) return;
+    // Once per stall: the door takes its time to swing, and a locked one only rattles.
+    if (lastPress_ >= lastProgress_) return;
+    engine::GameObject* button = w_.findPath(opt_.doorButton);
+    if (!button || !button->activeInHierarchy()) return;
+    w_.input().clickObject(opt_.doorButton);
+    lastPress_ = now;
 }
 
 bool Driver::navigationPath(engine::World& w, Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
@@ -245,17 +262,19 @@ public:
                 },
                 "")
             .number("--drive-timeout", "S", "gives up the drive after S seconds of game time (default 90)", timeout_,
-                    1e-9, 1e6, "");
+                    1e-9, 1e6, "")
+            .flag("--drive-opens-doors",
+                  "the driven player presses the door button (HUD/OpenDoorButton) at a shut door in its way",
+                  opensDoors_);
     }
 
     bool attach(engine::World& w, std::string& error) override {
         if (target_.empty()) return true;
         driver_ = std::make_unique<Driver>(w);
-        if (timeout_ > 0) {
-            auto o = driver_->options();
-            o.timeout = static_cast<float>(timeout_);
-            driver_->setOptions(o);
-        }
+        auto o = driver_->options();
+        if (timeout_ > 0) o.timeout = static_cast<float>(timeout_);
+        if (opensDoors_) o.doorButton = Driver::kDoorButton;
+        driver_->setOptions(o);
         // The house's player lies in bed until the first get-up of the day: the drive starts
         // once it is up. A target that is not there is refused at once all the same.
         Vec3 point;
@@ -284,6 +303,7 @@ public:
 private:
     std::string target_;
     double timeout_ = -1;
+    bool opensDoors_ = false;
     std::unique_ptr<Driver> driver_;
     bool waitingForPlayer_ = false;
 };

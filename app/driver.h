@@ -33,21 +33,33 @@ public:
     enum class State { Idle, Driving, Arrived, GaveUp };
 
     // A path from one point to another as corners (start first); false when there is none.
-    using PathFn = std::function<bool(engine::World&, engine::Vec3 from, engine::Vec3 to, std::vector<engine::Vec3>& corners)>;
+    using PathFn =
+        std::function<bool(engine::World&, engine::Vec3 from, engine::Vec3 to, std::vector<engine::Vec3>& corners)>;
     // Turns the player by the look input it uses: `yawError` is the signed turn (degrees, + to
     // the right) still needed to face the walking direction; called after every frame while
     // driving, and with 0 and `done` once the drive ends (so a held look touch can be lifted).
     using LookFn = std::function<void(engine::World&, engine::GameObject& player, float yawError, float dt, bool done)>;
 
     struct Options {
-        float arriveRadius = 0.7f;   // horizontal metres from the target
-        float arriveHeight = 1.6f;   // and at most this far above or below it
-        float cornerRadius = 0.4f;   // a path corner this near is passed
-        float timeout = 90;          // seconds of game time
-        float stuckSeconds = 3;      // no progress for this long: plan again
-        int maxStuck = 4;            // after this many plans without progress: give up
-        float replanSeconds = 1;     // the path is planned again this often (targets move)
+        float arriveRadius = 0.7f;  // horizontal metres from the target
+        float arriveHeight = 1.6f;  // and at most this far above or below it
+        float cornerRadius = 0.4f;  // a path corner this near is passed
+        float timeout = 90;         // seconds of game time
+        float stuckSeconds = 3;     // no progress for this long: plan again
+        int maxStuck = 4;           // after this many plans without progress: give up
+        float replanSeconds = 1;    // the path is planned again this often (targets move)
+        // A shut door on the way: once the player has made no progress for `doorPressAfter`
+        // seconds while this button (a HUD path) shows, the driver clicks it, as a player presses
+        // the door button before a door. Empty: the driver presses nothing.
+        std::string doorButton;
+        float doorPressAfter = 0.5f;
+        // After a press the player steps back this long, out of the way of a door swinging
+        // towards them, as a player would.
+        float doorStepBack = 0.6f;
     };
+
+    // The house's door button, which shows while the player's view rests on a door it can use.
+    static constexpr const char* kDoorButton = "HUD/OpenDoorButton";
 
     explicit Driver(engine::World& w, std::string playerName = "Player");
 
@@ -73,7 +85,8 @@ public:
     const std::vector<engine::Vec3>& corners() const { return corners_; }
 
     // The default path: the navigation mesh when the world has one, else a straight line.
-    static bool navigationPath(engine::World& w, engine::Vec3 from, engine::Vec3 to, std::vector<engine::Vec3>& corners);
+    static bool navigationPath(engine::World& w, engine::Vec3 from, engine::Vec3 to,
+                               std::vector<engine::Vec3>& corners);
     // The default look: turns the player's transform about the world's up axis at `degPerSecond`
     // at most, the way a held look pad turns the body (the player's controller keeps the yaw of
     // its transform and turns it from its pad).
@@ -90,6 +103,7 @@ private:
     void emit(const std::string& state, const std::string& reason = "");
     bool plan(engine::Vec3 from, engine::Vec3 to);
     void setAxes(float h, float v);
+    void pressDoorButton(double now);
 
     engine::World& w_;
     std::string playerName_;
@@ -108,12 +122,13 @@ private:
     size_t next_ = 0;
     engine::Vec3 plannedGoal_{0};
     double lastPlan_ = -1e9;
-    float best_ = 1e30f;        // nearest the player came to the target (path length)
+    float best_ = 1e30f;  // nearest the player came to the target (path length)
     double lastProgress_ = 0;
+    double lastPress_ = -1e9;
     int stuckCount_ = 0;
 };
 
-// Adds `--drive-to NAME|x,y,z` and `--drive-timeout S` to `fivedays sim`.
+// Adds `--drive-to NAME|x,y,z`, `--drive-timeout S` and `--drive-opens-doors` to `fivedays sim`.
 void registerDriveExtension();
 
 }  // namespace app

@@ -21,7 +21,7 @@ void RunOptions::addTo(Args& a) {
         .text("--input", "FILE", "an input script: JSON lines of timed touches, keys, axes, tilt, clicks", input)
         .text("--trace", "FILE", "writes the run's events as JSON lines", trace)
         .texts("--watch", "PATH.Component.field",
-               "traces a field whenever it changes; a bare PATH traces "
+               "traces a field whenever it changes (PATH.tag: the object's tag); a bare PATH traces "
                "the object switched on and off; world.timeScale, world.fog, world.fogEnd, world.fogColor, "
                "world.quality and world.farClip trace the world's own state (repeatable)",
                watches)

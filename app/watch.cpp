@@ -54,6 +54,8 @@ bool Watches::add(const std::string& v, std::string* error) {
     if (prev != std::string::npos && v.find('/', last) == std::string::npos) {
         fields_.push_back(
             {v, v.substr(0, prev), v.substr(prev + 1, last - prev - 1), v.substr(last + 1), nullptr, false});
+    } else if (last != std::string::npos && v.substr(last) == ".tag" && v.find('/', last) == std::string::npos) {
+        fields_.push_back({v, v.substr(0, last), "", "tag", nullptr, false});
     } else {
         objects_[v] = true;
     }
@@ -71,9 +73,12 @@ void Watches::attach(engine::World& w) {
 void Watches::check(engine::World& w) {
     for (auto& f : fields_) {
         nlohmann::json v = nullptr;
-        if (engine::GameObject* o = w.findPath(f.objectPath))
-            if (engine::Component* c = o->getComponent(f.component); c && c->classInfo())
+        if (engine::GameObject* o = w.findPath(f.objectPath)) {
+            if (f.component.empty())
+                v = o->tag();
+            else if (engine::Component* c = o->getComponent(f.component); c && c->classInfo())
                 if (const engine::FieldInfo* fi = c->classInfo()->field(f.field)) v = fi->write(c);
+        }
         if (!f.seen || v != f.last) {
             f.seen = true;
             f.last = v;

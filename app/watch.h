@@ -1,9 +1,9 @@
 #pragma once
 // Watched fields and objects of a run: "Object/Path.Component.field" writes a "watch" event at
-// the start and whenever the value changes; a plain object path writes "active" events when the
-// object is switched on or off. The world's own state that components change is watched the
-// same way under "world.": timeScale, fog (on or off), fogEnd, fogColor, quality (the level's
-// index) and farClip (of the camera that draws).
+// the start and whenever the value changes, and so does "Object/Path.tag" for the object's tag; a
+// plain object path writes "active" events when the object is switched on or off. The world's own
+// state that components change is watched the same way under "world.": timeScale, fog (on or off),
+// fogEnd, fogColor, quality (the level's index) and farClip (of the camera that draws).
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -30,7 +30,7 @@ public:
 
 private:
     struct Field {
-        std::string entry, objectPath, component, field;
+        std::string entry, objectPath, component, field;  // no component: the object's tag
         nlohmann::json last;
         bool seen = false;
     };

@@ -15,8 +15,14 @@ const std::vector<const char*> kHouse = {
     "playerInBeartrap",
     // Hexla
     "EnemyAIHexla", "EnemyEye", "HexlaSounds", "HexlaFootstep", "fadeUpDownHexlaHunt", "fadeUpDownTeddyMusic",
-    // the noise props
-    "objectFallFloor",
+    // the noise props, and the furniture reset's props among them
+    "objectFallFloor", "ljusstakeFallFloar", "objectsFallFloorTavla",
+    // the use ray, its button and what it works; the doors, drawers, cabinet doors and lids
+    "openDoors", "pressOpenDoor", "SeeDooropener", "seeDoors", "OpenCloseDoors", "OpenCloseSmallDoors",
+    "OpenCloseDoorVind", "OpenCloseBackdoor", "OpenCloseGarde1", "OpenCloseKitchenDoor1", "OpenCloseKitchenDoor2",
+    "OpenCloseKyl", "openCloseVitrindoorR", "openCloseVitrindoorL", "openCloseVitrindoorVRL", "openCloseVitrindoorVRR",
+    "OpenCloseLoda1", "OpenCloseLoda2", "openCloseBaklucka", "openCloseMotorhuv", "OpenCloseOldDoor",
+    "OpenCloseLeftOldDoor", "OpenCloseDoorV", "lockerdoorscript", "OpenMetalBox", "enableDisableCarve",
     // the sound holders
     "soundEffects", "soundEffects2", "soundEffectsBeds", "SoundEffectsPlayerInBed", "deactivateIceBreakSound",
     "playerFallingSound", "playSkiva", "generatorSound", "plaskLjudTrigger", "activatePlaskTrigger", "onlySound",
@@ -53,6 +59,16 @@ const std::vector<ClipUse>& clipUses() {
         {"playerDead", "hexlaAnimHolder", {"HexlaLooking", "HexlaPullGiljotin"}},
         {"playerDead", "giljoAnimHolder", {"giljotinOn"}},
         {"playerDead", "Car", {"CarReverse", "CarForward"}},
+        // The use ray's rows that play on an object of its own fields (the others play on what
+        // the ray rests on, by that object's tag).
+        {"openDoors", "footstepScriptHolder", {"playerHurt"}},
+        {"openDoors", "garageportAnimHolder", {"garageportOpen"}},
+        {"openDoors", "giljotin", {"giljotinOn"}},
+        {"openDoors", "secretDoor", {"SecretDoorOpenLittle"}},
+        {"openDoors", "bastuSpak", {"BastuSpakOn", "BastuSpakOff"}},
+        {"openDoors", "bastuBom", {"BastuBomNer", "BastuBomUpp"}},
+        {"openDoors", "tavelspak", {"Tavelspak"}},
+        {"openDoors", "bokhylla", {"BookShelfMove"}},
     };
     static const std::vector<ClipUse> all = [] {
         std::vector<ClipUse> v = uses;

@@ -13,7 +13,9 @@ void enableDisableCarve::update(float) {
 }
 
 void enableDisableCarve::describe(engine::ClassInfo<enableDisableCarve>& c) {
-    c.field("Innerdoor", &enableDisableCarve::Innerdoor).field("doorOpenCarve", &enableDisableCarve::doorOpenCarve);
+    // Taken from its own object when it starts.
+    FIELD(c, Innerdoor).optional();
+    FIELD(c, doorOpenCarve);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/enemies/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/enemies/BedEyes.h"
 #include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/EnemyEye.h"
@@ -10,7 +11,6 @@
 #include "game/enemies/HexlaSounds.h"
 #include "game/enemies/LookAtPlayer.h"
 #include "game/enemies/animationSpeed.h"
-#include "game/enemies/BedEyes.h"
 #include "game/enemies/enableDisableCarve.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/enemies/fadeUpDownTeddyMusic.h"

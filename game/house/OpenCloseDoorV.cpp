@@ -1,38 +1,37 @@
 #include "game/house/OpenCloseDoorV.h"
 
-#include "engine/anim/animation.h"
-#include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 
 namespace game {
 
-void OpenCloseDoorV::start() { doorHealth = 100; }
+void OpenCloseDoorV::start() {
+    doorHealth = 100;
+    clips_.bind(&gameObject());
+}
 
 void OpenCloseDoorV::update(float) {
     engine::GameObject& o = gameObject();
-    auto* clips = o.getComponent<engine::Animation>();
     if (doorHealth <= 0 && !doorDead) {
         doorDead = true;
-        if (clips) clips->play("InnerDoorVSmash");
+        clips_.play("InnerDoorVSmash");
         o.setTag("Untagged");
         if (auto* c = o.getComponent<engine::Collider>()) c->setEnabled(false);
         if (auto* stop = doorStop.get()) stop->setActive(false);
-        if (doorDeadLjud) engine::playClipAtPoint(world(), doorDeadLjud, transform().position());
+        playAt(world(), doorDeadLjud, transform().position());
         startRoutine(removeDoor());
     }
-    if (!clips) return;
     if (!doorOpen) {
-        bool h = clips->isPlaying("InnerDoorHOpen");
-        if (h || clips->isPlaying("InnerDoorVOpen")) {
+        bool h = clips_.isPlaying("InnerDoorHOpen");
+        if (h || clips_.isPlaying("InnerDoorVOpen")) {
             doorOpen = true;
             o.setTag("Untagged");
             startRoutine(h ? timerDooropen() : timerDoorVopen());
         }
     } else {
-        bool h = clips->isPlaying("InnerDoorHClose");
-        if (h || clips->isPlaying("InnerDoorVClose")) {
+        bool h = clips_.isPlaying("InnerDoorHClose");
+        if (h || clips_.isPlaying("InnerDoorVClose")) {
             doorOpen = false;
             o.setTag("Untagged");
             startRoutine(h ? timerDoorclosed() : timerDoorVclosed());
@@ -56,11 +55,11 @@ engine::Routine OpenCloseDoorV::removeDoor() {
 }
 
 void OpenCloseDoorV::describe(engine::ClassInfo<OpenCloseDoorV>& c) {
-    c.field("doorOpen", &OpenCloseDoorV::doorOpen)
-        .field("doorHealth", &OpenCloseDoorV::doorHealth)
-        .field("doorDead", &OpenCloseDoorV::doorDead)
-        .field("doorStop", &OpenCloseDoorV::doorStop)
-        .field("doorDeadLjud", &OpenCloseDoorV::doorDeadLjud);
+    FIELD(c, doorOpen);
+    FIELD(c, doorHealth);
+    FIELD(c, doorDead);
+    FIELD(c, doorStop);
+    FIELD(c, doorDeadLjud);
 }
 
 }  // namespace game

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ public:
     float doorHealth = 0;
     bool doorDead = false;
     engine::Ref<engine::GameObject> doorStop;
-    engine::AssetRef<engine::AudioClip> doorDeadLjud;
+    SoundClip doorDeadLjud;
 
     void start() override;
     void update(float dt) override;
@@ -33,6 +33,7 @@ public:
 
 private:
     engine::Routine tagAfter(std::string tag);
+    Clips clips_;
 };
 
 }  // namespace game

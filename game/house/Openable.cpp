@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "engine/anim/animation.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_obstacle.h"
@@ -141,8 +139,12 @@ const Openable::Member* Openable::find(std::string_view className) {
 }
 
 const char* Openable::closedTag() const { return member_->closedTag; }
+const char* Openable::openClip() const { return member_->openClip; }
+const char* Openable::closeClip() const { return member_->closeClip; }
 
 void Openable::start() {
+    clips_.bind(&gameObject());
+    source_.bind(&gameObject());
     if (!member_->practiceOff || world().settings().getInt(keys::DiffData) != 4) return;
     // In Practice she walks through these doors (her door ray is off there).
     obs = gameObject().getComponent<engine::NavMeshObstacle>();
@@ -161,10 +163,7 @@ void Openable::update(float) {
         doorPass();
 }
 
-void Openable::play(const Sound& clip) {
-    if (!clip) return;
-    if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->playOneShot(clip);
-}
+void Openable::play(const Sound& clip) { source_.playOneShot(clip); }
 
 engine::Collider* Openable::solidCollider() const {
     for (auto* c : gameObject().getComponents<engine::Collider>())
@@ -182,9 +181,7 @@ void Openable::setInnerdoorCarving(bool on) {
 
 void Openable::doorPass() {
     const Member& m = *member_;
-    auto* clips = gameObject().getComponent<engine::Animation>();
-    if (!clips) return;
-    if (!DoorOpen && clips->isPlaying(m.openClip)) {
+    if (!DoorOpen && clips_.isPlaying(m.openClip)) {
         bool unlocking = m.sounds == Sounds::Door && gameObject().compareTag(kLocked);
         switch (m.sounds) {
             case Sounds::Door:
@@ -212,7 +209,7 @@ void Openable::doorPass() {
         startRoutine(timerDooropen());
     }
     if (DoorOpen) {
-        if (!clips->isPlaying(m.closeClip)) return;
+        if (!clips_.isPlaying(m.closeClip)) return;
         switch (m.sounds) {
             case Sounds::Door:
             case Sounds::DoorNoUnlock:
@@ -236,7 +233,7 @@ void Openable::doorPass() {
         if (m.switchesCollider) setSolidCollider(false);
         startRoutine(timerDoorclosed());
     }
-    if (m.rattleClip && !doorLocked && clips->isPlaying(m.rattleClip)) {
+    if (m.rattleClip && !doorLocked && clips_.isPlaying(m.rattleClip)) {
         doorLocked = true;
         play(doorLockedLjud);
         startRoutine(timerDoorlocked());
@@ -246,11 +243,10 @@ void Openable::doorPass() {
 
 void Openable::oldDoorPass() {
     const Member& m = *member_;
-    auto* clips = gameObject().getComponent<engine::Animation>();
     auto carveStop = [this](bool on) {
         if (auto* stop = doorStop.get()) stop->doorOpenCarve = on;
     };
-    if (clips && !DoorOpen && clips->isPlaying(m.openClip)) {
+    if (!DoorOpen && clips_.isPlaying(m.openClip)) {
         DoorOpen = true;
         gameObject().setTag(kUntagged);
         releaseHold();
@@ -258,7 +254,7 @@ void Openable::oldDoorPass() {
         setSolidCollider(false);
         startRoutine(timerDooropen());
     }
-    if (clips && DoorOpen && clips->isPlaying(m.closeClip)) {
+    if (DoorOpen && clips_.isPlaying(m.closeClip)) {
         DoorOpen = false;
         gameObject().setTag(kUntagged);
         carveStop(false);
@@ -298,7 +294,7 @@ engine::Routine Openable::timerDooropen() {
     if (m.switchesCollider) setSolidCollider(true);
     if (!m.selfCloseClip) co_return;
     co_await engine::wait(kSelfCloseAfter);
-    if (auto* clips = gameObject().getComponent<engine::Animation>()) clips->play(m.selfCloseClip);
+    clips_.play(m.selfCloseClip);
 }
 
 engine::Routine Openable::timerDoorclosed() {
@@ -352,51 +348,57 @@ void Openable::describe(engine::ClassInfo<Openable>& family) {
     for (const M& m : kMembers) {
         const M* member = &m;
         auto& c = family.configuration(m.name, [member](Openable& o) { o.member_ = member; });
-        using O = Openable;
-        c.field("DoorOpen", &O::DoorOpen);
+        FIELD(c, DoorOpen);
         switch (m.fields) {
             case Fields::Doors:
             case Fields::Backdoor:
-                c.field("DoorMoving", &O::DoorMoving)
-                    .field("Innerdoor", &O::Innerdoor)
-                    .field("doorOpen", &O::doorOpen)
-                    .field("doorClose", &O::doorClose)
-                    .field("doorLockedLjud", &O::doorLockedLjud)
-                    .field("doorUnLockedLjud", &O::doorUnLockedLjud)
-                    .field("doorLocked", &O::doorLocked);
-                if (m.fields == Fields::Doors) c.field("obs", &O::obs);
+                FIELD(c, DoorMoving);
+                FIELD(c, Innerdoor);
+                FIELD(c, doorOpen);
+                FIELD(c, doorClose);
+                FIELD(c, doorLockedLjud);
+                FIELD(c, doorUnLockedLjud);
+                FIELD(c, doorLocked);
+                // Its own obstacle, taken when Practice switches it off.
+                if (m.fields == Fields::Doors) FIELD(c, obs).optional();
                 break;
             case Fields::SmallDoors:
-                c.field("DoorMoving", &O::DoorMoving)
-                    .field("Innerdoor", &O::Innerdoor)
-                    .field("doorOpen", &O::doorOpen)
-                    .field("doorClose", &O::doorClose)
-                    .field("doorLocked", &O::doorLocked)
-                    .field("doorLockedLjud", &O::doorLockedLjud)
-                    .field("obs", &O::obs);
+                FIELD(c, DoorMoving);
+                FIELD(c, Innerdoor);
+                FIELD(c, doorOpen);
+                FIELD(c, doorClose);
+                FIELD(c, doorLocked);
+                FIELD(c, doorLockedLjud);
+                FIELD(c, obs).optional();
                 break;
             case Fields::Garde1:
-                c.field("Innerdoor", &O::Innerdoor).field("doorLjud", &O::doorLjud).field("doorLjud2", &O::doorLjud2);
+                FIELD(c, Innerdoor);
+                FIELD(c, doorLjud);
+                FIELD(c, doorLjud2);
                 break;
             case Fields::Ljud:
-                c.field("Innerdoor", &O::Innerdoor).field("doorLjud", &O::doorLjud);
+                FIELD(c, Innerdoor);
+                FIELD(c, doorLjud);
                 break;
             case Fields::Kitchen2:
-                c.field("doorLjud", &O::doorLjud);
+                FIELD(c, doorLjud);
                 break;
             case Fields::Loda:
-                c.field("LodaUt", &O::LodaUt).field("LodaIn", &O::LodaIn);
+                FIELD(c, LodaUt);
+                FIELD(c, LodaIn);
                 break;
             case Fields::Lid:
-                c.field("DoorMoving", &O::DoorMoving)
-                    .field("doorOpen", &O::doorOpen)
-                    .field("doorClose", &O::doorClose)
-                    .field("doorLockedLjud", &O::doorLockedLjud)
-                    .field("doorUnLockedLjud", &O::doorUnLockedLjud)
-                    .field("doorLocked", &O::doorLocked);
+                FIELD(c, DoorMoving);
+                FIELD(c, doorOpen);
+                FIELD(c, doorClose);
+                // The lids never rattle or unlock: these two play nothing.
+                FIELD(c, doorLockedLjud).optional();
+                FIELD(c, doorUnLockedLjud).optional();
+                FIELD(c, doorLocked);
                 break;
             case Fields::OldDoor:
-                c.field("doorStop", &O::doorStop).field("DoorBlocked", &O::DoorBlocked);
+                FIELD(c, doorStop);
+                FIELD(c, DoorBlocked);
                 break;
         }
     }

@@ -12,18 +12,15 @@
 // these they switch, so one class serves them all and each member's class name is a
 // configuration of it (see Openable.cpp for the table).
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 
 namespace engine {
 class Collider;
 class NavMeshObstacle;
-class Registry;
-template <class T>
-class ClassInfo;
 }  // namespace engine
 
 namespace game {
@@ -32,7 +29,7 @@ class enableDisableCarve;
 
 class Openable : public engine::Component {
 public:
-    using Sound = engine::AssetRef<engine::AudioClip>;
+    using Sound = SoundClip;
     struct Member;
 
     // Scene fields; each member registers the ones it has, in its own declaration order.
@@ -59,8 +56,10 @@ public:
     const Member& member() const { return *member_; }
     // The member registered under a class name; nullptr for another name.
     static const Member* find(std::string_view className);
-    // The tag the member rests in when shut and not locked.
+    // The tag the member rests in when shut and not locked, and the clips it notices.
     const char* closedTag() const;
+    const char* openClip() const;
+    const char* closeClip() const;
 
     static void describe(engine::ClassInfo<Openable>& family);
 
@@ -75,6 +74,8 @@ private:
     void setInnerdoorCarving(bool on);
 
     const Member* member_ = nullptr;
+    Clips clips_;
+    Source source_;
     int moving_ = 0;        // movement routines still waiting
     bool holding_ = false;  // its own obstacle carves because it is locked
 };

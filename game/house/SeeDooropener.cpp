@@ -2,19 +2,18 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
 #include "game/common/layers.h"
+#include "game/common/parts.h"
 
 namespace game {
 
 void SeeDooropener::update(float) {
     engine::GameObject* origin = yellowRay1.get();
-    auto* physics = world().system<engine::PhysicsWorld>();
-    if (!origin || !physics) return;
-    engine::RaycastHit hit;
+    if (!origin) return;
+    Hit hit;
     engine::Transform& t = origin->transform();
-    bool seen = physics->raycast(t.position(), t.forward(), hit, kRayLength, layers::kDefaultRaycast);
+    bool seen = raycast(world(), t.position(), t.forward(), kRayLength, hit, layers::kDefaultRaycast);
     engine::GameObject* button = hitDoorButton.get();
     if (!button) return;
     if (seen && hit.object->compareTag("dooropener"))
@@ -24,7 +23,8 @@ void SeeDooropener::update(float) {
 }
 
 void SeeDooropener::describe(engine::ClassInfo<SeeDooropener>& c) {
-    c.field("yellowRay1", &SeeDooropener::yellowRay1).field("hitDoorButton", &SeeDooropener::hitDoorButton);
+    FIELD(c, yellowRay1);
+    FIELD(c, hitDoorButton);
 }
 
 }  // namespace game

@@ -1,17 +1,14 @@
 #include "game/house/lockerdoorscript.h"
 
-#include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
 
 namespace game {
 
 void lockerdoorscript::update(float) {
-    auto* clips = gameObject().getComponent<engine::Animation>();
-    if (!clips) return;
-    if (!doorOpen && clips->isPlaying("LockerDoorOpen")) {
+    if (!doorOpen && clips_.isPlaying("LockerDoorOpen")) {
         doorOpen = true;
         gameObject().setTag("Untagged");
-    } else if (doorOpen && clips->isPlaying("LockerDoorClose")) {
+    } else if (doorOpen && clips_.isPlaying("LockerDoorClose")) {
         doorOpen = false;  // the tag stays as it is
     }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 
 namespace game {
 
@@ -10,9 +11,13 @@ class lockerdoorscript : public engine::Component {
 public:
     bool doorOpen = false;
 
+    void start() override { clips_.bind(&gameObject()); }
     void update(float dt) override;
 
-    static void describe(engine::ClassInfo<lockerdoorscript>& c) { c.field("doorOpen", &lockerdoorscript::doorOpen); }
+    static void describe(engine::ClassInfo<lockerdoorscript>& c) { FIELD(c, doorOpen); }
+
+private:
+    Clips clips_;
 };
 
 }  // namespace game

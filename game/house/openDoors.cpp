@@ -1,12 +1,9 @@
 #include "game/house/openDoors.h"
 
-#include "engine/anim/animation.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"  // before rigid_body.h, which uses RigidBody before declaring it
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "game/enemies/CrowControl.h"
@@ -23,10 +20,7 @@ namespace game {
 namespace {
 using engine::GameObject;
 
-void playOn(GameObject* o, const char* clip) {
-    if (!o) return;
-    if (auto* a = o->getComponent<engine::Animation>()) a->play(clip);
-}
+void playOn(GameObject* o, const char* clip) { Clips(o).play(clip); }
 void setActive(GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -114,6 +108,7 @@ const openDoors::Row* openDoors::row(std::string_view tag) {
 }
 
 void openDoors::start() {
+    source_.bind(&gameObject());
     layerMask = ~layerMask;
     mask_ = static_cast<uint32_t>(layerMask);
     if (GameObject* gc = world().find("GameController")) host_ = &gc->transform();
@@ -133,10 +128,7 @@ bool openDoors::pressOnce() {
     return true;
 }
 
-void openDoors::oneShot(const Sound& clip) {
-    if (!clip) return;
-    if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->playOneShot(clip);
-}
+void openDoors::oneShot(const Sound& clip) { source_.playOneShot(clip); }
 
 void openDoors::refuse(GameObject* text, const Sound& clip) {
     textTimer = 0;
@@ -154,10 +146,9 @@ void openDoors::update(float dt) {
     if (playerTaken) {
         hide();
     } else if (GameObject* origin = doorRay.get()) {
-        auto* physics = world().system<engine::PhysicsWorld>();
-        engine::RaycastHit hit;
+        Hit hit;
         engine::Transform& t = origin->transform();
-        if (physics && physics->raycast(t.position(), t.forward(), hit, kRayLength, mask_)) {
+        if (raycast(world(), t.position(), t.forward(), kRayLength, hit, mask_)) {
             applyRow(*hit.object);
         } else {
             hide();
@@ -362,9 +353,7 @@ void openDoors::specialRow(Special which, GameObject& hit) {
             if (!pressOnce()) break;
             playOn(tavelspak.get(), "Tavelspak");
             playOn(bokhylla.get(), "BookShelfMove");
-            if (GameObject* shelf = bokhylla.get())
-                if (auto* source = shelf->getComponent<engine::AudioSource>(); source && bokhyllaLjud)
-                    source->playOneShot(bokhyllaLjud);
+            Source(bokhylla.get()).playOneShot(bokhyllaLjud);
             hit.setTag("Untagged");
             hide();
             clear();
@@ -425,69 +414,70 @@ engine::Routine openDoors::bastuBommenUppe() {
 }
 
 void openDoors::describe(engine::ClassInfo<openDoors>& c) {
-    using D = openDoors;
-    c.field("layerMask", &D::layerMask)
-        .field("hexla", &D::hexla)
-        .field("gameController", &D::gameController)
-        .field("openDoorButton", &D::openDoorButton)
-        .field("removeBTButton", &D::removeBTButton)
-        .field("resetBTbutton", &D::resetBTbutton)
-        .field("doorRay", &D::doorRay)
-        .field("openTheDoor", &D::openTheDoor)
-        .field("playerTaken", &D::playerTaken)
-        .field("removeBeartrap", &D::removeBeartrap)
-        .field("footstepScriptHolder", &D::footstepScriptHolder)
-        .field("player", &D::player)
-        .field("joystick", &D::joystick)
-        .field("microSparks", &D::microSparks)
-        .field("doorLocked", &D::doorLocked)
-        .field("microDoor", &D::microDoor)
-        .field("fingerFan", &D::fingerFan)
-        .field("giljotinLjud", &D::giljotinLjud)
-        .field("doorLockedLjud", &D::doorLockedLjud)
-        .field("secretDoorButton", &D::secretDoorButton)
-        .field("garagePortSound", &D::garagePortSound)
-        .field("bakluckaLocked", &D::bakluckaLocked)
-        .field("brokenCarDoor", &D::brokenCarDoor)
-        .field("switchOnOff", &D::switchOnOff)
-        .field("bastuBomNer", &D::bastuBomNer)
-        .field("bokhyllaLjud", &D::bokhyllaLjud)
-        .field("crowAttack", &D::crowAttack)
-        .field("burDoor", &D::burDoor)
-        .field("moveGaller", &D::moveGaller)
-        .field("playSound", &D::playSound)
-        .field("bloodScreenHolder", &D::bloodScreenHolder)
-        .field("playerFanHurt", &D::playerFanHurt)
-        .field("garageportLock", &D::garageportLock)
-        .field("garageportAnimHolder", &D::garageportAnimHolder)
-        .field("carSensorFront", &D::carSensorFront)
-        .field("needCarkeyText", &D::needCarkeyText)
-        .field("garageportLockedText", &D::garageportLockedText)
-        .field("textTimerOnOff", &D::textTimerOnOff)
-        .field("textTimer", &D::textTimer)
-        .field("canJumpOut", &D::canJumpOut)
-        .field("canJumpIn", &D::canJumpIn)
-        .field("camOutToIn", &D::camOutToIn)
-        .field("camInToOut", &D::camInToOut)
-        .field("winController", &D::winController)
-        .field("checkPcrouch", &D::checkPcrouch)
-        .field("giljotin", &D::giljotin)
-        .field("secretDoor", &D::secretDoor)
-        .field("secretDoorTrigger", &D::secretDoorTrigger)
-        .field("bastuSpak", &D::bastuSpak)
-        .field("bastuSteam", &D::bastuSteam)
-        .field("bastuBom", &D::bastuBom)
-        .field("bastuDoor", &D::bastuDoor)
-        .field("bastuDoorCarv", &D::bastuDoorCarv)
-        .field("noiceObjectBastu", &D::noiceObjectBastu)
-        .field("droppedNoiceObj", &D::droppedNoiceObj)
-        .field("tavelspak", &D::tavelspak)
-        .field("bokhylla", &D::bokhylla)
-        .field("playerTrySteal", &D::playerTrySteal)
-        .field("Crow", &D::Crow)
-        .method("crowAttackPlayer", &D::crowAttackPlayer)
-        .method("bastuBommenNere", &D::bastuBommenNere)
-        .method("bastuBommenUppe", &D::bastuBommenUppe);
+    // Its rows skip what they would act on where the house leaves it out (objects of later
+    // parts, the fields no behaviour reads); the ray and its button it needs.
+    FIELD(c, layerMask);
+    FIELD(c, hexla).optional();
+    FIELD(c, gameController).optional();
+    FIELD(c, openDoorButton);
+    FIELD(c, removeBTButton).optional();
+    FIELD(c, resetBTbutton);
+    FIELD(c, doorRay);
+    FIELD(c, openTheDoor);
+    FIELD(c, playerTaken);
+    FIELD(c, removeBeartrap);
+    FIELD(c, footstepScriptHolder).optional();
+    FIELD(c, player).optional();
+    FIELD(c, joystick).optional();
+    FIELD(c, microSparks).optional();
+    FIELD(c, doorLocked).optional();
+    FIELD(c, microDoor);
+    FIELD(c, fingerFan);
+    FIELD(c, giljotinLjud);
+    FIELD(c, doorLockedLjud);
+    FIELD(c, secretDoorButton);
+    FIELD(c, garagePortSound);
+    FIELD(c, bakluckaLocked);
+    FIELD(c, brokenCarDoor);
+    FIELD(c, switchOnOff);
+    FIELD(c, bastuBomNer);
+    FIELD(c, bokhyllaLjud);
+    FIELD(c, crowAttack);
+    FIELD(c, burDoor);
+    FIELD(c, moveGaller);
+    FIELD(c, playSound);
+    FIELD(c, bloodScreenHolder).optional();
+    FIELD(c, playerFanHurt);
+    FIELD(c, garageportLock);
+    FIELD(c, garageportAnimHolder).optional();
+    FIELD(c, carSensorFront).optional();
+    FIELD(c, needCarkeyText).optional();
+    FIELD(c, garageportLockedText).optional();
+    FIELD(c, textTimerOnOff);
+    FIELD(c, textTimer);
+    FIELD(c, canJumpOut);
+    FIELD(c, canJumpIn);
+    FIELD(c, camOutToIn).optional();
+    FIELD(c, camInToOut).optional();
+    FIELD(c, winController).optional();
+    FIELD(c, checkPcrouch).optional();
+    FIELD(c, giljotin).optional();
+    FIELD(c, secretDoor).optional();
+    FIELD(c, secretDoorTrigger).optional();
+    FIELD(c, bastuSpak).optional();
+    FIELD(c, bastuSteam).optional();
+    FIELD(c, bastuBom).optional();
+    FIELD(c, bastuDoor).optional();
+    FIELD(c, bastuDoorCarv).optional();
+    FIELD(c, noiceObjectBastu).optional();
+    FIELD(c, droppedNoiceObj);
+    FIELD(c, tavelspak).optional();
+    FIELD(c, bokhylla).optional();
+    FIELD(c, playerTrySteal);
+    FIELD(c, Crow).optional();
+    METHOD(c, crowAttackPlayer);
+    METHOD(c, bastuBommenNere);
+    METHOD(c, bastuBommenUppe);
 }
 
 }  // namespace game

@@ -10,11 +10,11 @@
 
 #include <string>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 
 namespace engine {
 class NavMeshObstacle;
@@ -34,7 +34,7 @@ class CrowControl;
 class openDoors : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
-    using Sound = engine::AssetRef<engine::AudioClip>;
+    using Sound = SoundClip;
 
     int layerMask = 256;  // complemented once when it starts: every layer but these
     engine::Ref<EnemyAIHexla> hexla;
@@ -150,6 +150,7 @@ private:
     // object that stays in the world.
     engine::Component& delayedHost();
 
+    Source source_;
     uint32_t mask_ = 0;
     engine::Ref<engine::Component> host_;
     engine::Ref<engine::GameObject> loggedOn_;  // the object the last "not openable" line was for

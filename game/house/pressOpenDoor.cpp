@@ -13,7 +13,8 @@ void pressOpenDoor::TaskOnClick() {
 }
 
 void pressOpenDoor::describe(engine::ClassInfo<pressOpenDoor>& c) {
-    c.field("doorScriptHolder", &pressOpenDoor::doorScriptHolder).method("TaskOnClick", &pressOpenDoor::TaskOnClick);
+    FIELD(c, doorScriptHolder);
+    METHOD(c, TaskOnClick);
 }
 
 }  // namespace game

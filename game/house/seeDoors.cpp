@@ -3,19 +3,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
 #include "game/common/layers.h"
+#include "game/common/parts.h"
 
 namespace game {
 
 void seeDoors::fixedUpdate(float) {
     engine::Transform* t = myTransform.get();
-    auto* physics = world().system<engine::PhysicsWorld>();
-    if (!t || !physics) return;
-    engine::RaycastHit hit;
+    if (!t) return;
+    Hit hit;
     // The tag it lets pass is all lower case: no door carries it, so every hit counts.
-    if (!physics->raycast(t->position(), t->forward(), hit, kRayLength, layers::kDefaultRaycast) ||
+    if (!raycast(world(), t->position(), t->forward(), kRayLength, hit, layers::kDefaultRaycast) ||
         hit.object->compareTag("innerdoorclosed")) {
         reported_.reset();
         return;
@@ -26,7 +25,8 @@ void seeDoors::fixedUpdate(float) {
 }
 
 void seeDoors::describe(engine::ClassInfo<seeDoors>& c) {
-    c.field("myTransform", &seeDoors::myTransform).field("seeRange", &seeDoors::seeRange);
+    FIELD(c, myTransform);
+    FIELD(c, seeRange);
 }
 
 }  // namespace game

@@ -104,7 +104,7 @@ CLIPS = [
     swing("DlockAnim", 90, "z", 0.5), swing("openToyLock", 110, "y", 1.0),
     swing("Screw1Open", 720, "z", 1.0), swing("Screw2Open", 720, "z", 1.0), swing("ELscrew", 720, "z", 1.0),
     swing("sprintAnim", 45, "z", 0.8),
-    slide("fakeWallMove", [0.6, 5.0, 11.0], [0.6, 5.0, 9.6], 2.0),
+    slide("fakeWallMove", [0.6, 5.0, 10.85], [0.6, 5.0, 9.6], 2.0),
     {"name": "FanSpinn", "length": 0.5, "wrap": "loop",
      "tracks": [{"path": "", "rotation": [[0, 0, 0, 0], [0.25, 0, 0, 180], [0.5, 0, 0, 360]]}]},
     {"name": "Load", "length": 0.6, "wrap": "once",
@@ -358,9 +358,9 @@ GROUND, UPPER, CELLAR, ATTIC = 0.0, 3.5, -3.5, 7.0
 
 # Items at one place in every game; clear of the loose props of props.json (checked below).
 FIXED = {
-    "vas": [9.5, HALL_CABINET, 5.5], "vas2": [15.2, BED, 0.8], "melon": [10.6, KITCHEN_COUNTER, 0.6],
-    "message": [12.3, KITCHEN_TABLE, 4.2], "brunnsvevpickup": [22.6, GROUND, 4.2],
-    "ammo": [14.3, BOILER, 0.8], "shotgunp1": [2.2, CHEST, 1.6], "shotgunp2": [1.5, CELLAR, 9.0],
+    "vas": [9.7, HALL_CABINET, 5.05], "vas2": [15.2, BED, 0.8], "melon": [10.6, KITCHEN_COUNTER, 0.6],
+    "message": [12.3, KITCHEN_TABLE, 4.2], "brunnsvevpickup": [22.6, GROUND, 4.75],
+    "ammo": [14.3, BOILER, 0.8], "shotgunp1": [1.25, CHEST, 1.7], "shotgunp2": [1.5, CELLAR, 9.0],
     "shotgunp3": [12.0, UPPER, 1.0], "topplock": [12.5, CELLAR, 2.0], "carbattery": [22.3, GROUND, 3.0],
     "wrench": [21.8, GROUND, 1.5], "sparkplug": [15.2, KITCHEN_COUNTER, 0.6], "meat": [11.9, KITCHEN_COUNTER, 0.6],
     "book": [0.85, SOFA, 3.6], "pepperspray": [3.1, SINK, 11.55], "remotecontrol": [0.85, SOFA, 1.5],
@@ -372,13 +372,13 @@ LAYOUT_ITEMS = ["hammer", "avbitare", "hanglockkey", "safekey", "weaponkey", "sc
 # Where each place of each layout lies (days.json names the places; they are moved here, onto
 # surfaces the player reaches and clear of the props).
 LAYOUT_SPOTS = {
-    1: [[0.85, SOFA, 2.6], [13.3, KITCHEN_TABLE, 3.2], [1.15, 0.6, 10.9], [1.6, BED, 1.0], [14.3, BED, 1.8],
+    1: [[0.85, SOFA, 2.6], [13.0, KITCHEN_TABLE, 3.15], [1.15, 0.6, 10.9], [1.6, BED, 1.0], [14.3, BED, 1.8],
         [3.0, CELLAR, 9.5], [5.5, ATTIC, 2.0], [11.0, GROUND, 5.5]],
     2: [[14.0, GROUND, 5.0], [2.0, GROUND, 8.5], [13.0, UPPER, 2.5], [2.5, UPPER, 10.0], [12.5, CELLAR, 3.5],
         [4.0, ATTIC, 4.0]],
     3: [[0.85, SOFA, 2.4], [4.5, GROUND, 1.5], [1.0, BED, 1.6], [3.0, UPPER, 3.5], [13.0, CELLAR, 4.0],
         [7.0, ATTIC, 5.5]],
-    4: [[13.3, KITCHEN_TABLE, 3.2], [7.0, GROUND, 5.5], [3.5, UPPER, 4.5], [14.5, UPPER, 7.5], [3.0, CELLAR, 9.0],
+    4: [[13.0, KITCHEN_TABLE, 3.15], [7.0, GROUND, 5.5], [3.5, UPPER, 4.5], [14.5, UPPER, 7.5], [3.0, CELLAR, 9.0],
         [14.5, CELLAR, 3.0], [4.5, ATTIC, 4.5]],
     5: [[0.85, SOFA, 2.6], [11.0, GROUND, 5.5], [14.3, BED, 1.8], [2.5, UPPER, 10.0], [14.0, CELLAR, 4.5],
         [3.0, ATTIC, 6.0], [17.5, GROUND, 2.0]],
@@ -386,7 +386,7 @@ LAYOUT_SPOTS = {
 LAYOUT_SIZES = [len(LAYOUT_SPOTS[n]) for n in range(1, 6)]
 assert LAYOUT_SIZES == [8, 6, 6, 7, 7]
 # Random places: the can (four), the car key (three), the crowbar, a prop (three).
-DUNK_PLACES = [[17.0, GROUND, 1.2], [12.0, CELLAR, 1.0], [15.3, GROUND, 5.5], [8.5, ATTIC, 6.0]]
+DUNK_PLACES = [[17.0, GROUND, 1.2], [12.0, CELLAR, 1.0], [0.5, GROUND, 0.45], [8.5, ATTIC, 6.0]]
 KEY_PLACES = [[2.3, SINK, 11.55], [0.8, BED, 2.4], [15.2, BOILER, 1.8]]
 KOFOT_PLACES = [[21.0, GROUND, 1.0], [15.5, CELLAR, 6.0], [2.5, ATTIC, 5.5]]
 # The front door's extra locks show one code note and one battery, by the stored layout number.
@@ -685,11 +685,13 @@ def targets():
     # ---- the second lamp's cable runs through the cellar; the attic's feeds a fan.
     add(box("BlueCableCellar", [12.3, -2.3, 0.13], [0.04, 1.2, 0.04], "cableBlue", tag="bluekabelcellar"))
     add(marker("BlueCableCellarCut", [12.3, -1.9, 0.13], [0.04, 0.4, 0.04], "cableBlue"))
-    add(box("Fan", [8.0, 9.0, 0.16], [0.8, 0.8, 0.05], "itemSteel", collider=False,
+    # The attic fan whose blades catch a finger stands on the attic's back wall (the use ray's piece
+    # "UseRayPieces/Flakt" is its guard, which its collider is); cutting its cable stops it and
+    # takes the guard away.
+    add(box("Fan", [2.5, 8.3, 11.86], [0.6, 0.6, 0.04], "itemSteel", collider=False,
             comps=[{"type": "Animation", "clip": "FanSpinn", "clips": ["FanSpinn"], "playAutomatically": True}]))
-    add(box("FanCollider", [8.0, 9.0, 0.3], [0.9, 0.9, 0.2], None, trigger=True))
-    add(box("AtticCable", [7.25, 8.2, 0.13], [0.04, 1.4, 0.04], "cableBlue", tag="bluekabelvind"))
-    add(marker("AtticCableCut", [7.25, 8.7, 0.13], [0.04, 0.4, 0.04], "cableBlue"))
+    add(box("AtticCable", [2.9, 7.65, 11.87], [0.04, 1.3, 0.04], "cableBlue", tag="bluekabelvind"))
+    add(marker("AtticCableCut", [2.9, 8.1, 11.87], [0.04, 0.4, 0.04], "cableBlue"))
     # ---- the attic's planks, which the hammer (or Hexla passing) knocks loose into planks to carry.
     for k, y in enumerate([7.7, 8.2, 8.7], start=1):
         name = "PlankaVind" + ("" if k == 1 else str(k))
@@ -759,67 +761,65 @@ def targets():
     # ---- the shelf for a book and the wall it moves, at the west end of the upstairs corridor.
     add(box("BookPlace", [0.25, 4.6, 10.0], [0.4, 0.05, 0.5], "cabinetWood", tag="bookplace"))
     add(marker("BookInPlace", [0.25, 4.655, 10.0], [0.22, 0.06, 0.3], "itemRed"))
-    add(box("SecretWall", [0.6, 5.0, 11.0], [0.05, 3.0, 1.4], "cabinetWood",
+    add(box("SecretWall", [0.6, 5.0, 10.85], [0.05, 3.0, 1.1], "cabinetWood",
             comps=[{"type": "Animation", "clips": ["fakeWallMove"]},
                    {"type": "Rigidbody", "isKinematic": True, "useGravity": False}]))
     add(BY_TAG["tb3"].body("PicturePiece3", [0.3, UPPER, 11.0]))
-    # ---- the car: its engine's head and bolts, battery, spark plug and tank.
+    # ---- the car: its engine's head and bolts, battery and spark plug under the bonnet (which
+    # rests on the body at 1.405 m), and the tank's filler on its side.
+    def engine_part(name, x, z, size, material, tag=None, top=1.401, model=False, active=True):
+        pos = [x, round(top - 0.015, 4), z]
+        if model:
+            return marker(name, pos, [size[0], 0.03, size[1]], material, active=active)
+        return box(name, pos, [size[0], 0.03, size[1]], material, tag=tag)
     car = {"name": "CarParts", "children": [
-        box("TopplockPlace", [19.5, 1.45, 3.5], [0.5, 0.1, 0.3], "carEngine", tag="topplockPlace"),
-        marker("CylinderHeadInPlace", [19.5, 1.53, 3.5], [0.45, 0.12, 0.25], "carEngine"),
-        box("CarBatteryPlace", [18.95, 1.45, 3.3], [0.3, 0.1, 0.2], "carEngine", tag="carbatteryPlace"),
-        marker("CarBatteryInPlace", [18.95, 1.6, 3.3], [0.3, 0.2, 0.18], "itemBlack"),
-        box("SparkPlugPlace", [20.05, 1.45, 3.3], [0.08, 0.1, 0.08], "carEngine", tag="sparkplugPlace"),
-        marker("SparkPlugInPlace", [20.05, 1.55, 3.3], [0.04, 0.1, 0.04], "itemWhite"),
-        marker("SparkPlugCable", [20.05, 1.52, 3.45], [0.02, 0.02, 0.2], "itemBlack", active=True),
+        engine_part("TopplockPlace", 19.5, 3.5, [0.5, 0.3], "carEngine", tag="topplockPlace"),
+        engine_part("CylinderHeadInPlace", 19.5, 3.5, [0.45, 0.25], "carEngine", top=1.402, model=True,
+                    active=False),
+        engine_part("CarBatteryPlace", 18.95, 3.3, [0.3, 0.2], "carEngine", tag="carbatteryPlace"),
+        engine_part("CarBatteryInPlace", 18.95, 3.3, [0.3, 0.18], "itemBlack", top=1.402, model=True,
+                    active=False),
+        engine_part("SparkPlugPlace", 20.05, 3.3, [0.08, 0.08], "carEngine", tag="sparkplugPlace"),
+        engine_part("SparkPlugInPlace", 20.05, 3.3, [0.04, 0.04], "itemWhite", top=1.402, model=True,
+                    active=False),
+        engine_part("SparkPlugCable", 20.05, 3.45, [0.02, 0.2], "itemBlack", top=1.402, model=True),
         box("FuelTank", [20.42, 0.8, 6.2], [0.04, 0.15, 0.15], "itemBlack", tag="fueltankPlace")]}
+    # The bolts stand out of the head's place, so that the ray meets them first.
     for k, (x, z) in enumerate([(19.25, 3.38), (19.5, 3.38), (19.75, 3.38), (19.25, 3.62), (19.5, 3.62),
                                 (19.75, 3.62)], start=1):
-        car["children"].append(box(f"HeadBolt{k}", [x, 1.52, z], [0.06, 0.04, 0.06], "itemSteel",
-                                   tag="topplocksskruv"))
+        car["children"].append(engine_part(f"HeadBolt{k}", x, z, [0.06, 0.06], "itemSteel", tag="topplocksskruv",
+                                           top=1.404))
     add(car)
     # ---- the garage's table where the shotgun's three parts are put together; the shotgun and
     # its shells lie there once they are.
-    table = [box("ShotgunTable", [22.5, 0.45, 2.2], [0.8, 0.9, 1.0], "cabinetWood")]
-    for k, z in enumerate([1.85, 2.2, 2.55], start=1):
+    table = [box("ShotgunTable", [22.5, 0.45, 3.9], [0.8, 0.9, 1.0], "cabinetWood")]
+    for k, z in enumerate([3.55, 3.9, 4.25], start=1):
         i = BY_TAG[f"shotgunp{k}"]
         table.append(marker(f"ShotgunPart{k}Table", [22.5, 0.9 + i.size[1] / 2, z], i.size, i.material))
-    table.append(BY_TAG["shotgun"].body("Shotgun", [22.5, 0.9, 2.2], active=False, check=False))
+    table.append(BY_TAG["shotgun"].body("Shotgun", [22.5, 0.9, 3.9], active=False, check=False))
     table.append({"name": "MoreAmmo", "active": False, "children": [
-        BY_TAG["ammo"].body(f"Shell{k}", [22.3 + 0.1 * k, 0.9, 2.6], check=False) for k in (1, 2)]})
+        BY_TAG["ammo"].body(f"Shell{k}", [22.3 + 0.1 * k, 0.9, 4.3], check=False) for k in (1, 2)]})
     add({"name": "ShotgunAssembly", "children": table})
     # ---- the crow's bowl in the garage, and the crow.
-    add(box("CrowShelf", [17.0, 0.45, 7.6], [0.8, 0.9, 0.6], "cabinetWood"))
-    add(box("Crow", [17.0, 1.05, 7.6], [0.2, 0.3, 0.2], "itemBlack", comps=[{"type": "CrowControl"}]))
-    add(box("SeedBowl", [17.6, 0.04, 7.3], [0.3, 0.08, 0.3], "itemSteel", tag="birdseedplate"))
+    add(box("CrowShelf", [17.7, 0.45, 7.6], [0.8, 0.9, 0.6], "cabinetWood"))
+    add(box("Crow", [17.7, 1.05, 7.6], [0.2, 0.3, 0.2], "itemBlack", comps=[{"type": "CrowControl"}]))
+    add(box("SeedBowl", [17.1, 0.04, 7.15], [0.3, 0.08, 0.3], "itemSteel", tag="birdseedplate"))
     # ---- the spider's plate before its room in the attic, and the spider in there.
     add(box("SpiderPlate", [9.3, 7.03, 4.5], [0.35, 0.06, 0.35], "itemWhite", tag="platevind"))
     add(marker("MeatOnPlate", [9.3, 7.09, 4.5], [0.2, 0.06, 0.14], "itemRed"))
     add(box("SpiderTrigger", [12.0, 8.0, 3.5], [3.0, 2.0, 3.0], None, trigger=True))
     add(box("Spider", [13.5, 7.2, 3.5], [0.5, 0.3, 0.5], "itemBlack", collider=False,
             comps=[{"type": "spiderControll", "gameController": GC, "Hexla": "HexlaParent"}]))
-    # ---- the playhouse in the yard: its padlocked door, and the hatch of the two cogwheels.
-    add(shell("Playhouse", [3.0, 0.9, 15.5], [2.0, 1.8, 2.0], "cabinetWood", open_side="-z"))
-    add({"name": "PlayhouseDoor", "tag": "innerdoorLocked", "position": [3.0, 0, 14.48],
-         "components": [{"type": "BoxCollider", "size": [2.0, 1.8, 0.06], "center": [0, 0.9, 0]},
-                        {"type": "Animation", "clips": ["InnerdoorOpen_d2", "InnerdoorClose_d2",
-                                                        "InnerdoorLocked_d2", "InnerdoorLocked"]},
-                        {"type": "AudioSource", "spatialBlend": 1},
-                        {"type": "NavMeshObstacle", "shape": "box", "size": [2.0, 1.8, 0.2], "center": [0, 0.9, 0],
-                         "carving": False},
-                        {"type": "OpenCloseDoors", "Innerdoor": "Targets/PlayhouseDoor", "obs": "Targets/PlayhouseDoor",
-                         "doorOpen": "smallDoorOpen", "doorClose": "smallDoorClose", "doorLockedLjud": "doorLocked",
-                         "doorUnLockedLjud": "smallDoorOpen"}],
-         "children": [{"name": "Hinge", "position": [-1.0, 0, 0], "children": [
-             marker("Leaf", [1.0, 0.9, 0], [2.0, 1.8, 0.06], "cabinetWood", active=True)]}]})
-    add(lock("PlayhousePadlock", [3.8, 0.9, 14.42], "phpadlock"))
-    add(shell("HatchBox", [4.35, 0.6, 15.0], [0.6, 0.5, 0.6], "cabinetWood", open_side="+x"))
-    add(hinged("PlayHouseLucka", [4.66, 0.35, 14.7], [0.6, 0.5, 0.04], "cabinetWood", clips=["openToyLock"],
+    # ---- the playhouse in the yard: a padlock on its door, and on its east wall the hatch of the
+    # two cogwheels.
+    add(lock("PlayhousePadlock", [-4.55, 0.9, 13.91], "phpadlock"))
+    add(shell("HatchBox", [-3.05, 0.6, 15.0], [0.6, 0.5, 0.6], "cabinetWood", open_side="+x"))
+    add(hinged("PlayHouseLucka", [-2.74, 0.35, 14.7], [0.6, 0.5, 0.04], "cabinetWood", clips=["openToyLock"],
                yaw=-90))
-    add(box("CogLock", [4.06, 1.5, 15.8], [0.08, 0.3, 0.3], "itemSteel", tag="stortkugg"))
-    add(marker("Cogwheel1InPlace", [4.1, 1.5, 15.7], [0.02, 0.2, 0.2], "itemSteel"))
-    add(marker("Cogwheel2InPlace", [4.1, 1.5, 15.9], [0.02, 0.26, 0.26], "itemBrass"))
-    add(BY_TAG["tb2"].body("PicturePiece2", [4.35, 0.38, 15.0], check=False))
+    add(box("CogLock", [-3.34, 1.5, 15.8], [0.08, 0.3, 0.3], "itemSteel", tag="stortkugg"))
+    add(marker("Cogwheel1InPlace", [-3.3, 1.5, 15.7], [0.02, 0.2, 0.2], "itemSteel"))
+    add(marker("Cogwheel2InPlace", [-3.3, 1.5, 15.9], [0.02, 0.26, 0.26], "itemBrass"))
+    add(BY_TAG["tb2"].body("PicturePiece2", [-3.05, 0.38, 15.0], check=False))
     # ---- the well's winch, where the crank goes.
     # The winch stands on the parapet's east side, clear of the shaft.
     add(box("WellWinch", [-2.2, 1.15, -6.0], [0.15, 0.15, 1.4], "itemWood", tag="brunn"))
@@ -831,7 +831,7 @@ def targets():
 
     for k, v in {"avklipptKabel": "FrontDoorLocks/BlueCableCut", "avklipptKabelCellar": "BlueCableCellarCut",
                  "avklipptKabelVind": "AtticCableCut", "KabelVind": "AtticCable", "fan": "Fan",
-                 "fanCollider": "FanCollider", "doorRayHolder": None,
+                 "fanCollider": "/UseRayPieces/Flakt", "doorRayHolder": "/Player/Body/CameraShakeAnim/Main Camera/DoorRay",
                  "Bom": "FrontDoorLocks/Bom", "DdoorLock": "FrontDoorLocks/ExtraLock/DdoorLock",
                  "LampaDoor1": "FrontDoorLocks/LampaDoor1", "LampaDoor2": "FrontDoorLocks/LampaDoor2",
                  "secretWall": "SecretWall", "bookInPlace": "BookInPlace", "skruvPlatta": "ScrewPlate",
@@ -844,7 +844,7 @@ def targets():
                  "kameraBroken": "Cell/SecurityCameraBroken", "kameraSeeTrigger": "Cell/CameraSeeTrigger",
                  "galler": "Cell/CellBars", "gallerColliders": "Cell/CellBarsColliders",
                  "prisonDoor": "/House/Cellar/prisonDoor", "batteryOnPlace": "FrontDoorLocks/ExtraLockHard/BatteryOnPlace",
-                 "batterySpak": "FrontDoorLocks/ExtraLockHard/BatterySpak", "playhouseDoor": "PlayhouseDoor",
+                 "batterySpak": "FrontDoorLocks/ExtraLockHard/BatterySpak", "playhouseDoor": "/Yard/Lekstuga/LekstugaDoor/Door",
                  "giljoCutArea": "GiljoCutArea", "melonInPlace": "MelonInPlace", "giljotin": "GiljotinTrigger",
                  "playHouseLucka": "PlayHouseLuckaHinge/PlayHouseLucka", "kugg1inPlace": "Cogwheel1InPlace",
                  "kugg2inPlace": "Cogwheel2InPlace", "brunnsvevInPlace": "WellCrankInPlace",

@@ -19,7 +19,10 @@ T = 0.2          # wall and slab thickness
 # the stairwells.
 CEIL = 3.3
 STOREY = CEIL + T
-DOOR = 1.0       # doorway width; doorways are full height (the player stands 2.76 m tall)
+# Doorway width; doorways are full height (the player stands 2.76 m tall). Hexla's agent keeps
+# 0.4 m from every wall, and an open door's leaf carves beside the doorway: 1.2 m leaves her a
+# lane through it either way.
+DOOR = 1.2
 
 CELLAR, GROUND, UPPER, ATTIC = -STOREY, 0.0, STOREY, 2 * STOREY
 ROOF = ATTIC + CEIL
@@ -143,6 +146,19 @@ def furniture(g, name, x0, z0, x1, z1, y, h, tag=None, template="Furniture"):
     g.add(box(name, template, (x0 + x1) / 2, y + h / 2, (z0 + z1) / 2, x1 - x0, h, z1 - z0, tag=tag))
 
 
+def wardrobe(g, name, x0, z0, x1, z1, y, h, front):
+    """A wardrobe as a shell open at its front ("-x" or "+x"): back, sides, top and bottom. Its door
+    is an openable of the house's doors (openables.json), hung in the opening."""
+    t = 0.04
+    w = Group(name, g)
+    back_x = x1 - t / 2 if front == "-x" else x0 + t / 2
+    w.add(box(name + "Back", "Furniture", back_x, y + h / 2, (z0 + z1) / 2, t, h, z1 - z0))
+    w.add(box(name + "SideS", "Furniture", (x0 + x1) / 2, y + h / 2, z0 + t / 2, x1 - x0, h, t))
+    w.add(box(name + "SideN", "Furniture", (x0 + x1) / 2, y + h / 2, z1 - t / 2, x1 - x0, h, t))
+    w.add(box(name + "Top", "Furniture", (x0 + x1) / 2, y + h - t / 2, (z0 + z1) / 2, x1 - x0, t, z1 - z0))
+    w.add(box(name + "Bottom", "Furniture", (x0 + x1) / 2, y + 0.05, (z0 + z1) / 2, x1 - x0, 0.1, z1 - z0))
+
+
 # ---------------------------------------------------------------- templates
 # A unit box: the collider and the renderer both take their size from the object's scale.
 def template(name, material, tag=None, walkable=False):
@@ -195,7 +211,7 @@ ATTIC_HOLE_X = (RAMP_X0, RAMP_X1 + 0.5)
 ATTIC_HOLE_Z = (DOWN_Z[0] - 0.4, DOWN_Z[1] + 0.4)
 slab_with_hole(gf, "Golv", 0, 0, 16, 12, GROUND, (CELLAR_HOLE_X[0], DOWN_Z[0], CELLAR_HOLE_X[1], DOWN_Z[1]))
 wall_x(gf, "FrontWall", 0, 0, 16, GROUND, doors=[8.0])                    # the front door
-wall_x(gf, "BackWall", 12, 0, 16, GROUND)
+wall_x(gf, "BackWall", 12, 0, 16, GROUND, doors=[14.0])                  # the back door
 wall_z(gf, "WestWall", 0, 0, 12, GROUND)
 wall_z(gf, "EastWall", 16, 0, 12, GROUND, doors=[5.5])                    # into the garage
 wall_x(gf, "MidWall", 7, 0, 16, GROUND, doors=[5.0, 8.0, 14.0])
@@ -218,6 +234,7 @@ door(gf, "DoorLivingHall", 6, GROUND, 3.5, 90)
 door(gf, "DoorHallKitchen", 10, GROUND, 3.5, 90)
 door(gf, "DoorBathroom", 3.5, GROUND, 8.0, 90)
 door(gf, "DoorGarage", 16, GROUND, 5.5, 90)
+door(gf, "BackDoor", 14.0, GROUND, 12, 0)
 furniture(gf, "Sofa", 0.4, 1.0, 1.3, 4.0, GROUND, 0.8)
 furniture(gf, "LivingTable", 2.2, 1.8, 3.6, 3.2, GROUND, 0.5)
 furniture(gf, "KitchenCounter", 10.3, 0.3, 15.7, 0.9, GROUND, 0.9)
@@ -226,6 +243,7 @@ furniture(gf, "KitchenTable", 12.0, 3.0, 14.0, 4.5, GROUND, 0.75)
 furniture(gf, "Bathtub", 0.3, 10.0, 2.0, 11.7, GROUND, 0.6)
 furniture(gf, "Sink", 2.2, 11.3, 3.2, 11.8, GROUND, 0.9)
 furniture(gf, "HallCabinet", 9.2, 4.5, 9.8, 6.5, GROUND, 1.8)
+furniture(gf, "VitrinVR", 0.3, 4.8, 0.8, 6.4, GROUND, 1.8)
 
 # ---------------------------------------------------------------- the upper floor (y 3.5)
 # Three bedrooms on the south side (z 0-6), a corridor and the stairs on the north side.
@@ -246,19 +264,24 @@ wall_z(uf, "StairRailW", UP_HOLE_X[0] - 0.1, UP_Z[0] - 0.2, 11.9, UPPER, h=1.0, 
 wall_x(uf, "UnderAtticStairWall", DOWN_Z[0] - 0.15, RAMP_X0 - 0.1, RAMP_X1, UPPER, t=0.1)
 wall_z(uf, "UnderAtticStairWallW", RAMP_X0 - 0.1, DOWN_Z[0] - 0.2, DOWN_Z[1] + 0.05, UPPER, t=0.1)
 ramp(uf, "StairColliderC", RAMP_X1, RAMP_X0, DOWN_Z[0], DOWN_Z[1], UPPER, ATTIC)
-door(uf, "DoorBedroom1", 2.5, UPPER, 6, 0)
+door(uf, "DoorBedroom1", 2.5, UPPER, 6, 0)        # the player's room: a doorway with no door
 door(uf, "DoorBedroom2", 8.0, UPPER, 6, 0)
 door(uf, "DoorBedroom3", 13.5, UPPER, 6, 0)
 furniture(uf, "Bed1", 0.3, 0.5, 2.3, 2.9, UPPER, 0.6, template="Bed")
 furniture(uf, "Bed2", 5.9, 0.5, 7.9, 2.9, UPPER, 0.6, template="Bed")
 furniture(uf, "Bed3", 13.7, 0.5, 15.7, 2.9, UPPER, 0.6, template="Bed")
-furniture(uf, "Garderob1", 4.6, 0.3, 5.3, 1.8, UPPER, 2.2)
-furniture(uf, "Garderob2", 10.7, 3.5, 11.4, 5.0, UPPER, 2.2)
+wardrobe(uf, "Garderob1", 4.6, 0.3, 5.3, 1.8, UPPER, 2.2, front="-x")
+wardrobe(uf, "Garderob2", 10.7, 3.5, 11.4, 5.0, UPPER, 2.2, front="+x")
+wardrobe(uf, "Garderob3", 9.6, 0.3, 10.3, 1.8, UPPER, 2.2, front="-x")
 furniture(uf, "Vitrin", 0.3, 7.0, 0.8, 9.0, UPPER, 1.8)
+furniture(uf, "ByraSR1", 0.3, 3.6, 0.8, 5.0, UPPER, 1.0)
+furniture(uf, "ByraSR3", 15.2, 3.4, 15.7, 4.8, UPPER, 1.0)
+furniture(uf, "BedsideSR2", 8.1, 0.4, 8.6, 0.9, UPPER, 0.6)
+furniture(uf, "CorridorShelf", 13.0, 11.4, 15.6, 11.8, UPPER, 1.0)
 
 # ---------------------------------------------------------------- the cellar (y -3.5)
-# A hall on the north side where the stairs come down; the cell, a store room and the boiler
-# room on the south side.
+# A hall on the north side where the stairs come down; the cell, a store room and the sauna on
+# the south side.
 cf = Group("Cellar", house, styled("Cellar"))
 slab(cf, "Golv", 0, 0, 16, 12, CELLAR)
 wall_x(cf, "FrontWall", 0, 0, 16, CELLAR)
@@ -274,9 +297,10 @@ wall_x(cf, "StairWallN", DOWN_Z[1] + 0.1, RAMP_X0, RAMP_X1 + 0.2, CELLAR)
 wall_z(cf, "StairWallE", RAMP_X1 + 0.1, DOWN_Z[0], DOWN_Z[1], CELLAR)
 door(cf, "prisonDoor", 2.5, CELLAR, 7, 0)
 door(cf, "DoorStore", 8.0, CELLAR, 7, 0)
-door(cf, "DoorBoiler", 13.5, CELLAR, 7, 0)
+door(cf, "DoorBastu", 13.5, CELLAR, 7, 0)
 furniture(cf, "Shelf1", 5.3, 0.3, 10.7, 0.8, CELLAR, 2.0)
-furniture(cf, "Boiler", 14.0, 0.5, 15.5, 2.0, CELLAR, 2.0)
+furniture(cf, "Boiler", 14.0, 0.5, 15.5, 2.0, CELLAR, 2.0)    # the sauna's stove
+furniture(cf, "BastuBench", 11.2, 0.4, 11.8, 4.0, CELLAR, 0.5)
 furniture(cf, "Coffin1", 0.5, 11.0, 2.7, 11.8, CELLAR, 0.7)
 
 # ---------------------------------------------------------------- the attic (y 7.0)
@@ -294,7 +318,7 @@ wall_x(af, "SpiderRoomWallN", 7, 10, 16, ATTIC)
 wall_x(af, "StairRailS", ATTIC_HOLE_Z[0] - 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
 wall_x(af, "StairRailN", ATTIC_HOLE_Z[1] + 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")
 wall_z(af, "StairRailE", ATTIC_HOLE_X[1] + 0.1, ATTIC_HOLE_Z[0], ATTIC_HOLE_Z[1], ATTIC, h=1.0, template="Rail")
-door(af, "DoorSpiderRoom", 10, ATTIC, 3.5, 90)
+door(af, "DoorSpiderRoom", 10, ATTIC, 3.5, -90)   # opens into the spider room
 furniture(af, "Chest", 1.0, 1.0, 2.5, 1.8, ATTIC, 0.8)
 furniture(af, "Coffin2", 3.5, 10.8, 5.0, 11.8, ATTIC, 0.7)
 
@@ -331,6 +355,37 @@ wall_x(well, "BrunnN", WZ + 0.8, WX - 0.9, WX + 0.9, -WELL_DEPTH, h=WELL_DEPTH +
 wall_z(well, "BrunnW", WX - 0.8, WZ - 0.7, WZ + 0.7, -WELL_DEPTH, h=WELL_DEPTH + 0.9, template="Wall")
 wall_z(well, "BrunnE", WX + 0.8, WZ - 0.7, WZ + 0.7, -WELL_DEPTH, h=WELL_DEPTH + 0.9, template="Wall")
 well.add(box("BrunnWater", "Water", WX, -WELL_DEPTH + 0.1, WZ, 1.4, 0.2, 1.4))
+
+# The outhouse and its lean-to woodshed in the north-east corner, the playhouse in the north-west.
+ux0, uz0, ux1, uz1 = 21.0, 14.0, 25.0, 17.0
+outhouse = Group("Uthus", yard, {"Wall": "WallAttic", "Floor": "FloorAttic"})
+slab(outhouse, "Golv", ux0, uz0, ux1, uz1, 0.1)
+wall_x(outhouse, "UthusFront", uz0, ux0, ux1, 0.0, doors=[22.5], h=2.8)
+wall_x(outhouse, "UthusBack", uz1, ux0, ux1, 0.0, h=2.8)
+wall_z(outhouse, "UthusWest", ux0, uz0, uz1, 0.0, doors=[15.5], h=2.8)
+wall_z(outhouse, "UthusEast", ux1, uz0, uz1, 0.0, h=2.8)
+slab(outhouse, "UthusRoof", ux0, uz0, ux1, uz1, 3.0, template="Roof")
+door(outhouse, "UthusDoor", 22.5, 0.1, uz0, 0)
+door(outhouse, "UthusSideDoor", ux0, 0.1, 15.5, 90)
+shed = Group("Vedbod", yard, {"Wall": "WallAttic", "Floor": "FloorAttic"})
+slab(shed, "Golv", 25.2, uz0, 27.6, uz1, 0.1)
+wall_x(shed, "VedbodFront", uz0, 25.2, 27.6, 0.0, doors=[26.4], h=2.6)
+wall_x(shed, "VedbodBack", uz1, 25.2, 27.6, 0.0, h=2.6)
+wall_z(shed, "VedbodEast", 27.6, uz0, uz1, 0.0, h=2.6)
+slab(shed, "VedbodRoof", 25.0, uz0, 27.6, uz1, 2.8, template="Roof")
+door(shed, "VedbodDoor", 26.4, 0.1, uz0, 0)
+# A plank deck before the outhouse, where its barrel and bench stand.
+slab(outhouse, "Golv", 19.6, 12.0, 25.6, uz0 - 0.1, 0.1)
+furniture(yard, "Barrel", 20.2, 13.2, 20.8, 13.8, 0.1, 0.9)
+furniture(yard, "UthusBench", 23.0, 12.6, 24.6, 13.1, 0.1, 0.5)
+play = Group("Lekstuga", yard, {"Wall": "WallUpper", "Floor": "FloorUpper"})
+slab(play, "Golv", -6.5, 14.0, -3.5, 17.0, 0.1)
+wall_x(play, "LekstugaFront", 14.0, -6.5, -3.5, 0.0, doors=[-5.0], h=2.8)
+wall_x(play, "LekstugaBack", 17.0, -6.5, -3.5, 0.0, h=2.8)
+wall_z(play, "LekstugaWest", -6.5, 14.0, 17.0, 0.0, h=2.8)
+wall_z(play, "LekstugaEast", -3.5, 14.0, 17.0, 0.0, h=2.8)
+slab(play, "LekstugaRoof", -6.5, 14.0, -3.5, 17.0, 3.0, template="Roof")
+door(play, "LekstugaDoor", -5.0, 0.1, 14.0, 0)
 
 doc = {"comment": "Generated by scripts/house/gen_layout.py: edit that and run it again.",
        "templates": templates, "objects": objects}

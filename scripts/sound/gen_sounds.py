@@ -183,6 +183,71 @@ def door_locked(s):
     return ["reverb 15", "norm -3"]
 
 
+def door_unlock(s):
+    click(s, 0.0, 3000, -3)
+    click(s, 0.14, 2400, -3)
+    creak(s, 0.9, 120, 200, at=0.3, gain=-3)
+    return ["reverb 25", "norm -3"]
+
+
+def slide(length, shut):
+    """A drawer: wood sliding in its runners, knocking home when pushed in."""
+    def make(s):
+        s.synth(length, "brownnoise", ["bandpass 700 500", "tremolo 14 40", "fade h 0.05 %g 0.1" % length], 0, -4)
+        if shut:
+            thud(s, 0.2, 500, at=length - 0.12, gain=0)
+        return ["norm -4"]
+    return make
+
+
+def clunk(freq, length=0.5):
+    """A switch, a button, a bar dropping into its brackets."""
+    def make(s):
+        click(s, 0.0, freq, -2)
+        thud(s, length * 0.6, 380, at=0.02, gain=-2)
+        return ["reverb 15", "norm -3"]
+    return make
+
+
+def metal_door(f, length, shut):
+    def make(s):
+        creak(s, length * 0.7, f, f * 1.3, rate=30, gain=-6)
+        if shut:
+            clang(s, f * 2, 0.5, at=length * 0.6)
+        return ["reverb 20", "norm -3"]
+    return make
+
+
+def rumble(length, f0, f1):
+    """A heavy thing moved: the garage port going up, the bookshelf sliding aside."""
+    def make(s):
+        creak(s, length, f0, f1, rate=10, gain=-4)
+        s.synth(length, "brownnoise", ["lowpass 300", "fade h 0.3 %g 0.5" % length], 0, -6)
+        thud(s, 0.4, 200, at=length - 0.35, gain=0)
+        return ["reverb 30", "norm -3"]
+    return make
+
+
+def fan(s):
+    s.synth(1.0, "sawtooth 85", ["lowpass 600", "tremolo 30 80", "fade h 0.05 1.0 0.3"], 0, -8)
+    click(s, 0.25, 1800, 0)
+    thud(s, 0.2, 600, at=0.27, gain=-4)
+    return ["norm -3"]
+
+
+def smash(s):
+    shatter(s, 0.0, 0.8, seed=7)
+    thud(s, 0.6, 250, at=0.05, gain=3)
+    creak(s, 0.5, 90, 60, rate=12, at=0.2, gain=-8)
+    return ["reverb 30", "norm -3"]
+
+
+def scrape(s):
+    s.synth(0.9, "pinknoise", ["bandpass 2600 600", "tremolo 22 60", "fade h 0.05 0.9 0.2"], 0, -6)
+    clang(s, 900, 0.4, at=0.8)
+    return ["reverb 15", "norm -4"]
+
+
 def rustle(length, creaky=False):
     def make(s):
         s.synth(length, "pinknoise", ["highpass 1800", "tremolo 9 60", "fade h 0.1 %g %g" % (length, length * 0.5)], 0, -4)
@@ -422,7 +487,8 @@ def take(kind):
     return make
 
 
-def clunk(f):
+def set_down(f):
+    """An item put in its place: a thud with a ring of the thing it is put in."""
     def make(s):
         thud(s, 0.25, 450, gain=0)
         click(s, 0.01, 1800, -4)
@@ -475,8 +541,8 @@ ITEM_SOUNDS = {
     "klippKabel": snip, "taBortPlanka": nail_out, "safeDoordoorLocked": door_locked,
     "safeDoorOpen": cabinet_open(110, 170, 1.2), "vapenDoorOpen": cabinet_open(150, 230, 1.0), "hitCam": smash,
     "plockaUppObject": take("object"), "plockaUppNyckel": take("keys"), "plockaUppCrossbow": take("crossbow"),
-    "pickUpTeddy": take("teddy"), "pickUpGascan": take("gascan"), "placeBattery": clunk(700),
-    "placebrunnsvev": clunk(330), "placeMelon": squelch, "drarIspak": clunk(260), "meatPlate": squelch,
+    "pickUpTeddy": take("teddy"), "pickUpGascan": take("gascan"), "placeBattery": set_down(700),
+    "placebrunnsvev": set_down(330), "placeMelon": squelch, "drarIspak": set_down(260), "meatPlate": squelch,
     "vind2Dooropen": cabinet_open(95, 150, 1.0), "vind2Lockopen": snip, "skruva": ratchet, "fillSeed": pour,
     "itemDrop": item_drop,
 }
@@ -497,6 +563,16 @@ RECIPES = {
     "smallDoorOpen": door_open(200, 300, 0.8), "smallDoorClose": door_close(220, 0.7),
     "gardeDoorsOpen": door_open(160, 240, 0.9), "gardeDoorsClose": door_close(180, 0.8),
     "exitDoorOpen": door_open(90, 150, 2.2),
+    "doorUnlocked": door_unlock, "doorSmash": smash,
+    "cabinetDoor": door_open(260, 380, 0.5), "fridgeDoor": door_close(300, 0.6),
+    "drawerOut": slide(0.45, False), "drawerIn": slide(0.4, True),
+    "carLidOpen": metal_door(260, 1.0, False), "carLidClose": metal_door(240, 0.8, True),
+    "carBootLocked": door_locked, "brokenCarDoor": metal_door(200, 1.0, True),
+    "prisonDoorLocked": metal_door(150, 0.6, True), "cageDoor": metal_door(420, 0.7, False),
+    "microDoor": door_open(500, 700, 0.6), "fingerFan": fan, "secretButton": clunk(1800, 0.4),
+    "switchOnOff": clunk(3000, 0.3), "bastuBar": clunk(900, 0.9), "garagePort": rumble(2.5, 80, 110),
+    "bookshelfMove": rumble(2.4, 70, 95), "moveGrille": scrape,
+    "crowAttack": laugh("kraa kraa kraa", "en+m3", 95, 210, 400, 30),
     "playerLandSound": land(False), "playerLandBRSound": land(True),
     "standUp": rustle(0.6), "hukarSig": rustle(0.6), "underBed": rustle(1.2, True), "fromBed": rustle(1.2, True),
     "CoffinIn": coffin(True), "CoffinUt": coffin(False), "playerFalling": falling, "iceBreak": ice_break,

@@ -32,8 +32,9 @@ bool haveFrontEnd() {
     return testing_support::runFivedays("--help").output.find("--screenshot") != std::string::npos;
 }
 
-// The project's assets with one more file in the house: a door button and a hidden pick-up
-// button in the HUD, where the HUD will have them once the use ray and the items are built.
+// The project's assets with one more file in the house: a shut door right before the player's
+// view, where the use ray shows the door button, and a hidden pick-up button in the HUD, where the
+// HUD will have it once the items are built.
 struct House {
     fs::path dir;
     House() {
@@ -49,10 +50,10 @@ struct House {
                 fs::create_directory_symlink(e.path(), dir / "scenes" / e.path().filename());
         for (auto& e : fs::directory_iterator(real / "scenes" / "Scene"))
             fs::create_symlink(e.path(), dir / "scenes" / "Scene" / e.path().filename());
-        std::ofstream(dir / "scenes" / "Scene" / "zz_buttons.json") << R"({"extend": [{"path": "HUD", "children": [
-          {"name": "OpenDoorButton", "layer": "UI", "components": [
-            {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 150], "sizeDelta": [120, 120]},
-            {"type": "Image"}, {"type": "Button"}]},
+        std::ofstream(dir / "scenes" / "Scene" / "zz_buttons.json") << R"({"objects": [
+          {"name": "DoorBeforeTheView", "tag": "innerdoorClosed", "position": [3.2, 4.0, 3.5],
+           "components": [{"type": "BoxCollider", "size": [2.0, 2.4, 0.1], "center": [0, 1.2, 0]}]}],
+          "extend": [{"path": "HUD", "children": [
           {"name": "PickUpButton", "layer": "UI", "active": false, "components": [
             {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [200, 150], "sizeDelta": [120, 120]},
             {"type": "Image"}, {"type": "Button"}]}]}]})";

@@ -88,7 +88,7 @@ TEST(HousePlay, HexlasCatchPlaysTheCaughtSoundAndThenHerBlow) {
     ASSERT_GE(caught.size(), 2u) << r.output;
     double at = caught[1].first;
     EXPECT_TRUE(caught[1].second.get<bool>());
-    EXPECT_NEAR(r.soundStart("PCaught"), at, 0.05);     // the capture's sound, at once
+    EXPECT_NEAR(r.soundStart("PCaught"), at, 0.05);          // the capture's sound, at once
     EXPECT_NEAR(r.soundStart("playerHit"), at + 0.6, 0.05);  // her blow lands 0.6 s later
 }
 
@@ -141,8 +141,10 @@ TEST(HousePlay, TheMorningVoicePlaysInBedAndTheControlsWaitForTheGetUp) {
 
 TEST(HousePlay, WalkingOutOfTheFrontDoorCrossFadesTheAmbience) {
     HouseRun r("ambience");
+    // The front door stands open here, its planks and locks gone, as at the end of a game.
     r.sim(
-        "--awake --seconds 30 --drive-to \"8,0,-3\" --watch AmbienceInside.AudioSource.volume "
+        "--awake --seconds 30 --drive-to \"8,0,-3\" --disable House/GroundFloor/FrontDoor "
+        "--disable Targets/FrontDoorLocks --watch AmbienceInside.AudioSource.volume "
         "--watch AmbienceOutside.AudioSource.volume");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(r.drive(), "arrived") << r.output;

@@ -1,6 +1,7 @@
 // The driver walks the player from PlayerSpawn, in the first bedroom, to every one of Hexla's
-// waypoints, as `fivedays sim --awake --drive-to NavN` does: up and down every stair of the house,
-// into the garage and out into the yard, without getting stuck.
+// waypoints, as `fivedays sim --awake --drive-to NavN --drive-opens-doors` does: up and down
+// every stair of the house, through the shut doors on the way, into the garage and out into the
+// yard, without getting stuck.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,11 @@ TEST_P(DriveToWaypoint, ArrivesFromPlayerSpawn) {
     w.step(1.0f / 60.0f);
     const std::string target = "Nav" + std::to_string(GetParam());
     app::Driver d(w);
+    // Some waypoints lie behind shut doors (the garage's, the third bedroom's, the sauna's): the
+    // player opens them with the door button.
+    auto o = d.options();
+    o.doorButton = app::Driver::kDoorButton;
+    d.setOptions(o);
     ASSERT_TRUE(d.start(target)) << d.reason();
     const float dt = 1.0f / 60.0f;
     while (d.state() == app::Driver::State::Driving) {

@@ -1,8 +1,12 @@
-// Her door ray against a door of the house: on her way to the spider room she opens the shut door
-// and walks through; when it is locked fast she rattles it and gives it up.
+// Her door ray against the doors of the house, which react to her clips by themselves: she opens
+// the shut bedroom door on her way and walks through once it has swung; the attic door she rattles,
+// tries and opens, and it locks itself behind her; the back door, locked fast, she rattles and
+// gives up.
 
 #include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
 #include "engine/nav/nav_mesh_obstacle.h"
+#include "game/house/Openable.h"
 #include "tests/game/house/hexla_house_fixture.h"
 
 using namespace hexla_house;
@@ -12,78 +16,122 @@ namespace {
 struct HexlaHouseDoors : HexlaHouse {
     GameObject* door = nullptr;
     engine::Animation* clips = nullptr;
+    std::vector<std::pair<double, std::string>> tags;  // the door's tag whenever it changed
 
-    // Shuts the spider room's door (it stands open in the house) and tags it; a locked door is
-    // held fast by its obstacle, as the lock leaves it.
-    void shut(const char* tag, bool fast) {
-        door = w().findPath("House/Attic/DoorSpiderRoom/Door");
+    void watch(const char* path) {
+        door = w().findPath(path);
         ASSERT_NE(door, nullptr);
         clips = door->getComponent<engine::Animation>();
         ASSERT_NE(clips, nullptr);
-        door->setTag(tag);
-        door->getComponent<engine::BoxCollider>()->setEnabled(true);
-        door->transform().find("Hinge")->setLocalEulerAngles(Vec3(0));
-        door->getComponent<engine::NavMeshObstacle>()->carving = fast;
     }
-    // She stands in the attic and makes for a point in the spider room, through the door (no
-    // waypoint lies there: it stands above the upper floor's).
-    void sendToSpiderRoom() {
+    void step() {
+        w().step(0.02f);
+        if (tags.empty() || tags.back().second != door->tag()) tags.emplace_back(w().time().time, door->tag());
+    }
+    template <class F>
+    double until(F done, float limit) {
+        double t0 = w().time().time;
+        while (w().time().time - t0 < limit) {
+            step();
+            if (done()) return w().time().time - t0;
+        }
+        return -1;
+    }
+    // Sends her from `from` (facing `yaw`) to a spot at `to` (no waypoint lies behind these doors).
+    void send(Vec3 from, float yaw, Vec3 to) {
         run(0.1f);
         putPlayer(Vec3(11, 0, 17), 0);  // out of the way, in the yard
-        putHexla(Vec3(3.0f, 7.0f, 3.5f), 90);
+        putHexla(from, yaw);
         wake();
-        GameObject* spot = w().createObject("SpiderRoomSpot");
-        spot->transform().setPosition(Vec3(13.0f, 7.0f, 4.0f));
+        GameObject* spot = w().createObject("Spot");
+        spot->transform().setPosition(to);
         ai->target = &spot->transform();
         ai->waypointStop = false;
         ai->waypointStart = true;
         ai->timer = 0;
     }
+    std::string tagHistory() const {
+        std::string s;
+        for (auto& [t, tag] : tags) s += " " + tag;
+        return s;
+    }
 };
 
 }  // namespace
 
-TEST_F(HexlaHouseDoors, AShutDoorOnHerWayIsOpenedAndSheWalksThrough) {
-    shut("innerdoorClosed", false);
-    sendToSpiderRoom();
-    ASSERT_GE(runUntil([&] { return ai->hexlaSeeDoor; }, 10), 0);
+TEST_F(HexlaHouseDoors, SheOpensTheShutBedroomDoorAndWalksThroughOnceItHasSwung) {
+    watch("House/UpperFloor/DoorBedroom2/Door");
+    EXPECT_EQ(door->tag(), "innerdoorClosed");
+    send(Vec3(8.0f, 3.5f, 7.9f), 180, Vec3(8.5f, 3.5f, 4.0f));  // from the corridor into bedroom 2
+    ASSERT_GE(until([&] { return ai->hexlaSeeDoor; }, 10), 0);
     double seen = w().time().time;
-    EXPECT_LT(hexla->transform().position().x, 10.0f);
     run(0.5f);
     EXPECT_FLOAT_EQ(agent->speed, 0);  // she stands before it
-    EXPECT_FALSE(clips->isPlaying("InnerdoorOpen_d2"));
-    ASSERT_GE(runUntil([&] { return clips->isPlaying("InnerdoorOpen_d2"); }, 3), 0);
+    Vec3 stood = hexla->transform().position();
+    EXPECT_GT(stood.z, 7.0f);
+    ASSERT_GE(until([&] { return clips->isPlaying("InnerdoorOpen_d2"); }, 3), 0);
     EXPECT_NEAR(w().time().time - seen, 2.0, 0.1);
-    EXPECT_FLOAT_EQ(agent->speed, game::EnemyAIHexla::kPatrolSpeed);
-    // The door's own component tags it "Untagged" while it swings; the ray then lets her go on.
-    door->setTag("Untagged");
-    ASSERT_GE(runUntil([&] { return hexla->transform().position().x > 10.6f; }, 8), 0)
-        << "she stands at " << hexla->transform().position().x << ", " << hexla->transform().position().z;
+    step();
+    // The door's own component: "Untagged" while it swings, which her ray lets her go on at.
+    EXPECT_EQ(door->tag(), "Untagged");
     EXPECT_FALSE(ai->hexlaSeeDoor);
-    EXPECT_EQ(targetName(), "SpiderRoomSpot");
+    ASSERT_GE(until([&] { return door->compareTag("innerdoorOpen"); }, 1.2f), 0);
+    EXPECT_NEAR(w().time().time - seen, 3.0, 0.1);
+    ASSERT_GE(until([&] { return hexla->transform().position().z < 5.0f; }, 8), 0)
+        << "she stands at " << hexla->transform().position().x << ", " << hexla->transform().position().z;
+    EXPECT_EQ(targetName(), "Spot");
+    EXPECT_EQ(tagHistory(), " innerdoorClosed Untagged innerdoorOpen");
 }
 
-TEST_F(HexlaHouseDoors, ALockedDoorIsRattledTriedAndGivenUpForAnotherWaypoint) {
-    shut("innerdoorLocked", true);
-    sendToSpiderRoom();
-    // Locked, the door's obstacle takes the doorway out of the mesh; she stands before it on her
-    // way (held where her path would have taken her through).
-    putHexla(Vec3(7.2f, 7.0f, 3.5f), 90);
+TEST_F(HexlaHouseDoors, SheRattlesTheAtticDoorOpensItAndItLocksItselfBehindHer) {
+    watch("House/Attic/DoorSpiderRoom/Door");
+    EXPECT_EQ(door->tag(), "innerdoorLocked");
+    auto* obstacle = door->getComponent<engine::NavMeshObstacle>();
+    EXPECT_FALSE(obstacle->carving) << "her path runs through it, to rattle it";
+    send(Vec3(4.0f, 7.0f, 3.5f), 90, Vec3(13.0f, 7.0f, 4.0f));  // into the spider room
+    ASSERT_GE(until([&] { return ai->hexlaSeeLockedDoor; }, 10), 0);
+    double seen = w().time().time;
+    size_t rattles = 0;
+    bool was = false;
+    while (w().time().time - seen < 2.5) {
+        step();
+        bool now = clips->isPlaying("InnerdoorLocked_d2");
+        rattles += now && !was;
+        was = now;
+    }
+    EXPECT_GE(rattles, 1u);
+    auto* audio = w().system<engine::Audio>();
+    auto rattleSounds = audio->recorder()->count(engine::RecordingMixer::Kind::Start, "doorLocked");
+    EXPECT_GE(rattleSounds, 1u) << "the attic door sounds to her rattle";
+    EXPECT_LE(rattleSounds, 2u) << "once per latch";
+    ASSERT_GE(until([&] { return clips->isPlaying("InnerdoorOpen_d3"); }, 3), 0);
+    EXPECT_NEAR(w().time().time - seen, 4.0, 0.1);
+    step();
+    EXPECT_EQ(door->tag(), "Untagged");
+    EXPECT_EQ(audio->recorder()->count(engine::RecordingMixer::Kind::Start, "doorUnlocked"), 1u);
+    ASSERT_GE(until([&] { return hexla->transform().position().x > 11.0f; }, 6), 0) << "she walks into the room";
+    ASSERT_GE(until([&] { return clips->isPlaying("InnerdoorClose_d3"); }, 5), 0) << "it shuts itself";
+    ASSERT_GE(until([&] { return door->compareTag("innerdoorLocked"); }, 1.5f), 0);
+    EXPECT_EQ(tagHistory(), " innerdoorLocked Untagged innerdoorOpen Untagged innerdoorLocked");
+}
+
+TEST_F(HexlaHouseDoors, TheLockedBackDoorHoldsHerSheRattlesItAndGivesItUp) {
+    watch("House/GroundFloor/BackDoor/Door");
+    EXPECT_EQ(door->tag(), "innerdoorLocked");
+    auto* obstacle = door->getComponent<engine::NavMeshObstacle>();
+    // She stands before it, facing it, as at the end of a path that can take her no further.
+    send(Vec3(14.0f, 0, 10.0f), 0, Vec3(14.0f, 0, 15.0f));  // out into the yard
+    EXPECT_TRUE(obstacle->carving) << "locked fast, it takes its doorway out of the mesh";
     agent->isStopped = true;
-    ASSERT_GE(runUntil([&] { return ai->hexlaSeeLockedDoor; }, 2), 0);
+    ASSERT_GE(until([&] { return ai->hexlaSeeLockedDoor; }, 2), 0);
     double seen = w().time().time;
     run(0.1f);
-    EXPECT_TRUE(clips->isPlaying("InnerdoorLocked_d2"));
-    EXPECT_FLOAT_EQ(agent->speed, 0);
-    ASSERT_GE(runUntil([&] { return clips->isPlaying("InnerdoorOpen_d3"); }, 5), 0);  // she tries it
-    EXPECT_NEAR(w().time().time - seen, 4.0, 0.1);
-    EXPECT_FLOAT_EQ(agent->speed, game::EnemyAIHexla::kPatrolSpeed);  // and would walk on
-    ASSERT_GE(runUntil([&] { return ai->stopSeeLockedDoor; }, 7), 0);
+    EXPECT_TRUE(clips->isPlaying("InnerdoorLocked_d2")) << "it shakes";
+    ASSERT_GE(until([&] { return ai->stopSeeLockedDoor; }, 11), 0);
     EXPECT_NEAR(w().time().time - seen, 10.0, 0.1);
     EXPECT_FALSE(ai->hexlaSeeLockedDoor);
-    EXPECT_FALSE(ai->hexlaHearObject);
     EXPECT_EQ(targetName().rfind("Nav", 0), 0u);  // a new waypoint
-    EXPECT_EQ(ai->seeClosedDoorTimer, 0);
-    run(3);
-    EXPECT_FALSE(ai->hexlaSeeLockedDoor);  // she does not stop at it again
+    EXPECT_EQ(door->tag(), "innerdoorLocked");
+    EXPECT_FALSE(door->getComponent<game::Openable>()->DoorOpen) << "none of her clips opens it";
+    EXPECT_TRUE(obstacle->carving);
 }

@@ -92,9 +92,39 @@ struct HexlaHouse : ::testing::Test {
     // A horizontal push that slides `prop` off the nearest edge of what it stands on (with no
     // wall that way), just fast enough to get past the edge against the friction; `only` picks
     // the way.
+    // True for a prop that stands on the floor itself, not on furniture.
+    bool standsOnFloor(GameObject* prop) {
+        auto* body = prop->getComponent<engine::RigidBody>();
+        engine::Collider* shape = body ? body->bodyCollider() : nullptr;
+        if (!shape) return false;
+        Vec3 lo, hi;
+        shape->bounds(lo, hi);
+        Vec3 p((lo.x + hi.x) / 2, lo.y, (lo.z + hi.z) / 2);
+        for (auto& h : physics().raycastAll(p + Vec3(0, 0.05f, 0), Vec3(0, -1, 0), 0.2f))
+            if (h.object->tag() == "golv" && h.object != prop) return true;
+        return false;
+    }
+    // A floor-standing prop is tipped over by a push at its top, towards where there is most room.
+    bool tip(GameObject* prop, engine::RigidBody* body) {
+        Vec3 lo, hi;
+        body->bodyCollider()->bounds(lo, hi);
+        Vec3 c = (lo + hi) * 0.5f;
+        const Vec3 dirs[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+        float room = 0;
+        Vec3 way(0);
+        for (Vec3 d : dirs) {
+            engine::RaycastHit hit;
+            float free = physics().raycast(c, d, hit, 3.0f) ? engine::distance(hit.point, c) : 3.0f;
+            if (free > room) room = free, way = d;
+        }
+        if (way == Vec3(0)) return false;
+        body->addForceAtPosition(way * body->mass * 3.0f, Vec3(c.x, hi.y, c.z), engine::ForceMode::Impulse);
+        return true;
+    }
     bool knock(GameObject* prop, Vec3 only = Vec3(0)) {
         auto* body = prop->getComponent<engine::RigidBody>();
         if (!body) return false;
+        if (standsOnFloor(prop)) return tip(prop, body);
         Vec3 side = prop->transform().position() + Vec3(0, 0.1f, 0);
         const Vec3 dirs[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
         float best = 1e9f;

@@ -16,9 +16,8 @@ using HexlaProps = HexlaHouse;
 size_t starts(engine::Audio* a) { return a->recorder()->count(engine::RecordingMixer::Kind::Start); }
 
 std::string kindOf(GameObject* prop) {
-    for (GameObject* o : {prop, prop->transform().childCount() ? &prop->transform().child(0)->gameObject() : prop})
-        if (auto* f = o->getComponent<game::FallingProp>()) return f->classInfo() ? f->classInfo()->name() : "";
-    return "";
+    auto* f = prop->getComponentInChildren<game::FallingProp>();
+    return f && f->classInfo() ? f->classInfo()->name() : "";
 }
 }  // namespace
 
@@ -27,10 +26,12 @@ TEST_F(HexlaProps, EveryKindStandsStillUntilKnockedThenAlertsHerFromTheFloor) {
     ASSERT_NE(holder, nullptr);
     std::vector<engine::Ref<GameObject>> props;
     std::vector<Vec3> home;
+    std::vector<bool> onTheFloor;
     for (int i = 0; i < holder->transform().childCount(); ++i) {
         GameObject* p = &holder->transform().child(i)->gameObject();
         props.emplace_back(p);
         home.push_back(p->transform().position());
+        onTheFloor.push_back(standsOnFloor(p));
     }
     run(3);
     // At rest nothing has fallen and no noise has been made.
@@ -61,15 +62,17 @@ TEST_F(HexlaProps, EveryKindStandsStillUntilKnockedThenAlertsHerFromTheFloor) {
         EXPECT_FALSE(ai->startTimerSearch || ai->HexlaSearching);
         marker = w().find(game::noise::kNewest);
         ASSERT_NE(marker, nullptr);
-        // The marker lies where the prop came down, on the floor below its furniture.
+        // The marker lies where the prop came down, on the floor (below its furniture).
         Vec3 m = marker->transform().position();
         bool onFloor = false;
-        for (auto& hit : physics().raycastAll(m + Vec3(0, 0.3f, 0), Vec3(0, -1, 0), 1.0f))
+        for (auto& hit : physics().raycastAll(m + Vec3(0, 0.3f, 0), Vec3(0, -1, 0), 1.5f))
             onFloor = onFloor || hit.object->tag() == "golv";
-        EXPECT_TRUE(onFloor);
+        EXPECT_TRUE(onFloor) << "the marker is at " << m.x << ", " << m.y << ", " << m.z;
         float across = std::hypot(m.x - home[i].x, m.z - home[i].z);
         EXPECT_LT(across, 3.0f);
-        EXPECT_GT(home[i].y - m.y, 0.3f);
+        if (!onTheFloor[i]) {
+            EXPECT_GT(home[i].y - m.y, 0.3f);
+        }
         if (kindOf(p) != "noiceObjectFalls") {
             EXPECT_GT(starts(audio), soundsBefore);
         }

@@ -41,6 +41,7 @@ struct HouseWalk : ::testing::TestWithParam<const char*> {
         app::Driver d(w());
         auto o = d.options();
         o.timeout = static_cast<float>(limit);
+        o.doorButton = app::Driver::kDoorButton;  // the sauna's door is shut
         d.setOptions(o);
         // The look pad's touch zone is 240 px square with its centre at (1080, 200); a drag of
         // half the zone is full deflection.
@@ -73,8 +74,9 @@ TEST_P(HouseWalk, FromTheBedroomToTheFrontDoorTheCellarAndTheAttic) {
         std::string corners;
         for (auto c : lastCorners)
             corners += " (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.z) + ")";
-        ASSERT_GE(s, 0) << "gave up (" << lastReason << ") on the path" << corners << "; the player stands at " << player()->transform().position().x << ", "
-                        << player()->transform().position().y << ", " << player()->transform().position().z;
+        ASSERT_GE(s, 0) << "gave up (" << lastReason << ") on the path" << corners << "; the player stands at "
+                        << player()->transform().position().x << ", " << player()->transform().position().y << ", "
+                        << player()->transform().position().z;
         EXPECT_NEAR(player()->transform().position().y, leg.floorY, 0.3f);
         if (std::string(leg.target) == "FrontDoor") {  // it came south through the hall: it faces the door
             EXPECT_NEAR(player()->transform().eulerAngles().y, 180.0f, 50.0f);
@@ -84,9 +86,9 @@ TEST_P(HouseWalk, FromTheBedroomToTheFrontDoorTheCellarAndTheAttic) {
     std::vector<std::pair<std::string, std::string>> drives;
     for (auto& e : trace)
         if (e["kind"] == "drive") drives.push_back({e["target"], e["state"]});
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"FrontDoor", "start"}, {"FrontDoor", "arrived"}, {"Nav12", "start"},
-        {"Nav12", "arrived"},   {"Nav15", "start"},       {"Nav15", "arrived"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"FrontDoor", "start"}, {"FrontDoor", "arrived"},
+                                                                       {"Nav12", "start"},     {"Nav12", "arrived"},
+                                                                       {"Nav15", "start"},     {"Nav15", "arrived"}};
     EXPECT_EQ(drives, expected);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "game/house/Openable.h"
 #include "game/items/InventoryController.h"
 #include "game/items/PickUp.h"
 #include "support/house_start.h"
@@ -124,12 +125,16 @@ struct House {
     }
     // Walks to a place from which the object is in view; true once there.
     bool walkTo(engine::GameObject& target, float radius = 0.3f, float timeout = 60) {
+        // A door swinging carves the navigation mesh for its while: let the doors come to rest
+        // (the walk presses the door button when it stalls, and may have swung one at its end).
+        for (int i = 0; i < 180 && doorMoving(); ++i) step();
         engine::Vec3 stand;
         if (!standPoint(target, stand)) return false;
         app::Driver d(w());
         auto o = d.options();
         o.arriveRadius = radius;
         o.timeout = timeout;
+        o.doorButton = app::Driver::kDoorButton;  // shut doors on the way are opened as a player would
         d.setOptions(o);
         if (!d.startAt(stand, target.name())) return fail("no player to walk");
         while (d.state() == app::Driver::State::Driving) {
@@ -137,6 +142,11 @@ struct House {
             d.frame(kDt);
         }
         return d.state() == app::Driver::State::Arrived || fail("walk to " + target.name() + ": " + d.reason());
+    }
+    bool doorMoving() {
+        for (auto* d : w().findObjectsOfType<game::Openable>())
+            if (d->DoorMoving) return true;
+        return false;
     }
     bool lookAt(engine::GameObject& target) {
         app::Aim a(w());

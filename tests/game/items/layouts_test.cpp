@@ -196,6 +196,5 @@ TEST(HouseItems, EveryItemAndEveryPlaceToUseOneIsInTheHouseWithItsModelAndCopy) 
              f.kind() == engine::FieldKind::Asset) &&
             f.write(ray).is_null())
             emptyRay += " " + f.name;
-    // The use ray is not in the house yet, so the garage padlock cannot tell it the port is free.
-    EXPECT_EQ(emptyRay, " doorRayHolder");
+    EXPECT_EQ(emptyRay, "");
 }
