@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/ad_script.h"
 #include "app/check.h"
 #include "app/driver.h"
 #include "app/plan.h"
@@ -44,6 +45,7 @@ void registerCommands() {
     addCommand({"plan", runPlan, "draws a scene's floors from above, with the paths of a trace"});
     addCommand({"check", runCheck, "lists the wiring faults of a scene: empty references, missing clips and classes"});
     registerDriveExtension();
+    registerAdScriptExtension();
 }
 
 }  // namespace app

@@ -17,8 +17,8 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
     }
     std::string line;
     int n = 0;
-    static const char* kKinds[] = {"touch_down", "touch_move", "touch_up", "axis",       "tilt",
-                                   "back",       "click",      "key",      "mouse_move", "mouse_button"};
+    static const char* kKinds[] = {"touch_down", "touch_move", "touch_up",   "axis",         "tilt",     "back",
+                                   "click",      "key",        "mouse_move", "mouse_button", "app_pause"};
     while (std::getline(in, line)) {
         ++n;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -54,6 +54,8 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
         if (a == "key" &&
             !(j.contains("name") && j["name"].is_string() && j.contains("down") && j["down"].is_boolean()))
             return error = where + "key needs \"name\" and \"down\"", false;
+        if (a == "app_pause" && !(j.contains("paused") && j["paused"].is_boolean()))
+            return error = where + "app_pause needs \"paused\": true or false", false;
         out.push_back({j["time"].get<double>(), j});
     }
     std::stable_sort(out.begin(), out.end(), [](const Action& a, const Action& b) { return a.time < b.time; });
@@ -81,6 +83,9 @@ void applyAction(engine::World& w, const nlohmann::json& j) {
         in.clickObject(j["object"].get<std::string>());
     else if (a == "key")
         in.setKey(j["name"].get<std::string>(), j["down"].get<bool>());
+    // The application going to the background and coming back, as a phone reports it.
+    else if (a == "app_pause")
+        w.applicationPause(j["paused"].get<bool>());
 }
 
 }  // namespace app

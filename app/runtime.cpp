@@ -3,9 +3,16 @@
 #include <cstdlib>
 
 #include "engine/modules.h"
+#include "engine/services/services.h"
 #include "game/register.h"
 
 namespace app {
+
+namespace {
+bool gDesktopServices = false;
+}  // namespace
+
+void setDesktopServices(bool on) { gDesktopServices = on; }
 
 std::string defaultAssetsDir() {
     if (const char* e = std::getenv("FIVEDAYS_ASSETS"); e && *e) return e;
@@ -20,6 +27,7 @@ bool Runtime::init(const std::string& assetsDir, uint64_t seed, const std::strin
     world->random().seed(seed);
     world->settings().open(settingsPath.empty() ? engine::Settings::defaultPath() : settingsPath, &world->log());
     engine::installModules(*world, &project);
+    if (gDesktopServices) engine::useDesktopServices(*world);
     project.attach(*world);
     auto errors = project.loadTemplates(*world);
     if (!errors.empty()) {

@@ -26,4 +26,9 @@ struct Runtime {
 // The assets folder: $FIVEDAYS_ASSETS, else the one beside the sources.
 std::string defaultAssetsDir();
 
+// Whether runtimes set up from now on are the desktop's: pages open in the desktop's browser and
+// a shown ad waits for the player to close it. Headless runs record the pages and close ads by
+// their script. The program sets it before it opens the window.
+void setDesktopServices(bool on);
+
 }  // namespace app

@@ -90,6 +90,9 @@ private:
 void addSimExtension(std::function<std::unique_ptr<SimExtension>()> make) { extensions().push_back(std::move(make)); }
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Headless: pages are only recorded and a shown ad closes by its script, also when the window
+    // found no display and handed its run over.
+    setDesktopServices(false);
     registerCommands();  // the parts of the app that add options to the runner
     std::string scene;
     RunOptions run;

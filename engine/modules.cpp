@@ -3,10 +3,11 @@
 #include "engine/anim/anim_module.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
-#include "engine/render/render_system.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/bullet_physics.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/loader.h"
+#include "engine/services/services.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ void installModules(World& w, Project* project) {
     // so triggers see where they walked to.
     installNavigation(w, project);
     installPhysics(w, project);
+    installServices(w, project);
 }
 
 }  // namespace engine

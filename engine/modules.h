@@ -1,6 +1,6 @@
 #pragma once
 // One call sets a world up with every engine module (physics, navigation, animation, audio, UI,
-// render state) and one call registers every engine component class.
+// render state, services) and one call registers every engine component class.
 
 namespace engine {
 

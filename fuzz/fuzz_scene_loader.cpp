@@ -8,6 +8,7 @@
 #include "engine/modules.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/registry.h"
+#include "engine/services/http.h"
 #include "game/register.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!engine::parseJson(text, "fuzz.json", f.doc, err)) return 0;
     engine::World w(registry);
     engine::installModules(w, nullptr);
+    // A scene may name an address to download from; the fuzzer never goes out to it.
+    w.system<engine::HttpClient>()->options.allowNetwork = false;
     std::vector<std::string> layers(32, "");
     layers[0] = "Default";
     auto errors = engine::loadSceneFiles(w, {f}, nullptr, layers);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "app/runtime.h"
 #include "app/sim.h"
 #ifdef FIVEDAYS_HAS_FRONTEND
 #include "app/desktop/desktop.h"
@@ -39,7 +40,9 @@ int main(int argc, char** argv) {
         }
     } else {
         // Front-end options (--scene, --awake, --screenshot...) go to the window, which also
-        // answers --help with the commands, and runs headless where there is no display.
+        // answers --help with the commands, and runs headless where there is no display (a
+        // headless run takes the headless services again).
+        app::setDesktopServices(true);
         return window->run(args, std::cout, std::cerr);
     }
     return app::runSim({"--scene", "Scene", "--seconds", "30"}, std::cout, std::cerr);

@@ -97,6 +97,17 @@ void Text::setText(std::string t) {
     traceUiEvent(gameObject(), "text", text_);
 }
 
+namespace {
+// A pure function set once at start-up (it holds no state of a world).
+TextShaper gTextShaper = nullptr;
+}  // namespace
+
+void setTextShaper(TextShaper shaper) { gTextShaper = shaper; }
+
+std::string shapeForDisplay(std::string_view text) { return gTextShaper ? gTextShaper(text) : std::string(text); }
+
+void Text::shapeText() { setText(shapeForDisplay(text_)); }
+
 // ---------------------------------------------------------------- Toggle
 
 void Toggle::setIsOn(bool on) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -101,10 +102,19 @@ public:
     // Reported in the trace when the text changes.
     void setText(std::string t);
     void loadText(std::string t) { text_ = std::move(t); }
+    // Replaces the text with its form for display: Arabic letters joined and the line in visual
+    // order (see TextShaper). Text without Arabic stays as it is.
+    void shapeText();
 
 private:
     std::string text_;
 };
+
+// How a label's text becomes its form for display. The services module installs the Arabic
+// shaper; without one, shaping leaves the text unchanged.
+using TextShaper = std::string (*)(std::string_view);
+void setTextShaper(TextShaper shaper);
+std::string shapeForDisplay(std::string_view text);
 
 // An element that takes touches.
 class Selectable : public Component {

@@ -7,6 +7,7 @@
 #include "game/common/parts.h"
 #include "game/flow/endDay.h"
 #include "game/flow/playerDead.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
 
@@ -16,10 +17,10 @@ engine::Routine GameOverScene4::play() {
     if (auto* bedCam = world().find("PlayerCamInBed"))
         if (auto* l = bedCam->getComponent<engine::AudioListener>()) l->setEnabled(false);
     setActive(world().settings().getInt("NightMareOnOff") == 1 ? BeartrapNM : Beartrap, true);
-    if (world().find("AdsManager")) adsManager = findAdHub(world());
+    adsManager = AdsManager::find(world());
     Clips(Hexla.get()).crossFade("HexlaPush");
     co_await engine::wait(15);
-    if (adsManager.get()) adsManager.get()->call("RequestInterstitial");
+    if (auto* hub = adsManager.get()) hub->RequestInterstitial();
     engine::playClipAtPoint(world(), HexlaSound, transform().position());
     co_await engine::wait(10.5f);
     engine::playClipAtPoint(world(), smack, transform().position());
@@ -29,8 +30,8 @@ engine::Routine GameOverScene4::play() {
     setActive(vindSound, false);
     engine::playClipAtPoint(world(), playerLand, transform().position());
     co_await engine::wait(4);
-    if (adsManager.get()) {
-        adsManager.get()->call("ShowInterstitial");
+    if (auto* hub = adsManager.get()) {
+        hub->ShowInterstitial();
         log("GameOver Scene4");
     }
     fadeAlpha(gameOverTexture, 0, 2.2f);

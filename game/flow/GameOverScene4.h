@@ -14,6 +14,8 @@ class Image;
 
 namespace game {
 
+class AdsManager;
+
 class GameOverScene4 : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
@@ -28,7 +30,7 @@ public:
     engine::Ref<engine::Image> gameOverTexture;
     Obj Beartrap;
     Obj BeartrapNM;
-    engine::Ref<engine::Component> adsManager;  // found when the cut-scene runs
+    engine::Ref<AdsManager> adsManager;  // found when the cut-scene runs
 
     void start() override;
     engine::Routine play();

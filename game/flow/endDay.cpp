@@ -24,13 +24,9 @@
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/HideButton.h"
 #include "game/player/PlayerFreeze.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
-
-engine::Ref<engine::Component> findAdHub(engine::World& w) {
-    engine::GameObject* o = w.find("AdsManager");
-    return engine::Ref<engine::Component>(o ? o->getComponent("AdsManager") : nullptr);
-}
 
 void destroySprungTraps(engine::World& w, std::vector<engine::Ref<engine::GameObject>>& list) {
     list.clear();
@@ -40,7 +36,7 @@ void destroySprungTraps(engine::World& w, std::vector<engine::Ref<engine::GameOb
 }
 
 void endDay::start() {
-    ads = findAdHub(world());
+    ads = AdsManager::find(world());
     if (auto* gc = world().find("GameController")) DayCounterFetcher = gc->getComponent<startNewDay>();
     if (auto* s = world().find("SkibidiTrigger")) SkibidiSound = s->getComponent<engine::AudioSource>();
 }
@@ -55,8 +51,8 @@ engine::Routine endDay::EndDay() {
     co_await engine::wait(2.0f);
 
     startNewDay* days = DayCounterFetcher.get();
-    if (ads.get() && !(days && days->daysCounter == 6)) {
-        ads.get()->call("ShowInterstitial");
+    if (auto* hub = ads.get(); hub && !(days && days->daysCounter == 6)) {
+        hub->ShowInterstitial();
         log("EndDay gameOver show");
     }
     // The look controller sits on "Main Camera", which is only found while the player is out;

@@ -21,6 +21,7 @@ class AudioSource;
 
 namespace game {
 
+class AdsManager;
 class backgroundSound;
 class EnemyAIHexla;
 class fadeUpDownHexlaHunt;
@@ -31,6 +32,7 @@ class insideCarButton;
 class openDoors;
 class PickUp;
 class spiderControll;
+
 class startNewDay;
 
 class endDay : public engine::Component {
@@ -94,7 +96,7 @@ public:
     engine::Ref<engine::GameObject> remoteButton;
     engine::Ref<engine::GameObject> remoteAndSprayButtonParent;
     // Found when the component starts (none of them is set in the scene).
-    engine::Ref<engine::Component> ads;
+    engine::Ref<AdsManager> ads;
     engine::Ref<startNewDay> DayCounterFetcher;
     engine::Ref<engine::AudioSource> SkibidiSound;
 
@@ -114,6 +116,5 @@ private:
 // Shared by both ends of the day: the sprung traps are found by their tag and destroyed.
 void destroySprungTraps(engine::World& w, std::vector<engine::Ref<engine::GameObject>>& list);
 // Finds the ad hub by its object name; empty when there is none.
-engine::Ref<engine::Component> findAdHub(engine::World& w);
 
 }  // namespace game

@@ -18,10 +18,11 @@
 #include "game/house/openDoors.h"
 #include "game/items/PickUp.h"
 #include "game/player/HideButton.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
 
-void playerCaughtUnderBed::start() { ads = findAdHub(world()); }
+void playerCaughtUnderBed::start() { ads = AdsManager::find(world()); }
 
 void playerCaughtUnderBed::setRaysBlocked(bool blocked) {
     if (openDoors* doors = DoorHolder.get()) doors->playerTaken = blocked;
@@ -67,8 +68,8 @@ engine::Routine playerCaughtUnderBed::EndDayUnderBed() {
     setActive(joystick, false);
     co_await engine::wait(2.0f);
 
-    if (ads.get()) {
-        ads.get()->call("ShowInterstitial");
+    if (auto* hub = ads.get()) {
+        hub->ShowInterstitial();
         log("Under Bed");
     }
     if (backgroundSound* s = soundHolder2.get()) s->fadeDown = true;

@@ -18,6 +18,7 @@ class TouchLook;
 
 namespace game {
 
+class AdsManager;
 class backgroundSound;
 class BedEyes;
 class EnemyAIHexla;
@@ -67,7 +68,7 @@ public:
     Obj bastuSteamHolder;
     Obj spraySoundholder;
     Obj remoteAndSprayButtonParent;
-    engine::Ref<engine::Component> ads;  // found when the component starts
+    engine::Ref<AdsManager> ads;  // found when the component starts
 
     void start() override;
     engine::Routine EndDayUnderBed();

@@ -9,6 +9,7 @@
 #include "game/common/parts.h"
 #include "game/flow/endDay.h"
 #include "game/player/playerInBeartrap.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
 
@@ -28,17 +29,18 @@ void backToMenu(engine::World& w, engine::GameObject* gameController) {
     w.loadScene("Menu");
 }
 
-void playerDead::start() { ads = findAdHub(world()); }
+void playerDead::start() { ads = AdsManager::find(world()); }
 
 void playerDead::fadeBlack(float alpha, float seconds) { fadeAlpha(blackScreenTexture, alpha, seconds); }
 
 void playerDead::requestAd() {
-    if (ads.get()) ads.get()->call("RequestInterstitial");
+    if (auto* hub = ads.get()) hub->RequestInterstitial();
 }
 
 void playerDead::showAd(const char* line) {
-    if (!ads.get()) return;
-    ads.get()->call("ShowInterstitial");
+    auto* hub = ads.get();
+    if (!hub) return;
+    hub->ShowInterstitial();
     log(line);
 }
 

@@ -18,6 +18,8 @@ class World;
 
 namespace game {
 
+class AdsManager;
+
 class playerDead : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
@@ -57,7 +59,7 @@ public:
     Obj carSensors;
     Obj carBumper;
     engine::Ref<engine::Transform> CarStartPos;
-    engine::Ref<engine::Component> ads;  // found when the component starts
+    engine::Ref<AdsManager> ads;  // found when the component starts
 
     void start() override;
     engine::Routine startEndScene();

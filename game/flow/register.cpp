@@ -1,8 +1,10 @@
 #include "game/flow/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/flow/BetweenScenesValues.h"
 #include "game/flow/GameOverScene4.h"
 #include "game/flow/NeedToGetOuttrigger.h"
+#include "game/flow/StartTrailer.h"
 #include "game/flow/checkTheCar.h"
 #include "game/flow/endDay.h"
 #include "game/flow/gameOverScenes.h"
@@ -12,6 +14,7 @@
 #include "game/flow/playerDead.h"
 #include "game/flow/playerVevar.h"
 #include "game/flow/resetDay.h"
+#include "game/flow/splashScreenStart.h"
 #include "game/flow/startNewDay.h"
 
 namespace game {
@@ -29,6 +32,9 @@ void registerFlow(engine::Registry& r) {
     r.add<checkTheCar>();
     r.add<playerVevar>();
     r.add<insideCarButton>();
+    r.add<splashScreenStart>();
+    r.add<StartTrailer>();
+    r.add<BetweenScenesValues>();
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/house/backgroundSound.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
+#include "game/shell/AdsManager.h"
 
 namespace game {
 
@@ -78,7 +79,7 @@ void startNewDay::drawPiecePlace() {
 engine::Routine startNewDay::setUpAndFirstMorning() {
     log("Start new Day .cs");
     AdsTimer = 0;
-    ads = findAdHub(world());
+    ads = AdsManager::find(world());
 
     switch (setting("DiffData")) {
         case Normal:
@@ -155,21 +156,21 @@ engine::Routine startNewDay::setUpAndFirstMorning() {
     if (EnemyAIHexla* ai = Hexla.get()) ai->setEnabled(true);
     setActive(mittPrick, true);
     setActive(kliverUrBedLjud, false);
-    if (ads.get()) ads.get()->call("RequestInterstitial");
+    if (auto* hub = ads.get()) hub->RequestInterstitial();
 }
 
 void startNewDay::practiseAdTimer() {
     AdsTimer += 1;
     log(std::to_string(AdsTimer));
     if (AdsTimer == 30) {
-        if (ads.get()) ads.get()->call("RequestInterstitial");
+        if (auto* hub = ads.get()) hub->RequestInterstitial();
         setActive(NotifUser, true);
     }
     if (AdsTimer >= 41) {
         AdsTimer = 0;
         setActive(NotifUser, false);
-        if (ads.get()) {
-            ads.get()->call("ShowInterstitial");
+        if (auto* hub = ads.get()) {
+            hub->ShowInterstitial();
             log("Ads in Practice Mode");
         }
     }
@@ -351,7 +352,7 @@ engine::Routine startNewDay::newDay() {
     }
     if (day == 4)
         if (auto* src = gameObject().getComponent<engine::AudioSource>()) src->playOneShot(SquidSound);
-    if (day <= kLastPlainDay && ads.get()) ads.get()->call("RequestInterstitial");
+    if (auto* hub = ads.get(); hub && day <= kLastPlainDay) hub->RequestInterstitial();
 }
 
 void startNewDay::describe(engine::ClassInfo<startNewDay>& c) {

@@ -21,6 +21,7 @@ class Transform;
 
 namespace game {
 
+class AdsManager;
 class backgroundSound;
 class ClipHolder;
 class EnemyAIHexla;
@@ -112,7 +113,7 @@ public:
     Obj allTexts;
     Obj bloodHanging;
     Obj rats;
-    engine::Ref<engine::Component> ads;  // found when the component starts
+    engine::Ref<AdsManager> ads;  // found when the component starts
     int AdsTimer = 0;
     engine::AssetRef<engine::AudioClip> SquidSound;
 

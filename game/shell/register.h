@@ -5,6 +5,7 @@ class Registry;
 }
 
 namespace game::shell {
-// Registers the application shell's components.
+// Registers the application shell's components: the ad layer, consent and the menu's links, the
+// hints.
 void registerClasses(engine::Registry& r);
 }  // namespace game::shell

@@ -378,6 +378,34 @@ def get_out_of_bed(s):
     return ["reverb 20", "norm -4"]
 
 
+def splash_logo(s):
+    """The maker's logo: a low hit, then a ringing chord that dies away."""
+    s.synth(2.0, "sine 55", ["fade l 0.005 2.0 1.8"], 0, -2)
+    thud(s, 0.4, 200, gain=2)
+    for f, g in ((440, -6), (660, -10), (990, -14)):
+        s.synth(2.0, "sine %d" % f, ["fade q 0.03 2.0 1.7"], 0.02, g)
+    return ["reverb 30", "norm -3"]
+
+
+def splash_intro(s):
+    s.synth(1.5, "pinknoise", ["lowpass 600", "fade h 0.6 1.5 0.8"], 0, -8)
+    s.synth(1.5, "sine 110-165", ["fade h 0.6 1.5 0.8"], 0, -10)
+    return ["reverb 30", "norm -6"]
+
+
+def menu_click(s):
+    click(s, 0, 3000, 0)
+    s.synth(0.05, "sine 1800", ["fade l 0 0.05 0.045"], 0, -8)
+    return ["norm -6"]
+
+
+def menu_bear_trap(s):
+    s.synth(0.08, "whitenoise", ["highpass 1200", "fade l 0 0.08 0.075"], 0, 0)
+    clang(s, 420, 0.5, 0.01)
+    thud(s, 0.25, 400, at=0.01, gain=-2)
+    return ["reverb 15", "norm -3"]
+
+
 def car(kind):
     def make(s):
         if kind == "start":
@@ -583,6 +611,7 @@ RECIPES = {
     "squid": squid, "guillotine": guillotine, "getOutOfBed": get_out_of_bed,
     "carEngineStart": car("start"), "carEngine": car("engine"), "carReverse": car("reverse"),
     "carForward": car("forward"), "carCrash": car("crash"),
+    "splashLogo": splash_logo, "splashIntro": splash_intro, "menuButtonClick": menu_click, "menuBearTrap": menu_bear_trap,
     # loops
     "huntingMusic": drone([110, 116.5, 164.8], pulse=4.0, beat=2.2),
     "fightOriskaMusic": drone([98, 103.8, 146.8], pulse=6.0, beat=2.6),
@@ -609,7 +638,9 @@ LOOPS = {"huntingMusic", "fightOriskaMusic", "headHuntMusic", "bookMusic", "main
 FOLDERS = [("footstep", "steps"), ("Hlaugh", "hexla"), ("skratt", "hexla"), ("morningVoice", "hexla"),
            ("door", "doors"), ("smallDoor", "doors"), ("gardeDoors", "doors"), ("exitDoor", "doors"),
            ("car", "car"), ("Music", "music"), ("mainMusic", "music"), ("dayMusic", "music"), ("nightmareMusic", "music"),
-           ("bookMusic", "music"), ("ambience", "ambience"), ("atticWind", "ambience"), ("Fall", "props"), ("Break", "props")]
+           ("bookMusic", "music"), ("ambience", "ambience"), ("atticWind", "ambience"), ("Fall", "props"), ("Break", "props"),
+           ("splashLogo", "splash"), ("splashIntro", "splash"), ("menuButtonClick", "menu"),
+           ("menuBearTrap", "menu")]
 
 
 def folder(name):

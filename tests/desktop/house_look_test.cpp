@@ -71,8 +71,10 @@ TEST(HouseLook, TheBlackScreenIsFullyBlackAtItsPeakBetweenTwoDays) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
     // The first morning runs as in a game; once the player is up (about 21 s in) the end of the
     // day starts, as a capture starts it: 2 s on it fades to black over 0.8 s, and the next
-    // morning lifts the black about 4 s after that.
-    AssetsCopy house("Scene", R"({"extend": [{"path": "HUD", "children": [{"name": "TestEndDay", "layer": "UI",
+    // morning lifts the black about 4 s after that. The ad layer is off: the day's interstitial
+    // would cover the black with its placeholder panel.
+    AssetsCopy house("Scene", R"({"extend": [{"path": "AdsManager", "active": false},
+        {"path": "HUD", "children": [{"name": "TestEndDay", "layer": "UI",
         "components": [{"type": "RectTransform"},
                        {"type": "Button", "onClick": [{"object": "GameController", "component": "endDay", "method": "EndDay"}]}]}]}]})");
     auto input = house.dir / "input.jsonl";

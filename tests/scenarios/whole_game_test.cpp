@@ -157,6 +157,23 @@ TEST_F(WholeGame, FiveDaysCaughtByHexlaThenTheCutSceneAndTheMenu) {
         if (e["kind"] == "scene" && e["name"] == "Menu") menu = true, menuAt = e["time"].get<double>();
     }
     EXPECT_EQ(counter, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+
+    // Each of the first four days ends with an interstitial of the scripted network (the store
+    // has no choice yet, so Pelmo): it is shown, closes by itself 3 s later, and the next
+    // morning goes on after it.
+    std::vector<double> shows, closes;
+    for (auto& e : trace) {
+        if (e["kind"] != "log") continue;
+        if (e["text"] == "EndDay gameOver show") shows.push_back(e["time"].get<double>());
+        if (e["text"] == "AdsManager interstitial CLosed") closes.push_back(e["time"].get<double>());
+    }
+    ASSERT_GE(shows.size(), 4u);
+    ASSERT_GE(closes.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("end of day " + std::to_string(i + 1));
+        EXPECT_NEAR(closes[i] - shows[i], 3.0, 0.25);
+        EXPECT_GT(getUps[i + 1].time, closes[i]);
+    }
     EXPECT_TRUE(cutScene);
     EXPECT_TRUE(menu);
     EXPECT_NEAR(menuAt - cutSceneAt, 35.0, 0.5);  // the bear-trap cut-scene's timeline, then the menu

@@ -281,15 +281,14 @@ TEST(SetUp, FogFarClipMusicAndNightmareFollowTheStoredOptions) {
 
 TEST(SetUp, PracticeShowsTheNoticeAndAnAdOnItsTimer) {
     Game g({{"DiffData", 4}}, true);
-    auto* ads = g.fw.get<flow_test::AdHubRecorder>("AdsManager");
     g.fw.stepSeconds(29.9f);
     EXPECT_FALSE(g.active("HUD/NotifUser"));
     g.fw.stepSeconds(0.2f);
     EXPECT_TRUE(g.active("HUD/NotifUser"));
-    int shown = ads->count("ShowInterstitial");
+    int shown = g.fw.hubCalls["ShowInterstitial"];
     g.fw.stepSeconds(11);
     EXPECT_FALSE(g.active("HUD/NotifUser"));
-    EXPECT_EQ(ads->count("ShowInterstitial"), shown + 1);
+    EXPECT_EQ(g.fw.hubCalls["ShowInterstitial"], shown + 1);
     EXPECT_TRUE(g.logged("Ads in Practice Mode"));
     g.fw.stepSeconds(30);
     EXPECT_TRUE(g.active("HUD/NotifUser"));

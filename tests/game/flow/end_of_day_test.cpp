@@ -121,16 +121,15 @@ TEST_F(EndOfDay, ASecondEndOfDayWhileOneRunsDoesNothing) {
     end->startRoutine(end->EndDay());
     fw.stepSeconds(7);
     EXPECT_EQ(days->daysCounter, 2);
-    EXPECT_EQ(fw.get<flow_test::AdHubRecorder>("AdsManager")->count("ShowInterstitial"), 1);
+    EXPECT_EQ(fw.hubCalls["ShowInterstitial"], 1);
 }
 
 TEST_F(EndOfDay, NoInterstitialOnTheSixthDayButUnderTheBedOnAnyDay) {
     start(true);
-    auto* ads = fw.get<flow_test::AdHubRecorder>("AdsManager");
     days->daysCounter = 6;
     end->startRoutine(end->EndDay());
     fw.stepSeconds(2.2f);
-    EXPECT_EQ(ads->count("ShowInterstitial"), 0);
+    EXPECT_EQ(fw.hubCalls["ShowInterstitial"], 0);
     fw.stepSeconds(5);
 
     auto* bed = fw.get<game::playerCaughtUnderBed>("GameController");
@@ -143,9 +142,9 @@ TEST_F(EndOfDay, NoInterstitialOnTheSixthDayButUnderTheBedOnAnyDay) {
     days->daysCounter = 3;
     bed->startRoutine(bed->EndDayUnderBed());
     fw.stepSeconds(3.6f);
-    EXPECT_EQ(ads->count("ShowInterstitial"), 0);
+    EXPECT_EQ(fw.hubCalls["ShowInterstitial"], 0);
     fw.stepSeconds(0.2f);
-    EXPECT_EQ(ads->count("ShowInterstitial"), 1);
+    EXPECT_EQ(fw.hubCalls["ShowInterstitial"], 1);
     fw.stepSeconds(3.2f);
     EXPECT_FALSE(active("BedCam1"));
     EXPECT_NEAR(fw.path("BedCam1/Cam")->transform().localEulerAngles().y, 270, 0.01f);

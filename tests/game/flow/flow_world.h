@@ -1,8 +1,8 @@
 #pragma once
 // A small house for the tests of the course of a game: the day's components on their objects
 // beside the real components of the other subsystems that they reach, observed through their
-// state and the sounds they play. The ad hub belongs to the shell, which is not in this build:
-// a recorder under its class name counts the calls the day makes on it.
+// state and the sounds they play. The ad hub is the real one, on the scripted network; its calls
+// are counted from the line it writes for each ("ShowInterstitial : ...").
 
 #include <cmath>
 #include <map>
@@ -22,47 +22,33 @@
 
 namespace flow_test {
 
-// Calls made on the ad hub, kept past the end of their scene (a cut-scene's last step loads the
-// menu, which takes the hub with it).
+// Calls made on the ad hub, over every world of a test.
 inline std::map<std::string, int>& callTally() {
     static std::map<std::string, int> tally;
     return tally;
 }
-
-class AdHubRecorder : public engine::Component {
-public:
-    std::vector<std::string> calls;
-    int count(const std::string& m) const {
-        int n = 0;
-        for (auto& c : calls) n += c == m;
-        return n;
-    }
-    void RequestInterstitial() { note("RequestInterstitial"); }
-    void ShowInterstitial() { note("ShowInterstitial"); }
-
-private:
-    void note(const char* m) {
-        calls.push_back(m);
-        ++callTally()[m];
-    }
-};
 
 struct FlowWorld {
     engine::Registry registry;
     engine::AssetStore assets;
     std::vector<std::string> layers;
     std::unique_ptr<engine::World> world;
+    std::map<std::string, int> hubCalls;  // calls of the ad hub in this world
 
     FlowWorld() {
         engine::registerEngineClasses(registry);
         game::registerAll(registry);
-        registry.add<AdHubRecorder>("AdsManager")
-            .method("RequestInterstitial", &AdHubRecorder::RequestInterstitial)
-            .method("ShowInterstitial", &AdHubRecorder::ShowInterstitial);
         world = std::make_unique<engine::World>(&registry);
         layers.assign(32, "");
         layers[0] = "Default";
         engine::installModules(*world, nullptr);
+        world->log().addSink([this](std::string_view line) {
+            for (const char* m : {"RequestInterstitial", "ShowInterstitial"})
+                if (line.rfind(std::string(m) + " : ", 0) == 0) {
+                    ++hubCalls[m];
+                    ++callTally()[m];
+                }
+        });
         for (const char* clip :
              {"PlayerDie", "PlayerInBed", "PlayerInBed2", "PlayerInBed3", "InnerdoorClose_d2", "HeadBobAnimation",
               "SmallDoorClose_d1", "Garde1Close_d1", "Loda1Close", "Loda2Close", "KylClose", "HexlaPush"}) {

@@ -1,0 +1,30 @@
+#pragma once
+// The data-protection consent dialog of the menu, registered as "CheckingGDPR" and
+// "CheckingGDPRoption", which behave alike. Accepting and rejecting do the same: the dialog
+// closes, the menu's buttons come back and "GDPRoption" records that it was answered.
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}
+
+namespace game {
+
+class ConsentDialog : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> GDPRmenu;
+    engine::Ref<engine::GameObject> menuButtons;
+
+    void AcceptGdprButton();
+    void RejectGdprButton();
+
+    static void describe(engine::ClassInfo<ConsentDialog>& family);
+
+private:
+    void answered();
+};
+
+}  // namespace game
