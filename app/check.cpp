@@ -69,7 +69,8 @@ std::vector<std::string> wiringFaults(engine::World& w, const std::string& scene
     for (engine::GameObject* o : objects) {
         for (const auto& up : o->components()) {
             engine::Component* c = up.get();
-            const engine::ClassInfoBase* info = c->classInfo();
+            // Every class a scene holds was registered by the scene registry.
+            const auto* info = static_cast<const engine::ClassInfoBase*>(c->classInfo());
             if (!info) continue;
             held.insert(info->name());
             if (engineClasses.find(info->name())) continue;

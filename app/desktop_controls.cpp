@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Joystick.h"

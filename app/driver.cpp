@@ -8,6 +8,7 @@
 #include "app/args.h"
 #include "app/sim.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/nav/navigation.h"
 
 namespace app {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/scene/json_values.h"
 #include "engine/scene/registry.h"
 

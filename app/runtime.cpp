@@ -4,6 +4,7 @@
 
 #include "engine/modules.h"
 #include "engine/services/services.h"
+#include "engine/services/settings.h"
 #include "game/register.h"
 
 namespace app {

@@ -7,6 +7,7 @@
 #include "engine/physics/bullet_physics.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/loader.h"
+#include "engine/scene/registry.h"
 #include "engine/services/services.h"
 #include "engine/ui/ui_system.h"
 
@@ -22,6 +23,16 @@ void installModules(World& w, Project* project) {
     installNavigation(w, project);
     installPhysics(w, project);
     installServices(w, project);
+}
+
+void registerEngineClasses(Registry& r) {
+    registerCoreClasses(r);
+    registerAnimClasses(r);
+    registerAudioClasses(r);
+    registerUiClasses(r);
+    registerRenderClasses(r);
+    registerNavClasses(r);
+    registerPhysicsClasses(r);
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@
 #include "app/sim.h"
 #include "app/watch.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {

@@ -2,10 +2,10 @@
 // The animation module: advances every enabled Animation and Animator in the animation phase of
 // the frame, and finds clips in assets/clips/.
 
-#include "engine/anim/active_list.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/core/active_list.h"
 #include "engine/core/world.h"
 
 namespace engine {

@@ -138,7 +138,7 @@ bool parseAnimationClip(const nlohmann::json& j, AnimationClip& out, std::string
                 const auto& a = e["arg"];
                 if (!a.is_boolean() && !a.is_number() && !a.is_string())
                     return error = at + ": \"arg\" must be a bool, a number or a string", false;
-                ev.arg = MethodArg::fromJson(a);
+                ev.arg = methodArgFromJson(a);
             }
             out.events.push_back(std::move(ev));
         }

@@ -34,8 +34,8 @@ struct AnimationState {
     float fadeTarget = 0;
     float fadeRate = 0;  // weight per second towards fadeTarget; 0 = no fade
     bool stopWhenFaded = false;
-    bool fresh = false;  // the first advance also fires events at the start time
-    bool ended = false;  // a once clip reached its end this frame (stops after the pose)
+    bool fresh = false;                   // the first advance also fires events at the start time
+    bool ended = false;                   // a once clip reached its end this frame (stops after the pose)
     std::vector<std::string> unreceived;  // event methods already reported as unreceived
     uint32_t generation = 0;              // bumped at every start and stop
     std::vector<Ref<Transform>> targets;  // one per track

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/active_list.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/active_list.h"
 #include "engine/core/world.h"
 
 namespace engine {

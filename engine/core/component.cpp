@@ -1,8 +1,8 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_class.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/scene/registry.h"
 
 namespace engine {
 
@@ -50,5 +50,15 @@ bool Component::call(std::string_view method, const MethodArg& arg) {
 }
 
 void Component::log(std::string_view text) const { world().log().write(text); }
+
+const MethodInfo* ComponentClass::method(std::string_view n) const {
+    auto it = methods_.find(n);
+    return it == methods_.end() ? nullptr : &it->second;
+}
+
+void ComponentClass::addMethod(MethodInfo m) {
+    std::string n = m.name;
+    methods_[n] = std::move(m);
+}
 
 }  // namespace engine

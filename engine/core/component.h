@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class World;
-class ClassInfoBase;
+class ComponentClass;
 class Collider;
 struct Collision;
 struct ControllerHit;
@@ -52,7 +52,7 @@ public:
     bool destroyed() const { return destroyed_; }
 
     // The registered class, or nullptr for a component class that was never registered.
-    const ClassInfoBase* classInfo() const { return info_; }
+    const ComponentClass* classInfo() const { return info_; }
     // The registered class name ("" for an unregistered class).
     const std::string& className() const;
     // The phases its class overrides (see phasesOf).
@@ -102,7 +102,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* object_ = nullptr;
-    const ClassInfoBase* info_ = nullptr;
+    const ComponentClass* info_ = nullptr;
     Handle handle_{};
     uint8_t phases_ = kAllPhases;
     bool enabled_ = true;

@@ -1,7 +1,7 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/component_class.h"
 #include "engine/core/world.h"
-#include "engine/scene/registry.h"
 
 namespace engine {
 
@@ -43,13 +43,13 @@ Component* GameObject::getComponent(std::string_view className) const {
 }
 
 Component* GameObject::addComponent(std::string_view className) {
-    const Registry* r = world_->registry();
-    const ClassInfoBase* info = r ? r->find(className) : nullptr;
+    const ClassCatalog* r = world_->registry();
+    const ComponentClass* info = r ? r->find(className) : nullptr;
     if (!info) return nullptr;
     return attach(info->create(), info);
 }
 
-Component* GameObject::attach(std::unique_ptr<Component> c, const ClassInfoBase* info, uint8_t phases) {
+Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentClass* info, uint8_t phases) {
     Component* raw = c.get();
     raw->object_ = this;
     raw->info_ = info;

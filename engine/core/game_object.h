@@ -92,7 +92,7 @@ public:
 
     // Low level: add an already-made component (the loader and the copier use it). Its phases
     // come from its registered class; one of no known class takes part in every phase.
-    Component* attach(std::unique_ptr<Component> c, const ClassInfoBase* info, uint8_t phases = kAllPhases);
+    Component* attach(std::unique_ptr<Component> c, const ComponentClass* info, uint8_t phases = kAllPhases);
 
 private:
     friend class World;

@@ -37,7 +37,7 @@ public:
         World* world = nullptr;
         uint64_t id = 0;
         WaitKind waitKind = WaitKind::None;
-        double due = 0;          // scaled time for Seconds
+        double due = 0;           // scaled time for Seconds
         uint64_t frameAfter = 0;  // frame count the wait began in (Frame / Seconds)
         uint64_t fixedAfter = 0;  // fixed step count the wait began at
         uint64_t waitRoutine = 0;

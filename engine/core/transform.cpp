@@ -35,7 +35,8 @@ Transform* Transform::parent() const {
 }
 
 Mat4 Transform::localToWorld() const {
-    Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+    Mat4 m =
+        glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
     if (Transform* p = parent()) return p->localToWorld() * m;
     return m;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/registry.h"
+#include "engine/core/component_class.h"
 
 namespace engine {
 
@@ -19,12 +19,9 @@ uint64_t worldFixedCount(const World* w) { return w ? w->time().fixedStepCount :
 Handle detail::handleOf(const Component* c) { return c->handle(); }
 World* detail::worldOf(const Component* c) { return &c->world(); }
 
-World::World(const Registry* registry) : registry_(registry) {
+World::World(const ClassCatalog* classes) : registry_(classes) {
     slots_.push_back({});  // index 0 is never used
     trace_.setTime(&time_);
-    settings_.setWriteListener([this](std::string_view key, int value) {
-        if (trace_.enabled()) trace_.emit("settings", {{"key", key}, {"value", value}});
-    });
 }
 
 World::~World() {
@@ -730,7 +727,7 @@ void World::step(float dt) {
     ++time_.frameCount;
 
     // 1. input
-    input_.beginFrame(time_.unscaledTime);
+    if (sampleInput_) sampleInput_(input_.get(), time_.unscaledTime);
     for (auto& s : systems_) s->frameBegin();
     // 2. starts
     runStarts();

@@ -20,12 +20,12 @@
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/services/settings.h"
 
 namespace engine {
 
-class Registry;
+class ClassCatalog;
+class Input;
+class Settings;
 
 // A module of the engine (physics, navigation, animation, audio, UI...) that hooks into the
 // frame. Hooks run in the phases of the frame order; see docs/engine.md.
@@ -45,12 +45,14 @@ public:
 
 class World {
 public:
-    explicit World(const Registry* registry = nullptr);
+    // `classes` is where components of a class named in a scene or by addComponent are found
+    // (the scene registry).
+    explicit World(const ClassCatalog* classes = nullptr);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    const Registry* registry() const { return registry_; }
+    const ClassCatalog* registry() const { return registry_; }
 
     // ---- objects
     // A new object, active, at the end of `parent`'s children or as a new root.
@@ -119,8 +121,11 @@ public:
 
     Random& random() { return random_; }
     Log& log() { return log_; }
-    Input& input() { return input_; }
-    Settings& settings() { return settings_; }
+    // The frame's input and the settings store belong to the input and services modules: each
+    // makes its own on first use (engine/input/input.cpp, engine/services/settings.cpp), so that
+    // the core needs neither.
+    Input& input();
+    Settings& settings();
     Trace& trace() { return trace_; }
     // Moves on whenever any transform is written; lets a module skip work when nothing moved.
     uint64_t transformStamp() const { return transformCounter_; }
@@ -233,7 +238,7 @@ private:
                          std::vector<std::pair<Component*, const Component*>>& comps);
     uint64_t nextTransformVersion() { return ++transformCounter_; }
 
-    const Registry* registry_;
+    const ClassCatalog* registry_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<GameObject>> owned_;  // every object, templates too
@@ -276,8 +281,9 @@ private:
     bool reverseOrder_ = false;
     Random random_;
     Log log_;
-    Input input_;
-    Settings settings_;
+    std::shared_ptr<void> input_;  // an Input, sampled at the start of each frame through sampleInput_
+    void (*sampleInput_)(void* input, double unscaledTime) = nullptr;
+    std::shared_ptr<void> settings_;  // a Settings
     Trace trace_;
     std::vector<std::unique_ptr<Subsystem>> systems_;
     std::unordered_map<std::type_index, Subsystem*> systemIndex_;

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
+
 namespace engine {
 
+// The world's input, made on first use; the world samples it at the start of each frame.
+Input& World::input() {
+    if (!input_) {
+        input_ = std::make_shared<Input>();
+        sampleInput_ = [](void* in, double now) { static_cast<Input*>(in)->beginFrame(now); };
+    }
+    return *static_cast<Input*>(input_.get());
+}
+
 namespace {
-constexpr double kTapWindow = 0.3;     // a touch that begins this soon after the last tap...
-constexpr float kTapRadius = 60.0f;    // ...and this near it counts as another tap
+constexpr double kTapWindow = 0.3;   // a touch that begins this soon after the last tap...
+constexpr float kTapRadius = 60.0f;  // ...and this near it counts as another tap
 }  // namespace
 
 float Input::axis(std::string_view name) const {

@@ -72,7 +72,7 @@ public:
     void releaseObject(int id) { pendingPresses_.push_back({id, {}, false}); }
     std::vector<ObjectPress> takePresses() { return std::exchange(pendingPresses_, {}); }
 
-    // Called by the world at the start of a frame.
+    // Called by the world at the start of a frame (World::input() makes the world's own).
     void beginFrame(double unscaledTime);
 
 private:

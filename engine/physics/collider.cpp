@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
@@ -41,7 +40,8 @@ void roundShape(std::vector<Vec3>& out, const Mat4& m, float radius, float halfS
     auto point = [&](int ring, int seg) {
         float theta = kPi * static_cast<float>(ring) / kRings;  // 0 at the top
         float phi = 2 * kPi * static_cast<float>(seg) / kSegs;
-        Vec3 p(std::sin(theta) * std::cos(phi) * radius, std::cos(theta) * radius, std::sin(theta) * std::sin(phi) * radius);
+        Vec3 p(std::sin(theta) * std::cos(phi) * radius, std::cos(theta) * radius,
+               std::sin(theta) * std::sin(phi) * radius);
         p.y += ring <= kRings / 2 ? halfSegment : -halfSegment;
         if (axis == 0) p = Vec3(p.y, -p.x, p.z);
         if (axis == 2) p = Vec3(p.x, -p.z, p.y);

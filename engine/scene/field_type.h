@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/component_class.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -28,19 +29,10 @@ namespace engine {
 class World;
 class Registry;
 
-// The argument of a method called by name: none, or one bool, int, float or string.
-struct MethodArg {
-    std::variant<std::monostate, bool, int, float, std::string> value;
-    MethodArg() = default;
-    MethodArg(bool b) : value(b) {}
-    MethodArg(int i) : value(i) {}
-    MethodArg(float f) : value(f) {}
-    MethodArg(std::string s) : value(std::move(s)) {}
-    MethodArg(const char* s) : value(std::string(s)) {}
-    static MethodArg fromJson(const nlohmann::json& j);
-};
+// Reads a method argument written in a scene or clip file (none for anything else).
+MethodArg methodArgFromJson(const nlohmann::json& j);
 
-// ---- what the loader and the copier need while they work
+// ---- what the loader needs while it works
 struct LoadContext {
     World* world = nullptr;
     // Resolves an object path ("Root/Child" from a scene root; inside a template, relative to the
@@ -56,12 +48,6 @@ struct LoadContext {
     std::vector<std::string> errors;  // each already names the field
     std::string where;                // "file: object path: Class.field"
     void error(const std::string& what) { errors.push_back(where + ": " + what); }
-};
-
-struct CopyContext {
-    // Maps objects and components of the source subtree to their copies.
-    const std::unordered_map<const void*, void*>* map = nullptr;
-    World* world = nullptr;
 };
 
 // A reference to a shared asset (a clip, a sound, a texture, a material, a shader) by name.

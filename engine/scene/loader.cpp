@@ -105,7 +105,7 @@ struct Loader {
     }
 
     // Sets the fields of component c from a component entry (every key but the reserved ones).
-    void setFields(Component* c, const ClassInfoBase* info, const nlohmann::json& entry, const std::string& path,
+    void setFields(Component* c, const ComponentClass* info, const nlohmann::json& entry, const std::string& path,
                    std::initializer_list<const char*> reserved) {
         for (auto& item : entry.items()) {
             const std::string& k = item.key();
@@ -135,8 +135,8 @@ struct Loader {
                 continue;
             }
             std::string type = entry["type"].get<std::string>();
-            const Registry* r = world.registry();
-            const ClassInfoBase* info = r ? r->find(type) : nullptr;
+            const ClassCatalog* r = world.registry();
+            const ComponentClass* info = r ? r->find(type) : nullptr;
             if (!info) {
                 error(path, "unknown class \"" + type + "\"");
                 continue;

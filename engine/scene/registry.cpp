@@ -10,7 +10,7 @@ namespace engine {
 
 using nlohmann::json;
 
-MethodArg MethodArg::fromJson(const json& j) {
+MethodArg methodArgFromJson(const json& j) {
     if (j.is_boolean()) return MethodArg(j.get<bool>());
     if (j.is_number_integer() && numberFits<int>(j)) return MethodArg(j.get<int>());
     if (j.is_number() && numberFits<float>(j)) return MethodArg(j.get<float>());
@@ -273,7 +273,7 @@ bool readHandler(const json& j, MethodRef& out, LoadContext& ctx) {
     if (!readValue(j["object"], out.object, ctx)) return false;
     out.method = j["method"].get<std::string>();
     out.component = j.value("component", std::string());
-    out.arg = j.contains("arg") ? MethodArg::fromJson(j["arg"]) : MethodArg{};
+    out.arg = j.contains("arg") ? methodArgFromJson(j["arg"]) : MethodArg{};
     // Checked once the object is bound (the late step above runs first).
     ctx.late.push_back([target = &out, where = ctx.where, &ctx] {
         GameObject* o = target->object.get();
@@ -376,8 +376,7 @@ void ClassInfoBase::addField(FieldInfo f) {
 
 void ClassInfoBase::addMethod(MethodInfo m) {
     lastField_ = -1;
-    std::string n = m.name;
-    methods_[n] = std::move(m);
+    ComponentClass::addMethod(std::move(m));
 }
 
 void ClassInfoBase::markLastOptional() {
@@ -393,11 +392,6 @@ const FieldInfo* ClassInfoBase::field(std::string_view n) const {
     for (auto& f : fields_)
         if (f.name == n) return &f;
     return nullptr;
-}
-
-const MethodInfo* ClassInfoBase::method(std::string_view n) const {
-    auto it = methods_.find(n);
-    return it == methods_.end() ? nullptr : &it->second;
 }
 
 void ClassInfoBase::copyFields(Component* dst, const Component* src, const CopyContext& c) const {

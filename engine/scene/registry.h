@@ -74,7 +74,7 @@ private:
     friend class ClassInfo;
     const FieldType& entryType() const { return type->element ? *type->element : *type; }
     // A member field: its address in a component. A property (read and written through
-    // accessors) has none and goes through `property`.
+    // accessors) has none and goes through `property_`.
     void* (*address_)(const FieldInfo&, Component*) = nullptr;
     struct PropertyOps {
         bool (*read)(const FieldInfo&, Component*, const nlohmann::json&, LoadContext&);
@@ -91,55 +91,31 @@ private:
         std::memcpy(access_, &p, sizeof(P));
     }
     template <class P>
-    P load(size_t at = 0) const {
+    P load() const {
         P p;
-        std::memcpy(&p, access_ + at, sizeof(P));
+        std::memcpy(&p, access_, sizeof(P));
         return p;
     }
 };
 
-class MethodInfo {
+// A registered class with its scene fields.
+class ClassInfoBase : public ComponentClass {
 public:
-    std::string name;
-    // Calls it; false when the argument does not fit.
-    bool call(Component* c, const MethodArg& a) const { return thunk_(*this, c, a); }
-
-private:
-    template <class>
-    friend class ClassInfo;
-    bool (*thunk_)(const MethodInfo&, Component*, const MethodArg&) = nullptr;
-    alignas(void*) unsigned char fn_[2 * sizeof(void*)] = {};
-};
-
-class ClassInfoBase {
-public:
-    virtual ~ClassInfoBase() = default;
-    const std::string& name() const { return name_; }
-    std::type_index type() const { return type_; }
-    std::unique_ptr<Component> create() const { return factory_(); }
-    // The per-frame phases the class overrides.
-    uint8_t phases() const { return phases_; }
-    const FieldInfo* field(std::string_view n) const;
-    const MethodInfo* method(std::string_view n) const;
+    const FieldInfo* field(std::string_view n) const override;
     const std::vector<FieldInfo>& fields() const { return fields_; }
-    // Copies every registered field from src to dst (same class).
-    void copyFields(Component* dst, const Component* src, const CopyContext& c) const;
+    void copyFields(Component* dst, const Component* src, const CopyContext& c) const override;
 
 protected:
-    ClassInfoBase(std::string name, std::type_index t, Registry* r) : name_(std::move(name)), type_(t), registry_(r) {}
+    ClassInfoBase(std::string name, std::type_index t, Registry* r)
+        : ComponentClass(std::move(name), t), registry_(r) {}
     void addField(FieldInfo f);
     void addMethod(MethodInfo m);
     void markLastOptional();
-    std::string name_;
-    std::type_index type_;
     Registry* registry_;
-    std::function<std::unique_ptr<Component>()> factory_;
     std::vector<FieldInfo> fields_;
-    std::map<std::string, MethodInfo, std::less<>> methods_;
     int lastField_ = -1;  // the field optional() marks
     int configurations_ = 0;
     int order_ = 0;  // registration order
-    uint8_t phases_ = kAllPhases;
     friend class Registry;
 };
 
@@ -215,14 +191,11 @@ public:
     ClassInfo& method(std::string name, R (B::*fn)()) {
         static_assert(std::is_base_of_v<B, T>);
         using Fn = R (T::*)();
-        MethodInfo m;
-        m.name = std::move(name);
-        store(m, static_cast<Fn>(fn));
-        m.thunk_ = [](const MethodInfo& self, Component* c, const MethodArg&) {
-            Fn f = load<Fn>(self);
+        MethodInfo::Thunk thunk = [](const MethodInfo& self, Component* c, const MethodArg&) {
+            Fn f = self.member<Fn>();
             return invokeOn<R>(c, [&] { return (static_cast<T*>(c)->*f)(); });
         };
-        addMethod(std::move(m));
+        addMethod(MethodInfo(std::move(name), thunk, static_cast<Fn>(fn)));
         return *this;
     }
     template <class R, class B, class A>
@@ -230,16 +203,13 @@ public:
         static_assert(std::is_base_of_v<B, T>);
         using Fn = R (T::*)(A);
         using Arg = std::remove_cvref_t<A>;
-        MethodInfo m;
-        m.name = std::move(name);
-        store(m, static_cast<Fn>(fn));
-        m.thunk_ = [](const MethodInfo& self, Component* c, const MethodArg& a) {
+        MethodInfo::Thunk thunk = [](const MethodInfo& self, Component* c, const MethodArg& a) {
             Arg v{};
             if (!convertArg(a, v)) return false;
-            Fn f = load<Fn>(self);
+            Fn f = self.member<Fn>();
             return invokeOn<R>(c, [&] { return (static_cast<T*>(c)->*f)(v); });
         };
-        addMethod(std::move(m));
+        addMethod(MethodInfo(std::move(name), thunk, static_cast<Fn>(fn)));
         return *this;
     }
 
@@ -268,17 +238,6 @@ private:
         }
         return true;
     }
-    template <class P>
-    static void store(MethodInfo& m, P p) {
-        static_assert(sizeof(P) <= sizeof(m.fn_) && std::is_trivially_copyable_v<P>);
-        std::memcpy(m.fn_, &p, sizeof(P));
-    }
-    template <class P>
-    static P load(const MethodInfo& m) {
-        P p;
-        std::memcpy(&p, m.fn_, sizeof(P));
-        return p;
-    }
     template <class V>
     static bool convertArg(const MethodArg& a, V& out) {
         if constexpr (std::is_same_v<V, bool>) {
@@ -301,7 +260,7 @@ private:
     }
 };
 
-class Registry {
+class Registry : public ClassCatalog {
 public:
     // Registers class T under its C++ name (without namespaces), lets it describe its fields and
     // methods (`static void describe(ClassInfo<T>&)`) and returns the description.
@@ -321,9 +280,9 @@ public:
         if (c.configurations_ > 0) retire(c);
         return c;
     }
-    const ClassInfoBase* find(std::string_view name) const;
+    const ClassInfoBase* find(std::string_view name) const override;
     // The first class registered for a C++ type.
-    const ClassInfoBase* find(std::type_index t) const;
+    const ClassInfoBase* find(std::type_index t) const override;
     template <class T>
     ClassInfo<T>* get(std::string_view name) {
         auto it = byName_.find(name);
@@ -350,6 +309,9 @@ private:
     std::vector<std::unique_ptr<ClassInfoBase>> families_;
     int nextOrder_ = 0;
 };
+
+// Registers the core's classes ("Transform").
+void registerCoreClasses(Registry& r);
 
 template <class T>
 ClassInfo<T>& ClassInfo<T>::configuration(std::string name, std::function<void(T&)> setup) {

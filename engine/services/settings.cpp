@@ -12,8 +12,21 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace engine {
+
+// The world's settings store, made on first use; every write shows in the trace.
+Settings& World::settings() {
+    if (!settings_) {
+        auto s = std::make_shared<Settings>();
+        s->setWriteListener([this](std::string_view key, int value) {
+            if (trace_.enabled()) trace_.emit("settings", {{"key", key}, {"value", value}});
+        });
+        settings_ = std::move(s);
+    }
+    return *static_cast<Settings*>(settings_.get());
+}
 
 namespace fs = std::filesystem;
 

@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
-#include "engine/input/touch_controls.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/elements.h"
+#include "engine/ui/touch_controls.h"
 
 namespace engine {
 
@@ -357,6 +358,8 @@ void registerUiClasses(Registry& r) {
     r.add<Button>();
     r.add<Toggle>();
     r.add<Dropdown>();
+    r.add<TouchStick>();
+    r.add<TouchLook>();
 }
 
 }  // namespace engine

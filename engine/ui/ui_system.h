@@ -104,7 +104,7 @@ private:
 
 // Adds the UI module to a world.
 UiSystem& installUi(World& w, Project* project);
-// Registers Canvas, RectTransform, Image, Text, Button, Toggle and Dropdown.
+// Registers Canvas, RectTransform, Image, Text, Button, Toggle, Dropdown, TouchStick and TouchLook.
 void registerUiClasses(Registry& r);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "game/enemies/BedEyes.h"
 
-#include "engine/input/touch_controls.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/scene/registry.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "engine/services/settings.h"
 #include "game/enemies/HexlaFootstep.h"
 #include "game/enemies/HexlaSounds.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
+#include "engine/services/settings.h"
 #include "game/common/parts.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/player/playerCrawl.h"

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
 #include "game/flow/endDay.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/input/touch_controls.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "engine/ui/touch_controls.h"
 #include "game/common/parts.h"
 #include "game/enemies/BedEyes.h"
 #include "game/enemies/EnemyAIHexla.h"

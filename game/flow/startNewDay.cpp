@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
 #include "game/enemies/EnemyAIHexla.h"

@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/services/settings.h"
 #include "game/enemies/enableDisableCarve.h"
 #include "game/shell/settings_keys.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
+#include "engine/services/settings.h"
 
 namespace game {
 

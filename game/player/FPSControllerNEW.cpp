@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"

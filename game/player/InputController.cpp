@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "game/player/Footsteps.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
 #include "game/player/Footsteps.h"

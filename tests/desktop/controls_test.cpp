@@ -9,6 +9,7 @@
 
 #include "app/desktop_controls.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Joystick.h"

@@ -10,6 +10,7 @@
 #include "app/runtime.h"
 #include "desktop/desktop_support.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/elements.h"
 

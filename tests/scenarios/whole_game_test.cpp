@@ -19,6 +19,7 @@
 #include "app/watch.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_world.h"
+#include "engine/services/settings.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/flow/endDay.h"
 #include "game/flow/playerCaught.h"

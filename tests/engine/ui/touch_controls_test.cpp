@@ -1,6 +1,8 @@
+#include "engine/ui/touch_controls.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/input/touch_controls.h"
+#include "engine/input/input.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -21,6 +21,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"

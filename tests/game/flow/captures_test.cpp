@@ -4,9 +4,9 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/transform.h"
-#include "engine/input/touch_controls.h"
 #include "engine/render/camera.h"
 #include "engine/ui/elements.h"
+#include "engine/ui/touch_controls.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/hexlaRestart.h"
 #include "game/flow/endDay.h"

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/services/settings.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/HexlaGoneText.h"
 #include "game/flow/endDay.h"

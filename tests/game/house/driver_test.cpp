@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/input.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/services/settings.h"
 #include "game/enemies/FadeHuntMusic.h"
 #include "game/enemies/fadeUpDownHexlaHunt.h"
 #include "game/house/FadeNightSound.h"

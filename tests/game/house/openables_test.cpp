@@ -2,6 +2,7 @@
 // "Untagged" while it moves and takes its final tag after its delay whatever happened meanwhile.
 
 #include "engine/physics/character_controller.h"
+#include "engine/services/settings.h"
 #include "game/enemies/enableDisableCarve.h"
 #include "game/house/OpenCloseDoorV.h"
 #include "game/house/lockerdoorscript.h"

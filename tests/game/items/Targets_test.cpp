@@ -182,7 +182,7 @@ TEST(TargetTable, EachPlaceSaysWhatIsMissingAndChangesWithTheItemInHand) {
         w.target->setTag(row.tag);
         std::string have;
         if (*row.model) {
-            for (const auto& f : w.inv->classInfo()->fields())
+            for (const auto& f : static_cast<const engine::ClassInfoBase*>(w.inv->classInfo())->fields())
                 if (f.name.rfind("have", 0) == 0 && f.name.size() > 4 &&
                     std::tolower(static_cast<unsigned char>(f.name[4])) ==
                         std::tolower(static_cast<unsigned char>(row.model[0])) &&

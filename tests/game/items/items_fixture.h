@@ -13,6 +13,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "game/items/InventoryController.h"
 #include "game/items/PickUp.h"
@@ -376,7 +377,7 @@ struct Items {
     // The inventory's have flags that are set.
     std::vector<std::string> have() const {
         std::vector<std::string> out;
-        for (const auto& f : inv->classInfo()->fields())
+        for (const auto& f : static_cast<const engine::ClassInfoBase*>(inv->classInfo())->fields())
             if (f.name.rfind("have", 0) == 0 && f.write(inv) == true) out.push_back(f.name);
         return out;
     }

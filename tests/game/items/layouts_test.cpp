@@ -41,7 +41,7 @@ bool placeOn(House& h, int layout, int k) {
 // What the player has in hand, by the flag's name ("" for nothing).
 std::string inHand(House& h) {
     std::string held;
-    for (const auto& f : h.inventory()->classInfo()->fields())
+    for (const auto& f : static_cast<const engine::ClassInfoBase*>(h.inventory()->classInfo())->fields())
         if (f.name.rfind("have", 0) == 0 && f.write(h.inventory()) == true) held += f.name;
     return held;
 }
@@ -178,7 +178,7 @@ TEST(HouseItems, EveryItemAndEveryPlaceToUseOneIsInTheHouseWithItsModelAndCopy) 
     game::PickUp* ray = h.ray();
     game::InventoryController* inv = h.inventory();
     ASSERT_NE(ray, nullptr);
-    for (const auto& f : inv->classInfo()->fields()) {
+    for (const auto& f : static_cast<const engine::ClassInfoBase*>(inv->classInfo())->fields()) {
         if (f.kind() != engine::FieldKind::Object && f.kind() != engine::FieldKind::Component) continue;
         EXPECT_FALSE(f.write(inv).is_null()) << "InventoryController." << f.name << " is empty";
     }
@@ -191,7 +191,7 @@ TEST(HouseItems, EveryItemAndEveryPlaceToUseOneIsInTheHouseWithItsModelAndCopy) 
         EXPECT_EQ(t->tag(), tag) << copy;
     }
     std::string emptyRay;
-    for (const auto& f : ray->classInfo()->fields())
+    for (const auto& f : static_cast<const engine::ClassInfoBase*>(ray->classInfo())->fields())
         if ((f.kind() == engine::FieldKind::Object || f.kind() == engine::FieldKind::Component ||
              f.kind() == engine::FieldKind::Asset) &&
             f.write(ray).is_null())

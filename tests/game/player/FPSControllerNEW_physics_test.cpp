@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/media_fixture.h"

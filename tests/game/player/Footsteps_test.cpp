@@ -1,9 +1,11 @@
+#include "game/player/Footsteps.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/anim/animation.h"
-#include "game/player/Footsteps.h"
+#include "engine/services/settings.h"
 #include "game/media_fixture.h"
 
 using game::Footsteps;

@@ -1,10 +1,12 @@
+#include "game/player/Joystick.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/ui/elements.h"
-#include "game/player/Joystick.h"
 #include "support/test_world.h"
 
 using game::Joystick;

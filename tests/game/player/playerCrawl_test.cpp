@@ -1,10 +1,12 @@
+#include "game/player/playerCrawl.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/elements.h"
 #include "game/player/FPSControllerNEW.h"
-#include "game/player/playerCrawl.h"
 #include "support/test_world.h"
 
 using game::FPSControllerNEW;

@@ -9,6 +9,7 @@
 #include "app/runtime.h"
 #include "engine/audio/audio.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/ui/elements.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/playerCrawl.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "game/media_fixture.h"
 #include "game/player/Footsteps.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/touch_controls.h"
+#include "engine/ui/touch_controls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,11 +139,6 @@ void TouchLook::describe(ClassInfo<TouchLook>& c) {
     FIELD(c, minPitch);
     FIELD(c, maxPitch);
     FIELD(c, invertY);
-}
-
-void registerTouchControlClasses(Registry& r) {
-    r.add<TouchStick>();
-    r.add<TouchLook>();
 }
 
 }  // namespace engine

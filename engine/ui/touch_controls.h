@@ -82,7 +82,4 @@ private:
     int finger_ = -1;
 };
 
-// Registers TouchStick and TouchLook.
-void registerTouchControlClasses(Registry& r);
-
 }  // namespace engine

@@ -1,0 +1,303 @@
+#pragma once
+// Inside the physics world on Bullet; only the physics module's sources include this. One record
+// (Proxy) per collider in the Bullet world, and the world's state, split by concern:
+//   bullet_world.cpp       the Bullet world, shapes, building and syncing colliders and bodies,
+//                          joints, the step, ignored pairs, and the BulletPhysics front;
+//   bullet_events.cpp      trigger and collision events: collected after the step, delivered
+//                          through one path;
+//   bullet_queries.cpp     rays, line casts, overlaps and the capsule sweep;
+//   bullet_controller.cpp  the character controller, built on the sweep.
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/physics/bullet_physics.h"
+
+namespace engine {
+
+class Transform;
+class BoxCollider;
+class SphereCollider;
+class CapsuleCollider;
+class MeshCollider;
+
+namespace bullet {
+
+inline constexpr float kMinMove = 1e-4f;      // shorter controller segments are not made at all
+inline constexpr float kRayFar = 1e4f;        // "infinite" rays stop here
+inline constexpr float kContactSlop = 0.01f;  // contact points nearer than this count as touching
+inline constexpr float kInsideTolerance = 1e-4f;
+
+inline btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 gv(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat gq(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+enum class Kind { Static, Kinematic, DynamicBody, KinematicBody, Controller };
+enum class ShapeType { None, Box, Sphere, Capsule, Mesh, Hull };
+
+// What a Bullet shape was built from; a change rebuilds the shape.
+struct ShapeKey {
+    ShapeType type = ShapeType::None;
+    float a = 0, b = 0, c = 0;  // box half extents; sphere radius; capsule radius and half segment
+    int axis = 1;
+    Vec3 offset{0};  // centre, scaled, in the object's frame
+    Vec3 scale{1};
+    size_t count = 0;
+    Vec3 first{0}, last{0};
+    bool operator==(const ShapeKey&) const = default;
+};
+
+inline uint64_t packHandle(Handle h) { return (static_cast<uint64_t>(h.index) << 32) | h.generation; }
+
+// One collider in the Bullet world.
+struct Proxy {
+    uint64_t id = 0;  // creation order; every ordering of events and results uses it
+    Collider* collider = nullptr;
+    Handle handle{};
+    GameObject* object = nullptr;
+    CharacterController* controller = nullptr;
+    BoxCollider* box = nullptr;  // the collider's own class, found once
+    SphereCollider* sphere = nullptr;
+    CapsuleCollider* capsule = nullptr;
+    MeshCollider* meshCollider = nullptr;
+    // Whether the object has components that may hear events (other than the engine's physics
+    // and transform classes), recomputed when its component count changes.
+    size_t listenerCheckCount = ~size_t(0);
+    bool listens = true;
+    RigidBody* rb = nullptr;     // the body this collider shapes (body kinds only)
+    RigidBody* owner = nullptr;  // attachedRigidbody when classified: colliders of one body never meet
+    Kind kind = Kind::Static;
+    bool trigger = false;
+    bool moved = false;  // moved by code since it was enabled
+    int layer = 0;
+    ShapeKey key;
+    std::unique_ptr<btTriangleMesh> mesh;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btRigidBody> body;
+    uint64_t version = 0;  // transform version last applied
+    float mass = -1, drag = -1, angularDrag = -1;
+    bool useGravity = true;
+    Vec3 preVelocity{0};
+
+    bool dynamic() const { return kind == Kind::DynamicBody; }
+};
+
+inline Proxy* proxyOf(const btCollisionObject* o) { return o ? static_cast<Proxy*>(o->getUserPointer()) : nullptr; }
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+inline PairKey pairKey(const Proxy& a, const Proxy& b) {
+    return a.id < b.id ? PairKey{a.id, b.id} : PairKey{b.id, a.id};
+}
+
+struct Contact {
+    Vec3 point{0};
+    Vec3 normalToLow{0};  // points from the higher-id collider towards the lower-id one
+    Vec3 relVelLow{0};    // the higher-id one's velocity minus the lower-id one's
+};
+
+struct SweepHit {
+    bool hit = false;
+    float dist = 0;
+    Vec3 normal{0}, point{0};
+    Proxy* proxy = nullptr;
+};
+
+}  // namespace bullet
+
+struct BulletPhysics::Impl {
+    using Kind = bullet::Kind;
+    using ShapeKey = bullet::ShapeKey;
+    using Proxy = bullet::Proxy;
+    using PairKey = bullet::PairKey;
+    using Contact = bullet::Contact;
+    using SweepHit = bullet::SweepHit;
+
+    struct Filter : btOverlapFilterCallback {
+        Impl* impl = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+    };
+    struct JointRec {
+        Handle joint{};
+        std::unique_ptr<btHingeConstraint> constraint;
+        btRigidBody* a = nullptr;
+        btRigidBody* b = nullptr;
+    };
+
+    World& world;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> dw;
+    Filter filter;
+
+    std::vector<std::unique_ptr<Proxy>> proxies;  // sorted by id
+    uint64_t nextId = 1;
+    std::vector<Handle> dirtyObjects;
+    // Colliders added since the last sync: their fields are usually set right after they are
+    // added, so the next sync of any kind looks at them in full.
+    std::vector<uint64_t> fresh;
+    std::set<PairKey> ignored;  // packed component handles
+    bool matrix[32][32];
+    Vec3 gravityVec{0, -9.81f, 0};
+    std::set<PairKey> triggerPairs;
+    std::map<PairKey, Contact> contactPairs;
+    std::vector<JointRec> joints;
+    bool jointsDirty = false;
+    uint64_t syncedStamp = ~0ull;
+
+    explicit Impl(World& w);
+    ~Impl();
+
+    // ------------------------------------------------------------ the world (bullet_world.cpp)
+    Proxy* find(uint64_t id) const;
+    bool layersCollide(int a, int b) const;
+    bool isIgnored(const Proxy& a, const Proxy& b) const;
+    // Whether two colliders may touch at all (broadphase pairs, events).
+    bool pairAllowed(const Proxy& a, const Proxy& b) const;
+    // Whether a controller (or any solid query for it) is blocked by `o`.
+    bool blocks(const Proxy& self, const Proxy& o) const;
+
+    static Vec3 absScale(const Transform& t);
+    ShapeKey keyOf(const Proxy& p) const;
+    void makeShape(Proxy& p);
+    btTransform poseOf(const Proxy& p) const;
+    // Whether a world point lies inside the collider (meshes contain nothing).
+    bool contains(const Proxy& p, const btVector3& point) const;
+
+    Kind classify(Proxy& p);
+    void groupsOf(const Proxy& p, int& group, int& mask) const;
+    void addToWorld(Proxy& p);
+    void applyBodyParams(Proxy& p, bool force);
+    void build(Proxy& p);
+    void unbuild(Proxy& p);
+    void rebuild(Proxy& p);
+    void readd(Proxy& p);
+    void dropDisallowedPairs(const Proxy& p);
+    void dropPairsOf(uint64_t id);
+
+    void add(Collider& c);
+    void remove(Collider& c);
+    void markDirty(GameObject& o);
+
+    void setPose(Proxy& p);
+    void refresh(Proxy& p, bool full, bool reclassify);
+    void sync(bool full);
+
+    void detachJoints(btRigidBody* body);
+    void dropConstraint(JointRec& j);
+    void jointChanged(HingeJoint& hj, bool on);
+    static btRigidBody* simulated(RigidBody* rb);
+    void syncJoints();
+
+    void flushForces();
+    void writeBack();
+    void step(float dt);
+
+    void ignore(Collider* a, Collider* b, bool on);
+    void forgetIgnores(const Collider& c);
+
+    // ------------------------------------------------------------ events (bullet_events.cpp)
+    enum class Ev { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+    void collectEvents(std::set<PairKey>& trig, std::map<PairKey, Contact>& cols);
+    static bool hasListeners(Proxy& p);
+    // Tells the components of `self`'s object of an event with `other`.
+    void deliver(Ev ev, uint64_t selfId, uint64_t otherId, const Contact& ct, bool selfLow);
+    void deliverEvents();
+    // Calls fn(component, other) for each component of self's object, for as long as both
+    // colliders are in the world and the object is active: handlers may switch off or destroy
+    // either. Trigger, collision and controller hits all reach components through it.
+    template <class Fn>
+    void tellComponents(uint64_t selfId, uint64_t otherId, Fn&& fn);
+
+    // ------------------------------------------------------------ queries (bullet_queries.cpp)
+    struct RayCb : btCollisionWorld::RayResultCallback {
+        const Impl* impl = nullptr;
+        uint32_t mask = kAllLayers;
+        bool triggers = false;
+        const Proxy* self = nullptr;  // controller probes: solids that block it
+        btVector3 from;
+        bool all = false;
+        struct Hit {
+            Proxy* p;
+            float frac;
+            btVector3 normal;
+        };
+        std::vector<Hit> hits;
+        bool needsCollision(btBroadphaseProxy* bp) const override;
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
+    };
+    struct OverlapCb : btCollisionWorld::ContactResultCallback {
+        const Impl* impl = nullptr;
+        const btCollisionObject* probe = nullptr;
+        uint32_t mask = kAllLayers;
+        bool triggers = false;
+        const Proxy* self = nullptr;  // depenetration of a controller
+        std::set<uint64_t> found;
+        float deepest = 0;
+        btVector3 push{0, 0, 0};
+        bool needsCollision(btBroadphaseProxy* bp) const override;
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper* w1, int, int) override;
+    };
+    struct SweepCb : btCollisionWorld::ConvexResultCallback {
+        const Impl* impl = nullptr;
+        const Proxy* self = nullptr;
+        btVector3 dir;
+        SweepHit best;
+        bool needsCollision(btBroadphaseProxy* bp) const override;
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override;
+    };
+    void runRay(RayCb& cb, Vec3 origin, Vec3 dir, float len);
+    static RaycastHit toHit(const RayCb::Hit& h, Vec3 origin, Vec3 dir, float len);
+    bool closestRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask, bool triggers, RaycastHit& hit);
+    std::vector<RaycastHit> allRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask, bool triggers);
+    std::vector<Collider*> overlap(Vec3 center, float radius, uint32_t mask, bool triggers);
+    // The capsule of `p` swept from `from` along `dir` for `len`: the first solid that blocks it.
+    SweepHit sweep(const Proxy& p, Vec3 from, Vec3 dir, float len) const;
+
+    // ------------------------------------------------------------ the controller (bullet_controller.cpp)
+    struct Attempt {
+        Vec3 pos{0};
+        bool ground = false, groundWalkable = false;
+        float groundY = 0;  // height of the contact it landed on
+        float stepTop = 0;
+        int flags = 0;
+        std::vector<SweepHit> hits;
+    };
+    Vec3 depenetrate(Proxy& p, Vec3 pos);
+    Attempt attempt(const Proxy& p, const CharacterController& cc, Vec3 pos, Vec3 h, float v, float lift) const;
+    bool walkableBelow(const Proxy& p, const CharacterController& cc, Vec3 pos);
+    int move(CharacterController& cc, Vec3 d);
+};
+
+template <class Fn>
+void BulletPhysics::Impl::tellComponents(uint64_t selfId, uint64_t otherId, Fn&& fn) {
+    Proxy* self = find(selfId);
+    if (!self) return;
+    GameObject* o = self->object;
+    if (!o->activeInHierarchy()) return;
+    std::vector<Handle> comps;
+    for (auto& c : o->components()) comps.push_back(c->handle());
+    for (Handle h : comps) {
+        Proxy* other = find(otherId);
+        if (!other || !find(selfId) || !o->activeInHierarchy()) return;
+        auto* c = static_cast<Component*>(world.resolve(h));
+        if (!c || c->destroyed()) continue;
+        fn(*c, *other);
+    }
+}
+
+}  // namespace engine
