@@ -361,6 +361,31 @@ TEST(TargetTable, TheShutCellDoorSwallowsPressesAndTheSmallLockedDoorKeepsTheRin
     EXPECT_TRUE(w.shown("HUD/MittenRing"));
 }
 
+TEST(TargetTable, OverTheFuelTankOnlyTheRingShowsAndAPressWithoutTheCanSaysSo) {
+    Items w;
+    // The button keeps what the frame before left it: hidden after a bare view, shown after an item.
+    for (bool before : {false, true}) {
+        SCOPED_TRACE(before ? "after an item" : "after a bare view");
+        w.target->setTag(before ? "hammer" : "Untagged");
+        w.t.step();
+        ASSERT_EQ(w.shown("HUD/PickUpButton"), before);
+        w.target->setTag("fueltankPlace");
+        w.t.step(3);
+        EXPECT_EQ(w.shown("HUD/PickUpButton"), before);
+        EXPECT_TRUE(w.shown("HUD/MittenRing"));
+    }
+    // A press that waited while the button was hidden is acted on there: the can is missing.
+    w.target->setTag("Untagged");
+    w.t.step();
+    w.pressNow();
+    w.t.step();
+    EXPECT_TRUE(w.ray->pickUp) << "pending over a bare surface";
+    w.target->setTag("fueltankPlace");
+    w.t.step();
+    EXPECT_FALSE(w.ray->pickUp);
+    EXPECT_TRUE(w.text("NeedGasolineText"));
+}
+
 TEST(TargetTable, ACameraBrokenAfterItShutThePlayerInLeavesTheCellAsItIs) {
     Items w;
     holdHammer(w);
