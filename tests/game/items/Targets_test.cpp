@@ -407,10 +407,14 @@ TEST(TargetTable, TheMelonHintShowsAtTheFirstPickUpOnly) {
         w.t.step();
         w.press();
         w.t.step();
+        ASSERT_TRUE(w.inv->havemelon);
         EXPECT_EQ(w.text("somethingInsideMelonText"), k == 0);
         w.t.stepSeconds(2.2f);
         EXPECT_FALSE(w.text("somethingInsideMelonText"));
         w.pressDrop();
+        w.t.step();
+        // The dropped copy goes out of the ray's way: the next melon is a fresh one.
+        w.t.world->destroy(w.copyOf("melon"));
         w.t.step();
     }
 }
