@@ -15,12 +15,20 @@
 #include "game/flow/playerVevar.h"
 #include "game/flow/resetDay.h"
 #include "game/flow/splashScreenStart.h"
+#include "game/flow/startEndScene.h"
 #include "game/flow/startNewDay.h"
 
 namespace game {
 
 void registerFlow(engine::Registry& r) {
     r.add<startNewDay>();
+    r.add<startEndScene>();
+    r.add<playEndMusic>();
+    r.add<endSound>();
+    r.add<EndHexlaSound>();
+    r.add<animationSpeed1>();
+    r.add<changeTextureNightmare>();
+    r.add<changeTextureNightmareSecond>();
     r.add<playerCaught>();
     r.add<endDay>();
     r.add<playerCaughtUnderBed>();
