@@ -73,7 +73,7 @@ bool standPoint(engine::World& w, engine::GameObject& me, engine::GameObject& ta
             engine::Vec3 c{at.x + r * std::sin(a), at.y + 1.0f, at.z + r * std::cos(a)};
             engine::RaycastHit down;
             if (!physics->raycast(c, {0, -1, 0}, down, 4.0f, kRayMask)) continue;
-            if (!down.object->compareTag("golv") || down.normal.y < 0.9f) continue;
+            if (!(down.object->compareTag("golv") || down.object->compareTag("grus")) || down.normal.y < 0.9f) continue;
             engine::Vec3 feet = down.point;
             bool blocked = false;
             for (float h : {0.5f, 1.4f, 2.3f})

@@ -17,12 +17,18 @@
 #include "game/flow/splashScreenStart.h"
 #include "game/flow/startEndScene.h"
 #include "game/flow/startNewDay.h"
+#include "game/flow/stopRopeTrigger.h"
+#include "game/flow/vevaBrunnsVev.h"
+#include "game/flow/vevarBrunnLjud.h"
 
 namespace game {
 
 void registerFlow(engine::Registry& r) {
     r.add<startNewDay>();
     r.add<startEndScene>();
+    r.add<vevarBrunnLjud>();
+    r.add<vevaBrunnsVev>();
+    r.add<stopRopeTrigger>();
     r.add<playEndMusic>();
     r.add<endSound>();
     r.add<EndHexlaSound>();
