@@ -332,10 +332,22 @@ void PickUp::useAction(const TargetRow& row, GameObject& hit) {
             if (skruvplattaOutside* plate = skruvPlattaOutside.get()) {
                 bool* flags[] = {&plate->skruv1, &plate->skruv2, &plate->skruv3, &plate->skruv4};
                 *flags[n] = true;
-                using Screw = engine::Routine (skruvplattaOutside::*)();
-                const Screw screws[] = {&skruvplattaOutside::Screw1Bort, &skruvplattaOutside::Screw2Bort,
-                                        &skruvplattaOutside::Screw3Bort, &skruvplattaOutside::Screw4Bort};
-                startRoutine((plate->*screws[n])());
+                // A switch, not a table of member pointers: the sanitizer build's optimiser takes
+                // the table's index for one that may be unset and stops the build.
+                switch (n) {
+                    case 0:
+                        startRoutine(plate->Screw1Bort());
+                        break;
+                    case 1:
+                        startRoutine(plate->Screw2Bort());
+                        break;
+                    case 2:
+                        startRoutine(plate->Screw3Bort());
+                        break;
+                    default:
+                        startRoutine(plate->Screw4Bort());
+                        break;
+                }
             }
             break;
         }
