@@ -36,13 +36,29 @@ const std::vector<const char*> kHouse = {
     // the records the day reaches on "GameController" and the buttons it resets
     "PlayerFreeze", "InventoryController", "hexlaRestart", "checkTheCar", "furnitureControlls", "bedButton",
     "bedButton2", "bedButton3", "coffinButton", "coffinButtonBackyard", "insideCarButton", "bedEyes", "bedEyes2",
-    "bedEyes3", "HexlaGoneText", "TextInactivate"};
+    "bedEyes3", "HexlaGoneText", "TextInactivate",
+    // the ways out: the front door, the car's start and fuel, the well
+    "CheckExitDoor", "startTheCar", "fillingFuel", "pressFueltankButton", "inactivateButtons", "playerVevar",
+    "vevaBrunnsVev", "vevarBrunnLjud", "stopRopeTrigger"};
+
+// The ending after the front door.
+const std::vector<const char*> kEnd = {"startEndScene",
+                                       "playEndMusic",
+                                       "endSound",
+                                       "EndHexlaSound",
+                                       "animationSpeed1",
+                                       "changeTextureNightmare",
+                                       "changeTextureNightmareSecond"};
 
 const std::vector<const char*> kNone;
 
 }  // namespace
 
-const std::vector<const char*>& classesIn(std::string_view scene) { return scene == "Scene" ? kHouse : kNone; }
+const std::vector<const char*>& classesIn(std::string_view scene) {
+    if (scene == "Scene") return kHouse;
+    if (scene == "EndScene") return kEnd;
+    return kNone;
+}
 
 const std::vector<ClipUse>& clipUses() {
     static const std::vector<ClipUse> uses = {
@@ -69,6 +85,10 @@ const std::vector<ClipUse>& clipUses() {
         {"openDoors", "bastuBom", {"BastuBomNer", "BastuBomUpp"}},
         {"openDoors", "tavelspak", {"Tavelspak"}},
         {"openDoors", "bokhylla", {"BookShelfMove"}},
+        {"fillingFuel", "tanklockAnim", {"tanklockOpen", "tanklockClose"}},
+        {"startEndScene", "hexla1Anim", {"HexlaMoveCamera"}},
+        {"startEndScene", "hexlaAnim", {"idle_d3"}},
+        {"animationSpeed1", "CameraAnim", {"EndBookCamera"}},
     };
     static const std::vector<ClipUse> all = [] {
         std::vector<ClipUse> v = uses;
