@@ -147,3 +147,44 @@ TEST(CarFuel, LookingAtTheFloorWhileFillingStopsThePouringAndForgetsTheHold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CarSeat, GettingInHidesThePlayerAndOffersTheStartAndGettingOutStopsTheEngine) {
+    Garage g;
+    g.ready();
+    auto* hexla = g.w().find("HexlaParent")->getComponent<game::EnemyAIHexla>();
+    hexla->playerNearHexla = true;
+    g.w().findPath("HUD/CarButton")->setActive(true);
+    g.click("HUD/CarButton");
+    EXPECT_EQ(g.player(), nullptr) << "the player is taken out of the world";
+    EXPECT_TRUE(g.shown("Garage/InCarView"));
+    EXPECT_TRUE(hexla->playerHidingInCar);
+    EXPECT_TRUE(hexla->hidingInCar);
+    EXPECT_FALSE(hexla->playerNearHexla);
+    EXPECT_TRUE(g.shown(kStart));
+    for (const char* control : {"HUD/moveJoystick", "HUD/CrouchButtonParent", "HUD/PickUpButton", "HUD/OpenDoorButton"})
+        EXPECT_FALSE(g.shown(control)) << control;
+
+    g.click(kStart);
+    g.step(40);
+    ASSERT_TRUE(g.car->engineOn);
+    EXPECT_TRUE(g.shown("Garage/EngineOnSound"));
+
+    g.click("HUD/CarButton");
+    ASSERT_NE(g.player(), nullptr);
+    engine::Vec3 at = g.w().find("OutOfCarPoint")->transform().position();
+    EXPECT_LT(glm::distance(g.player()->transform().position(), at), 0.1f);
+    EXPECT_FALSE(g.shown("Garage/InCarView"));
+    EXPECT_FALSE(hexla->playerHidingInCar);
+    EXPECT_FALSE(hexla->hidingInCar);
+    EXPECT_FALSE(hexla->playerStartCar);
+    EXPECT_FALSE(g.car->engineOn) << "getting out stops the engine";
+    EXPECT_TRUE(g.shown("Garage/EngineOffSound"));
+    EXPECT_FALSE(g.shown("Garage/EngineOnSound"));
+    EXPECT_FALSE(g.shown(kStart));
+    EXPECT_FALSE(g.shown("HUD/ReverseCarButton"));
+    EXPECT_TRUE(g.shown("HUD/moveJoystick"));
+}
+
+}  // namespace
