@@ -104,7 +104,7 @@ TEST(EndScene, FogClosesInAndTheGhostFadesUnlessPractice) {
         EXPECT_EQ(plain.active("EndSoundEffects"), !practice);
 
         Ending teddy(nlohmann::json{{"DiffData", difficulty}, {"teddyInPlace", 1}});
-        auto* ghost = teddy.w().find("Oriska")->getComponent<engine::MeshRenderer>();
+        auto* ghost = teddy.w().findPath("Hexla2/Oriska")->getComponent<engine::MeshRenderer>();
         float start = ghost->color().a;
         teddy.until(7.0);
         EXPECT_FLOAT_EQ(ghost->color().a, start);
