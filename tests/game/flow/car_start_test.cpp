@@ -138,7 +138,16 @@ TEST(CarFuel, LookingAtTheFloorWhileFillingStopsThePouringAndForgetsTheHold) {
     g.step(30);
     auto* fill = g.w().findPath("Garage/FuelFilling")->getComponent<game::fillingFuel>();
     ASSERT_TRUE(fill->playerHoldButton);
-    ASSERT_TRUE(g.lookAtPoint(g.player()->transform().position() + engine::Vec3(0.5f, 0, 0.8f))) << g.failure;
+    // Down at the garage floor, a metre away from the car.
+    engine::Vec3 feet = g.player()->transform().position();
+    ASSERT_TRUE(g.lookAtPoint({feet.x + 1.0f, 0.0f, feet.z})) << g.failure;
+    game::Hit seen;
+    engine::Transform& eye = g.w().findPath("Player/Body/CameraShakeAnim/Main Camera/DoorRay")->transform();
+    ASSERT_TRUE(game::raycast(g.w(), eye.position(), eye.forward(), 4, seen, ~(1u << 8)));
+    ASSERT_EQ(seen.object->tag(), "golv") << seen.object->path();
+    // The turn passed over other things on its way: hold it again here, at the floor.
+    fill->playerHoldButton = true;
+    g.w().findPath("Garage/FillingGasSound")->setActive(true);
     g.step();
     EXPECT_FALSE(fill->playerHoldButton);
     EXPECT_FALSE(g.shown("Garage/FillingGasSound"));
