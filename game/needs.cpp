@@ -38,8 +38,8 @@ const std::vector<const char*> kHouse = {
     "bedButton2", "bedButton3", "coffinButton", "coffinButtonBackyard", "insideCarButton", "bedEyes", "bedEyes2",
     "bedEyes3", "HexlaGoneText", "TextInactivate",
     // the ways out: the front door, the car's start and fuel, the well
-    "CheckExitDoor", "startTheCar", "fillingFuel", "pressFueltankButton", "inactivateButtons", "playerVevar",
-    "vevaBrunnsVev", "vevarBrunnLjud", "stopRopeTrigger"};
+    "CheckExitDoor", "PlayHouseLock", "ExtraLockPlaceLjud", "startTheCar", "fillingFuel", "pressFueltankButton",
+    "inactivateButtons", "playerVevar", "vevaBrunnsVev", "vevarBrunnLjud", "stopRopeTrigger"};
 
 // The ending after the front door.
 const std::vector<const char*> kEnd = {"startEndScene",
