@@ -272,6 +272,7 @@ private:
     void useUp(bool InventoryController::*have, Obj PickUp::*held);
     void plank(engine::GameObject& hit);
     void placeBook(engine::GameObject& hit);
+    void undoScrewOut(skruvplattaOutside& plate, int action);
     void showMessage(const Obj& text, bool restart);
     void textTimerPass(float dt);
     void oneShot(const SoundClip& clip);

@@ -325,32 +325,11 @@ void PickUp::useAction(const TargetRow& row, GameObject& hit) {
         case TargetRow::ScrewOut1:
         case TargetRow::ScrewOut2:
         case TargetRow::ScrewOut3:
-        case TargetRow::ScrewOut4: {
-            int n = static_cast<int>(row.action) - static_cast<int>(TargetRow::ScrewOut1);
+        case TargetRow::ScrewOut4:
             playClip(&hit, "ELscrew");
             hit.setTag("Untagged");
-            if (skruvplattaOutside* plate = skruvPlattaOutside.get()) {
-                bool* flags[] = {&plate->skruv1, &plate->skruv2, &plate->skruv3, &plate->skruv4};
-                *flags[n] = true;
-                // A switch, not a table of member pointers: the sanitizer build's optimiser takes
-                // the table's index for one that may be unset and stops the build.
-                switch (n) {
-                    case 0:
-                        startRoutine(plate->Screw1Bort());
-                        break;
-                    case 1:
-                        startRoutine(plate->Screw2Bort());
-                        break;
-                    case 2:
-                        startRoutine(plate->Screw3Bort());
-                        break;
-                    default:
-                        startRoutine(plate->Screw4Bort());
-                        break;
-                }
-            }
+            if (skruvplattaOutside* plate = skruvPlattaOutside.get()) undoScrewOut(*plate, row.action);
             break;
-        }
         case TargetRow::HeadBolt:
             if (theCar) theCar->topplocksskruvar += 1;
             world().destroy(&hit);
@@ -431,6 +410,30 @@ void PickUp::useAction(const TargetRow& row, GameObject& hit) {
         case TargetRow::PictureFrame:
         case TargetRow::PrisonDoor:
             break;  // handled before the use
+    }
+}
+
+// One of the outside plate's four screws: its flag, and its routine hosted here.
+void PickUp::undoScrewOut(skruvplattaOutside& plate, int action) {
+    switch (action) {
+        case TargetRow::ScrewOut1:
+            plate.skruv1 = true;
+            startRoutine(plate.Screw1Bort());
+            break;
+        case TargetRow::ScrewOut2:
+            plate.skruv2 = true;
+            startRoutine(plate.Screw2Bort());
+            break;
+        case TargetRow::ScrewOut3:
+            plate.skruv3 = true;
+            startRoutine(plate.Screw3Bort());
+            break;
+        case TargetRow::ScrewOut4:
+            plate.skruv4 = true;
+            startRoutine(plate.Screw4Bort());
+            break;
+        default:
+            break;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "game/items/sprayPepper.h"
 #include "tests/game/items/items_fixture.h"
 
 using namespace items_test;
@@ -205,4 +206,31 @@ TEST(InteractionRay, DartsAndShellsLoadTheWeaponInHandOneAtATime) {
         size_t inHand = !*c.weapon ? 0 : dart ? 2 : 1;  // the dart has its own flag beside the crossbow's
         EXPECT_EQ(w.have().size(), inHand);
     }
+}
+
+TEST(InteractionRay, ADroppedPepperSprayStopsTheSprayItLeftRunning) {
+    // The spray's timed routine runs on its button, which the drop hides: a spray under way as
+    // the can leaves the hand (dropped, or lost at a capture) would otherwise keep blinding and
+    // hissing, and the next pick-up would find it still spraying.
+    Items w;
+    w.loose("pepperspray");
+    w.t.step();
+    w.press();
+    w.t.step();
+    ASSERT_TRUE(w.inv->havepepperspray);
+    ASSERT_TRUE(w.shown("HUD/SprayButton"));
+    auto* spray = w.t.path("HUD/SprayButton")->getComponent<game::sprayPepper>();
+    engine::GameObject* effect = spray->spray.get();
+    engine::GameObject* sound = spray->soundHolder.get();
+    ASSERT_TRUE(effect && sound);
+    spray->sprayTime = true;
+    effect->setActive(true);
+    sound->setActive(true);
+    w.pressDrop();
+    w.t.step();
+    EXPECT_FALSE(w.inv->havepepperspray);
+    EXPECT_FALSE(w.shown("HUD/SprayButton"));
+    EXPECT_FALSE(spray->sprayTime);
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_FALSE(sound->activeSelf());
 }

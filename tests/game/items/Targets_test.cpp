@@ -361,6 +361,31 @@ TEST(TargetTable, TheShutCellDoorSwallowsPressesAndTheSmallLockedDoorKeepsTheRin
     EXPECT_TRUE(w.shown("HUD/MittenRing"));
 }
 
+TEST(TargetTable, OverTheFuelTankOnlyTheRingShowsAndAPressWithoutTheCanSaysSo) {
+    Items w;
+    // The button keeps what the frame before left it: hidden after a bare view, shown after an item.
+    for (bool before : {false, true}) {
+        SCOPED_TRACE(before ? "after an item" : "after a bare view");
+        w.target->setTag(before ? "hammer" : "Untagged");
+        w.t.step();
+        ASSERT_EQ(w.shown("HUD/PickUpButton"), before);
+        w.target->setTag("fueltankPlace");
+        w.t.step(3);
+        EXPECT_EQ(w.shown("HUD/PickUpButton"), before);
+        EXPECT_TRUE(w.shown("HUD/MittenRing"));
+    }
+    // A press that waited while the button was hidden is acted on there: the can is missing.
+    w.target->setTag("Untagged");
+    w.t.step();
+    w.pressNow();
+    w.t.step();
+    EXPECT_TRUE(w.ray->pickUp) << "pending over a bare surface";
+    w.target->setTag("fueltankPlace");
+    w.t.step();
+    EXPECT_FALSE(w.ray->pickUp);
+    EXPECT_TRUE(w.text("NeedGasolineText"));
+}
+
 TEST(TargetTable, ACameraBrokenAfterItShutThePlayerInLeavesTheCellAsItIs) {
     Items w;
     holdHammer(w);
@@ -382,10 +407,14 @@ TEST(TargetTable, TheMelonHintShowsAtTheFirstPickUpOnly) {
         w.t.step();
         w.press();
         w.t.step();
+        ASSERT_TRUE(w.inv->havemelon);
         EXPECT_EQ(w.text("somethingInsideMelonText"), k == 0);
         w.t.stepSeconds(2.2f);
         EXPECT_FALSE(w.text("somethingInsideMelonText"));
         w.pressDrop();
+        w.t.step();
+        // The dropped copy goes out of the ray's way: the next melon is a fresh one.
+        w.t.world->destroy(w.copyOf("melon"));
         w.t.step();
     }
 }

@@ -36,7 +36,7 @@ size_t count(const std::vector<nlohmann::json>& events, const std::string& key, 
 }
 }  // namespace
 
-TEST(HouseWalks, TheHammerTakesBothPlanksOffTheFrontDoor) {
+TEST(HouseWalks, TheHammerTakesBothPlanksOffTheFrontDoorWhichStillWantsItsKey) {
     House h(1, {"GameController.InventoryController.haveHammare", "GameController.CheckExitDoor.planka1Bort",
                 "GameController.CheckExitDoor.planka2Bort", "GameController.CheckExitDoor.counter"});
     pickUp(h, "Hammer", "hammerText");
@@ -70,11 +70,25 @@ TEST(HouseWalks, TheHammerTakesBothPlanksOffTheFrontDoor) {
     EXPECT_LT(h.w().find("Planka1")->transform().position().y, nailedAt[0] - 0.2f);
     EXPECT_LT(h.w().find("Planka2")->transform().position().y, nailedAt[1] - 1.5f);
 
-    // The trace: two walks and three looks that ended well, three clicks of the pick-up button,
-    // the flags as they turned, the pick-up sound and the two planks coming off.
+    // The door behind them is bare now but still shut: without its key a press there rattles it
+    // and says what is missing (its opening, with the key and every lock off, is the door's own).
+    engine::GameObject* frontDoor = h.w().findPath("House/GroundFloor/FrontDoor");
+    ASSERT_NE(frontDoor, nullptr);
+    ASSERT_EQ(frontDoor->tag(), "exitdoor");
+    ASSERT_TRUE(h.lookAtPoint({8.4f, 2.7f, 0.0f})) << h.failure;
+    h.step();
+    EXPECT_TRUE(h.shown(kPick)) << "the ray rests on the door";
+    h.click(kPick);
+    h.step();
+    EXPECT_TRUE(h.shown("HUD/MessageTexts/NeedHusnyckelText"));
+    EXPECT_EQ(frontDoor->tag(), "exitdoor");
+
+    // The trace: two walks and four looks that ended well, four clicks of the pick-up button,
+    // the flags as they turned, the pick-up sound, the two planks coming off and the door's rattle.
     EXPECT_EQ(count(h.events("drive"), "state", "arrived"), 2u);
-    EXPECT_EQ(count(h.events("look"), "state", "done"), 3u);
-    EXPECT_EQ(count(h.events("ui", "object", kPick), "event", "click"), 3u);
+    EXPECT_EQ(count(h.events("look"), "state", "done"), 4u);
+    EXPECT_EQ(count(h.events("ui", "object", kPick), "event", "click"), 4u);
+    EXPECT_EQ(count(h.events("sound", "event", "start"), "clip", "doorLocked"), 1u);
     for (const char* flag : {"haveHammare", "planka1Bort", "planka2Bort"}) {
         bool turned = false;
         for (auto& e : h.events("watch"))

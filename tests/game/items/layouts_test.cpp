@@ -198,3 +198,36 @@ TEST(HouseItems, EveryItemAndEveryPlaceToUseOneIsInTheHouseWithItsModelAndCopy) 
             emptyRay += " " + f.name;
     EXPECT_EQ(emptyRay, "");
 }
+
+TEST(HouseItems, EveryDroppedCopyIsPickedUpAgainAsItsOwnItem) {
+    // A drop leaves a copy of the item's template at the drop point: in the house each copy must
+    // carry its own item's tag where the ray sees it, or what was dropped could never be taken
+    // again, or would come up as another item. Each copy is put in the ray's way and taken.
+    House h(1);
+    ASSERT_TRUE(h.walkTo(*h.w().find("Hammer"))) << h.failure;
+    engine::Vec3 feet = h.player()->transform().position();
+    ASSERT_TRUE(h.lookAtPoint({4.5f, 1.5f, feet.z})) << h.failure;
+    game::InventoryController* inv = h.inventory();
+    engine::GameObject* eye = h.ray()->SeeRay.get();
+    ASSERT_NE(eye, nullptr);
+    int copies = 0;
+    for (const auto& f : static_cast<const engine::ClassInfoBase*>(inv->classInfo())->fields()) {
+        if (f.name.rfind("new", 0) != 0) continue;
+        SCOPED_TRACE(f.name);
+        auto name = f.write(inv);
+        engine::GameObject* t = name.is_string() ? h.w().findTemplate(name.get<std::string>()) : nullptr;
+        ASSERT_NE(t, nullptr);
+        engine::Transform& from = eye->transform();
+        h.w().instantiate(*t, from.position() + from.forward() * 1.2f, engine::Quat(1, 0, 0, 0));
+        h.step();
+        ASSERT_TRUE(h.shown("HUD/PickUpButton"));
+        h.click("HUD/PickUpButton");
+        h.step();
+        // The dart goes onto the crossbow picked up just before it.
+        std::string flag = "have" + f.name.substr(3);
+        EXPECT_EQ(inHand(h), flag == "haveArrow" ? "havearmborsthaveArrow" : flag);
+        ++copies;
+        h.step(60);  // what the pick-up dropped lands out of the ray's way
+    }
+    EXPECT_EQ(copies, 42) << "every item but the shell, which is never dropped, and the dart";
+}

@@ -130,6 +130,29 @@ TEST(PlankBridge, EmptyHandsAtTheCollapsedFloorHintOnceAGameWhileALoosePlankLies
     }
 }
 
+TEST(PlankBridge, TheHitSpotLetsThePlayerThroughAndHoldsWhatElseFallsOnIt) {
+    // The spot's solid collider stands where the plank lies; the trigger above it tells who comes.
+    for (bool isPlayer : {true, false}) {
+        SCOPED_TRACE(isPlayer ? "the player" : "a prop");
+        json spot = {{"name", "Spot"},
+                     {"components",
+                      {{{"type", "BoxCollider"}, {"size", {2, 0.2, 2}}},
+                       {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {2, 2, 2}}, {"center", {0, 1.2, 0}}},
+                       {{"type", "plankaHitSpot"}}}}};
+        json faller = {{"name", "Faller"},
+                       {"tag", isPlayer ? "Player" : "Untagged"},
+                       {"position", {0, 3, 0}},
+                       {"components", {{{"type", "BoxCollider"}, {"size", {0.4, 0.4, 0.4}}}, {{"type", "Rigidbody"}}}}};
+        Small s(json::array({spot, faller}));
+        s.t.stepSeconds(2);
+        float y = s.o("Faller")->transform().position().y;
+        if (isPlayer)
+            EXPECT_LT(y, -1.0f) << "it falls through";
+        else
+            EXPECT_NEAR(y, 0.3f, 0.05f) << "it lies on the spot";
+    }
+}
+
 TEST(PictureFrame, ThePieceInHandGoesUpIntoTheFrame) {
     json zone = {{"type", "tavelbitTrigger"},
                  {"gameController", "GameController"},
@@ -267,8 +290,12 @@ TEST(PuzzleAndCounters, TheBookCounterShowsItsSignOnceAtEight) {
     EXPECT_EQ(s.o("Books")->getComponent<engine::Text>()->text(), "8 / 8");
     EXPECT_TRUE(s.on("Sign"));
     EXPECT_TRUE(s.o("Sign")->getComponent<game::TextInactivate>()->travelDown);
+    // The sign slides away and hides itself; the count staying at 8 does not bring it back.
     s.o("Sign")->setActive(false);
     s.o("Sign")->getComponent<game::TextInactivate>()->travelDown = false;
+    s.t.step(3);
+    EXPECT_FALSE(s.on("Sign"));
+    EXPECT_FALSE(s.o("Sign")->getComponent<game::TextInactivate>()->travelDown);
     books->countUpBooks();
     s.t.step();
     EXPECT_EQ(s.o("Books")->getComponent<engine::Text>()->text(), "9 / 8");
