@@ -8,6 +8,7 @@
 #include "app/driver.h"
 #include "app/plan.h"
 #include "app/sim.h"
+#include "app/walkthrough.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ void registerCommands() {
     addCommand({"plan", runPlan, "draws a scene's floors from above, with the paths of a trace"});
     addCommand({"check", runCheck, "lists the wiring faults of a scene: empty references, missing clips and classes"});
     registerDriveExtension();
+    registerWalkthroughExtension();
     registerAdScriptExtension();
 }
 

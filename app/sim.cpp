@@ -44,6 +44,9 @@ public:
             line("scene " + e.value("name", "") + (e.value("ok", true) ? " loaded" : " rejected"));
         else if (kind == "log")
             line("log: " + e.value("text", ""));
+        else if (kind == "step")
+            line("step " + std::to_string(e.value("index", 0)) + " " + e.value("state", "") + ": " +
+                 e.value("step", "") + (e.contains("reason") ? " (" + e.value("reason", "") + ")" : ""));
         else if (kind == "drive")
             line("drive to " + e.value("target", "") + ": " + e.value("state", ""));
         else if (kind == "watch")
@@ -79,7 +82,7 @@ public:
     }
 
 private:
-    static constexpr size_t kMaxLines = 60;
+    static constexpr size_t kMaxLines = 400;
     std::vector<std::pair<double, std::string>> timeline_;
     size_t dropped_ = 0;
     std::map<std::string, int> counts_;
@@ -101,7 +104,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     long frames = -1;
     Args a("fivedays sim", "--scene NAME [--seconds S | --frames N] [options]",
            "Runs a scene headless as fast as it can, prints a summary of what happened and writes a trace of\n"
-           "JSON lines. Exit code 0 for a run that loaded and ran, 2 for bad arguments or files.");
+           "JSON lines. Exit code 0 for a run that loaded and ran, 1 when a walkthrough step failed, 2 for bad\n"
+           "arguments or files.");
     a.text("--scene", "NAME", "the scene to run (required)", scene)
         .number("--seconds", "S", "seconds of game time to run (default 10)", seconds, 0, 1e9, "a number of seconds")
         .whole("--frames", "N", "frames to run, in place of --seconds", frames, 0, 1L << 40, "a whole number")
@@ -116,7 +120,15 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     auto fail = [&](const std::string& m) { return a.fail(err, m); };
     if (scene.empty()) return fail("--scene is required");
     if (seconds >= 0 && frames >= 0) return fail("give --seconds or --frames, not both");
-    if (frames < 0) frames = static_cast<long>(std::ceil((seconds >= 0 ? seconds : 10.0) / dt - 1e-9));
+    std::string error;
+    for (auto& p : parts)
+        if (!p->configure(run, error)) {
+            err << "fivedays sim: " << error << "\n";
+            return 2;
+        }
+    double fallback = 10.0;
+    for (auto& p : parts) fallback = std::max(fallback, p->seconds());
+    if (frames < 0) frames = static_cast<long>(std::ceil((seconds >= 0 ? seconds : fallback) / dt - 1e-9));
     Watches watches;
     for (auto& w : run.watches) {
         std::string why;
@@ -124,7 +136,6 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     std::vector<Action> actions;
-    std::string error;
     if (!run.input.empty() && !readInputScript(run.input, actions, error)) return fail(error);
 
     std::ofstream trace;
@@ -179,6 +190,10 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             quit = true;
             break;
         }
+        if (std::any_of(parts.begin(), parts.end(), [](auto& p) { return p->finished(); })) {
+            frames = f + 1;
+            break;
+        }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     w.trace().emit("end", {{"scene", w.sceneName()},
@@ -190,7 +205,9 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << "scene " << w.sceneName() << ": " << frames << " frames, " << w.time().time << " s of game time in " << wall
         << " s of wall time, " << w.objectCount() << " objects" << (quit ? "; the game asked to quit" : "") << "\n";
     summary.print(out);
-    return 0;
+    int code = 0;
+    for (auto& p : parts) code = std::max(code, p->exitCode(err));
+    return code;
 }
 
 }  // namespace app

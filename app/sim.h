@@ -1,7 +1,7 @@
 #pragma once
 // `fivedays sim`: loads the project, runs a scene headless as fast as it can and writes a trace
-// of JSON lines. Exit code 0 for a run that loaded and ran (and for --help), 2 for bad arguments
-// or files.
+// of JSON lines. Exit code 0 for a run that loaded and ran (and for --help), 1 when a walkthrough
+// step failed, 2 for bad arguments or files.
 
 #include <functional>
 #include <iosfwd>
@@ -16,6 +16,7 @@ class World;
 namespace app {
 
 class Args;
+struct RunOptions;
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
@@ -25,10 +26,19 @@ class SimExtension {
 public:
     virtual ~SimExtension() = default;
     virtual void addOptions(Args& a) = 0;
+    // Once the arguments are read and before anything is loaded: may add to the run's options
+    // (a walkthrough brings its seed and watches); false with a message stops the run.
+    virtual bool configure(RunOptions& run, std::string& error) { return true; }
+    // The game time the extension needs when neither --seconds nor --frames is given; < 0: none.
+    virtual double seconds() const { return -1; }
     // Once the scene is loaded; false with a message stops the run.
     virtual bool attach(engine::World& w, std::string& error) { return true; }
     // After every frame.
     virtual void frame(engine::World& w) {}
+    // True once its part is over: the run stops after this frame.
+    virtual bool finished() const { return false; }
+    // At the end: non-zero (with a message on `err`) when the run did not do what was asked.
+    virtual int exitCode(std::ostream& err) const { return 0; }
 };
 void addSimExtension(std::function<std::unique_ptr<SimExtension>()> make);
 

@@ -14,6 +14,7 @@ constexpr const char* kWorldPrefix = "world.";
 nlohmann::json worldValue(engine::World& w, const std::string& name) {
     auto* render = w.system<engine::RenderSystem>();
     if (name == "timeScale") return w.timeScale();
+    if (name == "scene") return w.sceneName();
     if (name == "farClip") {
         engine::Camera* cam = engine::Camera::main(w);
         return cam ? nlohmann::json(cam->farClip) : nlohmann::json();
@@ -27,10 +28,21 @@ nlohmann::json worldValue(engine::World& w, const std::string& name) {
     return nullptr;
 }
 
+nlohmann::json fieldValue(engine::World& w, const std::string& objectPath, const std::string& component,
+                          const std::string& field) {
+    engine::GameObject* o = w.findPath(objectPath);
+    if (!o) return nullptr;
+    if (component.empty()) return o->tag();
+    if (engine::Component* c = o->getComponent(component); c && c->classInfo())
+        if (const engine::FieldInfo* fi = c->classInfo()->field(field)) return fi->write(c);
+    return nullptr;
+}
+
 }  // namespace
 
 const std::vector<std::string>& Watches::worldValues() {
-    static const std::vector<std::string> names = {"timeScale", "fog", "fogEnd", "fogColor", "quality", "farClip"};
+    static const std::vector<std::string> names = {"timeScale", "fog",     "fogEnd", "fogColor",
+                                                   "quality",   "farClip", "scene"};
     return names;
 }
 
@@ -72,13 +84,7 @@ void Watches::attach(engine::World& w) {
 
 void Watches::check(engine::World& w) {
     for (auto& f : fields_) {
-        nlohmann::json v = nullptr;
-        if (engine::GameObject* o = w.findPath(f.objectPath)) {
-            if (f.component.empty())
-                v = o->tag();
-            else if (engine::Component* c = o->getComponent(f.component); c && c->classInfo())
-                if (const engine::FieldInfo* fi = c->classInfo()->field(f.field)) v = fi->write(c);
-        }
+        nlohmann::json v = fieldValue(w, f.objectPath, f.component, f.field);
         if (!f.seen || v != f.last) {
             f.seen = true;
             f.last = v;
@@ -93,6 +99,18 @@ void Watches::check(engine::World& w) {
             w.trace().emit("watch", {{"path", f.entry}, {"value", v}});
         }
     }
+}
+
+nlohmann::json Watches::read(engine::World& w, const std::string& entry) {
+    Watches one;
+    if (!one.add(entry)) return nullptr;
+    if (!one.world_.empty()) return worldValue(w, entry.substr(std::string(kWorldPrefix).size()));
+    if (!one.fields_.empty()) {
+        const Field& f = one.fields_.front();
+        return fieldValue(w, f.objectPath, f.component, f.field);
+    }
+    engine::GameObject* o = w.findPath(entry);
+    return o && o->activeInHierarchy();
 }
 
 }  // namespace app

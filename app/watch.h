@@ -3,7 +3,8 @@
 // the start and whenever the value changes, and so does "Object/Path.tag" for the object's tag; a
 // plain object path writes "active" events when the object is switched on or off. The world's own
 // state that components change is watched the same way under "world.": timeScale, fog (on or off),
-// fogEnd, fogColor, quality (the level's index) and farClip (of the camera that draws).
+// fogEnd, fogColor, quality (the level's index), farClip (of the camera that draws) and scene (the
+// name of the scene loaded).
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,9 @@ public:
     void attach(engine::World& w);
     // Emits the fields that changed since the last check (all of them the first time).
     void check(engine::World& w);
+    // The value of one entry now (null when it names nothing); a plain object path reads whether
+    // the object is shown (active in the hierarchy).
+    static nlohmann::json read(engine::World& w, const std::string& entry);
 
 private:
     struct Field {

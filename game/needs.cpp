@@ -40,7 +40,10 @@ const std::vector<const char*> kHouse = {
     // the pause menu, the way back to the menu, the look sensitivity and the small player parts
     "OptionMenuSniffer", "clickOptionButtonIG", "closeOptionMenuIG", "backToMenu", "FetchAds", "BackToMenu",
     "setGameQuality", "SensitivitySlider", "saveSensitivityData", "pushRigidbody", "playerLandBR", "InvinsibleObj",
-    "checkMapFloor", "FPS", "TestFPS", "FPSDisplay"};
+    "checkMapFloor", "FPS", "TestFPS", "FPSDisplay",
+    // the ways out: the front door, the car's start and fuel, the well
+    "CheckExitDoor", "PlayHouseLock", "ExtraLockPlaceLjud", "startTheCar", "fillingFuel", "pressFueltankButton",
+    "inactivateButtons", "playerVevar", "vevaBrunnsVev", "vevarBrunnLjud", "stopRopeTrigger"};
 
 // The menu: its panels and back key, the buttons, the moving pictures and the settings panel.
 const std::vector<const char*> kMenu = {"MenuTransitionSniffer",
@@ -67,6 +70,15 @@ const std::vector<const char*> kMenu = {"MenuTransitionSniffer",
                                         "LoadVideos",
                                         "CheckingGDPR"};
 
+// The ending after the front door.
+const std::vector<const char*> kEnd = {"startEndScene",
+                                       "playEndMusic",
+                                       "endSound",
+                                       "EndHexlaSound",
+                                       "animationSpeed1",
+                                       "changeTextureNightmare",
+                                       "changeTextureNightmareSecond"};
+
 const std::vector<const char*> kNone;
 
 }  // namespace
@@ -74,6 +86,7 @@ const std::vector<const char*> kNone;
 const std::vector<const char*>& classesIn(std::string_view scene) {
     if (scene == "Scene") return kHouse;
     if (scene == "Menu") return kMenu;
+    if (scene == "EndScene") return kEnd;
     return kNone;
 }
 
@@ -102,6 +115,10 @@ const std::vector<ClipUse>& clipUses() {
         {"openDoors", "bastuBom", {"BastuBomNer", "BastuBomUpp"}},
         {"openDoors", "tavelspak", {"Tavelspak"}},
         {"openDoors", "bokhylla", {"BookShelfMove"}},
+        {"fillingFuel", "tanklockAnim", {"tanklockOpen", "tanklockClose"}},
+        {"startEndScene", "hexla1Anim", {"HexlaMoveCamera"}},
+        {"startEndScene", "hexlaAnim", {"idle_d3"}},
+        {"animationSpeed1", "CameraAnim", {"EndBookCamera"}},
     };
     static const std::vector<ClipUse> all = [] {
         std::vector<ClipUse> v = uses;

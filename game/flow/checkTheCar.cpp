@@ -1,32 +1,76 @@
 #include "game/flow/checkTheCar.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
+#include "game/enemies/EnemyAIHexla.h"
 
 namespace game {
 
+bool checkTheCar::readyToStart() const {
+    return batteryOK && topplockOK && sparkplugOK && fuelOK && playerHaveCarKey && topplocksskruvar == kScrews;
+}
+
+void checkTheCar::startCar() {
+    if (readyToStart()) {
+        setActive(startButton, false);
+        startRoutine(startEngine());
+        // The car stands against the garage wall at first: the first drive is backwards.
+        bool forward = !reverseOK && forwardOK;
+        setActive(forwardButton, forward);
+        setActive(reverseButton, !forward);
+        return;
+    }
+    bool onlyTheKey = batteryOK && topplockOK && sparkplugOK && fuelOK && topplocksskruvar == kScrews;
+    textTimer = 0;
+    setActive(onlyTheKey ? needCarKeyText : canNotStartCarText, true);
+    textTimerOnOff = true;
+}
+
+engine::Routine checkTheCar::startEngine() {
+    engineOn = true;
+    setActive(engineStartSound, true);
+    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) ai->playerStartCar = true;  // she hears the engine
+    co_await engine::wait(0.6f);
+    setActive(engineOnSound, true);
+}
+
+void checkTheCar::update(float dt) {
+    if (!textTimerOnOff) return;
+    textTimer += dt;
+    if (textTimer > kTextSeconds) {
+        textTimerOnOff = false;
+        textTimer = 0;
+        setActive(canNotStartCarText, false);
+        setActive(needCarKeyText, false);
+    }
+}
+
 void checkTheCar::describe(engine::ClassInfo<checkTheCar>& c) {
-    // Nothing reads its references until its own behaviour comes: none is required yet.
-    FIELD(c, hexla).optional();
+    FIELD(c, hexla);
     FIELD(c, batteryOK);
     FIELD(c, topplockOK);
     FIELD(c, sparkplugOK);
     FIELD(c, fuelOK);
     FIELD(c, playerHaveCarKey);
     FIELD(c, topplocksskruvar);
-    FIELD(c, startButton).optional();
-    FIELD(c, forwardButton).optional();
-    FIELD(c, reverseButton).optional();
+    FIELD(c, startButton);
+    FIELD(c, forwardButton);
+    FIELD(c, reverseButton);
     FIELD(c, forwardOK);
     FIELD(c, reverseOK);
     FIELD(c, engineOn);
-    FIELD(c, engineStartSound).optional();
-    FIELD(c, engineOnSound).optional();
-    FIELD(c, outOffCarButton).optional();
-    FIELD(c, canNotStartCarText).optional();
-    FIELD(c, needCarKeyText).optional();
+    FIELD(c, engineStartSound);
+    FIELD(c, engineOnSound);
+    FIELD(c, outOffCarButton).optional();  // nothing of the car's own reads it
+    FIELD(c, canNotStartCarText);
+    FIELD(c, needCarKeyText);
     FIELD(c, textTimerOnOff);
     FIELD(c, textTimer);
     FIELD(c, carMoving);
+    METHOD(c, startCar);
+    METHOD(c, startEngine);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #pragma once
-// The car's state. Only its record is here yet: Hexla reads `carMoving` before she pulls the
-// player out of the car; the car itself comes with its repair.
+// The car's state, on "GameController": the readiness of its parts (set by the interaction ray
+// as the player fits them, and by the fuel filling), the engine, and which drive the next start
+// offers. A press of the start button starts the engine, which Hexla hears, or shows why it
+// cannot start.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 template <class T>
@@ -35,6 +38,15 @@ public:
     bool textTimerOnOff = false;
     float textTimer = 0;
     bool carMoving = false;
+
+    static constexpr float kScrews = 6;
+    static constexpr float kTextSeconds = 3;
+
+    void update(float dt) override;
+    void startCar();
+    engine::Routine startEngine();
+    // Everything the engine needs, at this moment.
+    bool readyToStart() const;
 
     static void describe(engine::ClassInfo<checkTheCar>& c);
 };

@@ -1,17 +1,88 @@
 #include "game/flow/insideCarButton.h"
 
+#include "engine/core/game_object.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/flow/checkTheCar.h"
+#include "game/house/soundEffects.h"
+#include "game/items/sprayPepper.h"
 
 namespace game {
 
+void insideCarButton::start() {
+    if (engine::Image* img = button.get()) img->sprite = hideTexture;
+    PlayerHiding = false;
+    if (engine::Button* b = btn1.get()) b->onClick.add(*this, [this] { OnButtonClick(); });
+}
+
+void insideCarButton::OnButtonClick() {
+    if (PlayerHiding)
+        getOut();
+    else
+        getIn();
+}
+
+void insideCarButton::getIn() {
+    setActive(player, false);
+    PlayerHiding = true;
+    setActive(inCoffin, true);
+    if (engine::GameObject* cam = underBedCam.get()) cam->transform().setLocalEulerAngles({0, 0, 0});
+    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) {
+        ai->playerHidingInCar = true;
+        ai->hidingInCar = true;
+        ai->playerNearHexla = false;
+    }
+    for (auto* o : {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder, &shootGunButtonHolder,
+                    &sprayButtonHolder, &pickupButton, &openDoorButton, &mittenRing})
+        setActive(*o, false);
+    setActive(startButton, true);
+    if (soundEffects* sounds = on<soundEffects>(soundHolder)) sounds->CarIn();
+    setActive(engineOffSound, false);
+    setActive(objectsHolder, false);
+    if (engine::Image* img = button.get()) img->sprite = UnhideTexture;
+}
+
+void insideCarButton::getOut() {
+    setActive(inCoffin, false);
+    if (engine::GameObject* p = player.get()) {
+        if (engine::GameObject* at = playerPosition.get()) p->transform().setPosition(at->transform().position());
+        p->transform().setLocalEulerAngles({0, 0, 0});
+        p->setActive(true);
+    }
+    PlayerHiding = false;
+    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) {
+        ai->playerHidingInCar = false;
+        ai->hidingInCar = false;
+        ai->playerStartCar = false;
+    }
+    for (auto* o :
+         {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder, &shootGunButtonHolder, &sprayButtonHolder})
+        setActive(*o, true);
+    setActive(spraySoundholder, false);
+    setActive(sprayParticle, false);
+    if (sprayPepper* spray = on<sprayPepper>(sprayButton)) spray->sprayTime = false;
+    setActive(startButton, false);
+    setActive(reverseButton, false);
+    setActive(forwardButton, false);
+    setActive(objectsHolder, true);
+    if (soundEffects* sounds = on<soundEffects>(soundHolder)) sounds->CarOut();
+    // Getting out stops a running engine.
+    if (checkTheCar* car = on<checkTheCar>(gameController); car && car->engineOn) {
+        setActive(engineOffSound, true);
+        setActive(engineOnSound, false);
+        setActive(engineStartSound, false);
+        car->engineOn = false;
+    }
+    if (engine::Image* img = button.get()) img->sprite = hideTexture;
+}
+
 void insideCarButton::describe(engine::ClassInfo<insideCarButton>& c) {
-    // Nothing reads its references until its own behaviour comes: none is required yet.
-    FIELD(c, player).optional();
-    FIELD(c, hexla).optional();
-    FIELD(c, inCoffin).optional();
-    FIELD(c, underBedCam).optional();
-    FIELD(c, playerPosition).optional();
+    FIELD(c, player);
+    FIELD(c, hexla);
+    FIELD(c, inCoffin);
+    FIELD(c, underBedCam);
+    FIELD(c, playerPosition);
     FIELD(c, PlayerHiding);
     FIELD(c, joystick).optional();
     FIELD(c, crouchButton).optional();
@@ -28,18 +99,19 @@ void insideCarButton::describe(engine::ClassInfo<insideCarButton>& c) {
     FIELD(c, mittenRing).optional();
     FIELD(c, hideTexture).optional();
     FIELD(c, UnhideTexture).optional();
-    FIELD(c, button).optional();
-    FIELD(c, btn1).optional();
+    FIELD(c, button);
+    FIELD(c, btn1);
     FIELD(c, lockRotXNer);
     FIELD(c, lockRotXUpp);
-    FIELD(c, startButton).optional();
-    FIELD(c, reverseButton).optional();
-    FIELD(c, forwardButton).optional();
-    FIELD(c, gameController).optional();
+    FIELD(c, startButton);
+    FIELD(c, reverseButton);
+    FIELD(c, forwardButton);
+    FIELD(c, gameController);
     FIELD(c, engineOffSound).optional();
     FIELD(c, engineOnSound).optional();
     FIELD(c, engineStartSound).optional();
     FIELD(c, objectsHolder).optional();
+    METHOD(c, OnButtonClick);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The car's hide button. Only its record is here yet: the end of the day clears
-// `PlayerHiding`; getting in and out comes with the car.
+// The car's button: it gets the player into the car, which hides them from Hexla until she
+// stands beside it and shows the start button, and out again, which stops a running engine. The
+// end of the day clears `PlayerHiding`.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -51,7 +52,14 @@ public:
     engine::Ref<engine::GameObject> engineStartSound;
     engine::Ref<engine::GameObject> objectsHolder;
 
+    void start() override;
+    void OnButtonClick();
+
     static void describe(engine::ClassInfo<insideCarButton>& c);
+
+private:
+    void getIn();
+    void getOut();
 };
 
 }  // namespace game

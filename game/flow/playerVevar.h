@@ -1,7 +1,8 @@
 #pragma once
-// The well crank's logic. Declared here with the fields its own Part lists, so that the
-// interaction ray can put the crank on the well through a typed reference; the cranking comes
-// with the well.
+// The well crank, on the crank holder. Once the interaction ray has put the handle on the well
+// (`vevInPlace`), looking at the crank shows the crank button; while it is held the crank and
+// the winch turn and the rope winds up, with the creak, until the rope's end reaches the stop
+// zone, which ends the cranking for good.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -12,6 +13,8 @@ class ClassInfo;
 }  // namespace engine
 
 namespace game {
+
+class vevarBrunnLjud;
 
 class playerVevar : public engine::Component {
 public:
@@ -25,9 +28,19 @@ public:
     engine::Ref<engine::GameObject> winch;
     bool noMoreVev = false;
     bool vevInPlace = false;  // written by the interaction ray
-    engine::Ref<engine::GameObject> brunnsLjud;
+    engine::Ref<vevarBrunnLjud> brunnsLjud;
+
+    static constexpr float kReach = 4;             // metres of the look ray
+    static constexpr float kTurnPerSecond = 100;   // degrees of the crank and the winch
+    static constexpr float kRopePerSecond = 0.5f;  // metres of rope wound up
+
+    void start() override;
+    void update(float dt) override;
 
     static void describe(engine::ClassInfo<playerVevar>& c);
+
+private:
+    void hide();
 };
 
 }  // namespace game

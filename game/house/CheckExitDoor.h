@@ -1,8 +1,10 @@
 #pragma once
-// The front door's lock set. Declared here with the fields its own Part lists, so that the
-// interaction ray can open its locks through a typed reference: the lock flags the ray sets, the
-// counter it adds to, and the opening routine it starts on itself when the exit key is used on
-// the door. The set-up of the extra locks and the opening itself come with the exit door.
+// The front door and its locks, on "GameController". The interaction ray opens the locks one by
+// one (it sets the flags below) and, when the exit key is used on the door, runs `openExitdoor`
+// on itself: with every lock the difficulty asks for open the game ends by the door, otherwise a
+// text says the door holds. Once, on the first frame of the house, the extra locks that the
+// difficulty and the extra-lock option put on the door are switched on, with the code note and
+// the battery at the place the day's item layout ("randomNR") chose.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -12,9 +14,31 @@ namespace engine {
 template <class T>
 class ClassInfo;
 class Image;
+class TouchLook;
 }  // namespace engine
 
 namespace game {
+
+class FPSControllerNEW;
+class Footsteps;
+class openDoors;
+class PickUp;
+class soundEffects;
+
+// The difficulties as the stored "DiffData" numbers them.
+enum class Difficulty { Normal = 0, Easy = 1, Hard = 2, Extreme = 3, Practice = 4 };
+
+// The extra locks on the door beside the five of the base set (two cables, two planks, the
+// hanging lock). What is on the door is what must be opened.
+struct ExitLocks {
+    bool padlock = false;
+    bool battery = false;
+    bool lever = false;
+    bool operator==(const ExitLocks&) const = default;
+};
+// By "DiffData" and the extra-lock option ("twoLocksOnOff" 1). A number that names no difficulty
+// gets no set-up, so nothing beyond the base set is on the door or asked for.
+ExitLocks exitLocksFor(int difficulty, bool extraLockOption);
 
 class CheckExitDoor : public engine::Component {
 public:
@@ -24,19 +48,19 @@ public:
     Obj Hexla;
     Obj HexlaSkin;
     Obj HexlaBone;
-    Obj player;
-    Obj playerStop;
-    engine::Ref<engine::Component> playerStopscript;
+    engine::Ref<FPSControllerNEW> player;
+    Obj playerStop;                                   // found when the door opens
+    engine::Ref<engine::TouchLook> playerStopscript;  // likewise
     Obj swipe;
-    Obj footstepScriptHolder;
+    engine::Ref<Footsteps> footstepScriptHolder;
     Obj joystick;
     Obj crouchButton;
     engine::Ref<engine::Image> removeBar;
     Obj trapButton;
     Obj trapBar;
-    Obj dooropener;
-    Obj seeHolder;
-    Obj soundHolder;
+    engine::Ref<openDoors> dooropener;
+    engine::Ref<PickUp> seeHolder;
+    engine::Ref<soundEffects> soundHolder;
     bool lampa1ok = false;
     bool lampa2ok = false;
     bool planka1Bort = false;
@@ -59,8 +83,14 @@ public:
     bool extremeDiff = false;
     bool practiseDiff = false;
 
-    // Started by the interaction ray, which hosts it. Its steps come with the exit door.
+    void update(float dt) override;
+
+    // Started by the interaction ray, which hosts it.
     engine::Routine openExitdoor();
+    void ExtralockTimer();
+    void ExtralockTimerHard();
+    // Every lock that the stored difficulty and option ask for is open.
+    bool allLocksOpen() const;
 
     static void describe(engine::ClassInfo<CheckExitDoor>& c);
 };

@@ -6,6 +6,7 @@
 #include "game/house/OpenCloseDoorV.h"
 #include "game/house/OpenMetalBox.h"
 #include "game/house/Openable.h"
+#include "game/house/PlayHouseLock.h"
 #include "game/house/SeeDooropener.h"
 #include "game/house/TouchSound.h"
 #include "game/house/activatePlaskTrigger.h"
@@ -49,6 +50,8 @@ void registerClasses(engine::Registry& r) {
     registerSceneHelpers(r);
     // Declared for the interaction ray; their behaviour comes with their own parts of the house.
     r.add<CheckExitDoor>();
+    r.add<PlayHouseLock>();
+    r.add<ExtraLockPlaceLjud>();
     r.add<giljotinTrigger>();
     r.add<prisonDoorOpenClose>();
     r.add<skruvplatta>();

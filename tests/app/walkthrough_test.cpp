@@ -1,0 +1,157 @@
+// `fivedays sim --walkthrough`: a small scene played from files of steps; bad files are named
+// with their step and refused before anything runs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/run_command.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A project of its own: a floor, a button on a canvas that counts its clicks and holds, and a
+// counter that a click raises.
+struct Project {
+    fs::path dir;
+    Project() {
+        dir = fs::temp_directory_path() / ("fivedays-walkthrough-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "scenes" / "Small");
+        std::ofstream(dir / "project.json") << R"({"layers": ["Default"], "scenes": ["Small"]})";
+        std::ofstream(dir / "scenes" / "Small" / "small.json") << R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [
+    {"name": "Button", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [100, 100]},
+      {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Hidden", "active": false, "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [100, 100]},
+      {"type": "Image"}, {"type": "Button"}]}]},
+  {"name": "Lamp", "components": [{"type": "AudioSource"}]}]})";
+    }
+    ~Project() { fs::remove_all(dir); }
+    fs::path write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    testing_support::CommandResult sim(const fs::path& walkthrough, const std::string& extra = "") const {
+        return testing_support::runFivedays(
+            "sim --scene Small --assets " + dir.string() + " --settings " + (dir / "settings.json").string() +
+            " --walkthrough " + walkthrough.string() + " --trace " + (dir / "trace.jsonl").string() + " " + extra);
+    }
+    std::vector<nlohmann::json> trace(const std::string& kind) const {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(dir / "trace.jsonl");
+        std::string line;
+        while (std::getline(in, line)) {
+            auto e = nlohmann::json::parse(line);
+            if (e["kind"] == kind) out.push_back(e);
+        }
+        return out;
+    }
+};
+
+TEST(Walkthrough, StepsRunInOrderThroughThePlayersInputAndTheRunEndsWithTheLast) {
+    Project p;
+    auto file = p.write("ok.json", R"({"settings": {"DiffData": 3, "twoLocksOnOff": 1}, "seed": 5,
+      "off": ["Lamp"], "watch": ["Lamp"],
+      "steps": [{"press": "Canvas/Button"}, {"hold": "Canvas/Button", "seconds": 0.5}, {"wait": 1},
+                {"until": "Lamp", "value": false, "timeout": 1}, {"until": "world.scene", "value": "Small"}]})");
+    auto r = p.sim(file, "--seconds 60");
+    ASSERT_EQ(r.code, 0) << r.output;
+    // The settings are stored in the settings file of the command line.
+    nlohmann::json stored = nlohmann::json::parse(std::ifstream(p.dir / "settings.json"));
+    EXPECT_EQ(stored["DiffData"], 3);
+    EXPECT_EQ(stored["twoLocksOnOff"], 1);
+    // Each step begun and done; the presses reached the button as a finger's would.
+    auto steps = p.trace("step");
+    ASSERT_EQ(steps.size(), 10u);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i]["index"], i / 2 + 1);
+        EXPECT_EQ(steps[i]["state"], i % 2 ? "done" : "start");
+    }
+    std::vector<std::string> events;
+    for (auto& e : p.trace("ui"))
+        if (e["object"] == "Canvas/Button") events.push_back(e["event"]);
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "down", "up", "click"}));
+    double downAt = -1, upAt = -1;
+    for (auto& e : p.trace("ui")) {
+        if (e["event"] == "down") downAt = e["time"];
+        if (e["event"] == "up") upAt = e["time"];
+    }
+    EXPECT_NEAR(upAt - downAt, 0.5, 0.04) << "held for its seconds";
+    // The run ends once the last step is done, not at --seconds.
+    auto end = p.trace("end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_LT(end[0]["gameTime"].get<double>(), 3.0);
+}
+
+TEST(Walkthrough, AFailedStepIsNamedInTheTraceAndTheExitCode) {
+    Project p;
+    struct Row {
+        const char* steps;
+        const char* reason;
+    } rows[] = {
+        {R"([{"wait": 0.1}, {"press": "Canvas/Hidden"}])", "not shown"},
+        {R"([{"until": "Lamp.AudioSource.volume", "value": 0.5, "timeout": 0.5}])", "timeout: the value is 1"},
+        {R"([{"look": "Nothing"}])", "no active object of that name"},
+        {R"([{"drive": "Lamp"}])", "no active \"Player\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.steps);
+        auto file = p.write("fail.json", std::string(R"({"steps": )") + row.steps + "}");
+        auto r = p.sim(file);
+        EXPECT_EQ(r.code, 1) << r.output;
+        EXPECT_NE(r.output.find(row.reason), std::string::npos) << r.output;
+        auto steps = p.trace("step");
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back()["state"], "failed");
+        EXPECT_NE(steps.back()["reason"].get<std::string>().find(row.reason), std::string::npos);
+    }
+}
+
+TEST(Walkthrough, ABadFileIsNamedWithItsStepAndNothingRuns) {
+    Project p;
+    struct Row {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {"[1, 2", "not a JSON object"},
+        {R"({"steps": []})", "needs \"steps\""},
+        {R"({"steps": [{"wait": 1}], "extra": 1})", "unknown key \"extra\""},
+        {R"({"settings": {"DiffData": "easy"}, "steps": [{"wait": 1}]})",
+         "setting \"DiffData\" must be a whole number"},
+        {R"({"seed": -1, "steps": [{"wait": 1}]})", "\"seed\""},
+        {R"({"off": "HexlaParent", "steps": [{"wait": 1}]})", "\"off\""},
+        {R"({"steps": [{"wait": 1}, {"wait": 1, "press": "A"}]})", "step 2: needs exactly one of"},
+        {R"({"steps": [{"drive": [1, 2]}]})", "step 1: \"drive\" needs an object name or a point"},
+        {R"({"steps": [{"hold": "A"}]})", "step 1: \"hold\" needs \"seconds\""},
+        {R"({"steps": [{"wait": -2}]})", "step 1: \"wait\" needs seconds"},
+        {R"({"steps": [{"until": "world.nothing", "value": 1}]})", "step 1: --watch world.nothing"},
+        {R"({"steps": [{"until": "Lamp"}]})", "step 1: \"until\" needs a \"value\""},
+        {R"({"steps": [{"wait": 1, "timeout": 0}]})", "step 1: \"timeout\""},
+        {R"({"steps": [{"wait": 1, "then": 2}]})", "step 1: unknown key \"then\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        fs::remove(p.dir / "trace.jsonl");
+        auto file = p.write("bad.json", row.text);
+        auto r = p.sim(file);
+        EXPECT_EQ(r.code, 2) << r.output;
+        EXPECT_NE(r.output.find(file.string() + ": "), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(row.message), std::string::npos) << r.output;
+        EXPECT_TRUE(p.trace("scene").empty()) << "nothing was loaded";
+    }
+    auto missing = p.sim(p.dir / "missing.json");
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.output.find("missing.json: cannot be read"), std::string::npos) << missing.output;
+    auto off = p.sim(p.write("off.json", R"({"off": ["Nowhere.Thing"], "steps": [{"wait": 1}]})"));
+    EXPECT_EQ(off.code, 2);
+    EXPECT_NE(off.output.find("\"off\" Nowhere.Thing: no object at that path"), std::string::npos) << off.output;
+}
+
+}  // namespace

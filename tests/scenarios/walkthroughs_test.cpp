@@ -1,0 +1,125 @@
+// Whole games won in the house as shipped, played from the walkthroughs kept in the project by
+// `fivedays sim --walkthrough`, with Hexla held off: the trace shows every step begun and done,
+// the locks as they open, the door, the ending scene and the way back to the menu.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/run_command.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<nlohmann::json> readTrace(const fs::path& p) {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(p);
+    std::string line;
+    while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
+    return out;
+}
+
+struct Played {
+    testing_support::CommandResult result;
+    std::vector<nlohmann::json> trace;
+};
+
+Played play(const fs::path& walkthrough, const std::string& tag) {
+    fs::path dir = fs::path(::testing::TempDir()) / ("walkthrough-" + tag);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Played r;
+    r.result =
+        testing_support::runFivedays("sim --scene Scene --walkthrough " + walkthrough.string() + " --settings " +
+                                     (dir / "settings.json").string() + " --trace " + (dir / "trace.jsonl").string());
+    r.trace = readTrace(dir / "trace.jsonl");
+    return r;
+}
+
+fs::path shipped(const char* name) { return fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name; }
+
+TEST(Walkthroughs, EachFrontDoorWalkthroughWinsAWholeGameWithTheLocksOfItsDifficulty) {
+    struct Row {
+        const char* file;
+        std::vector<const char*> locks;
+    } rows[] = {
+        {"front_door_easy.json", {"lampa1ok", "lampa2ok", "planka1Bort", "planka2Bort", "hangLockBort"}},
+        {"front_door_normal.json",
+         {"lampa1ok", "lampa2ok", "planka1Bort", "planka2Bort", "hangLockBort", "DpadlockBort"}},
+        {"front_door_extreme.json",
+         {"lampa1ok", "lampa2ok", "planka1Bort", "planka2Bort", "hangLockBort", "DpadlockBort", "batteryLockOk",
+          "extremeLockOk"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped(row.file)));
+        Played r = play(shipped(row.file), row.file);
+        ASSERT_EQ(r.result.code, 0) << r.result.output;
+
+        // Every step begun and done, in order, and none failed.
+        size_t steps = file["steps"].size(), next = 1;
+        int started = 0;
+        for (auto& e : r.trace) {
+            if (e["kind"] != "step") continue;
+            EXPECT_NE(e["state"], "failed") << e.dump();
+            if (e["state"] == "start") {
+                EXPECT_EQ(e["index"], next) << e.dump();
+                ++started;
+            } else if (e["state"] == "done") {
+                EXPECT_EQ(e["index"], next++) << e.dump();
+            }
+        }
+        EXPECT_EQ(started, static_cast<int>(steps));
+        EXPECT_EQ(next - 1, steps);
+
+        // Each lock of the difficulty turned open before the door did; then the ending and the menu.
+        double doorAt = -1, endAt = -1, menuAt = -1;
+        std::map<std::string, double> openedAt;
+        for (auto& e : r.trace) {
+            if (e["kind"] == "watch" && e["value"] == true) {
+                std::string path = e["path"];
+                openedAt[path.substr(path.rfind('.') + 1)] = e["time"];
+            }
+            if (e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "exitDoorOpen") doorAt = e["time"];
+            if (e["kind"] == "scene" && e["name"] == "EndScene") endAt = e["time"];
+            if (e["kind"] == "scene" && e["name"] == "Menu") menuAt = e["time"];
+        }
+        for (const char* lock : row.locks) {
+            ASSERT_TRUE(openedAt.count(lock)) << lock << " never opened";
+            EXPECT_LT(openedAt[lock], doorAt) << lock;
+        }
+        ASSERT_GT(doorAt, 0) << "the door opened";
+        EXPECT_NEAR(endAt - doorAt, 5.0, 0.05);
+        EXPECT_NEAR(menuAt - endAt, 17.0, 0.05) << "the plain ending";
+    }
+}
+
+// The Easy walkthrough on Normal: the code padlock that Normal puts on the door stays shut, so the
+// door holds, the ending never comes and the walkthrough fails at that step.
+TEST(Walkthroughs, OnNormalTheEasyWalkthroughLeavesTheCodePadlockShutAndTheDoorHolds) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("front_door_easy.json")));
+    file["settings"]["DiffData"] = 0;
+    file["watch"].push_back("HUD/MessageTexts/CantopenDoorYetText");
+    fs::path changed = fs::path(::testing::TempDir()) / "easy-on-normal.json";
+    std::ofstream(changed) << file.dump();
+    Played r = play(changed, "easy-on-normal");
+    EXPECT_EQ(r.result.code, 1) << r.result.output;
+    EXPECT_NE(r.result.output.find("until world.scene is \"EndScene\""), std::string::npos) << r.result.output;
+    bool refused = false, ended = false;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "active" && e["object"] == "HUD/MessageTexts/CantopenDoorYetText" && e["active"] == true)
+            refused = true;
+        if (e["kind"] == "scene" && e["name"] == "EndScene") ended = true;
+    }
+    EXPECT_TRUE(refused) << "the door says it cannot be opened yet";
+    EXPECT_FALSE(ended);
+    ASSERT_FALSE(r.trace.empty());
+    EXPECT_EQ(r.trace.back()["kind"], "end") << "the run stops at the failed step";
+}
+
+}  // namespace
