@@ -72,10 +72,15 @@ struct Proxy {
     SphereCollider* sphere = nullptr;
     CapsuleCollider* capsule = nullptr;
     MeshCollider* meshCollider = nullptr;
-    // Whether the object has components that may hear events (other than the engine's physics
-    // and transform classes), recomputed when its component count changes.
+    // The events the object's components handle (EventKind bits), recomputed when its
+    // component count changes.
     size_t listenerCheckCount = ~size_t(0);
-    bool listens = true;
+    uint8_t listens = kAllEvents;
+    // Colliders that are not simulated sleep while they stay where they are, so that Bullet does
+    // not test their pairs again: `awake` while on the world's awake list, `movedStep` the step
+    // before which it last moved (or was put into the world).
+    bool awake = false;
+    uint64_t movedStep = 0;
     RigidBody* rb = nullptr;     // the body this collider shapes (body kinds only)
     RigidBody* owner = nullptr;  // attachedRigidbody when classified: colliders of one body never meet
     Kind kind = Kind::Static;
@@ -156,6 +161,13 @@ struct BulletPhysics::Impl {
     std::map<PairKey, Contact> contactPairs;
     std::vector<JointRec> joints;
     bool jointsDirty = false;
+    // Steps made so far, and the colliders that are not simulated and have moved or entered the
+    // world since a step: they are tested at the next step, then put to sleep if they stay still.
+    uint64_t stepCount = 1;
+    std::vector<uint64_t> awake;
+    // The components an event is told to, for every delivery in progress (nested deliveries
+    // stack up on it): kept between deliveries so that telling allocates nothing.
+    std::vector<Handle> deliveryStack;
     uint64_t syncedStamp = ~0ull;
 
     explicit Impl(World& w);
@@ -193,6 +205,10 @@ struct BulletPhysics::Impl {
     void markDirty(GameObject& o);
 
     void setPose(Proxy& p);
+    // Marks a collider that is not simulated as moved: its pairs are tested at the next step.
+    void wake(Proxy& p);
+    // Puts to sleep the colliders that have not moved since the last step.
+    void settle();
     void refresh(Proxy& p, bool full, bool reclassify);
     void sync(bool full);
 
@@ -212,15 +228,19 @@ struct BulletPhysics::Impl {
     // ------------------------------------------------------------ events (bullet_events.cpp)
     enum class Ev { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
     void collectEvents(std::set<PairKey>& trig, std::map<PairKey, Contact>& cols);
-    static bool hasListeners(Proxy& p);
+    // The events that some component of the collider's object handles.
+    static uint8_t listeners(Proxy& p);
+    // The proxy of a collider while it is still in the world as the one with that id.
+    Proxy* inWorld(Handle collider, uint64_t id) const;
     // Tells the components of `self`'s object of an event with `other`.
     void deliver(Ev ev, uint64_t selfId, uint64_t otherId, const Contact& ct, bool selfLow);
     void deliverEvents();
-    // Calls fn(component, other) for each component of self's object, for as long as both
-    // colliders are in the world and the object is active: handlers may switch off or destroy
-    // either. Trigger, collision and controller hits all reach components through it.
+    // Calls fn(component, other) for each component of self's object whose class handles
+    // `event`, for as long as both colliders are in the world and the object is active: handlers
+    // may switch off or destroy either. Trigger, collision and controller hits all reach
+    // components through it.
     template <class Fn>
-    void tellComponents(uint64_t selfId, uint64_t otherId, Fn&& fn);
+    void tellComponents(uint64_t selfId, uint64_t otherId, uint8_t event, Fn&& fn);
 
     // ------------------------------------------------------------ queries (bullet_queries.cpp)
     struct RayCb : btCollisionWorld::RayResultCallback {
@@ -284,20 +304,25 @@ struct BulletPhysics::Impl {
 };
 
 template <class Fn>
-void BulletPhysics::Impl::tellComponents(uint64_t selfId, uint64_t otherId, Fn&& fn) {
+void BulletPhysics::Impl::tellComponents(uint64_t selfId, uint64_t otherId, uint8_t event, Fn&& fn) {
     Proxy* self = find(selfId);
-    if (!self) return;
+    Proxy* other = find(otherId);
+    if (!self || !other || !(listeners(*self) & event)) return;
     GameObject* o = self->object;
     if (!o->activeInHierarchy()) return;
-    std::vector<Handle> comps;
-    for (auto& c : o->components()) comps.push_back(c->handle());
-    for (Handle h : comps) {
-        Proxy* other = find(otherId);
-        if (!other || !find(selfId) || !o->activeInHierarchy()) return;
-        auto* c = static_cast<Component*>(world.resolve(h));
+    const Handle selfHandle = self->handle, otherHandle = other->handle;
+    const size_t base = deliveryStack.size();
+    for (auto& c : o->components())
+        if (c->events() & event) deliveryStack.push_back(c->handle());
+    // By index: a handler's own deliveries push onto the stack and take their part off again.
+    for (size_t i = base; i < deliveryStack.size(); ++i) {
+        other = inWorld(otherHandle, otherId);
+        if (!other || !inWorld(selfHandle, selfId) || !o->activeInHierarchy()) break;
+        auto* c = static_cast<Component*>(world.resolve(deliveryStack[i]));
         if (!c || c->destroyed()) continue;
         fn(*c, *other);
     }
+    deliveryStack.resize(base);
 }
 
 }  // namespace engine

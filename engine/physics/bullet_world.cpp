@@ -292,7 +292,7 @@ void BulletPhysics::Impl::build(Proxy& p) {
     }
     if (p.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     p.body->setCollisionFlags(flags);
-    if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) p.body->setActivationState(DISABLE_DEACTIVATION);
+    p.awake = false;
     if (p.kind == Kind::DynamicBody || p.kind == Kind::KinematicBody) {
         RigidBody* rb = p.object->getComponent<RigidBody>();
         p.rb = rb;
@@ -308,6 +308,8 @@ void BulletPhysics::Impl::build(Proxy& p) {
         p.body->setAngularVelocity(bt(p.rb->angularVelocity_));
     }
     addToWorld(p);
+    // Its pairs are new: test them at the next step whatever the other side does.
+    wake(p);
     jointsDirty = true;
 }
 
@@ -344,6 +346,7 @@ void BulletPhysics::Impl::readd(Proxy& p) {
     if (!p.body) return;
     dw->removeRigidBody(p.body.get());
     addToWorld(p);
+    wake(p);
 }
 
 // Ends the pairs of `p` that may no longer touch, without exit events.
@@ -417,6 +420,39 @@ void BulletPhysics::Impl::setPose(Proxy& p) {
         p.body->activate(true);
     }
     dw->updateSingleAabb(p.body.get());
+    wake(p);
+}
+
+void BulletPhysics::Impl::wake(Proxy& p) {
+    if (!p.body || p.dynamic()) return;
+    p.movedStep = stepCount;
+    if (p.awake) return;
+    p.awake = true;
+    awake.push_back(p.id);
+    // Kinematic colliders are moved by us, never by Bullet's own sleeping rules.
+    p.body->forceActivationState(p.kind == Kind::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+}
+
+void BulletPhysics::Impl::settle() {
+    size_t keep = 0;
+    for (uint64_t id : awake) {
+        Proxy* p = find(id);
+        if (!p || !p->awake || !p->body) continue;
+        if (p->movedStep == stepCount) {
+            awake[keep++] = id;
+            continue;
+        }
+        // Still since the last step: Bullet skips pairs whose two sides sleep, and their contacts
+        // (a trigger's overlap that lasts) stay as they were. A kinematic collider at rest has no
+        // velocity, as Bullet would have found from its unchanged pose.
+        p->awake = false;
+        p->body->forceActivationState(ISLAND_SLEEPING);
+        if (p->kind != Kind::Static) {
+            p->body->setLinearVelocity(btVector3(0, 0, 0));
+            p->body->setAngularVelocity(btVector3(0, 0, 0));
+        }
+    }
+    awake.resize(keep);
 }
 
 // `full` also looks at field changes (sizes, trigger flag, layer, body settings).
@@ -610,6 +646,8 @@ void BulletPhysics::Impl::writeBack() {
 void BulletPhysics::Impl::step(float dt) {
     sync(true);
     flushForces();
+    settle();
+    ++stepCount;
     dw->stepSimulation(dt, 0);
     writeBack();
     deliverEvents();
