@@ -23,7 +23,12 @@ void GameObject::setTag(std::string tag) {
     world_->renameIndexed(this, name_, old);
 }
 
-void GameObject::setLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void GameObject::setLayer(int layer) {
+    int l = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (l == layer_) return;
+    layer_ = l;
+    world_->layerWritten(*this);
+}
 
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;

@@ -59,6 +59,18 @@ struct ShapeKey {
     bool operator==(const ShapeKey&) const = default;
 };
 
+// The fields of a collider that its shape depends on, besides its transform: compared at each
+// step for colliders that are not static, since code writes them directly.
+struct ShapeFields {
+    Vec3 center{0}, size{0};
+    float radius = 0, height = 0;
+    int direction = 0;
+    size_t count = 0;
+    Vec3 first{0}, last{0};
+    bool convex = false;
+    bool operator==(const ShapeFields&) const = default;
+};
+
 inline uint64_t packHandle(Handle h) { return (static_cast<uint64_t>(h.index) << 32) | h.generation; }
 
 // One collider in the Bullet world.
@@ -88,6 +100,7 @@ struct Proxy {
     bool moved = false;  // moved by code since it was enabled
     int layer = 0;
     ShapeKey key;
+    ShapeFields fields;  // the collider's own fields the key was made from
     std::unique_ptr<btTriangleMesh> mesh;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
@@ -169,6 +182,16 @@ struct BulletPhysics::Impl {
     // stack up on it): kept between deliveries so that telling allocates nothing.
     std::vector<Handle> deliveryStack;
     uint64_t syncedStamp = ~0ull;
+    // Scratch of the sync, kept to spare allocations: the objects moved since the last sync and
+    // the colliders to look at.
+    std::vector<Handle> movedObjects;
+    std::vector<GameObject*> walk;
+    std::vector<Proxy*> toRefresh;
+    // The colliders whose fields are compared at each step: all but the static ones, whose
+    // fields are read when they enter the world and whenever they move or change layer. Remade
+    // when colliders come, go or are rebuilt.
+    std::vector<Proxy*> watched;
+    bool watchedDirty = true;
 
     explicit Impl(World& w);
     ~Impl();
@@ -184,6 +207,7 @@ struct BulletPhysics::Impl {
 
     static Vec3 absScale(const Transform& t);
     ShapeKey keyOf(const Proxy& p) const;
+    static bullet::ShapeFields fieldsOf(const Proxy& p);
     void makeShape(Proxy& p);
     btTransform poseOf(const Proxy& p) const;
     // Whether a world point lies inside the collider (meshes contain nothing).
@@ -210,6 +234,11 @@ struct BulletPhysics::Impl {
     // Puts to sleep the colliders that have not moved since the last step.
     void settle();
     void refresh(Proxy& p, bool full, bool reclassify);
+    // Whether a field the shape or the pairs are built from (size, trigger flag, layer...)
+    // differs from what the collider was built with.
+    bool fieldsChanged(const Proxy& p) const;
+    // Adds the colliders of `o` and of everything under it to toRefresh.
+    void collectMoved(GameObject& o);
     void sync(bool full);
 
     void detachJoints(btRigidBody* body);

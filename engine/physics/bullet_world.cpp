@@ -124,6 +124,37 @@ ShapeKey BulletPhysics::Impl::keyOf(const Proxy& p) const {
     return k;
 }
 
+ShapeFields BulletPhysics::Impl::fieldsOf(const Proxy& p) {
+    ShapeFields f;
+    if (auto* cc = p.controller) {
+        f.center = cc->center;
+        f.radius = cc->radius;
+        f.height = cc->height;
+        return f;
+    }
+    f.center = p.collider->center;
+    if (auto* b = p.box) {
+        f.size = b->size;
+    } else if (auto* sp = p.sphere) {
+        f.radius = sp->radius;
+    } else if (auto* cap = p.capsule) {
+        f.radius = cap->radius;
+        f.height = cap->height;
+        f.direction = cap->direction;
+    } else if (auto* m = p.meshCollider) {
+        f.count = m->vertices.size();
+        if (f.count) f.first = m->vertices.front(), f.last = m->vertices.back();
+        f.convex = m->convex;
+    }
+    return f;
+}
+
+bool BulletPhysics::Impl::fieldsChanged(const Proxy& p) const {
+    if (!p.controller && p.collider->isTrigger != p.trigger) return true;
+    if (p.object->layer() != p.layer) return true;
+    return !(fieldsOf(p) == p.fields);
+}
+
 void BulletPhysics::Impl::makeShape(Proxy& p) {
     p.shape.reset();
     p.mesh.reset();
@@ -275,6 +306,8 @@ void BulletPhysics::Impl::build(Proxy& p) {
     p.layer = p.object->layer();
     p.kind = classify(p);
     p.key = keyOf(p);
+    p.fields = fieldsOf(p);
+    watchedDirty = true;
     makeShape(p);
     p.version = p.object->transform().version();
     if (!p.shape) return;
@@ -399,6 +432,7 @@ void BulletPhysics::Impl::remove(Collider& c) {
     dropPairsOf(p->id);
     c.proxy_ = nullptr;
     uint64_t id = p->id;
+    watchedDirty = true;
     proxies.erase(
         std::remove_if(proxies.begin(), proxies.end(), [id](const std::unique_ptr<Proxy>& q) { return q->id == id; }),
         proxies.end());
@@ -483,7 +517,21 @@ void BulletPhysics::Impl::refresh(Proxy& p, bool full, bool reclassify) {
     }
     if (moved) setPose(p);
     p.version = v;
+    p.fields = fieldsOf(p);
     if (full) applyBodyParams(p, false);
+}
+
+void BulletPhysics::Impl::collectMoved(GameObject& o) {
+    walk.clear();
+    walk.push_back(&o);
+    while (!walk.empty()) {
+        GameObject* g = walk.back();
+        walk.pop_back();
+        for (auto& c : g->components())
+            if (auto* col = dynamic_cast<Collider*>(c.get()))
+                if (col->proxy_) toRefresh.push_back(static_cast<Proxy*>(col->proxy_));
+        walk.insert(walk.end(), g->children().begin(), g->children().end());
+    }
 }
 
 void BulletPhysics::Impl::sync(bool full) {
@@ -505,11 +553,30 @@ void BulletPhysics::Impl::sync(bool full) {
         }
         jointsDirty = true;
     }
-    if (full || world.transformStamp() != syncedStamp) {
-        // Rebuilding may reorder nothing: proxies stay sorted, and refresh never adds or removes.
-        for (auto& p : proxies) refresh(*p, full, false);
+    // Only what moved (the objects written since the last sync, and what hangs under them) and,
+    // at a step, the colliders that are not static whose fields were written and the bodies
+    // (whose settings are read at each step) are looked at; in the order they were enabled.
+    toRefresh.clear();
+    if (world.transformStamp() != syncedStamp) {
+        world.takeMovedObjects(movedObjects);
+        for (Handle h : movedObjects)
+            if (auto* o = static_cast<GameObject*>(world.resolve(h))) collectMoved(*o);
         syncedStamp = world.transformStamp();
     }
+    if (full) {
+        if (watchedDirty) {
+            watched.clear();
+            for (auto& p : proxies)
+                if (p->kind != Kind::Static) watched.push_back(p.get());
+            watchedDirty = false;
+        }
+        for (Proxy* p : watched)
+            if ((p->rb && p->dynamic()) || fieldsChanged(*p)) toRefresh.push_back(p);
+    }
+    std::sort(toRefresh.begin(), toRefresh.end(), [](const Proxy* a, const Proxy* b) { return a->id < b->id; });
+    toRefresh.erase(std::unique(toRefresh.begin(), toRefresh.end()), toRefresh.end());
+    // Refreshing rebuilds in place: it adds and removes no proxy.
+    for (Proxy* p : toRefresh) refresh(*p, full, false);
     if (jointsDirty) syncJoints();
 }
 
@@ -787,6 +854,7 @@ void BulletPhysics::sceneLoaded(const std::string&) {
             impl_->unbuild(p);
             impl_->dropPairsOf(p.id);
             impl_->proxies.erase(impl_->proxies.begin() + static_cast<long>(i));
+            impl_->watchedDirty = true;
         } else {
             ++i;
         }
