@@ -162,6 +162,7 @@ struct BulletPhysics::Impl {
     Filter filter;
 
     std::vector<std::unique_ptr<Proxy>> proxies;  // sorted by id
+    std::vector<uint64_t> ids;                    // their ids, side by side: find() searches these
     uint64_t nextId = 1;
     std::vector<Handle> dirtyObjects;
     // Colliders added since the last sync: their fields are usually set right after they are

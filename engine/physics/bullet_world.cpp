@@ -42,13 +42,14 @@ BulletPhysics::Impl::~Impl() {
     for (auto& p : proxies)
         if (p->body) dw->removeRigidBody(p->body.get());
     proxies.clear();
+    ids.clear();
     dw.reset();
 }
 
 Proxy* BulletPhysics::Impl::find(uint64_t id) const {
-    auto it = std::lower_bound(proxies.begin(), proxies.end(), id,
-                               [](const std::unique_ptr<Proxy>& p, uint64_t v) { return p->id < v; });
-    return it != proxies.end() && (*it)->id == id ? it->get() : nullptr;
+    // Over the ids alone: no proxy is touched on the way.
+    auto it = std::lower_bound(ids.begin(), ids.end(), id);
+    return it != ids.end() && *it == id ? proxies[static_cast<size_t>(it - ids.begin())].get() : nullptr;
 }
 
 bool BulletPhysics::Impl::layersCollide(int a, int b) const {
@@ -418,6 +419,7 @@ void BulletPhysics::Impl::add(Collider& c) {
     p.meshCollider = dynamic_cast<MeshCollider*>(&c);
     c.proxy_ = &p;
     proxies.push_back(std::move(up));
+    ids.push_back(p.id);
     build(p);
     fresh.push_back(p.id);
     // A new solid collider may take over or join an object's body.
@@ -433,9 +435,11 @@ void BulletPhysics::Impl::remove(Collider& c) {
     c.proxy_ = nullptr;
     uint64_t id = p->id;
     watchedDirty = true;
-    proxies.erase(
-        std::remove_if(proxies.begin(), proxies.end(), [id](const std::unique_ptr<Proxy>& q) { return q->id == id; }),
-        proxies.end());
+    auto at = std::lower_bound(ids.begin(), ids.end(), id);
+    if (at != ids.end() && *at == id) {
+        proxies.erase(proxies.begin() + (at - ids.begin()));
+        ids.erase(at);
+    }
     if (hadBody) markDirty(c.gameObject());
 }
 
@@ -854,6 +858,7 @@ void BulletPhysics::sceneLoaded(const std::string&) {
             impl_->unbuild(p);
             impl_->dropPairsOf(p.id);
             impl_->proxies.erase(impl_->proxies.begin() + static_cast<long>(i));
+            impl_->ids.erase(impl_->ids.begin() + static_cast<long>(i));
             impl_->watchedDirty = true;
         } else {
             ++i;
