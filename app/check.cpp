@@ -117,20 +117,9 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (int code = a.parse(args, out, err); code != Args::kGo) return code;
     if (scene.empty()) return a.fail(err, "--scene is required");
 
-    // The check only reads the scene: what its components write to the settings goes to a
-    // scratch file, never to the player's own.
-    std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("fivedays-check-settings-" + std::to_string(::getpid()) + ".json");
-    struct Remove {
-        std::filesystem::path p;
-        ~Remove() {
-            std::error_code ec;
-            std::filesystem::remove(p, ec);
-        }
-    } removeScratch{scratch};
-    Runtime rt;
+    ScratchRuntime rt("check");
     std::string error;
-    if (!rt.init(assets, 1, scratch.string(), error)) {
+    if (!rt.open(assets, error)) {
         err << "fivedays check: " << error << "\n";
         return 2;
     }

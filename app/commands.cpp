@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/ad_script.h"
+#include "app/bake.h"
 #include "app/check.h"
 #include "app/driver.h"
 #include "app/plan.h"
@@ -44,6 +45,7 @@ void registerCommands() {
     // Each part of the app that brings a command adds it here.
     addCommand({"sim", runSim, "runs a scene headless as fast as it can and writes a trace"});
     addCommand({"plan", runPlan, "draws a scene's floors from above, with the paths of a trace"});
+    addCommand({"bake", runBake, "stores a scene's navigation mesh beside it, so that loading it needs no rebuild"});
     addCommand({"check", runCheck, "lists the wiring faults of a scene: empty references, missing clips and classes"});
     registerDriveExtension();
     registerWalkthroughExtension();

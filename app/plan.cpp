@@ -449,19 +449,8 @@ int runPlan(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::string error;
     if (!tracePath.empty() && !readTracks(tracePath, tracks, error)) return fail(error);
 
-    // The picture only reads the scene: whatever its components write to the settings goes to a
-    // scratch file, never to the player's own.
-    std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("fivedays-plan-settings-" + std::to_string(::getpid()) + ".json");
-    struct Remove {
-        std::filesystem::path p;
-        ~Remove() {
-            std::error_code ec;
-            std::filesystem::remove(p, ec);
-        }
-    } removeScratch{scratch};
-    Runtime rt;
-    if (!rt.init(assets, 1, scratch.string(), error)) {
+    ScratchRuntime rt("plan");
+    if (!rt.open(assets, error)) {
         err << "fivedays plan: " << error << "\n";
         return 2;
     }

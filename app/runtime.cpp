@@ -1,6 +1,9 @@
 #include "app/runtime.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/modules.h"
 #include "engine/services/services.h"
@@ -14,6 +17,20 @@ bool gDesktopServices = false;
 }  // namespace
 
 void setDesktopServices(bool on) { gDesktopServices = on; }
+
+ScratchRuntime::ScratchRuntime(const std::string& tool)
+    : settingsPath((std::filesystem::temp_directory_path() /
+                    ("fivedays-" + tool + "-settings-" + std::to_string(::getpid()) + ".json"))
+                       .string()) {}
+
+ScratchRuntime::~ScratchRuntime() {
+    std::error_code ec;
+    std::filesystem::remove(settingsPath, ec);
+}
+
+bool ScratchRuntime::open(const std::string& assetsDir, std::string& error) {
+    return init(assetsDir, 1, settingsPath, error);
+}
 
 std::string defaultAssetsDir() {
     if (const char* e = std::getenv("FIVEDAYS_ASSETS"); e && *e) return e;

@@ -23,6 +23,17 @@ struct Runtime {
     bool init(const std::string& assetsDir, uint64_t seed, const std::string& settingsPath, std::string& error);
 };
 
+// A runtime for a tool that only reads a scene (check, plan, bake): whatever the scene's
+// components write to the settings goes to a scratch file in the temporary folder, never to the
+// player's own, and the file goes when the tool is done.
+struct ScratchRuntime : Runtime {
+    explicit ScratchRuntime(const std::string& tool);
+    ~ScratchRuntime();
+    // init() with the scratch settings file.
+    bool open(const std::string& assetsDir, std::string& error);
+    std::string settingsPath;
+};
+
 // The assets folder: $FIVEDAYS_ASSETS, else the one beside the sources.
 std::string defaultAssetsDir();
 

@@ -31,6 +31,20 @@ enum Phase : uint8_t {
     kAllPhases = 31,
 };
 
+// The physics events a component's class handles, found once from the class like its phases, so
+// that an event every step (a resting contact, an overlap that lasts) calls nothing on the
+// components that do not listen.
+enum EventKind : uint8_t {
+    kTriggerEnterEvent = 1,
+    kTriggerStayEvent = 2,
+    kTriggerExitEvent = 4,
+    kCollisionEnterEvent = 8,
+    kCollisionStayEvent = 16,
+    kCollisionExitEvent = 32,
+    kControllerHitEvent = 64,
+    kAllEvents = 127,
+};
+
 class Component {
 public:
     Component() = default;
@@ -57,6 +71,8 @@ public:
     const std::string& className() const;
     // The phases its class overrides (see phasesOf).
     uint8_t phases() const { return phases_; }
+    // The physics events its class handles (see eventsOf).
+    uint8_t events() const { return events_; }
 
     // Lifecycle and per-frame calls; see docs/engine.md for when each runs.
     virtual void awake() {}
@@ -105,6 +121,7 @@ private:
     const ComponentClass* info_ = nullptr;
     Handle handle_{};
     uint8_t phases_ = kAllPhases;
+    uint8_t events_ = kAllEvents;
     bool enabled_ = true;
     bool started_ = false;
     bool awoken_ = false;
@@ -125,6 +142,28 @@ constexpr uint8_t phasesOf() {
     if constexpr (!std::is_same_v<decltype(&T::onGUI), decltype(&Component::onGUI)>) m |= kGuiPhase;
     if constexpr (!std::is_same_v<decltype(&T::onApplicationPause), decltype(&Component::onApplicationPause)>)
         m |= kPausePhase;
+    return m;
+}
+
+// The physics events class T handles, found the same way.
+template <class T>
+constexpr uint8_t eventsOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), decltype(&Component::onTriggerEnter)>)
+        m |= kTriggerEnterEvent;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), decltype(&Component::onTriggerStay)>)
+        m |= kTriggerStayEvent;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), decltype(&Component::onTriggerExit)>)
+        m |= kTriggerExitEvent;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), decltype(&Component::onCollisionEnter)>)
+        m |= kCollisionEnterEvent;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionStay), decltype(&Component::onCollisionStay)>)
+        m |= kCollisionStayEvent;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionExit), decltype(&Component::onCollisionExit)>)
+        m |= kCollisionExitEvent;
+    if constexpr (!std::is_same_v<decltype(&T::onControllerColliderHit), decltype(&Component::onControllerColliderHit)>)
+        m |= kControllerHitEvent;
     return m;
 }
 

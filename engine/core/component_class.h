@@ -76,6 +76,8 @@ public:
     std::unique_ptr<Component> create() const { return factory_(); }
     // The per-frame phases the class overrides.
     uint8_t phases() const { return phases_; }
+    // The physics events the class handles.
+    uint8_t events() const { return events_; }
     const MethodInfo* method(std::string_view n) const;
     // Scene fields, which the scene registry adds.
     virtual const FieldInfo* field(std::string_view) const { return nullptr; }
@@ -88,6 +90,7 @@ protected:
     std::string name_;
     std::type_index type_;
     uint8_t phases_ = kAllPhases;
+    uint8_t events_ = kAllEvents;
     std::function<std::unique_ptr<Component>()> factory_;
     std::map<std::string, MethodInfo, std::less<>> methods_;
 };

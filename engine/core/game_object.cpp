@@ -23,7 +23,12 @@ void GameObject::setTag(std::string tag) {
     world_->renameIndexed(this, name_, old);
 }
 
-void GameObject::setLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void GameObject::setLayer(int layer) {
+    int l = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (l == layer_) return;
+    layer_ = l;
+    world_->layerWritten(*this);
+}
 
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;
@@ -49,12 +54,15 @@ Component* GameObject::addComponent(std::string_view className) {
     return attach(info->create(), info);
 }
 
-Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentClass* info, uint8_t phases) {
+Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentClass* info, uint8_t phases,
+                              uint8_t events) {
     Component* raw = c.get();
     raw->object_ = this;
     raw->info_ = info;
     if (!raw->info_ && world_->registry()) raw->info_ = world_->registry()->find(typeid(*raw));
-    raw->phases_ = raw->info_ && raw->info_->type() == typeid(*raw) ? raw->info_->phases() : phases;
+    bool own = raw->info_ && raw->info_->type() == typeid(*raw);
+    raw->phases_ = own ? raw->info_->phases() : phases;
+    raw->events_ = own ? raw->info_->events() : events;
     components_.push_back(std::move(c));
     world_->registerComponent(raw);
     if (activeInHierarchy_) world_->componentActivated(raw);

@@ -75,7 +75,7 @@ public:
     T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        attach(std::move(c), nullptr, phasesOf<T>());
+        attach(std::move(c), nullptr, phasesOf<T>(), eventsOf<T>());
         return raw;
     }
     // Adds a component of a registered class by name; nullptr when the class is unknown.
@@ -91,8 +91,10 @@ public:
     uint64_t sequence() const { return sequence_; }
 
     // Low level: add an already-made component (the loader and the copier use it). Its phases
-    // come from its registered class; one of no known class takes part in every phase.
-    Component* attach(std::unique_ptr<Component> c, const ComponentClass* info, uint8_t phases = kAllPhases);
+    // and events come from its registered class; one of no known class takes part in every phase
+    // and hears every event.
+    Component* attach(std::unique_ptr<Component> c, const ComponentClass* info, uint8_t phases = kAllPhases,
+                      uint8_t events = kAllEvents);
 
 private:
     friend class World;

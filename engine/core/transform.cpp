@@ -7,7 +7,11 @@
 
 namespace engine {
 
-void Transform::touch() { version_ = world().nextTransformVersion(); }
+void Transform::touch() {
+    World& w = world();
+    version_ = w.nextTransformVersion();
+    w.transformWritten(*this);
+}
 
 uint64_t Transform::version() const {
     uint64_t v = version_;

@@ -69,6 +69,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
     uint64_t version_ = 0;
+    uint64_t listedEpoch_ = 0;  // see World::takeMovedObjects
 };
 
 }  // namespace engine

@@ -820,4 +820,21 @@ bool World::loadSceneNow(const std::string& name) {
     return ok;
 }
 
+void World::transformWritten(Transform& t) {
+    if (t.listedEpoch_ == movedEpoch_) return;
+    t.listedEpoch_ = movedEpoch_;
+    movedObjects_.push_back(t.gameObject().handle());
+}
+
+void World::layerWritten(GameObject& o) {
+    ++transformCounter_;
+    transformWritten(o.transform());
+}
+
+void World::takeMovedObjects(std::vector<Handle>& out) {
+    out.clear();
+    out.swap(movedObjects_);
+    ++movedEpoch_;
+}
+
 }  // namespace engine

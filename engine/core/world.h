@@ -133,6 +133,10 @@ public:
     Trace& trace() { return trace_; }
     // Moves on whenever any transform is written; lets a module skip work when nothing moved.
     uint64_t transformStamp() const { return transformCounter_; }
+    // The objects whose own transform (or layer) was written since the last call, each once, in
+    // the order of their first write (an object's children moved with it and are not listed).
+    // `out` is replaced. It has one reader, the physics sync, so that it looks only at what moved.
+    void takeMovedObjects(std::vector<Handle>& out);
 
     // ---- subsystems
     template <class S, class... Args>
@@ -241,6 +245,9 @@ private:
     GameObject* copyTree(const GameObject& src, GameObject* parent, std::unordered_map<const void*, void*>& map,
                          std::vector<std::pair<Component*, const Component*>>& comps);
     uint64_t nextTransformVersion() { return ++transformCounter_; }
+    void transformWritten(Transform& t);
+    // A layer change: listed like a move, and the stamp moves on, without a new transform version.
+    void layerWritten(GameObject& o);
 
     const ClassCatalog* registry_;
     std::vector<Slot> slots_;
@@ -252,6 +259,8 @@ private:
     size_t liveObjects_ = 0;
     uint64_t nextSequence_ = 1;
     uint64_t transformCounter_ = 0;
+    std::vector<Handle> movedObjects_;
+    uint64_t movedEpoch_ = 1;  // a transform listed in this epoch is on movedObjects_
 
     std::unordered_map<std::string, std::map<uint64_t, GameObject*>> byName_;
     std::unordered_map<std::string, std::map<uint64_t, GameObject*>> byTag_;

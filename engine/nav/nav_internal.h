@@ -71,6 +71,9 @@ struct Navigation::Impl {
         bool failed = false;  // reported once
     };
     std::vector<ObstacleRec> obstacles;
+    // The tile cache layers of the mesh and the hash of what they were built from, for baking.
+    std::vector<std::vector<unsigned char>> baked;
+    uint64_t bakedHash = 0;
 
     Impl() { filter.setIncludeFlags(kNavWalkFlag); }
     ~Impl() { destroy(); }
@@ -81,6 +84,7 @@ struct Navigation::Impl {
         cache = nullptr;
         dtFreeNavMesh(mesh);
         mesh = nullptr;
+        baked.clear();
         for (auto& o : obstacles) o.ref = 0;
     }
     // Processes every queued obstacle change and rebuilds the touched tiles.

@@ -1,12 +1,16 @@
 #include "engine/nav/navigation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/nav/nav_cache.h"
 #include "engine/nav/nav_internal.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_obstacle.h"
@@ -49,6 +53,21 @@ struct SourceMesh {
     std::vector<float> triBounds;      // per triangle: minx, minz, maxx, maxz
     int triCount() const { return static_cast<int>(areas.size()); }
 };
+
+// What the mesh is made from: a change to any of it makes a baked mesh stale.
+uint64_t sourceHash(const NavSettings& s, const rcConfig& cfg, const SourceMesh& src) {
+    NavHash h;
+    h.add(s);
+    for (float v : {cfg.cs, cfg.ch, cfg.walkableSlopeAngle, cfg.maxSimplificationError}) h.add(v);
+    for (int v : {cfg.walkableHeight, cfg.walkableClimb, cfg.walkableRadius, cfg.maxEdgeLen, cfg.minRegionArea,
+                  cfg.mergeRegionArea, cfg.maxVertsPerPoly, cfg.borderSize, cfg.tileSize, cfg.width, cfg.height})
+        h.add(v);
+    int layerVersion = DT_TILECACHE_VERSION;
+    h.add(layerVersion);
+    h.add(src.verts.data(), src.verts.size() * sizeof(float));
+    h.add(src.areas.data(), src.areas.size());
+    return h.value;
+}
 
 }  // namespace
 
@@ -192,6 +211,86 @@ NavPathStatus Navigation::Impl::path(dtPolyRef startRef, Vec3 start, Vec3 goal, 
     return partial ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
 
+namespace {
+
+// The tile cache layers of one tile: rasterised from the source triangles that reach it, filtered
+// and cut into layers. False when Recast fails. Runs on worker threads: it touches only its own
+// arguments.
+bool buildTileLayers(const rcConfig& cfg, const SourceMesh& src, const float* bmin, const float* bmax, int tx, int ty,
+                     std::vector<int>& tileTris, std::vector<unsigned char>& tileAreas,
+                     std::vector<std::vector<unsigned char>>& out) {
+    rcContext ctx(false);
+    NavPassCompressor compressor;
+    const float tcs = static_cast<float>(cfg.tileSize) * cfg.cs;
+    float tmin[3] = {bmin[0] + static_cast<float>(tx) * tcs, bmin[1], bmin[2] + static_cast<float>(ty) * tcs};
+    float tmax[3] = {tmin[0] + tcs, bmax[1], tmin[2] + tcs};
+    const float pad = static_cast<float>(cfg.borderSize) * cfg.cs;
+    tmin[0] -= pad;
+    tmin[2] -= pad;
+    tmax[0] += pad;
+    tmax[2] += pad;
+    tileTris.clear();
+    tileAreas.clear();
+    for (int t = 0; t < src.triCount(); ++t) {
+        const float* b = &src.triBounds[static_cast<size_t>(t) * 4];
+        if (b[2] < tmin[0] || b[0] > tmax[0] || b[3] < tmin[2] || b[1] > tmax[2]) continue;
+        tileTris.insert(tileTris.end(), {t * 3, t * 3 + 1, t * 3 + 2});
+        tileAreas.push_back(src.areas[static_cast<size_t>(t)]);
+    }
+    if (tileAreas.empty()) return true;
+
+    rcHeightfield* solid = rcAllocHeightfield();
+    rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+    rcHeightfieldLayerSet* lset = rcAllocHeightfieldLayerSet();
+    bool ok = solid && chf && lset &&
+              rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, tmin, tmax, cfg.cs, cfg.ch) &&
+              rcRasterizeTriangles(&ctx, src.verts.data(), static_cast<int>(src.verts.size() / 3), tileTris.data(),
+                                   tileAreas.data(), static_cast<int>(tileAreas.size()), *solid, cfg.walkableClimb);
+    if (ok) {
+        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+        ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) &&
+             rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) &&
+             rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *lset);
+    }
+    if (ok) {
+        for (int i = 0; i < std::min(lset->nlayers, kMaxLayersPerTile); ++i) {
+            const rcHeightfieldLayer& l = lset->layers[i];
+            dtTileCacheLayerHeader h{};
+            h.magic = DT_TILECACHE_MAGIC;
+            h.version = DT_TILECACHE_VERSION;
+            h.tx = tx;
+            h.ty = ty;
+            h.tlayer = i;
+            std::copy(l.bmin, l.bmin + 3, h.bmin);
+            std::copy(l.bmax, l.bmax + 3, h.bmax);
+            h.width = static_cast<unsigned char>(l.width);
+            h.height = static_cast<unsigned char>(l.height);
+            h.minx = static_cast<unsigned char>(l.minx);
+            h.maxx = static_cast<unsigned char>(l.maxx);
+            h.miny = static_cast<unsigned char>(l.miny);
+            h.maxy = static_cast<unsigned char>(l.maxy);
+            h.hmin = static_cast<unsigned short>(l.hmin);
+            h.hmax = static_cast<unsigned short>(l.hmax);
+            unsigned char* data = nullptr;
+            int size = 0;
+            if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &h, l.heights, l.areas, l.cons, &data, &size))) {
+                ok = false;
+                break;
+            }
+            out.emplace_back(data, data + size);
+            dtFree(data);
+        }
+    }
+    rcFreeHeightfieldLayerSet(lset);
+    rcFreeCompactHeightfield(chf);
+    rcFreeHeightField(solid);
+    return ok;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- the subsystem
 
 Navigation::Navigation(World& world, NavSettings settings)
@@ -218,8 +317,11 @@ void Navigation::clear() {
     ++meshVersion_;
 }
 
-bool Navigation::rebuild() {
+bool Navigation::rebuild() { return build({}); }
+
+bool Navigation::build(const std::filesystem::path& cacheFile) {
     clear();
+    fromBaked_ = false;
     Impl& m = *impl_;
     const NavSettings& s = settings_;
 
@@ -291,93 +393,63 @@ bool Navigation::rebuild() {
         return false;
     }
 
-    rcContext ctx(false);
-    struct Layer {
-        unsigned char* data;
-        int size;
-    };
-    std::vector<Layer> layers;
-    bool failed = false;
-    std::vector<int> tileTris;
-    std::vector<unsigned char> tileAreas;
-    for (int ty = 0; ty < th && !failed; ++ty)
-        for (int tx = 0; tx < tw && !failed; ++tx) {
-            float tmin[3] = {bmin[0] + static_cast<float>(tx) * tcs, bmin[1], bmin[2] + static_cast<float>(ty) * tcs};
-            float tmax[3] = {tmin[0] + tcs, bmax[1], tmin[2] + tcs};
-            const float pad = static_cast<float>(cfg.borderSize) * cfg.cs;
-            tmin[0] -= pad;
-            tmin[2] -= pad;
-            tmax[0] += pad;
-            tmax[2] += pad;
-            tileTris.clear();
-            tileAreas.clear();
-            for (int t = 0; t < src.triCount(); ++t) {
-                const float* b = &src.triBounds[static_cast<size_t>(t) * 4];
-                if (b[2] < tmin[0] || b[0] > tmax[0] || b[3] < tmin[2] || b[1] > tmax[2]) continue;
-                tileTris.insert(tileTris.end(), {t * 3, t * 3 + 1, t * 3 + 2});
-                tileAreas.push_back(src.areas[static_cast<size_t>(t)]);
-            }
-            if (tileAreas.empty()) continue;
-
-            rcHeightfield* solid = rcAllocHeightfield();
-            rcCompactHeightfield* chf = rcAllocCompactHeightfield();
-            rcHeightfieldLayerSet* lset = rcAllocHeightfieldLayerSet();
-            bool ok =
-                solid && chf && lset &&
-                rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, tmin, tmax, cfg.cs, cfg.ch) &&
-                rcRasterizeTriangles(&ctx, src.verts.data(), static_cast<int>(src.verts.size() / 3), tileTris.data(),
-                                     tileAreas.data(), static_cast<int>(tileAreas.size()), *solid, cfg.walkableClimb);
-            if (ok) {
-                rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-                rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-                rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-                ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) &&
-                     rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) &&
-                     rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *lset);
-            }
-            if (ok) {
-                for (int i = 0; i < std::min(lset->nlayers, kMaxLayersPerTile); ++i) {
-                    const rcHeightfieldLayer& l = lset->layers[i];
-                    dtTileCacheLayerHeader h{};
-                    h.magic = DT_TILECACHE_MAGIC;
-                    h.version = DT_TILECACHE_VERSION;
-                    h.tx = tx;
-                    h.ty = ty;
-                    h.tlayer = i;
-                    std::copy(l.bmin, l.bmin + 3, h.bmin);
-                    std::copy(l.bmax, l.bmax + 3, h.bmax);
-                    h.width = static_cast<unsigned char>(l.width);
-                    h.height = static_cast<unsigned char>(l.height);
-                    h.minx = static_cast<unsigned char>(l.minx);
-                    h.maxx = static_cast<unsigned char>(l.maxx);
-                    h.miny = static_cast<unsigned char>(l.miny);
-                    h.maxy = static_cast<unsigned char>(l.maxy);
-                    h.hmin = static_cast<unsigned short>(l.hmin);
-                    h.hmax = static_cast<unsigned short>(l.hmax);
-                    Layer out{nullptr, 0};
-                    if (dtStatusFailed(dtBuildTileCacheLayer(&m.compressor, &h, l.heights, l.areas, l.cons, &out.data,
-                                                             &out.size))) {
-                        ok = false;
-                        break;
-                    }
-                    layers.push_back(out);
+    const uint64_t hash = sourceHash(s, cfg, src);
+    std::vector<std::vector<unsigned char>> layers;
+    bool fromCache = false;
+    if (!cacheFile.empty()) {
+        std::string why;
+        switch (readNavCache(cacheFile, hash, layers, why)) {
+            case NavCacheRead::Used:
+                fromCache = true;
+                for (auto& l : layers) {
+                    dtTileCacheLayerHeader h;
+                    std::memcpy(&h, l.data(), sizeof h);
+                    if (h.tx < 0 || h.tx >= tw || h.ty < 0 || h.ty >= th || h.tlayer < 0 ||
+                        h.tlayer >= kMaxLayersPerTile)
+                        fromCache = false;
                 }
-            }
-            rcFreeHeightfieldLayerSet(lset);
-            rcFreeCompactHeightfield(chf);
-            rcFreeHeightField(solid);
-            failed = !ok;
+                if (!fromCache) {
+                    layers.clear();
+                    world_.log().write("navigation: " + cacheFile.filename().string() +
+                                       " is damaged (a tile outside the scene); the mesh was built again");
+                }
+                break;
+            case NavCacheRead::Missing:
+                break;
+            case NavCacheRead::Stale:
+            case NavCacheRead::Damaged:
+                world_.log().write("navigation: " + why + "; the mesh was built again (fivedays bake writes it anew)");
+                break;
         }
-
-    auto freeLayers = [&](size_t from) {
-        for (size_t i = from; i < layers.size(); ++i) dtFree(layers[i].data);
-    };
-    if (failed || layers.empty()) {
-        freeLayers(0);
-        world_.log().write(failed
-                               ? "navigation: Recast failed to build the mesh"
-                               : "navigation: the walkable colliders leave no room for the agent; no mesh was built");
-        return false;
+    }
+    if (!fromCache) {
+        // Tiles are independent: they are built on several threads, each into its own slot, and
+        // joined in tile order, so the mesh is the same whatever the threads' timing.
+        const int tiles = tw * th;
+        std::vector<std::vector<std::vector<unsigned char>>> perTile(static_cast<size_t>(tiles));
+        std::vector<char> tileOk(static_cast<size_t>(tiles), 1);
+        std::atomic<int> next{0};
+        auto work = [&] {
+            std::vector<int> tileTris;
+            std::vector<unsigned char> tileAreas;
+            for (int i = next++; i < tiles; i = next++)
+                tileOk[static_cast<size_t>(i)] = buildTileLayers(cfg, src, bmin, bmax, i % tw, i / tw, tileTris,
+                                                                 tileAreas, perTile[static_cast<size_t>(i)]);
+        };
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, tiles));
+        std::vector<std::thread> pool;
+        for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+        work();
+        for (auto& t : pool) t.join();
+        bool failed = std::find(tileOk.begin(), tileOk.end(), 0) != tileOk.end();
+        for (auto& tile : perTile)
+            for (auto& l : tile) layers.push_back(std::move(l));
+        if (failed || layers.empty()) {
+            world_.log().write(
+                failed ? "navigation: Recast failed to build the mesh"
+                       : "navigation: the walkable colliders leave no room for the agent; no mesh was built");
+            return false;
+        }
     }
 
     const int maxTiles = nextPow2(static_cast<int>(layers.size()));
@@ -410,11 +482,16 @@ bool Navigation::rebuild() {
     bool ok = m.cache && m.mesh && m.query &&
               dtStatusSucceed(m.cache->init(&tcp, &m.alloc, &m.compressor, &m.process)) &&
               dtStatusSucceed(m.mesh->init(&nmp));
-    size_t added = 0;
-    for (; ok && added < layers.size(); ++added)
+    for (size_t i = 0; ok && i < layers.size(); ++i) {
+        // The tile cache owns what it is given and frees it with dtFree.
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layers[i].size()), DT_ALLOC_PERM));
+        ok = data != nullptr;
+        if (!ok) break;
+        std::copy(layers[i].begin(), layers[i].end(), data);
         ok = dtStatusSucceed(
-            m.cache->addTile(layers[added].data, layers[added].size, DT_COMPRESSEDTILE_FREE_DATA, nullptr));
-    if (!ok) freeLayers(added);
+            m.cache->addTile(data, static_cast<int>(layers[i].size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr));
+        if (!ok) dtFree(data);
+    }
     for (int ty = 0; ok && ty < th; ++ty)
         for (int tx = 0; ok && tx < tw; ++tx) ok = dtStatusSucceed(m.cache->buildNavMeshTilesAt(tx, ty, m.mesh));
     ok = ok && dtStatusSucceed(m.query->init(m.mesh, 2048));
@@ -423,6 +500,9 @@ bool Navigation::rebuild() {
         world_.log().write("navigation: Detour failed to set up the mesh");
         return false;
     }
+    fromBaked_ = fromCache;
+    m.baked = std::move(layers);
+    m.bakedHash = hash;
     m.boundsMin = Vec3(bmin[0], bmin[1], bmin[2]) - Vec3(1);
     m.boundsMax = Vec3(bmax[0], bmax[1], bmax[2]) + Vec3(1);
     ++meshVersion_;
@@ -584,7 +664,20 @@ void Navigation::fixedStep(float dt) {
 
 void Navigation::sceneUnloading() { clear(); }
 
-void Navigation::sceneLoaded(const std::string&) { rebuild(); }
+void Navigation::sceneLoaded(const std::string& name) { build(bakedMeshFile(name)); }
+
+std::filesystem::path Navigation::bakedMeshFile(const std::string& scene) const {
+    if (bakedFolder_.empty() || scene.empty()) return {};
+    return bakedFolder_ / scene / kNavCacheFileName;
+}
+
+bool Navigation::bake(const std::filesystem::path& file, std::string& error) {
+    if (!rebuild()) {
+        error = "the scene has no navigation mesh";
+        return false;
+    }
+    return writeNavCache(file, impl_->bakedHash, impl_->baked, error);
+}
 
 // ---------------------------------------------------------------- installation
 
@@ -594,7 +687,8 @@ void installNavigation(World& w, Project* project) {
         for (auto& e : readNavSettings(project->config().at("navigation"), s))
             w.log().write("project.json: " + e + "; the default is used");
     }
-    w.addSystem<Navigation>(w, s);
+    auto& nav = w.addSystem<Navigation>(w, s);
+    if (project) nav.setBakedMeshFolder(project->dir() / "scenes");
 }
 
 }  // namespace engine

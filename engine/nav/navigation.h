@@ -4,6 +4,7 @@
 // Installed on a World as a Subsystem; components reach it with world().system<Navigation>().
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -66,6 +67,17 @@ public:
     // log line, when there is no source geometry or Recast fails; the old mesh is gone either way.
     bool rebuild();
     void clear();
+    // Where scenes keep their baked meshes (the project's scenes folder); empty: none are read.
+    // At a scene load the baked mesh of the scene is used when it was made from the same static
+    // geometry and settings; otherwise (stale, damaged) the mesh is built again, with a log line.
+    void setBakedMeshFolder(std::filesystem::path scenesDir) { bakedFolder_ = std::move(scenesDir); }
+    // The baked mesh's file of a scene ("" without a folder).
+    std::filesystem::path bakedMeshFile(const std::string& scene) const;
+    // Builds the mesh from the active scene, as rebuild() does, and stores it in `file`. False with
+    // a message when there is no mesh or the file cannot be written.
+    bool bake(const std::filesystem::path& file, std::string& error);
+    // Whether the mesh in use came from a baked file (false when built from the scene).
+    bool fromBakedMesh() const { return fromBaked_; }
     bool isBuilt() const;
     // Bumped whenever the mesh changes (a build, a carve applied); agents re-plan on a change.
     uint64_t meshVersion() const { return meshVersion_; }
@@ -99,11 +111,15 @@ public:
     Impl& impl() { return *impl_; }
 
 private:
+    // rebuild(), reading the baked mesh in `bakedFile` when it matches.
+    bool build(const std::filesystem::path& bakedFile);
     World& world_;
     NavSettings settings_;
     std::unique_ptr<Impl> impl_;
     uint64_t meshVersion_ = 0;
     std::vector<Ref<NavMeshAgent>> agents_;
+    std::filesystem::path bakedFolder_;
+    bool fromBaked_ = false;
 };
 
 // Adds the Navigation subsystem, configured from the project's "navigation" block when given.

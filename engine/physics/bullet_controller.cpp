@@ -176,6 +176,7 @@ int BulletPhysics::Impl::move(CharacterController& cc, Vec3 d) {
     p->version = t.version();
     p->body->setWorldTransform(poseOf(*p));
     dw->updateSingleAabb(p->body.get());
+    if (delta != Vec3(0)) wake(*p);
     if (wasSynced) syncedStamp = world.transformStamp();
 
     cc.velocity_ = dt > 0 ? delta / dt : Vec3(0);
@@ -191,7 +192,7 @@ int BulletPhysics::Impl::move(CharacterController& cc, Vec3 d) {
     uint64_t selfId = p->id;
     for (auto& entry : hits) {
         const SweepHit& s = entry.second;
-        tellComponents(selfId, entry.first, [&](Component& c, Proxy& other) {
+        tellComponents(selfId, entry.first, kControllerHitEvent, [&](Component& c, Proxy& other) {
             ControllerHit hit;
             hit.collider = other.collider;
             hit.rigidbody = other.collider->attachedRigidbody();

@@ -52,23 +52,25 @@ void BulletPhysics::Impl::collectEvents(std::set<PairKey>& trig, std::map<PairKe
     }
 }
 
-// Engine components never handle physics events; an object with only those is skipped.
-bool BulletPhysics::Impl::hasListeners(Proxy& p) {
+uint8_t BulletPhysics::Impl::listeners(Proxy& p) {
     const auto& comps = p.object->components();
     if (comps.size() == p.listenerCheckCount) return p.listens;
     p.listenerCheckCount = comps.size();
-    p.listens = std::any_of(comps.begin(), comps.end(), [](const std::unique_ptr<Component>& c) {
-        Component* x = c.get();
-        return !(dynamic_cast<Transform*>(x) || dynamic_cast<Collider*>(x) || dynamic_cast<RigidBody*>(x) ||
-                 dynamic_cast<HingeJoint*>(x));
-    });
+    p.listens = 0;
+    for (auto& c : comps) p.listens |= c->events();
     return p.listens;
 }
 
+Proxy* BulletPhysics::Impl::inWorld(Handle collider, uint64_t id) const {
+    auto* c = static_cast<Collider*>(static_cast<Component*>(world.resolve(collider)));
+    auto* p = c ? static_cast<Proxy*>(c->proxy_) : nullptr;
+    return p && p->id == id ? p : nullptr;
+}
+
 void BulletPhysics::Impl::deliver(Ev ev, uint64_t selfId, uint64_t otherId, const Contact& ct, bool selfLow) {
-    Proxy* self = find(selfId);
-    if (!self || !hasListeners(*self)) return;
-    tellComponents(selfId, otherId, [&](Component& c, Proxy& other) {
+    static constexpr uint8_t kBits[] = {kTriggerEnterEvent,   kTriggerStayEvent,   kTriggerExitEvent,
+                                        kCollisionEnterEvent, kCollisionStayEvent, kCollisionExitEvent};
+    tellComponents(selfId, otherId, kBits[static_cast<int>(ev)], [&](Component& c, Proxy& other) {
         if (ev <= Ev::TriggerExit) {
             Collider& o = *other.collider;
             if (ev == Ev::TriggerEnter)

@@ -59,6 +59,18 @@ struct ShapeKey {
     bool operator==(const ShapeKey&) const = default;
 };
 
+// The fields of a collider that its shape depends on, besides its transform: compared at each
+// step for colliders that are not static, since code writes them directly.
+struct ShapeFields {
+    Vec3 center{0}, size{0};
+    float radius = 0, height = 0;
+    int direction = 0;
+    size_t count = 0;
+    Vec3 first{0}, last{0};
+    bool convex = false;
+    bool operator==(const ShapeFields&) const = default;
+};
+
 inline uint64_t packHandle(Handle h) { return (static_cast<uint64_t>(h.index) << 32) | h.generation; }
 
 // One collider in the Bullet world.
@@ -72,10 +84,15 @@ struct Proxy {
     SphereCollider* sphere = nullptr;
     CapsuleCollider* capsule = nullptr;
     MeshCollider* meshCollider = nullptr;
-    // Whether the object has components that may hear events (other than the engine's physics
-    // and transform classes), recomputed when its component count changes.
+    // The events the object's components handle (EventKind bits), recomputed when its
+    // component count changes.
     size_t listenerCheckCount = ~size_t(0);
-    bool listens = true;
+    uint8_t listens = kAllEvents;
+    // Colliders that are not simulated sleep while they stay where they are, so that Bullet does
+    // not test their pairs again: `awake` while on the world's awake list, `movedStep` the step
+    // before which it last moved (or was put into the world).
+    bool awake = false;
+    uint64_t movedStep = 0;
     RigidBody* rb = nullptr;     // the body this collider shapes (body kinds only)
     RigidBody* owner = nullptr;  // attachedRigidbody when classified: colliders of one body never meet
     Kind kind = Kind::Static;
@@ -83,6 +100,7 @@ struct Proxy {
     bool moved = false;  // moved by code since it was enabled
     int layer = 0;
     ShapeKey key;
+    ShapeFields fields;  // the collider's own fields the key was made from
     std::unique_ptr<btTriangleMesh> mesh;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
@@ -144,6 +162,7 @@ struct BulletPhysics::Impl {
     Filter filter;
 
     std::vector<std::unique_ptr<Proxy>> proxies;  // sorted by id
+    std::vector<uint64_t> ids;                    // their ids, side by side: find() searches these
     uint64_t nextId = 1;
     std::vector<Handle> dirtyObjects;
     // Colliders added since the last sync: their fields are usually set right after they are
@@ -156,7 +175,24 @@ struct BulletPhysics::Impl {
     std::map<PairKey, Contact> contactPairs;
     std::vector<JointRec> joints;
     bool jointsDirty = false;
+    // Steps made so far, and the colliders that are not simulated and have moved or entered the
+    // world since a step: they are tested at the next step, then put to sleep if they stay still.
+    uint64_t stepCount = 1;
+    std::vector<uint64_t> awake;
+    // The components an event is told to, for every delivery in progress (nested deliveries
+    // stack up on it): kept between deliveries so that telling allocates nothing.
+    std::vector<Handle> deliveryStack;
     uint64_t syncedStamp = ~0ull;
+    // Scratch of the sync, kept to spare allocations: the objects moved since the last sync and
+    // the colliders to look at.
+    std::vector<Handle> movedObjects;
+    std::vector<GameObject*> walk;
+    std::vector<Proxy*> toRefresh;
+    // The colliders whose fields are compared at each step: all but the static ones, whose
+    // fields are read when they enter the world and whenever they move or change layer. Remade
+    // when colliders come, go or are rebuilt.
+    std::vector<Proxy*> watched;
+    bool watchedDirty = true;
 
     explicit Impl(World& w);
     ~Impl();
@@ -172,6 +208,7 @@ struct BulletPhysics::Impl {
 
     static Vec3 absScale(const Transform& t);
     ShapeKey keyOf(const Proxy& p) const;
+    static bullet::ShapeFields fieldsOf(const Proxy& p);
     void makeShape(Proxy& p);
     btTransform poseOf(const Proxy& p) const;
     // Whether a world point lies inside the collider (meshes contain nothing).
@@ -193,7 +230,16 @@ struct BulletPhysics::Impl {
     void markDirty(GameObject& o);
 
     void setPose(Proxy& p);
+    // Marks a collider that is not simulated as moved: its pairs are tested at the next step.
+    void wake(Proxy& p);
+    // Puts to sleep the colliders that have not moved since the last step.
+    void settle();
     void refresh(Proxy& p, bool full, bool reclassify);
+    // Whether a field the shape or the pairs are built from (size, trigger flag, layer...)
+    // differs from what the collider was built with.
+    bool fieldsChanged(const Proxy& p) const;
+    // Adds the colliders of `o` and of everything under it to toRefresh.
+    void collectMoved(GameObject& o);
     void sync(bool full);
 
     void detachJoints(btRigidBody* body);
@@ -212,15 +258,19 @@ struct BulletPhysics::Impl {
     // ------------------------------------------------------------ events (bullet_events.cpp)
     enum class Ev { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
     void collectEvents(std::set<PairKey>& trig, std::map<PairKey, Contact>& cols);
-    static bool hasListeners(Proxy& p);
+    // The events that some component of the collider's object handles.
+    static uint8_t listeners(Proxy& p);
+    // The proxy of a collider while it is still in the world as the one with that id.
+    Proxy* inWorld(Handle collider, uint64_t id) const;
     // Tells the components of `self`'s object of an event with `other`.
     void deliver(Ev ev, uint64_t selfId, uint64_t otherId, const Contact& ct, bool selfLow);
     void deliverEvents();
-    // Calls fn(component, other) for each component of self's object, for as long as both
-    // colliders are in the world and the object is active: handlers may switch off or destroy
-    // either. Trigger, collision and controller hits all reach components through it.
+    // Calls fn(component, other) for each component of self's object whose class handles
+    // `event`, for as long as both colliders are in the world and the object is active: handlers
+    // may switch off or destroy either. Trigger, collision and controller hits all reach
+    // components through it.
     template <class Fn>
-    void tellComponents(uint64_t selfId, uint64_t otherId, Fn&& fn);
+    void tellComponents(uint64_t selfId, uint64_t otherId, uint8_t event, Fn&& fn);
 
     // ------------------------------------------------------------ queries (bullet_queries.cpp)
     struct RayCb : btCollisionWorld::RayResultCallback {
@@ -284,20 +334,25 @@ struct BulletPhysics::Impl {
 };
 
 template <class Fn>
-void BulletPhysics::Impl::tellComponents(uint64_t selfId, uint64_t otherId, Fn&& fn) {
+void BulletPhysics::Impl::tellComponents(uint64_t selfId, uint64_t otherId, uint8_t event, Fn&& fn) {
     Proxy* self = find(selfId);
-    if (!self) return;
+    Proxy* other = find(otherId);
+    if (!self || !other || !(listeners(*self) & event)) return;
     GameObject* o = self->object;
     if (!o->activeInHierarchy()) return;
-    std::vector<Handle> comps;
-    for (auto& c : o->components()) comps.push_back(c->handle());
-    for (Handle h : comps) {
-        Proxy* other = find(otherId);
-        if (!other || !find(selfId) || !o->activeInHierarchy()) return;
-        auto* c = static_cast<Component*>(world.resolve(h));
+    const Handle selfHandle = self->handle, otherHandle = other->handle;
+    const size_t base = deliveryStack.size();
+    for (auto& c : o->components())
+        if (c->events() & event) deliveryStack.push_back(c->handle());
+    // By index: a handler's own deliveries push onto the stack and take their part off again.
+    for (size_t i = base; i < deliveryStack.size(); ++i) {
+        other = inWorld(otherHandle, otherId);
+        if (!other || !inWorld(selfHandle, selfId) || !o->activeInHierarchy()) break;
+        auto* c = static_cast<Component*>(world.resolve(deliveryStack[i]));
         if (!c || c->destroyed()) continue;
         fn(*c, *other);
     }
+    deliveryStack.resize(base);
 }
 
 }  // namespace engine

@@ -42,13 +42,14 @@ BulletPhysics::Impl::~Impl() {
     for (auto& p : proxies)
         if (p->body) dw->removeRigidBody(p->body.get());
     proxies.clear();
+    ids.clear();
     dw.reset();
 }
 
 Proxy* BulletPhysics::Impl::find(uint64_t id) const {
-    auto it = std::lower_bound(proxies.begin(), proxies.end(), id,
-                               [](const std::unique_ptr<Proxy>& p, uint64_t v) { return p->id < v; });
-    return it != proxies.end() && (*it)->id == id ? it->get() : nullptr;
+    // Over the ids alone: no proxy is touched on the way.
+    auto it = std::lower_bound(ids.begin(), ids.end(), id);
+    return it != ids.end() && *it == id ? proxies[static_cast<size_t>(it - ids.begin())].get() : nullptr;
 }
 
 bool BulletPhysics::Impl::layersCollide(int a, int b) const {
@@ -122,6 +123,37 @@ ShapeKey BulletPhysics::Impl::keyOf(const Proxy& p) const {
         k.last = m->vertices[k.count - 1];
     }
     return k;
+}
+
+ShapeFields BulletPhysics::Impl::fieldsOf(const Proxy& p) {
+    ShapeFields f;
+    if (auto* cc = p.controller) {
+        f.center = cc->center;
+        f.radius = cc->radius;
+        f.height = cc->height;
+        return f;
+    }
+    f.center = p.collider->center;
+    if (auto* b = p.box) {
+        f.size = b->size;
+    } else if (auto* sp = p.sphere) {
+        f.radius = sp->radius;
+    } else if (auto* cap = p.capsule) {
+        f.radius = cap->radius;
+        f.height = cap->height;
+        f.direction = cap->direction;
+    } else if (auto* m = p.meshCollider) {
+        f.count = m->vertices.size();
+        if (f.count) f.first = m->vertices.front(), f.last = m->vertices.back();
+        f.convex = m->convex;
+    }
+    return f;
+}
+
+bool BulletPhysics::Impl::fieldsChanged(const Proxy& p) const {
+    if (!p.controller && p.collider->isTrigger != p.trigger) return true;
+    if (p.object->layer() != p.layer) return true;
+    return !(fieldsOf(p) == p.fields);
 }
 
 void BulletPhysics::Impl::makeShape(Proxy& p) {
@@ -275,6 +307,8 @@ void BulletPhysics::Impl::build(Proxy& p) {
     p.layer = p.object->layer();
     p.kind = classify(p);
     p.key = keyOf(p);
+    p.fields = fieldsOf(p);
+    watchedDirty = true;
     makeShape(p);
     p.version = p.object->transform().version();
     if (!p.shape) return;
@@ -292,7 +326,7 @@ void BulletPhysics::Impl::build(Proxy& p) {
     }
     if (p.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     p.body->setCollisionFlags(flags);
-    if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) p.body->setActivationState(DISABLE_DEACTIVATION);
+    p.awake = false;
     if (p.kind == Kind::DynamicBody || p.kind == Kind::KinematicBody) {
         RigidBody* rb = p.object->getComponent<RigidBody>();
         p.rb = rb;
@@ -308,6 +342,8 @@ void BulletPhysics::Impl::build(Proxy& p) {
         p.body->setAngularVelocity(bt(p.rb->angularVelocity_));
     }
     addToWorld(p);
+    // Its pairs are new: test them at the next step whatever the other side does.
+    wake(p);
     jointsDirty = true;
 }
 
@@ -344,6 +380,7 @@ void BulletPhysics::Impl::readd(Proxy& p) {
     if (!p.body) return;
     dw->removeRigidBody(p.body.get());
     addToWorld(p);
+    wake(p);
 }
 
 // Ends the pairs of `p` that may no longer touch, without exit events.
@@ -382,6 +419,7 @@ void BulletPhysics::Impl::add(Collider& c) {
     p.meshCollider = dynamic_cast<MeshCollider*>(&c);
     c.proxy_ = &p;
     proxies.push_back(std::move(up));
+    ids.push_back(p.id);
     build(p);
     fresh.push_back(p.id);
     // A new solid collider may take over or join an object's body.
@@ -396,9 +434,12 @@ void BulletPhysics::Impl::remove(Collider& c) {
     dropPairsOf(p->id);
     c.proxy_ = nullptr;
     uint64_t id = p->id;
-    proxies.erase(
-        std::remove_if(proxies.begin(), proxies.end(), [id](const std::unique_ptr<Proxy>& q) { return q->id == id; }),
-        proxies.end());
+    watchedDirty = true;
+    auto at = std::lower_bound(ids.begin(), ids.end(), id);
+    if (at != ids.end() && *at == id) {
+        proxies.erase(proxies.begin() + (at - ids.begin()));
+        ids.erase(at);
+    }
     if (hadBody) markDirty(c.gameObject());
 }
 
@@ -417,6 +458,39 @@ void BulletPhysics::Impl::setPose(Proxy& p) {
         p.body->activate(true);
     }
     dw->updateSingleAabb(p.body.get());
+    wake(p);
+}
+
+void BulletPhysics::Impl::wake(Proxy& p) {
+    if (!p.body || p.dynamic()) return;
+    p.movedStep = stepCount;
+    if (p.awake) return;
+    p.awake = true;
+    awake.push_back(p.id);
+    // Kinematic colliders are moved by us, never by Bullet's own sleeping rules.
+    p.body->forceActivationState(p.kind == Kind::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+}
+
+void BulletPhysics::Impl::settle() {
+    size_t keep = 0;
+    for (uint64_t id : awake) {
+        Proxy* p = find(id);
+        if (!p || !p->awake || !p->body) continue;
+        if (p->movedStep == stepCount) {
+            awake[keep++] = id;
+            continue;
+        }
+        // Still since the last step: Bullet skips pairs whose two sides sleep, and their contacts
+        // (a trigger's overlap that lasts) stay as they were. A kinematic collider at rest has no
+        // velocity, as Bullet would have found from its unchanged pose.
+        p->awake = false;
+        p->body->forceActivationState(ISLAND_SLEEPING);
+        if (p->kind != Kind::Static) {
+            p->body->setLinearVelocity(btVector3(0, 0, 0));
+            p->body->setAngularVelocity(btVector3(0, 0, 0));
+        }
+    }
+    awake.resize(keep);
 }
 
 // `full` also looks at field changes (sizes, trigger flag, layer, body settings).
@@ -447,7 +521,21 @@ void BulletPhysics::Impl::refresh(Proxy& p, bool full, bool reclassify) {
     }
     if (moved) setPose(p);
     p.version = v;
+    p.fields = fieldsOf(p);
     if (full) applyBodyParams(p, false);
+}
+
+void BulletPhysics::Impl::collectMoved(GameObject& o) {
+    walk.clear();
+    walk.push_back(&o);
+    while (!walk.empty()) {
+        GameObject* g = walk.back();
+        walk.pop_back();
+        for (auto& c : g->components())
+            if (auto* col = dynamic_cast<Collider*>(c.get()))
+                if (col->proxy_) toRefresh.push_back(static_cast<Proxy*>(col->proxy_));
+        walk.insert(walk.end(), g->children().begin(), g->children().end());
+    }
 }
 
 void BulletPhysics::Impl::sync(bool full) {
@@ -469,11 +557,30 @@ void BulletPhysics::Impl::sync(bool full) {
         }
         jointsDirty = true;
     }
-    if (full || world.transformStamp() != syncedStamp) {
-        // Rebuilding may reorder nothing: proxies stay sorted, and refresh never adds or removes.
-        for (auto& p : proxies) refresh(*p, full, false);
+    // Only what moved (the objects written since the last sync, and what hangs under them) and,
+    // at a step, the colliders that are not static whose fields were written and the bodies
+    // (whose settings are read at each step) are looked at; in the order they were enabled.
+    toRefresh.clear();
+    if (world.transformStamp() != syncedStamp) {
+        world.takeMovedObjects(movedObjects);
+        for (Handle h : movedObjects)
+            if (auto* o = static_cast<GameObject*>(world.resolve(h))) collectMoved(*o);
         syncedStamp = world.transformStamp();
     }
+    if (full) {
+        if (watchedDirty) {
+            watched.clear();
+            for (auto& p : proxies)
+                if (p->kind != Kind::Static) watched.push_back(p.get());
+            watchedDirty = false;
+        }
+        for (Proxy* p : watched)
+            if ((p->rb && p->dynamic()) || fieldsChanged(*p)) toRefresh.push_back(p);
+    }
+    std::sort(toRefresh.begin(), toRefresh.end(), [](const Proxy* a, const Proxy* b) { return a->id < b->id; });
+    toRefresh.erase(std::unique(toRefresh.begin(), toRefresh.end()), toRefresh.end());
+    // Refreshing rebuilds in place: it adds and removes no proxy.
+    for (Proxy* p : toRefresh) refresh(*p, full, false);
     if (jointsDirty) syncJoints();
 }
 
@@ -610,6 +717,8 @@ void BulletPhysics::Impl::writeBack() {
 void BulletPhysics::Impl::step(float dt) {
     sync(true);
     flushForces();
+    settle();
+    ++stepCount;
     dw->stepSimulation(dt, 0);
     writeBack();
     deliverEvents();
@@ -749,6 +858,8 @@ void BulletPhysics::sceneLoaded(const std::string&) {
             impl_->unbuild(p);
             impl_->dropPairsOf(p.id);
             impl_->proxies.erase(impl_->proxies.begin() + static_cast<long>(i));
+            impl_->ids.erase(impl_->ids.begin() + static_cast<long>(i));
+            impl_->watchedDirty = true;
         } else {
             ++i;
         }

@@ -5,8 +5,8 @@
 // A collider sits on an object and takes the object's layer. With no rigid body on the object it
 // is static, or kinematic once code or animation moves the object. `walkable` marks static
 // geometry that the navigation mesh is built from. Field changes (size, radius, trigger flag, the
-// object's layer) take effect at the next physics step; enabling, disabling and destroying take
-// effect at once.
+// object's layer) take effect at the next physics step (for a static collider: the next time it
+// moves, is enabled or changes layer); enabling, disabling and destroying take effect at once.
 
 #include <vector>
 

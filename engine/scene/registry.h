@@ -126,6 +126,7 @@ public:
     ClassInfo(std::string name, Registry* r) : ClassInfoBase(std::move(name), typeid(T), r) {
         factory_ = [] { return std::make_unique<T>(); };
         phases_ = phasesOf<T>();
+        events_ = eventsOf<T>();
     }
 
     // A field stored in a member (of the class or of a base class).

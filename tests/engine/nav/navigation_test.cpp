@@ -517,3 +517,100 @@ TEST(NavObstacle, ATurnedBoxCutsAlongItsOwnLength) {
     EXPECT_TRUE(nav->samplePosition(along, 0.05f, h));
     EXPECT_FALSE(nav->samplePosition(Vec3(along.x, 0, -along.z), 0.05f, h));
 }
+
+// A baked mesh is used only while it was made from the same static geometry and settings; a stale
+// or damaged file is never used: the mesh is built again, with one log line.
+TEST(NavBake, ABakedMeshIsUsedOnlyWhileItMatches) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("fivedays-navbake-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "House");
+    testing_support::TestWorld t;
+    auto* nav = t.world->system<Navigation>();
+    nav->setBakedMeshFolder(dir);
+    bool wall = false;  // a wall across the ground-floor doorways
+    t.world->setSceneLoader([&](engine::World& w, const std::string&) {
+        nav_test::buildHouse(w);
+        if (wall) nav_test::box(w, nullptr, "Wall", Vec3(5.8f, 0, 0), Vec3(6.2f, 3, 12), false);
+        return true;
+    });
+    const fs::path file = nav->bakedMeshFile("House");
+    EXPECT_EQ(file, dir / "House" / "navmesh.bin");
+    auto navLines = [&] {
+        int n = 0;
+        for (auto& l : t.world->log().recent()) n += l.rfind("navigation:", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    auto load = [&] {
+        t.world->log().clearRecent();
+        EXPECT_TRUE(t.world->loadSceneNow("House"));
+        EXPECT_TRUE(nav->isBuilt());
+    };
+    NavPath open, built, baked;
+
+    // No file yet: built quietly. Baked, it is used at the next load and gives the same paths.
+    load();
+    EXPECT_FALSE(nav->fromBakedMesh());
+    EXPECT_EQ(navLines(), 0);
+    nav->calculatePath(House::roomA, House::roomD, built);
+    std::string error;
+    ASSERT_TRUE(nav->bake(file, error)) << error;
+    load();
+    EXPECT_TRUE(nav->fromBakedMesh());
+    EXPECT_EQ(navLines(), 0);
+    nav->calculatePath(House::roomA, House::roomD, baked);
+    EXPECT_EQ(baked.status, NavPathStatus::Complete);
+    EXPECT_EQ(baked.corners, built.corners);
+
+    // Stale: the geometry changed (a wall closes both ground-floor doorways), or the settings did.
+    nav->calculatePath(House::roomA, House::roomB, open);
+    EXPECT_TRUE(crossesWallAt(open, 0, 12));
+    wall = true;
+    load();
+    EXPECT_FALSE(nav->fromBakedMesh());
+    EXPECT_EQ(navLines(), 1);
+    EXPECT_TRUE(
+        t.world->log().contains("navigation: navmesh.bin was baked from other geometry or settings; the mesh "
+                                "was built again (fivedays bake writes it anew)"));
+    NavPath closed;
+    nav->calculatePath(House::roomA, House::roomB, closed);
+    EXPECT_FALSE(crossesWallAt(closed, 0, 12));
+    wall = false;
+    load();
+    EXPECT_TRUE(nav->fromBakedMesh());
+    engine::NavSettings s = nav->settings();
+    s.agentRadius = 0.3f;
+    nav->setSettings(s);
+    load();
+    EXPECT_FALSE(nav->fromBakedMesh());
+    EXPECT_EQ(navLines(), 1);
+    s.agentRadius = engine::NavSettings{}.agentRadius;
+    nav->setSettings(s);
+
+    // Damaged: cut short, a byte changed, or not a mesh at all.
+    std::string good;
+    {
+        std::ifstream in(file, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(good.size(), 100u);
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 0x40;
+    for (const std::string& bytes : {good.substr(0, good.size() / 2), flipped, std::string("FDNAVMSH"), std::string(),
+                                     std::string(good.size(), '\0')}) {
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << bytes;
+        }
+        load();
+        EXPECT_FALSE(nav->fromBakedMesh());
+        EXPECT_EQ(navLines(), 1);
+        auto& lines = t.world->log().recent();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind("navigation: navmesh.bin is damaged (", 0) == 0;
+        }));
+        NavPath p;
+        EXPECT_EQ(nav->calculatePath(House::roomA, House::roomD, p), NavPathStatus::Complete);
+        EXPECT_EQ(p.corners, built.corners);
+    }
+    fs::remove_all(dir);
+}

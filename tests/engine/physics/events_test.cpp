@@ -347,3 +347,41 @@ TEST(Collisions, BodyRemovedWhileFallingLeavesAStillCollider) {
 }
 
 }  // namespace
+
+// Colliders that stay where they are sleep in the simulation; what they overlap goes on being
+// reported every step, and what changes around them is still seen.
+TEST(Triggers, StillCollidersKeepTheirOverlapsWhileTheySleep) {
+    TestWorld t;
+    World& w = *t.world;
+    floor(w);
+    box(w, "Shelf", {0, 1, 0}, {2, 0.2f, 2});
+    // A zone moved by code onto the shelf, then left there.
+    GameObject* zone = box(w, "Zone", {5, 1.2f, 0}, {0.5f, 0.5f, 0.5f}, Vec3(0), true);
+    auto* rec = zone->addComponent<Recorder>();
+    // A prop resting on the floor with its fall trigger as a child.
+    GameObject* prop = box(w, "Prop", {-4, 0.3f, 0}, {0.5f, 0.5f, 0.5f});
+    prop->addComponent<RigidBody>();
+    GameObject* fall = box(w, "FallTrigger", {-4, 0.1f, 0}, {0.6f, 0.4f, 0.6f}, Vec3(0), true);
+    fall->transform().setParent(&prop->transform());
+    auto* fallRec = fall->addComponent<Recorder>();
+    steps(t, 2);
+    zone->transform().setPosition({0, 1.2f, 0});
+    seconds(t, 4);  // long enough for the prop to fall asleep
+    ASSERT_TRUE(physics(w).bodySleeping(*prop->getComponent<RigidBody>()));
+    rec->events.clear();
+    fallRec->events.clear();
+    steps(t, 50);
+    EXPECT_EQ(rec->count("trigger stay Shelf"), 50);
+    EXPECT_EQ(fallRec->count("trigger stay Floor"), 50);
+    EXPECT_EQ(rec->count("trigger exit"), 0);
+    EXPECT_EQ(fallRec->count("trigger exit"), 0);
+
+    // A collider made inside the sleeping zone enters; moving the zone off ends both overlaps.
+    box(w, "Book", {0, 1.3f, 0}, {0.2f, 0.2f, 0.2f});
+    steps(t, 1);
+    EXPECT_EQ(rec->count("trigger enter Book"), 1);
+    zone->transform().setPosition({5, 1.2f, 0});
+    steps(t, 1);
+    EXPECT_EQ(rec->count("trigger exit Shelf"), 1);
+    EXPECT_EQ(rec->count("trigger exit Book"), 1);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The baked navigation mesh of a scene: its tile cache layers in a binary file beside the scene's
+// files, with the hash of what they were built from (the static geometry and the build settings).
+// A file whose hash differs, or that is damaged in any way, is never used. Inside the navigation
+// module only.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The file of a scene's baked mesh, in the scene's folder.
+inline constexpr const char* kNavCacheFileName = "navmesh.bin";
+
+// FNV-1a, 64 bits: the hash of the build's input and the check of the file's bytes.
+struct NavHash {
+    uint64_t value = 0xcbf29ce484222325ull;
+    void add(const void* data, size_t size);
+    template <class T>
+    void add(const T& v) {
+        add(&v, sizeof v);
+    }
+};
+
+enum class NavCacheRead { Used, Missing, Stale, Damaged };
+
+// Reads the layers of a baked mesh made from input with hash `hash`. Anything but Used leaves
+// `layers` empty; Stale and Damaged say why in `why`.
+NavCacheRead readNavCache(const std::filesystem::path& file, uint64_t hash,
+                          std::vector<std::vector<unsigned char>>& layers, std::string& why);
+// Writes them, replacing the file at once (write aside, then rename). False with a message.
+bool writeNavCache(const std::filesystem::path& file, uint64_t hash,
+                   const std::vector<std::vector<unsigned char>>& layers, std::string& error);
+
+}  // namespace engine
