@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "app/runtime.h"
 #include "engine/audio/sound_library.h"
@@ -22,7 +23,7 @@ TEST(HouseAssets, EveryClipOfTheSoundTableHasItsSoundFile) {
 TEST(HouseAssets, TheHudShowsPicturesAndEverySurfaceItsTexture) {
     app::Runtime rt;
     std::string error;
-    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "assets-settings.json", error)) << error;
+    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + std::to_string(::getpid()) + "-assets-settings.json", error)) << error;
     ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
     auto& store = rt.project.assets();
     auto picture = [&](const std::string& name) {

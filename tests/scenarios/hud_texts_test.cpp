@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "app/runtime.h"
 #include "engine/core/transform.h"
@@ -53,7 +54,7 @@ std::vector<Shown> hudTexts(World& w) {
 
 TEST(HudTexts, NoTwoTextsOverlapInTheFirstTwoDaysAndTheHintsHide) {
     app::Runtime rt;
-    std::string settings = ::testing::TempDir() + "hud-texts-settings.json";
+    std::string settings = ::testing::TempDir() + std::to_string(::getpid()) + "-hud-texts-settings.json";
     std::remove(settings.c_str());
     std::string error;
     ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 3, settings, error)) << error;

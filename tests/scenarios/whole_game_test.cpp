@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "app/runtime.h"
 #include "app/watch.h"
@@ -34,7 +35,7 @@ struct WholeGame : ::testing::Test {
     app::Watches watches;
     std::vector<nlohmann::json> trace;
     void SetUp() override {
-        std::string settings = ::testing::TempDir() + "whole-game-settings.json";
+        std::string settings = ::testing::TempDir() + std::to_string(::getpid()) + "-whole-game-settings.json";
         std::remove(settings.c_str());  // a first game: nothing stored yet
         std::string error;
         ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 7, settings, error)) << error;

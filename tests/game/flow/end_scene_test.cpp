@@ -1,6 +1,7 @@
 // The ending scene as shipped: which ending plays, how long it lasts, the teddy key, the fog and
 // the ghost, and the set pieces' helpers.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,7 +23,7 @@ struct Ending {
     app::Runtime rt;
     std::vector<nlohmann::json> trace;
     explicit Ending(const nlohmann::json& settings) {
-        std::string file = ::testing::TempDir() + "end-scene-settings.json";
+        std::string file = ::testing::TempDir() + std::to_string(::getpid()) + "-end-scene-settings.json";
         std::remove(file.c_str());
         std::ofstream(file) << settings.dump();
         std::string error;

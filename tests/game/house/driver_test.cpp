@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/input/input.h"
 #include "support/test_world.h"
@@ -210,8 +211,8 @@ int runSim(const std::string& args, std::string& output) {
 // on its timeout); a target that is not there and bad values are refused. The house's player
 // lies in bed until the first get-up, about 20 s in: the drive starts then.
 TEST(DriveToOption, TracesTheDriveAndRefusesBadTargets) {
-    std::string trace = ::testing::TempDir() + "drive-trace.jsonl";
-    std::string settings = " --settings " + ::testing::TempDir() + "drive-settings.json";
+    std::string trace = ::testing::TempDir() + std::to_string(::getpid()) + "-drive-trace.jsonl";
+    std::string settings = " --settings " + ::testing::TempDir() + std::to_string(::getpid()) + "-drive-settings.json";
     auto drives = [&](const std::string& args) {
         std::string out;
         EXPECT_EQ(runSim("--scene Scene " + args + " --trace " + trace + settings, out), 0) << out;

@@ -1,6 +1,7 @@
 // The front door in the house as shipped: the locks that each difficulty and the extra-lock
 // option put on the door and ask for, the note and battery places, and the opening.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -31,7 +32,7 @@ struct House {
     app::Runtime rt;
     std::vector<nlohmann::json> trace;
     House(int difficulty, int option, int layout = 1) {
-        std::string settings = ::testing::TempDir() + "exit-door-settings.json";
+        std::string settings = ::testing::TempDir() + std::to_string(::getpid()) + "-exit-door-settings.json";
         std::remove(settings.c_str());
         std::ofstream(settings) << nlohmann::json{
             {"DiffData", difficulty},

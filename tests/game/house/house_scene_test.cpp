@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 
 #include "app/runtime.h"
 #include "engine/anim/animation.h"
@@ -21,7 +22,7 @@ struct House : ::testing::Test {
     app::Runtime rt;
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "house-settings.json", error)) << error;
+        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + std::to_string(::getpid()) + "-house-settings.json", error)) << error;
     }
     World& w() { return *rt.world; }
     bool load(const std::string& scene) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "app/driver.h"
 #include "app/runtime.h"
@@ -23,7 +24,7 @@ struct HouseWalk : ::testing::TestWithParam<const char*> {
     std::vector<nlohmann::json> trace;
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + "walk-settings.json", error)) << error;
+        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + std::to_string(::getpid()) + "-walk-settings.json", error)) << error;
         rt.world->trace().setSink([this](const nlohmann::json& e) { trace.push_back(e); });
         ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
         // The walks are made from the bed before the first morning: the player is got up at once

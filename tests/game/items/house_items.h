@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "app/aim.h"
 #include "app/driver.h"
@@ -38,7 +39,7 @@ struct House {
 
     // `layout` is the stored "randomNR" the set-up reads (1 to 5 give layouts 1 to 5).
     explicit House(int layout, std::vector<std::string> watched = {}, uint64_t seed = 1) {
-        std::string settings = ::testing::TempDir() + "items-house-" + std::to_string(layout) + ".json";
+        std::string settings = ::testing::TempDir() + std::to_string(::getpid()) + "-items-house-" + std::to_string(layout) + ".json";
         std::filesystem::remove(settings);
         std::ofstream(settings) << nlohmann::json{{"randomNR", layout}}.dump();
         std::string error;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 #include "engine/scene/field_type.h"
 #include "engine/services/settings.h"
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(House, Layouts, ::testing::Range(1, 6),
 TEST(Layouts, TheSeedPicksTheFirstGamesLayoutAndTheRandomPlaces) {
     // An empty store: the set-up draws a layout and stores it; the same seed draws the same.
     auto start = [](uint64_t seed) {
-        std::string settings = ::testing::TempDir() + "items-seed.json";
+        std::string settings = ::testing::TempDir() + std::to_string(::getpid()) + "-items-seed.json";
         std::filesystem::remove(settings);
         app::Runtime rt;
         std::string error;
