@@ -172,6 +172,11 @@ void Driver::frame(float dt) {
         plan(pos, goal);
     }
     pressDoorButton(now);
+    if (now - lastPress_ < opt_.doorStepBack) {
+        setAxes(0, -1);
+        if (look_) look_(w_, *p, 0, dt, false);
+        return;
+    }
 
     Vec3 dir = aim - pos;
     dir.y = 0;

@@ -53,6 +53,9 @@ public:
         // the door button before a door. Empty: the driver presses nothing.
         std::string doorButton;
         float doorPressAfter = 0.5f;
+        // After a press the player steps back this long, out of the way of a door swinging
+        // towards them, as a player would.
+        float doorStepBack = 0.6f;
     };
 
     // The house's door button, which shows while the player's view rests on a door it can use.

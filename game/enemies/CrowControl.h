@@ -1,14 +1,23 @@
 #pragma once
-// The caged crow. Declared here with the flags the use ray writes; the crow itself comes later.
+// The caged crow. Declared here with the flags the use ray and the interaction ray write; the
+// crow itself comes later.
 
 #include "engine/core/component.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}  // namespace engine
 
 namespace game {
 
 class CrowControl : public engine::Component {
 public:
-    bool playerSteal = false;
     bool burdoorIsOpen = false;
+    bool CrowStartEat = false;  // seed in the bowl: fly out and eat
+    bool playerSteal = false;
+
+    static void describe(engine::ClassInfo<CrowControl>& c);
 };
 
 }  // namespace game

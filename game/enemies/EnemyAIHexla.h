@@ -289,6 +289,7 @@ private:
     void pepperBlindness(float dt);
 
     void beginHunt();
+    void holdAtDoor();
     void resumeAfterDoor();
     void giveUpDoor();
     void waitAtDoor(engine::GameObject* door, const char* openClip, float dt);
@@ -299,6 +300,10 @@ private:
 
     Agent agent;  // her own navigation agent
     Clips clips;  // the clips of `animationHolder`
+    // A door has set her speed to 0 and nothing has resumed her since. A door she opens may still
+    // carry its closed tag on her next step (it notices its clip on its own pass), which stops
+    // her again after she resumed; once it is "Untagged" or out of her ray she walks on.
+    bool heldByDoor_ = false;
 };
 
 }  // namespace game

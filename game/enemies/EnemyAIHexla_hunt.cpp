@@ -96,6 +96,7 @@ void EnemyAIHexla::followPlayer() {
 // ---------------------------------------------------------------- doors
 
 void EnemyAIHexla::resumeAfterDoor() {
+    heldByDoor_ = false;
     playMovingClip();
     if (hexlaIsFollow) {
         agent.setSpeed(hexlasVarSpeed);
@@ -114,6 +115,11 @@ void EnemyAIHexla::giveUpDoor() {
     newNav();
 }
 
+void EnemyAIHexla::holdAtDoor() {
+    agent.setSpeed(0);
+    heldByDoor_ = true;
+}
+
 // A closed door on her way: she stands (unless she sees the player) and opens it after 2 s.
 void EnemyAIHexla::waitAtDoor(GameObject* door, const char* openClip, float dt) {
     hexlaSeeDoor = true;
@@ -121,7 +127,7 @@ void EnemyAIHexla::waitAtDoor(GameObject* door, const char* openClip, float dt) 
         if (playerHaveTeddy || playerStartCar)
             playClip("idle");
         else
-            agent.setSpeed(0);
+            holdAtDoor();
     }
     seeClosedDoorTimer += dt;
     if (agentStill()) playClip("idle");
@@ -140,11 +146,11 @@ void EnemyAIHexla::rattleLockedDoor(GameObject* door, const char* rattleClip, co
         if (playerHaveTeddy || playerStartCar)
             playClip("idle");
         else
-            agent.setSpeed(0);
+            holdAtDoor();
     }
     if (agentStill()) {
         playClip("idle");
-        agent.setSpeed(0);
+        holdAtDoor();
     }
     if (seeClosedDoorTimer <= 2 && rattleClip) Clips(door).play(rattleClip);
     if (seeClosedDoorTimer >= 4) {
@@ -163,6 +169,7 @@ void EnemyAIHexla::doorRayStep(float dt) {
     Hit hit;
     if (!raycast(world(), origin->transform().position(), origin->transform().forward(), 3, hit)) {
         hexlaSeeDoor = hexlaSeeLockedDoor = stopSeeLockedDoor = false;
+        if (heldByDoor_ && !knockedOut()) resumeAfterDoor();
         if (!knockedOut() && !agentStill()) playClip("Walk");
         return;
     }
@@ -181,7 +188,7 @@ void EnemyAIHexla::doorRayStep(float dt) {
         seeClosedDoorTimer += dt;
         if (!seePlayer) {
             playClip("idle");
-            agent.setSpeed(0);
+            holdAtDoor();
         }
         if (agentStill()) playClip("idle");
         if (seeClosedDoorTimer >= 4) resumeAfterDoor();
@@ -195,7 +202,7 @@ void EnemyAIHexla::doorRayStep(float dt) {
             seePlayerTimer = false;
             timerSee = safeTimer = 0;
         } else if (playerHiding) {
-            agent.setSpeed(0);
+            holdAtDoor();
             seeClosedDoorTimer += dt;
             if (agentStill()) playClip("idle");
             if (seeClosedDoorTimer >= 2) {
@@ -207,6 +214,7 @@ void EnemyAIHexla::doorRayStep(float dt) {
         seePlayerTimer = true;
     } else if (tag == "Untagged") {
         hexlaSeeDoor = hexlaSeeLockedDoor = stopSeeLockedDoor = false;
+        if (heldByDoor_) resumeAfterDoor();
         if (!agentStill()) playClip("Walk");
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "game/enemies/BedEyes.h"
+#include "game/enemies/CrowControl.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/enemies/EnemyEye.h"
 #include "game/enemies/FadeHuntMusic.h"
@@ -33,6 +34,7 @@ void registerClasses(engine::Registry& r) {
     r.add<HexlaGoneText>();
     r.add<spiderControll>();
     r.add<BedEyes>();
+    r.add<CrowControl>();
 }
 
 }  // namespace game::enemies

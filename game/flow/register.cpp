@@ -12,6 +12,7 @@
 #include "game/flow/playerCaught.h"
 #include "game/flow/playerCaughtUnderBed.h"
 #include "game/flow/playerDead.h"
+#include "game/flow/playerVevar.h"
 #include "game/flow/resetDay.h"
 #include "game/flow/splashScreenStart.h"
 #include "game/flow/startNewDay.h"
@@ -29,6 +30,7 @@ void registerFlow(engine::Registry& r) {
     r.add<GameOverScene4>();
     r.add<gameOverScenes>();
     r.add<checkTheCar>();
+    r.add<playerVevar>();
     r.add<insideCarButton>();
     r.add<splashScreenStart>();
     r.add<StartTrailer>();

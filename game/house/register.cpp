@@ -1,6 +1,7 @@
 #include "game/house/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/house/CheckExitDoor.h"
 #include "game/house/ClipHolder.h"
 #include "game/house/OpenCloseDoorV.h"
 #include "game/house/OpenMetalBox.h"
@@ -11,12 +12,16 @@
 #include "game/house/disableKinematic.h"
 #include "game/house/furnitureControlls.h"
 #include "game/house/generatorSound.h"
+#include "game/house/giljotinTrigger.h"
 #include "game/house/lockerdoorscript.h"
 #include "game/house/openDoors.h"
 #include "game/house/plaskLjudTrigger.h"
 #include "game/house/playerFallingSound.h"
 #include "game/house/pressOpenDoor.h"
+#include "game/house/prisonDoorOpenClose.h"
+#include "game/house/sceneHelpers.h"
 #include "game/house/seeDoors.h"
+#include "game/house/skruvplatta.h"
 #include "game/house/soundEffects.h"
 #include "game/house/soundEffects2.h"
 
@@ -41,6 +46,13 @@ void registerClasses(engine::Registry& r) {
     r.add<lockerdoorscript>();
     r.add<OpenMetalBox>();
     r.add<furnitureControlls>();
+    registerSceneHelpers(r);
+    // Declared for the interaction ray; their behaviour comes with their own parts of the house.
+    r.add<CheckExitDoor>();
+    r.add<giljotinTrigger>();
+    r.add<prisonDoorOpenClose>();
+    r.add<skruvplatta>();
+    r.add<skruvplattaOutside>();
 }
 
 }  // namespace game::house

@@ -1,223 +1,420 @@
 #include "game/items/InventoryController.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/flow/checkTheCar.h"
+#include "game/items/sprayPepper.h"
 
 namespace game {
 
+namespace {
+using I = InventoryController;
+
+// What a drop does beyond hiding the model, clearing the flag and leaving a copy.
+enum class Extra { None, Crossbow, Plank, Teddy, Shotgun, CarKey, Spray, Remote, FreezeTrap };
+
+struct DropRow {
+    bool I::*have;
+    I::Obj I::*held;
+    I::Copy I::*copy;
+    Extra extra = Extra::None;
+};
+
+// The order in which the drop tests the have flags: the first that is true is dropped.
+// clang-format off
+const DropRow kDrops[] = {
+    {&I::haveAvbitare, &I::avbitare, &I::newAvbitare},
+    {&I::haveHammare, &I::hammare, &I::newHammare},
+    {&I::havevas, &I::vas, &I::newvas},
+    {&I::havesafeKey, &I::safeKey, &I::newsafeKey},
+    {&I::haveexitKey, &I::exitKey, &I::newexitKey},
+    {&I::havehanglockKey, &I::hanglockKey, &I::newhanglockKey},
+    {&I::havepadlockCode, &I::padlockCode, &I::newpadlockCode},
+    {&I::havearmborst, &I::armborst, &I::newarmborst, Extra::Crossbow},
+    {&I::haveweaponKey, &I::weaponKey, &I::newweaponKey},
+    {&I::havescrewdriver, &I::screwdriver, &I::newscrewdriver},
+    {&I::haveplanka, &I::planka, &I::newplanka, Extra::Plank},
+    {&I::havebattery, &I::battery, &I::newbattery},
+    {&I::havetb1, &I::tb1, &I::newtb1},
+    {&I::havetb2, &I::tb2, &I::newtb2},
+    {&I::havetb3, &I::tb3, &I::newtb3},
+    {&I::havetb4, &I::tb4, &I::newtb4},
+    {&I::havevas2, &I::vas2, &I::newvas2},
+    {&I::haveplayhouseKey, &I::playhouseKey, &I::newplayhouseKey},
+    {&I::havemelon, &I::melon, &I::newmelon},
+    {&I::haveteddy, &I::teddy, &I::newteddy, Extra::Teddy},
+    {&I::havekugg1, &I::kugg1, &I::newkugg1},
+    {&I::havekugg2, &I::kugg2, &I::newkugg2},
+    {&I::havemessage, &I::message, &I::newmessage},
+    {&I::havebrunnsvev, &I::brunnsvev, &I::newbrunnsvev},
+    {&I::haveoldShotgun, &I::oldShotgun, &I::newoldShotgun, Extra::Shotgun},
+    {&I::havegunDel1, &I::gunDel1, &I::newgunDel1},
+    {&I::havegunDel2, &I::gunDel2, &I::newgunDel2},
+    {&I::havegunDel3, &I::gunDel3, &I::newgunDel3},
+    {&I::havecarKey, &I::carKey, &I::newcarKey, Extra::CarKey},
+    {&I::havetopplock, &I::topplock, &I::newtopplock},
+    {&I::havecarbattery, &I::carbattery, &I::newcarbattery},
+    {&I::havegascan, &I::gascan, &I::newgascan},
+    {&I::havewrench, &I::wrench, &I::newwrench},
+    {&I::havesparkplug, &I::sparkplug, &I::newsparkplug},
+    {&I::havemeat, &I::meat, &I::newmeat},
+    {&I::havespecialkey, &I::specialkey, &I::newspecialkey},
+    {&I::havebook, &I::book, &I::newbook},
+    {&I::havepepperspray, &I::pepperspray, &I::newpepperspray, Extra::Spray},
+    {&I::haveremote, &I::remote, &I::newremote, Extra::Remote},
+    {&I::havebirdSeed, &I::birdSeed, &I::newbirdSeed},
+    {&I::havefreezeTrap, &I::freezeTrap, &I::newfreezeTrap, Extra::FreezeTrap},
+};
+
+// The message texts, in the order NoText hides them.
+constexpr I::Obj I::*kMessages[] = {
+    &I::NeedhangLockKeyText, &I::NeedhammerText, &I::NeedsafeKeyText, &I::NeedAvbitarTongText,
+    &I::NeedHusnyckelText, &I::NeedpadlockCodeText, &I::NeedCrossbowText, &I::CantopenDoorYetText,
+    &I::NeedweaponKeyText, &I::NeedscrewdriverText, &I::NeedbatteryText, &I::missinTavelbitarText,
+    &I::NeedplayhouseKeyText, &I::cutThingsHereText, &I::SomethingMissingHereText, &I::somethingInsideMelonText,
+    &I::NeedWinchhandleText, &I::NeedFindSwitchText, &I::NeedShotgunText, &I::ShotgunLoadedText,
+    &I::NeedcarKeyText, &I::NeedCarBatteryText, &I::NeedGasolineText, &I::NeedEnginePartText,
+    &I::NeedWrenchText, &I::NeedSparkPlugText, &I::emptyPlateText, &I::NeedSpecialKeyText,
+    &I::NeedRemoteControlText, &I::MaybePutSomethingHereText, &I::MaybeUsePlanksText,
+};
+
+// The item names, in field order, with the empty-bowl text that goes with them.
+constexpr I::Obj I::*kNames[] = {
+    &I::hangLockKeyText, &I::padlockCodeText, &I::hammerText, &I::safeKeyText, &I::AvbitarTongText,
+    &I::HusnyckelText, &I::CrossbowText, &I::TranquilizerDartText, &I::weaponKeyText, &I::screwdriverText,
+    &I::plankText, &I::batteryText, &I::tavelbitText, &I::playhouseKeyText, &I::melonText, &I::teddyText,
+    &I::cogwheelText, &I::winchhandleText, &I::PartOfShotgunText, &I::ShotgunText, &I::AmmoText,
+    &I::carKeyText, &I::EnginePartText, &I::SparkPlugText, &I::GasolineCanText, &I::CarBatteryText,
+    &I::WrenchText, &I::MeatText, &I::specialKeyText, &I::bookText, &I::peppersprayText,
+    &I::RemoteControlText, &I::BirdSeedText, &I::emptyBowlText, &I::freezeTrapText,
+};
+// clang-format on
+
+// A copy of a template at a point's position and rotation.
+void leaveCopy(engine::World& w, const I::Copy& copy, const I::Obj& at) {
+    engine::Transform* t = copy.get();
+    engine::GameObject* point = at.get();
+    if (!t || !point) return;
+    w.instantiate(t->gameObject(), point->transform().position(), point->transform().rotation());
+}
+}  // namespace
+
+void InventoryController::update(float dt) {
+    if (!textTimerOnOff) return;
+    textTimer += dt;
+    if (textTimer > kTextSeconds) {
+        textTimerOnOff = false;
+        textTimer = 0;
+        NoText();
+        NoObjectText();
+    }
+}
+
+void InventoryController::CheckInventory() {
+    setActive(dropObjectButton, false);
+    for (const DropRow& row : kDrops) {
+        if (!(this->*row.have)) continue;
+        setActive(this->*row.held, false);
+        this->*row.have = false;
+        leaveCopy(world(), this->*row.copy, row.extra == Extra::FreezeTrap ? dropPointFreezeTrap : dropPoint);
+        switch (row.extra) {
+            case Extra::None:
+            case Extra::FreezeTrap:
+                break;
+            case Extra::Crossbow:
+                setActive(arrowButton, false);
+                setActive(shootArrowRay, false);
+                // The arrow on the crossbow falls with it.
+                if (armborstArrowOK) {
+                    leaveCopy(world(), newArrow, dropPoint);
+                    haveArrow = false;
+                    armborstArrowOK = false;
+                }
+                break;
+            case Extra::Plank:
+                placeObject = false;
+                setActive(placeObjectButton, false);
+                break;
+            case Extra::Teddy:
+                if (auto* ai = on<EnemyAIHexla>(Hexla)) ai->playerHaveTeddy = false;
+                break;
+            case Extra::Shotgun:
+                setActive(shootButton, false);
+                setActive(shootRay, false);
+                break;
+            case Extra::CarKey:
+                if (auto* c = on<checkTheCar>(gameController)) c->playerHaveCarKey = false;
+                break;
+            case Extra::Spray:
+                setActive(sprayButton, false);
+                // The button's spray routine ends with its object; what it left on goes too, so
+                // that a dropped spray neither keeps spraying nor keeps its sound running.
+                if (auto* spray = on<sprayPepper>(sprayButton)) {
+                    spray->sprayTime = false;
+                    setActive(spray->spray, false);
+                    setActive(spray->soundHolder, false);
+                }
+                break;
+            case Extra::Remote:
+                setActive(useRemoteButton, false);
+                break;
+        }
+        break;
+    }
+    textTimerOnOff = true;
+}
+
+void InventoryController::NoText() {
+    for (auto text : kMessages) setActive(this->*text, false);
+}
+
+void InventoryController::NoObjectText() {
+    setActive(pickUpButton, false);
+    setActive(mittenRing, false);
+    for (auto text : kNames) setActive(this->*text, false);
+}
+
+void InventoryController::placePlankaHole() {
+    if (!plankaHighlighted) return;
+    plankaHighlighted = false;
+    setActive(highlightedPlanka, false);
+    setActive(highlightedPlankaTrigger, false);
+    setActive(plankaHole, true);
+    setActive(planka, false);
+    haveplanka = false;
+    placeObject = false;
+    setActive(placeObjectButton, false);
+    setActive(dropObjectButton, false);
+    setActive(mittenRing, false);
+}
+
+void InventoryController::PlanktextTimer() {
+    textTimerOnOff = true;
+    setActive(MaybeUsePlanksText, true);
+}
+
 void InventoryController::describe(engine::ClassInfo<InventoryController>& c) {
-    // Nothing reads its references until its own behaviour comes: none is required yet.
-    FIELD(c, Hexla).optional();
-    FIELD(c, gameController).optional();
-    FIELD(c, mittenRing).optional();
-    FIELD(c, pickUpButton).optional();
-    FIELD(c, dropPoint).optional();
-    FIELD(c, dropPointFreezeTrap).optional();
-    FIELD(c, dropObjectButton).optional();
-    FIELD(c, arrowButton).optional();
-    FIELD(c, sprayButton).optional();
-    FIELD(c, useRemoteButton).optional();
+    FIELD(c, Hexla);
+    FIELD(c, gameController);
+    FIELD(c, mittenRing);
+    FIELD(c, pickUpButton);
+    FIELD(c, dropPoint);
+    FIELD(c, dropPointFreezeTrap);
+    FIELD(c, dropObjectButton);
+    FIELD(c, arrowButton);
+    FIELD(c, sprayButton);
+    FIELD(c, useRemoteButton);
     FIELD(c, placeObject);
-    FIELD(c, placeObjectButton).optional();
+    FIELD(c, placeObjectButton);
     FIELD(c, plankaHighlighted);
-    FIELD(c, highlightedPlanka).optional();
-    FIELD(c, highlightedPlankaTrigger).optional();
-    FIELD(c, plankaHole).optional();
-    FIELD(c, tb1).optional();
-    FIELD(c, newtb1).optional();
+    FIELD(c, highlightedPlanka);
+    FIELD(c, highlightedPlankaTrigger);
+    FIELD(c, plankaHole);
+    FIELD(c, tb1);
+    FIELD(c, newtb1);
     FIELD(c, havetb1);
-    FIELD(c, tb2).optional();
-    FIELD(c, newtb2).optional();
+    FIELD(c, tb2);
+    FIELD(c, newtb2);
     FIELD(c, havetb2);
-    FIELD(c, tb3).optional();
-    FIELD(c, newtb3).optional();
+    FIELD(c, tb3);
+    FIELD(c, newtb3);
     FIELD(c, havetb3);
-    FIELD(c, tb4).optional();
-    FIELD(c, newtb4).optional();
+    FIELD(c, tb4);
+    FIELD(c, newtb4);
     FIELD(c, havetb4);
-    FIELD(c, avbitare).optional();
-    FIELD(c, newAvbitare).optional();
+    FIELD(c, avbitare);
+    FIELD(c, newAvbitare);
     FIELD(c, haveAvbitare);
-    FIELD(c, hammare).optional();
-    FIELD(c, newHammare).optional();
+    FIELD(c, hammare);
+    FIELD(c, newHammare);
     FIELD(c, haveHammare);
-    FIELD(c, vas).optional();
-    FIELD(c, newvas).optional();
+    FIELD(c, vas);
+    FIELD(c, newvas);
     FIELD(c, havevas);
-    FIELD(c, vas2).optional();
-    FIELD(c, newvas2).optional();
+    FIELD(c, vas2);
+    FIELD(c, newvas2);
     FIELD(c, havevas2);
-    FIELD(c, safeKey).optional();
-    FIELD(c, newsafeKey).optional();
+    FIELD(c, safeKey);
+    FIELD(c, newsafeKey);
     FIELD(c, havesafeKey);
-    FIELD(c, exitKey).optional();
-    FIELD(c, newexitKey).optional();
+    FIELD(c, exitKey);
+    FIELD(c, newexitKey);
     FIELD(c, haveexitKey);
-    FIELD(c, hanglockKey).optional();
-    FIELD(c, newhanglockKey).optional();
+    FIELD(c, hanglockKey);
+    FIELD(c, newhanglockKey);
     FIELD(c, havehanglockKey);
-    FIELD(c, padlockCode).optional();
-    FIELD(c, newpadlockCode).optional();
+    FIELD(c, padlockCode);
+    FIELD(c, newpadlockCode);
     FIELD(c, havepadlockCode);
-    FIELD(c, armborst).optional();
-    FIELD(c, newarmborst).optional();
+    FIELD(c, armborst);
+    FIELD(c, newarmborst);
     FIELD(c, havearmborst);
-    FIELD(c, newArrow).optional();
+    FIELD(c, newArrow);
     FIELD(c, haveArrow);
     FIELD(c, armborstArrowOK);
-    FIELD(c, shootArrowRay).optional();
-    FIELD(c, weaponKey).optional();
-    FIELD(c, newweaponKey).optional();
+    FIELD(c, shootArrowRay);
+    FIELD(c, weaponKey);
+    FIELD(c, newweaponKey);
     FIELD(c, haveweaponKey);
-    FIELD(c, screwdriver).optional();
-    FIELD(c, newscrewdriver).optional();
+    FIELD(c, screwdriver);
+    FIELD(c, newscrewdriver);
     FIELD(c, havescrewdriver);
-    FIELD(c, planka).optional();
-    FIELD(c, newplanka).optional();
+    FIELD(c, planka);
+    FIELD(c, newplanka);
     FIELD(c, haveplanka);
-    FIELD(c, battery).optional();
-    FIELD(c, newbattery).optional();
+    FIELD(c, battery);
+    FIELD(c, newbattery);
     FIELD(c, havebattery);
-    FIELD(c, playhouseKey).optional();
-    FIELD(c, newplayhouseKey).optional();
+    FIELD(c, playhouseKey);
+    FIELD(c, newplayhouseKey);
     FIELD(c, haveplayhouseKey);
-    FIELD(c, carKey).optional();
-    FIELD(c, newcarKey).optional();
+    FIELD(c, carKey);
+    FIELD(c, newcarKey);
     FIELD(c, havecarKey);
-    FIELD(c, melon).optional();
-    FIELD(c, newmelon).optional();
+    FIELD(c, melon);
+    FIELD(c, newmelon);
     FIELD(c, havemelon);
-    FIELD(c, teddy).optional();
-    FIELD(c, newteddy).optional();
+    FIELD(c, teddy);
+    FIELD(c, newteddy);
     FIELD(c, haveteddy);
-    FIELD(c, kugg1).optional();
-    FIELD(c, newkugg1).optional();
+    FIELD(c, kugg1);
+    FIELD(c, newkugg1);
     FIELD(c, havekugg1);
-    FIELD(c, kugg2).optional();
-    FIELD(c, newkugg2).optional();
+    FIELD(c, kugg2);
+    FIELD(c, newkugg2);
     FIELD(c, havekugg2);
-    FIELD(c, message).optional();
-    FIELD(c, newmessage).optional();
+    FIELD(c, message);
+    FIELD(c, newmessage);
     FIELD(c, havemessage);
-    FIELD(c, brunnsvev).optional();
-    FIELD(c, newbrunnsvev).optional();
+    FIELD(c, brunnsvev);
+    FIELD(c, newbrunnsvev);
     FIELD(c, havebrunnsvev);
-    FIELD(c, oldShotgun).optional();
-    FIELD(c, newoldShotgun).optional();
+    FIELD(c, oldShotgun);
+    FIELD(c, newoldShotgun);
     FIELD(c, haveoldShotgun);
-    FIELD(c, shootButton).optional();
-    FIELD(c, shootRay).optional();
-    FIELD(c, gunDel1).optional();
-    FIELD(c, newgunDel1).optional();
+    FIELD(c, shootButton);
+    FIELD(c, shootRay);
+    FIELD(c, gunDel1);
+    FIELD(c, newgunDel1);
     FIELD(c, havegunDel1);
-    FIELD(c, gunDel2).optional();
-    FIELD(c, newgunDel2).optional();
+    FIELD(c, gunDel2);
+    FIELD(c, newgunDel2);
     FIELD(c, havegunDel2);
-    FIELD(c, gunDel3).optional();
-    FIELD(c, newgunDel3).optional();
+    FIELD(c, gunDel3);
+    FIELD(c, newgunDel3);
     FIELD(c, havegunDel3);
-    FIELD(c, topplock).optional();
-    FIELD(c, newtopplock).optional();
+    FIELD(c, topplock);
+    FIELD(c, newtopplock);
     FIELD(c, havetopplock);
-    FIELD(c, carbattery).optional();
-    FIELD(c, newcarbattery).optional();
+    FIELD(c, carbattery);
+    FIELD(c, newcarbattery);
     FIELD(c, havecarbattery);
-    FIELD(c, gascan).optional();
-    FIELD(c, newgascan).optional();
+    FIELD(c, gascan);
+    FIELD(c, newgascan);
     FIELD(c, havegascan);
-    FIELD(c, wrench).optional();
-    FIELD(c, newwrench).optional();
+    FIELD(c, wrench);
+    FIELD(c, newwrench);
     FIELD(c, havewrench);
-    FIELD(c, sparkplug).optional();
-    FIELD(c, newsparkplug).optional();
+    FIELD(c, sparkplug);
+    FIELD(c, newsparkplug);
     FIELD(c, havesparkplug);
-    FIELD(c, meat).optional();
-    FIELD(c, newmeat).optional();
+    FIELD(c, meat);
+    FIELD(c, newmeat);
     FIELD(c, havemeat);
-    FIELD(c, specialkey).optional();
-    FIELD(c, newspecialkey).optional();
+    FIELD(c, specialkey);
+    FIELD(c, newspecialkey);
     FIELD(c, havespecialkey);
-    FIELD(c, book).optional();
-    FIELD(c, newbook).optional();
+    FIELD(c, book);
+    FIELD(c, newbook);
     FIELD(c, havebook);
-    FIELD(c, pepperspray).optional();
-    FIELD(c, newpepperspray).optional();
+    FIELD(c, pepperspray);
+    FIELD(c, newpepperspray);
     FIELD(c, havepepperspray);
-    FIELD(c, remote).optional();
-    FIELD(c, newremote).optional();
+    FIELD(c, remote);
+    FIELD(c, newremote);
     FIELD(c, haveremote);
-    FIELD(c, birdSeed).optional();
-    FIELD(c, newbirdSeed).optional();
+    FIELD(c, birdSeed);
+    FIELD(c, newbirdSeed);
     FIELD(c, havebirdSeed);
-    FIELD(c, freezeTrap).optional();
-    FIELD(c, newfreezeTrap).optional();
+    FIELD(c, freezeTrap);
+    FIELD(c, newfreezeTrap);
     FIELD(c, havefreezeTrap);
-    FIELD(c, NeedShotgunText).optional();
-    FIELD(c, NeedhangLockKeyText).optional();
-    FIELD(c, NeedpadlockCodeText).optional();
-    FIELD(c, NeedhammerText).optional();
-    FIELD(c, NeedsafeKeyText).optional();
-    FIELD(c, NeedAvbitarTongText).optional();
-    FIELD(c, NeedHusnyckelText).optional();
-    FIELD(c, NeedCrossbowText).optional();
-    FIELD(c, NeedweaponKeyText).optional();
-    FIELD(c, NeedscrewdriverText).optional();
-    FIELD(c, NeedbatteryText).optional();
-    FIELD(c, NeedplayhouseKeyText).optional();
-    FIELD(c, cutThingsHereText).optional();
-    FIELD(c, NeedWinchhandleText).optional();
-    FIELD(c, NeedFindSwitchText).optional();
-    FIELD(c, missinTavelbitarText).optional();
-    FIELD(c, NeedcarKeyText).optional();
-    FIELD(c, NeedCarBatteryText).optional();
-    FIELD(c, NeedSparkPlugText).optional();
-    FIELD(c, emptyPlateText).optional();
-    FIELD(c, emptyBowlText).optional();
-    FIELD(c, NeedEnginePartText).optional();
-    FIELD(c, NeedWrenchText).optional();
-    FIELD(c, NeedGasolineText).optional();
-    FIELD(c, NeedSpecialKeyText).optional();
-    FIELD(c, NeedRemoteControlText).optional();
-    FIELD(c, CantopenDoorYetText).optional();
-    FIELD(c, SomethingMissingHereText).optional();
-    FIELD(c, somethingInsideMelonText).optional();
-    FIELD(c, ShotgunLoadedText).optional();
-    FIELD(c, MaybePutSomethingHereText).optional();
-    FIELD(c, MaybeUsePlanksText).optional();
-    FIELD(c, hangLockKeyText).optional();
-    FIELD(c, padlockCodeText).optional();
-    FIELD(c, hammerText).optional();
-    FIELD(c, safeKeyText).optional();
-    FIELD(c, AvbitarTongText).optional();
-    FIELD(c, HusnyckelText).optional();
-    FIELD(c, CrossbowText).optional();
-    FIELD(c, TranquilizerDartText).optional();
-    FIELD(c, weaponKeyText).optional();
-    FIELD(c, screwdriverText).optional();
-    FIELD(c, plankText).optional();
-    FIELD(c, batteryText).optional();
-    FIELD(c, tavelbitText).optional();
-    FIELD(c, playhouseKeyText).optional();
-    FIELD(c, melonText).optional();
-    FIELD(c, teddyText).optional();
-    FIELD(c, cogwheelText).optional();
-    FIELD(c, winchhandleText).optional();
-    FIELD(c, PartOfShotgunText).optional();
-    FIELD(c, ShotgunText).optional();
-    FIELD(c, AmmoText).optional();
-    FIELD(c, carKeyText).optional();
-    FIELD(c, EnginePartText).optional();
-    FIELD(c, SparkPlugText).optional();
-    FIELD(c, GasolineCanText).optional();
-    FIELD(c, CarBatteryText).optional();
-    FIELD(c, WrenchText).optional();
-    FIELD(c, MeatText).optional();
-    FIELD(c, specialKeyText).optional();
-    FIELD(c, bookText).optional();
-    FIELD(c, peppersprayText).optional();
-    FIELD(c, RemoteControlText).optional();
-    FIELD(c, BirdSeedText).optional();
-    FIELD(c, freezeTrapText).optional();
+    FIELD(c, NeedShotgunText);
+    FIELD(c, NeedhangLockKeyText);
+    FIELD(c, NeedpadlockCodeText);
+    FIELD(c, NeedhammerText);
+    FIELD(c, NeedsafeKeyText);
+    FIELD(c, NeedAvbitarTongText);
+    FIELD(c, NeedHusnyckelText);
+    FIELD(c, NeedCrossbowText);
+    FIELD(c, NeedweaponKeyText);
+    FIELD(c, NeedscrewdriverText);
+    FIELD(c, NeedbatteryText);
+    FIELD(c, NeedplayhouseKeyText);
+    FIELD(c, cutThingsHereText);
+    FIELD(c, NeedWinchhandleText);
+    FIELD(c, NeedFindSwitchText);
+    FIELD(c, missinTavelbitarText);
+    FIELD(c, NeedcarKeyText);
+    FIELD(c, NeedCarBatteryText);
+    FIELD(c, NeedSparkPlugText);
+    FIELD(c, emptyPlateText);
+    FIELD(c, emptyBowlText);
+    FIELD(c, NeedEnginePartText);
+    FIELD(c, NeedWrenchText);
+    FIELD(c, NeedGasolineText);
+    FIELD(c, NeedSpecialKeyText);
+    FIELD(c, NeedRemoteControlText);
+    FIELD(c, CantopenDoorYetText);
+    FIELD(c, SomethingMissingHereText);
+    FIELD(c, somethingInsideMelonText);
+    FIELD(c, ShotgunLoadedText);
+    FIELD(c, MaybePutSomethingHereText);
+    FIELD(c, MaybeUsePlanksText);
+    FIELD(c, hangLockKeyText);
+    FIELD(c, padlockCodeText);
+    FIELD(c, hammerText);
+    FIELD(c, safeKeyText);
+    FIELD(c, AvbitarTongText);
+    FIELD(c, HusnyckelText);
+    FIELD(c, CrossbowText);
+    FIELD(c, TranquilizerDartText);
+    FIELD(c, weaponKeyText);
+    FIELD(c, screwdriverText);
+    FIELD(c, plankText);
+    FIELD(c, batteryText);
+    FIELD(c, tavelbitText);
+    FIELD(c, playhouseKeyText);
+    FIELD(c, melonText);
+    FIELD(c, teddyText);
+    FIELD(c, cogwheelText);
+    FIELD(c, winchhandleText);
+    FIELD(c, PartOfShotgunText);
+    FIELD(c, ShotgunText);
+    FIELD(c, AmmoText);
+    FIELD(c, carKeyText);
+    FIELD(c, EnginePartText);
+    FIELD(c, SparkPlugText);
+    FIELD(c, GasolineCanText);
+    FIELD(c, CarBatteryText);
+    FIELD(c, WrenchText);
+    FIELD(c, MeatText);
+    FIELD(c, specialKeyText);
+    FIELD(c, bookText);
+    FIELD(c, peppersprayText);
+    FIELD(c, RemoteControlText);
+    FIELD(c, BirdSeedText);
+    FIELD(c, freezeTrapText);
+    FIELD(c, textTimerOnOff);
+    FIELD(c, textTimer);
     METHOD(c, CheckInventory);
+    METHOD(c, NoText);
+    METHOD(c, NoObjectText);
+    METHOD(c, placePlankaHole);
+    METHOD(c, PlanktextTimer);
 }
 
 }  // namespace game

@@ -1,216 +1,287 @@
 #include "game/items/PickUp.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
+#include "game/enemies/CrowControl.h"
+#include "game/enemies/EnemyAIHexla.h"
+#include "game/enemies/spiderControll.h"
+#include "game/flow/checkTheCar.h"
+#include "game/flow/playerVevar.h"
+#include "game/flow/startNewDay.h"
+#include "game/house/CheckExitDoor.h"
+#include "game/house/giljotinTrigger.h"
+#include "game/house/openDoors.h"
+#include "game/house/prisonDoorOpenClose.h"
+#include "game/house/skruvplatta.h"
+#include "game/house/soundEffects.h"
+#include "game/items/PickUp_tables.h"
 
 namespace game {
 
+InventoryController* PickUp::inventory() const { return on<InventoryController>(gameController); }
+CheckExitDoor* PickUp::exitDoor() const { return on<CheckExitDoor>(gameController); }
+checkTheCar* PickUp::car() const { return on<checkTheCar>(gameController); }
+startNewDay* PickUp::day() const { return on<startNewDay>(gameController); }
+EnemyAIHexla* PickUp::hexla() const { return on<EnemyAIHexla>(Hexla); }
+
+void PickUp::start() {
+    layerMask = ~layerMask;
+    mask_ = static_cast<uint32_t>(layerMask);
+    source_.bind(&gameObject());
+}
+
+void PickUp::oneShot(const SoundClip& clip) { source_.playOneShot(clip); }
+
+void PickUp::update(float dt) {
+    if (playerTaken) {
+        setActive(pickUpButton, false);
+    } else if (engine::GameObject* origin = SeeRay.get()) {
+        InventoryController* inv = inventory();
+        Hit hit;
+        engine::Transform& t = origin->transform();
+        if (!raycast(world(), t.position(), t.forward(), kRayLength, hit, mask_)) {
+            setActive(pickUpButton, false);
+            setActive(mittenRing, false);
+            if (inv) inv->NoObjectText();
+        } else if (const ItemRow* i = item(hit.object->tag())) {
+            pickUpItem(*i, *hit.object);
+        } else if (const TargetRow* u = target(hit.object->tag())) {
+            useTarget(*u, *hit.object);
+        } else if (hit.object->compareTag("Untagged") || hit.object->compareTag("loda2Open") ||
+                   hit.object->compareTag("loda1Open")) {
+            setActive(pickUpButton, false);
+            setActive(mittenRing, false);
+            if (inv) inv->NoObjectText();
+        } else if (hit.object->compareTag("smalldoorLocked")) {
+            // The remote's lock: the ring keeps whatever state the last frame left it in.
+            setActive(pickUpButton, false);
+            setActive(RemoteControlText, false);
+        } else if (inv) {
+            inv->NoObjectText();
+        }
+    }
+    textTimerPass(dt);
+}
+
+// A message shown by a use goes 2 s later, with every other message text.
+void PickUp::textTimerPass(float dt) {
+    if (!textTimerOnOff) return;
+    textTimer += dt;
+    if (textTimer > kTextSeconds) {
+        textTimerOnOff = false;
+        textTimer = 0;
+        if (InventoryController* inv = inventory()) inv->NoText();
+    }
+}
+
 void PickUp::describe(engine::ClassInfo<PickUp>& c) {
-    // Nothing reads its references until its own behaviour comes: none is required yet.
-    FIELD(c, gameController).optional();
-    FIELD(c, Hexla).optional();
-    FIELD(c, HexlaStartPos).optional();
-    FIELD(c, SeeRay).optional();
+    FIELD(c, gameController);
+    FIELD(c, Hexla);
+    FIELD(c, HexlaStartPos);
+    FIELD(c, SeeRay);
     FIELD(c, layerMask);
     FIELD(c, playerTaken);
     FIELD(c, pickUp);
     FIELD(c, dropObject);
-    FIELD(c, pickUpButton).optional();
-    FIELD(c, dropPoint).optional();
-    FIELD(c, dropObjectButton).optional();
-    FIELD(c, soundHolder).optional();
-    FIELD(c, soundEffects).optional();
-    FIELD(c, mittenRing).optional();
-    FIELD(c, avklipptKabelCellar).optional();
-    FIELD(c, avklipptKabelVind).optional();
-    FIELD(c, KabelVind).optional();
-    FIELD(c, avklipptKabel).optional();
-    FIELD(c, fan).optional();
-    FIELD(c, fanCollider).optional();
+    FIELD(c, pickUpButton);
+    FIELD(c, dropPoint);
+    FIELD(c, dropObjectButton);
+    FIELD(c, soundHolder);
+    FIELD(c, mittenRing);
+    FIELD(c, avklipptKabelCellar);
+    FIELD(c, avklipptKabelVind);
+    FIELD(c, KabelVind);
+    FIELD(c, avklipptKabel);
+    FIELD(c, fan);
+    FIELD(c, fanCollider);
     FIELD(c, playSound);
-    FIELD(c, klippKabel).optional();
-    FIELD(c, taBortPlanka).optional();
-    FIELD(c, doorLocked).optional();
-    FIELD(c, safeDoordoorLocked).optional();
-    FIELD(c, safeDoorOpen).optional();
-    FIELD(c, vapenDoorOpen).optional();
-    FIELD(c, hitCam).optional();
-    FIELD(c, plockaUppObject).optional();
-    FIELD(c, plockaUppNyckel).optional();
-    FIELD(c, plockaUppCrossbow).optional();
-    FIELD(c, placeBattery).optional();
-    FIELD(c, pickUpTeddy).optional();
-    FIELD(c, placebrunnsvev).optional();
-    FIELD(c, placeMelon).optional();
-    FIELD(c, drarIspak).optional();
-    FIELD(c, meatPlate).optional();
-    FIELD(c, vind2Dooropen).optional();
-    FIELD(c, vind2Lockopen).optional();
-    FIELD(c, pickUpGascan).optional();
-    FIELD(c, skruva).optional();
-    FIELD(c, fillSeed).optional();
-    FIELD(c, LampaDoor1).optional();
-    FIELD(c, LampaDoor2).optional();
-    FIELD(c, doorRayHolder).optional();
-    FIELD(c, Bom).optional();
-    FIELD(c, DdoorLock).optional();
-    FIELD(c, arrowButton).optional();
-    FIELD(c, arrowArmborst).optional();
-    FIELD(c, Armborstladdad).optional();
-    FIELD(c, ArmborstOladdad).optional();
-    FIELD(c, avbitare).optional();
-    FIELD(c, hammare).optional();
-    FIELD(c, vas).optional();
-    FIELD(c, vas2).optional();
-    FIELD(c, safeKey).optional();
-    FIELD(c, exitKey).optional();
-    FIELD(c, hanglockKey).optional();
-    FIELD(c, padlockCode).optional();
-    FIELD(c, armborst).optional();
-    FIELD(c, newArrow).optional();
-    FIELD(c, shootArrowRay).optional();
-    FIELD(c, weaponKey).optional();
-    FIELD(c, screwdriver).optional();
-    FIELD(c, planka).optional();
-    FIELD(c, battery).optional();
-    FIELD(c, playhouseKey).optional();
-    FIELD(c, carKey).optional();
-    FIELD(c, melon).optional();
-    FIELD(c, teddy).optional();
-    FIELD(c, kugg1).optional();
-    FIELD(c, kugg2).optional();
-    FIELD(c, message).optional();
-    FIELD(c, brunnsvev).optional();
-    FIELD(c, oldShotgun).optional();
-    FIELD(c, oldShotgunAnim).optional();
+    FIELD(c, klippKabel);
+    FIELD(c, taBortPlanka);
+    FIELD(c, doorLocked);
+    FIELD(c, safeDoordoorLocked);
+    FIELD(c, safeDoorOpen);
+    FIELD(c, vapenDoorOpen);
+    FIELD(c, hitCam);
+    FIELD(c, plockaUppObject);
+    FIELD(c, plockaUppNyckel);
+    FIELD(c, plockaUppCrossbow);
+    FIELD(c, placeBattery);
+    FIELD(c, pickUpTeddy);
+    FIELD(c, placebrunnsvev);
+    FIELD(c, placeMelon);
+    FIELD(c, drarIspak);
+    FIELD(c, meatPlate);
+    FIELD(c, vind2Dooropen);
+    FIELD(c, vind2Lockopen);
+    FIELD(c, pickUpGascan);
+    FIELD(c, skruva);
+    FIELD(c, fillSeed);
+    FIELD(c, LampaDoor1);
+    FIELD(c, LampaDoor2);
+    FIELD(c, doorRayHolder);
+    FIELD(c, Bom);
+    FIELD(c, DdoorLock);
+    FIELD(c, arrowButton);
+    FIELD(c, arrowArmborst);
+    FIELD(c, Armborstladdad);
+    FIELD(c, ArmborstOladdad);
+    FIELD(c, avbitare);
+    FIELD(c, hammare);
+    FIELD(c, vas);
+    FIELD(c, vas2);
+    FIELD(c, safeKey);
+    FIELD(c, exitKey);
+    FIELD(c, hanglockKey);
+    FIELD(c, padlockCode);
+    FIELD(c, armborst);
+    FIELD(c, newArrow);
+    FIELD(c, shootArrowRay);
+    FIELD(c, weaponKey);
+    FIELD(c, screwdriver);
+    FIELD(c, planka);
+    FIELD(c, battery);
+    FIELD(c, playhouseKey);
+    FIELD(c, carKey);
+    FIELD(c, melon);
+    FIELD(c, teddy);
+    FIELD(c, kugg1);
+    FIELD(c, kugg2);
+    FIELD(c, message);
+    FIELD(c, brunnsvev);
+    FIELD(c, oldShotgun);
+    FIELD(c, oldShotgunAnim);
     FIELD(c, oldShotgunLoaded);
-    FIELD(c, shootButton).optional();
-    FIELD(c, shootRay).optional();
-    FIELD(c, ammo).optional();
-    FIELD(c, gunDel1).optional();
-    FIELD(c, gunDel2).optional();
-    FIELD(c, gunDel3).optional();
-    FIELD(c, topplock).optional();
-    FIELD(c, topplockInPlace).optional();
-    FIELD(c, carbattery).optional();
-    FIELD(c, carbatteryInPlace).optional();
-    FIELD(c, gascan).optional();
-    FIELD(c, wrench).optional();
-    FIELD(c, sparkplug).optional();
-    FIELD(c, sparkPlugInPlace).optional();
-    FIELD(c, sparkPlugCable).optional();
-    FIELD(c, meat).optional();
-    FIELD(c, spider).optional();
-    FIELD(c, meatOnPlate).optional();
-    FIELD(c, spiderTrigger).optional();
-    FIELD(c, specialkey).optional();
-    FIELD(c, specialkeyLock).optional();
-    FIELD(c, specialkeyDoor).optional();
-    FIELD(c, specialkeyInPlace).optional();
-    FIELD(c, book).optional();
-    FIELD(c, pepperspray).optional();
-    FIELD(c, remote).optional();
-    FIELD(c, birdSeed).optional();
-    FIELD(c, freezeTrap).optional();
-    FIELD(c, sprayButton).optional();
-    FIELD(c, sprayParticle).optional();
-    FIELD(c, useRemoteButton).optional();
-    FIELD(c, secretWall).optional();
-    FIELD(c, bookInPlace).optional();
-    FIELD(c, skruvPlatta).optional();
-    FIELD(c, skruvPlattaOutside).optional();
-    FIELD(c, hangLockKeyText).optional();
-    FIELD(c, padlockCodeText).optional();
-    FIELD(c, hammerText).optional();
-    FIELD(c, safeKeyText).optional();
-    FIELD(c, AvbitarTongText).optional();
-    FIELD(c, HusnyckelText).optional();
-    FIELD(c, CrossbowText).optional();
-    FIELD(c, TranquilizerDartText).optional();
-    FIELD(c, weaponKeyText).optional();
-    FIELD(c, screwdriverText).optional();
-    FIELD(c, plankText).optional();
-    FIELD(c, batteryText).optional();
-    FIELD(c, tavelbitText).optional();
-    FIELD(c, playhouseKeyText).optional();
-    FIELD(c, melonText).optional();
-    FIELD(c, teddyText).optional();
-    FIELD(c, cogwheelText).optional();
-    FIELD(c, winchhandleText).optional();
-    FIELD(c, PartOfShotgunText).optional();
-    FIELD(c, ShotgunText).optional();
-    FIELD(c, AmmoText).optional();
-    FIELD(c, carKeyText).optional();
-    FIELD(c, EnginePartText).optional();
-    FIELD(c, SparkPlugText).optional();
-    FIELD(c, GasolineCanText).optional();
-    FIELD(c, CarBatteryText).optional();
-    FIELD(c, WrenchText).optional();
-    FIELD(c, MeatText).optional();
-    FIELD(c, specialKeyText).optional();
-    FIELD(c, bookText).optional();
-    FIELD(c, peppersprayText).optional();
-    FIELD(c, RemoteControlText).optional();
-    FIELD(c, BirdSeedText).optional();
-    FIELD(c, freezeTrapText).optional();
-    FIELD(c, ShotgunLoadedText).optional();
-    FIELD(c, NeedShotgunText).optional();
-    FIELD(c, NeedhangLockKeyText).optional();
-    FIELD(c, NeedpadlockCodeText).optional();
-    FIELD(c, NeedhammerText).optional();
-    FIELD(c, NeedsafeKeyText).optional();
-    FIELD(c, NeedAvbitarTongText).optional();
-    FIELD(c, NeedHusnyckelText).optional();
-    FIELD(c, NeedCrossbowText).optional();
-    FIELD(c, NeedweaponKeyText).optional();
-    FIELD(c, NeedscrewdriverText).optional();
-    FIELD(c, NeedbatteryText).optional();
-    FIELD(c, NeedplayhouseKeyText).optional();
-    FIELD(c, cutThingsHereText).optional();
-    FIELD(c, NeedWinchhandleText).optional();
-    FIELD(c, NeedFindSwitchText).optional();
-    FIELD(c, missinTavelbitarText).optional();
-    FIELD(c, NeedCarBatteryText).optional();
-    FIELD(c, NeedSparkPlugText).optional();
-    FIELD(c, emptyPlateText).optional();
-    FIELD(c, emptyBowlText).optional();
-    FIELD(c, NeedEnginePartText).optional();
-    FIELD(c, NeedWrenchText).optional();
-    FIELD(c, NeedGasolineText).optional();
-    FIELD(c, NeedSpecialKeyText).optional();
-    FIELD(c, NeedRemoteControlText).optional();
-    FIELD(c, MaybePutSomethingHereText).optional();
-    FIELD(c, kamera).optional();
-    FIELD(c, kameraBroken).optional();
-    FIELD(c, kameraSeeTrigger).optional();
-    FIELD(c, galler).optional();
-    FIELD(c, gallerColliders).optional();
+    FIELD(c, shootButton);
+    FIELD(c, shootRay);
+    FIELD(c, ammo);
+    FIELD(c, gunDel1);
+    FIELD(c, gunDel2);
+    FIELD(c, gunDel3);
+    FIELD(c, topplock);
+    FIELD(c, topplockInPlace);
+    FIELD(c, carbattery);
+    FIELD(c, carbatteryInPlace);
+    FIELD(c, gascan);
+    FIELD(c, wrench);
+    FIELD(c, sparkplug);
+    FIELD(c, sparkPlugInPlace);
+    FIELD(c, sparkPlugCable);
+    FIELD(c, meat);
+    FIELD(c, spider);
+    FIELD(c, meatOnPlate);
+    FIELD(c, spiderTrigger);
+    FIELD(c, specialkey);
+    FIELD(c, specialkeyLock);
+    FIELD(c, specialkeyDoor);
+    FIELD(c, specialkeyInPlace);
+    FIELD(c, book);
+    FIELD(c, pepperspray);
+    FIELD(c, remote);
+    FIELD(c, birdSeed);
+    FIELD(c, freezeTrap);
+    FIELD(c, sprayButton);
+    FIELD(c, sprayParticle);
+    FIELD(c, useRemoteButton);
+    FIELD(c, secretWall);
+    FIELD(c, bookInPlace);
+    FIELD(c, skruvPlatta);
+    FIELD(c, skruvPlattaOutside);
+    FIELD(c, hangLockKeyText);
+    FIELD(c, padlockCodeText);
+    FIELD(c, hammerText);
+    FIELD(c, safeKeyText);
+    FIELD(c, AvbitarTongText);
+    FIELD(c, HusnyckelText);
+    FIELD(c, CrossbowText);
+    FIELD(c, TranquilizerDartText);
+    FIELD(c, weaponKeyText);
+    FIELD(c, screwdriverText);
+    FIELD(c, plankText);
+    FIELD(c, batteryText);
+    FIELD(c, tavelbitText);
+    FIELD(c, playhouseKeyText);
+    FIELD(c, melonText);
+    FIELD(c, teddyText);
+    FIELD(c, cogwheelText);
+    FIELD(c, winchhandleText);
+    FIELD(c, PartOfShotgunText);
+    FIELD(c, ShotgunText);
+    FIELD(c, AmmoText);
+    FIELD(c, carKeyText);
+    FIELD(c, EnginePartText);
+    FIELD(c, SparkPlugText);
+    FIELD(c, GasolineCanText);
+    FIELD(c, CarBatteryText);
+    FIELD(c, WrenchText);
+    FIELD(c, MeatText);
+    FIELD(c, specialKeyText);
+    FIELD(c, bookText);
+    FIELD(c, peppersprayText);
+    FIELD(c, RemoteControlText);
+    FIELD(c, BirdSeedText);
+    FIELD(c, freezeTrapText);
+    FIELD(c, ShotgunLoadedText);
+    FIELD(c, NeedShotgunText);
+    FIELD(c, NeedhangLockKeyText);
+    FIELD(c, NeedpadlockCodeText);
+    FIELD(c, NeedhammerText);
+    FIELD(c, NeedsafeKeyText);
+    FIELD(c, NeedAvbitarTongText);
+    FIELD(c, NeedHusnyckelText);
+    FIELD(c, NeedCrossbowText);
+    FIELD(c, NeedweaponKeyText);
+    FIELD(c, NeedscrewdriverText);
+    FIELD(c, NeedbatteryText);
+    FIELD(c, NeedplayhouseKeyText);
+    FIELD(c, cutThingsHereText);
+    FIELD(c, NeedWinchhandleText);
+    FIELD(c, NeedFindSwitchText);
+    FIELD(c, missinTavelbitarText);
+    FIELD(c, NeedCarBatteryText);
+    FIELD(c, NeedSparkPlugText);
+    FIELD(c, emptyPlateText);
+    FIELD(c, emptyBowlText);
+    FIELD(c, NeedEnginePartText);
+    FIELD(c, NeedWrenchText);
+    FIELD(c, NeedGasolineText);
+    FIELD(c, NeedSpecialKeyText);
+    FIELD(c, NeedRemoteControlText);
+    FIELD(c, MaybePutSomethingHereText);
+    FIELD(c, kamera);
+    FIELD(c, kameraBroken);
+    FIELD(c, kameraSeeTrigger);
+    FIELD(c, galler);
+    FIELD(c, gallerColliders);
     FIELD(c, playerInPrison);
-    FIELD(c, prisonDoor).optional();
-    FIELD(c, batteryOnPlace).optional();
-    FIELD(c, batterySpak).optional();
-    FIELD(c, tb1).optional();
-    FIELD(c, tb2).optional();
-    FIELD(c, tb3).optional();
-    FIELD(c, tb4).optional();
-    FIELD(c, playhouseDoor).optional();
-    FIELD(c, giljoCutArea).optional();
-    FIELD(c, melonInPlace).optional();
-    FIELD(c, giljotin).optional();
-    FIELD(c, somethingInsideMelonText).optional();
+    FIELD(c, prisonDoor);
+    FIELD(c, batteryOnPlace);
+    FIELD(c, batterySpak);
+    FIELD(c, tb1);
+    FIELD(c, tb2);
+    FIELD(c, tb3);
+    FIELD(c, tb4);
+    FIELD(c, playhouseDoor);
+    FIELD(c, giljoCutArea);
+    FIELD(c, melonInPlace);
+    FIELD(c, giljotin);
+    FIELD(c, somethingInsideMelonText);
     FIELD(c, haveSeenMelonText);
     FIELD(c, kugg1OK);
     FIELD(c, kugg2OK);
-    FIELD(c, playHouseLucka).optional();
-    FIELD(c, SomethingMissingHereText).optional();
-    FIELD(c, kugg1inPlace).optional();
-    FIELD(c, kugg2inPlace).optional();
-    FIELD(c, brunnsvevInPlace).optional();
-    FIELD(c, brunnsvevsHolder).optional();
-    FIELD(c, extremeLockOn).optional();
-    FIELD(c, extremeLockOff).optional();
-    FIELD(c, crow).optional();
+    FIELD(c, playHouseLucka);
+    FIELD(c, SomethingMissingHereText);
+    FIELD(c, kugg1inPlace);
+    FIELD(c, kugg2inPlace);
+    FIELD(c, brunnsvevInPlace);
+    FIELD(c, brunnsvevsHolder);
+    FIELD(c, extremeLockOn);
+    FIELD(c, extremeLockOff);
+    FIELD(c, crow);
     FIELD(c, textTimerOnOff);
     FIELD(c, textTimer);
+    METHOD(c, audio);
 }
 
 }  // namespace game

@@ -1,42 +1,65 @@
 #pragma once
-// The interaction ray. Only its record is here yet: the capture sequences and the end of the
-// day write `playerTaken` and `dropObject`; the ray comes with the items.
+// The interaction ray, on the player's view. Every frame it casts 5 m ahead and reads the tag of
+// what it hits: an item tag shows the pick-up button, the ring and the item's name, and a press
+// takes the item into the hand (dropping what was there); a target tag shows the button and
+// ring, and a press uses the item in hand there, or shows what is missing for 2 s. A press waits
+// until a branch acts on it, so one made while looking at a wall is acted on at the next item.
+//
+// The item and target tags, and what each does, are the two tables of PickUp_items.cpp and
+// PickUp_targets.cpp; the slot itself is the InventoryController on "GameController".
 
+#include <cstdint>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 #include "engine/core/transform.h"
+#include "engine/scene/registry.h"
 #include "game/common/parts.h"
-
-namespace engine {
-template <class T>
-class ClassInfo;
-}  // namespace engine
 
 namespace game {
 
+class CheckExitDoor;
+class CrowControl;
+class EnemyAIHexla;
+class InventoryController;
+class checkTheCar;
+class giljotinTrigger;
+class openDoors;
+class playerVevar;
+class prisonDoorOpenClose;
+class skruvplatta;
+class skruvplattaOutside;
+class soundEffects;
+class spiderControll;
+class startNewDay;
+
 class PickUp : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> gameController;
-    engine::Ref<engine::GameObject> Hexla;
+    using Obj = engine::Ref<engine::GameObject>;
+
+    Obj gameController;
+    Obj Hexla;
     engine::Ref<engine::Transform> HexlaStartPos;
-    engine::Ref<engine::GameObject> SeeRay;
-    int layerMask = 256;
-    bool playerTaken = false;
-    bool pickUp = false;
+    Obj SeeRay;
+    int layerMask = 256;       // complemented once when it starts: every layer but these
+    bool playerTaken = false;  // a capture or the exit door: no prompt; the text timer runs on
+    bool pickUp = false;       // a press of the pick-up button, pending until a branch acts on it
     bool dropObject = false;
-    engine::Ref<engine::GameObject> pickUpButton;
-    engine::Ref<engine::GameObject> dropPoint;
-    engine::Ref<engine::GameObject> dropObjectButton;
-    engine::Ref<engine::GameObject> soundHolder;
-    engine::Ref<engine::GameObject> soundEffects;
-    engine::Ref<engine::GameObject> mittenRing;
-    engine::Ref<engine::GameObject> avklipptKabelCellar;
-    engine::Ref<engine::GameObject> avklipptKabelVind;
-    engine::Ref<engine::GameObject> KabelVind;
-    engine::Ref<engine::GameObject> avklipptKabel;
-    engine::Ref<engine::GameObject> fan;
-    engine::Ref<engine::GameObject> fanCollider;
-    bool playSound = false;
+    Obj pickUpButton;
+    Obj dropPoint;
+    Obj dropObjectButton;
+    engine::Ref<soundEffects> soundHolder;
+    Obj mittenRing;
+    Obj avklipptKabelCellar;
+    Obj avklipptKabelVind;
+    Obj KabelVind;
+    Obj avklipptKabel;
+    Obj fan;
+    Obj fanCollider;
+    bool playSound = false;  // the use guard: a use acts once per frame at most
     SoundClip klippKabel;
     SoundClip taBortPlanka;
     SoundClip doorLocked;
@@ -58,171 +81,210 @@ public:
     SoundClip pickUpGascan;
     SoundClip skruva;
     SoundClip fillSeed;
-    engine::Ref<engine::GameObject> LampaDoor1;
-    engine::Ref<engine::GameObject> LampaDoor2;
-    engine::Ref<engine::GameObject> doorRayHolder;
-    engine::Ref<engine::GameObject> Bom;
-    engine::Ref<engine::GameObject> DdoorLock;
-    engine::Ref<engine::GameObject> arrowButton;
-    engine::Ref<engine::GameObject> arrowArmborst;
-    engine::Ref<engine::GameObject> Armborstladdad;
-    engine::Ref<engine::GameObject> ArmborstOladdad;
-    engine::Ref<engine::GameObject> avbitare;
-    engine::Ref<engine::GameObject> hammare;
-    engine::Ref<engine::GameObject> vas;
-    engine::Ref<engine::GameObject> vas2;
-    engine::Ref<engine::GameObject> safeKey;
-    engine::Ref<engine::GameObject> exitKey;
-    engine::Ref<engine::GameObject> hanglockKey;
-    engine::Ref<engine::GameObject> padlockCode;
-    engine::Ref<engine::GameObject> armborst;
+    Obj LampaDoor1;
+    Obj LampaDoor2;
+    engine::Ref<openDoors> doorRayHolder;
+    Obj Bom;
+    Obj DdoorLock;
+    Obj arrowButton;
+    Obj arrowArmborst;
+    Obj Armborstladdad;
+    Obj ArmborstOladdad;
+    Obj avbitare;
+    Obj hammare;
+    Obj vas;
+    Obj vas2;
+    Obj safeKey;
+    Obj exitKey;
+    Obj hanglockKey;
+    Obj padlockCode;
+    Obj armborst;
     engine::Ref<engine::Transform> newArrow;
-    engine::Ref<engine::GameObject> shootArrowRay;
-    engine::Ref<engine::GameObject> weaponKey;
-    engine::Ref<engine::GameObject> screwdriver;
-    engine::Ref<engine::GameObject> planka;
-    engine::Ref<engine::GameObject> battery;
-    engine::Ref<engine::GameObject> playhouseKey;
-    engine::Ref<engine::GameObject> carKey;
-    engine::Ref<engine::GameObject> melon;
-    engine::Ref<engine::GameObject> teddy;
-    engine::Ref<engine::GameObject> kugg1;
-    engine::Ref<engine::GameObject> kugg2;
-    engine::Ref<engine::GameObject> message;
-    engine::Ref<engine::GameObject> brunnsvev;
-    engine::Ref<engine::GameObject> oldShotgun;
-    engine::Ref<engine::GameObject> oldShotgunAnim;
-    bool oldShotgunLoaded = false;
-    engine::Ref<engine::GameObject> shootButton;
-    engine::Ref<engine::GameObject> shootRay;
-    engine::Ref<engine::GameObject> ammo;
-    engine::Ref<engine::GameObject> gunDel1;
-    engine::Ref<engine::GameObject> gunDel2;
-    engine::Ref<engine::GameObject> gunDel3;
-    engine::Ref<engine::GameObject> topplock;
-    engine::Ref<engine::GameObject> topplockInPlace;
-    engine::Ref<engine::GameObject> carbattery;
-    engine::Ref<engine::GameObject> carbatteryInPlace;
-    engine::Ref<engine::GameObject> gascan;
-    engine::Ref<engine::GameObject> wrench;
-    engine::Ref<engine::GameObject> sparkplug;
-    engine::Ref<engine::GameObject> sparkPlugInPlace;
-    engine::Ref<engine::GameObject> sparkPlugCable;
-    engine::Ref<engine::GameObject> meat;
-    engine::Ref<engine::GameObject> spider;
-    engine::Ref<engine::GameObject> meatOnPlate;
-    engine::Ref<engine::GameObject> spiderTrigger;
-    engine::Ref<engine::GameObject> specialkey;
-    engine::Ref<engine::GameObject> specialkeyLock;
-    engine::Ref<engine::GameObject> specialkeyDoor;
-    engine::Ref<engine::GameObject> specialkeyInPlace;
-    engine::Ref<engine::GameObject> book;
-    engine::Ref<engine::GameObject> pepperspray;
-    engine::Ref<engine::GameObject> remote;
-    engine::Ref<engine::GameObject> birdSeed;
-    engine::Ref<engine::GameObject> freezeTrap;
-    engine::Ref<engine::GameObject> sprayButton;
-    engine::Ref<engine::GameObject> sprayParticle;
-    engine::Ref<engine::GameObject> useRemoteButton;
-    engine::Ref<engine::GameObject> secretWall;
-    engine::Ref<engine::GameObject> bookInPlace;
-    engine::Ref<engine::GameObject> skruvPlatta;
-    engine::Ref<engine::GameObject> skruvPlattaOutside;
-    engine::Ref<engine::GameObject> hangLockKeyText;
-    engine::Ref<engine::GameObject> padlockCodeText;
-    engine::Ref<engine::GameObject> hammerText;
-    engine::Ref<engine::GameObject> safeKeyText;
-    engine::Ref<engine::GameObject> AvbitarTongText;
-    engine::Ref<engine::GameObject> HusnyckelText;
-    engine::Ref<engine::GameObject> CrossbowText;
-    engine::Ref<engine::GameObject> TranquilizerDartText;
-    engine::Ref<engine::GameObject> weaponKeyText;
-    engine::Ref<engine::GameObject> screwdriverText;
-    engine::Ref<engine::GameObject> plankText;
-    engine::Ref<engine::GameObject> batteryText;
-    engine::Ref<engine::GameObject> tavelbitText;
-    engine::Ref<engine::GameObject> playhouseKeyText;
-    engine::Ref<engine::GameObject> melonText;
-    engine::Ref<engine::GameObject> teddyText;
-    engine::Ref<engine::GameObject> cogwheelText;
-    engine::Ref<engine::GameObject> winchhandleText;
-    engine::Ref<engine::GameObject> PartOfShotgunText;
-    engine::Ref<engine::GameObject> ShotgunText;
-    engine::Ref<engine::GameObject> AmmoText;
-    engine::Ref<engine::GameObject> carKeyText;
-    engine::Ref<engine::GameObject> EnginePartText;
-    engine::Ref<engine::GameObject> SparkPlugText;
-    engine::Ref<engine::GameObject> GasolineCanText;
-    engine::Ref<engine::GameObject> CarBatteryText;
-    engine::Ref<engine::GameObject> WrenchText;
-    engine::Ref<engine::GameObject> MeatText;
-    engine::Ref<engine::GameObject> specialKeyText;
-    engine::Ref<engine::GameObject> bookText;
-    engine::Ref<engine::GameObject> peppersprayText;
-    engine::Ref<engine::GameObject> RemoteControlText;
-    engine::Ref<engine::GameObject> BirdSeedText;
-    engine::Ref<engine::GameObject> freezeTrapText;
-    engine::Ref<engine::GameObject> ShotgunLoadedText;
-    engine::Ref<engine::GameObject> NeedShotgunText;
-    engine::Ref<engine::GameObject> NeedhangLockKeyText;
-    engine::Ref<engine::GameObject> NeedpadlockCodeText;
-    engine::Ref<engine::GameObject> NeedhammerText;
-    engine::Ref<engine::GameObject> NeedsafeKeyText;
-    engine::Ref<engine::GameObject> NeedAvbitarTongText;
-    engine::Ref<engine::GameObject> NeedHusnyckelText;
-    engine::Ref<engine::GameObject> NeedCrossbowText;
-    engine::Ref<engine::GameObject> NeedweaponKeyText;
-    engine::Ref<engine::GameObject> NeedscrewdriverText;
-    engine::Ref<engine::GameObject> NeedbatteryText;
-    engine::Ref<engine::GameObject> NeedplayhouseKeyText;
-    engine::Ref<engine::GameObject> cutThingsHereText;
-    engine::Ref<engine::GameObject> NeedWinchhandleText;
-    engine::Ref<engine::GameObject> NeedFindSwitchText;
-    engine::Ref<engine::GameObject> missinTavelbitarText;
-    engine::Ref<engine::GameObject> NeedCarBatteryText;
-    engine::Ref<engine::GameObject> NeedSparkPlugText;
-    engine::Ref<engine::GameObject> emptyPlateText;
-    engine::Ref<engine::GameObject> emptyBowlText;
-    engine::Ref<engine::GameObject> NeedEnginePartText;
-    engine::Ref<engine::GameObject> NeedWrenchText;
-    engine::Ref<engine::GameObject> NeedGasolineText;
-    engine::Ref<engine::GameObject> NeedSpecialKeyText;
-    engine::Ref<engine::GameObject> NeedRemoteControlText;
-    engine::Ref<engine::GameObject> MaybePutSomethingHereText;
-    engine::Ref<engine::GameObject> kamera;
-    engine::Ref<engine::GameObject> kameraBroken;
-    engine::Ref<engine::GameObject> kameraSeeTrigger;
-    engine::Ref<engine::GameObject> galler;
-    engine::Ref<engine::GameObject> gallerColliders;
-    bool playerInPrison = false;
-    engine::Ref<engine::GameObject> prisonDoor;
-    engine::Ref<engine::GameObject> batteryOnPlace;
-    engine::Ref<engine::GameObject> batterySpak;
-    engine::Ref<engine::GameObject> tb1;
-    engine::Ref<engine::GameObject> tb2;
-    engine::Ref<engine::GameObject> tb3;
-    engine::Ref<engine::GameObject> tb4;
-    engine::Ref<engine::GameObject> playhouseDoor;
-    engine::Ref<engine::GameObject> giljoCutArea;
-    engine::Ref<engine::GameObject> melonInPlace;
-    engine::Ref<engine::GameObject> giljotin;
-    engine::Ref<engine::GameObject> somethingInsideMelonText;
+    Obj shootArrowRay;
+    Obj weaponKey;
+    Obj screwdriver;
+    Obj planka;
+    Obj battery;
+    Obj playhouseKey;
+    Obj carKey;
+    Obj melon;
+    Obj teddy;
+    Obj kugg1;
+    Obj kugg2;
+    Obj message;
+    Obj brunnsvev;
+    Obj oldShotgun;
+    Obj oldShotgunAnim;
+    bool oldShotgunLoaded = false;  // the shotgun holds a shell, in hand or not
+    Obj shootButton;
+    Obj shootRay;
+    Obj ammo;
+    Obj gunDel1;
+    Obj gunDel2;
+    Obj gunDel3;
+    Obj topplock;
+    Obj topplockInPlace;
+    Obj carbattery;
+    Obj carbatteryInPlace;
+    Obj gascan;
+    Obj wrench;
+    Obj sparkplug;
+    Obj sparkPlugInPlace;
+    Obj sparkPlugCable;
+    Obj meat;
+    engine::Ref<spiderControll> spider;
+    Obj meatOnPlate;
+    Obj spiderTrigger;
+    Obj specialkey;
+    Obj specialkeyLock;
+    Obj specialkeyDoor;
+    Obj specialkeyInPlace;
+    Obj book;
+    Obj pepperspray;
+    Obj remote;
+    Obj birdSeed;
+    Obj freezeTrap;
+    Obj sprayButton;
+    Obj sprayParticle;
+    Obj useRemoteButton;
+    Obj secretWall;
+    Obj bookInPlace;
+    engine::Ref<skruvplatta> skruvPlatta;
+    engine::Ref<skruvplattaOutside> skruvPlattaOutside;
+    Obj hangLockKeyText;
+    Obj padlockCodeText;
+    Obj hammerText;
+    Obj safeKeyText;
+    Obj AvbitarTongText;
+    Obj HusnyckelText;
+    Obj CrossbowText;
+    Obj TranquilizerDartText;
+    Obj weaponKeyText;
+    Obj screwdriverText;
+    Obj plankText;
+    Obj batteryText;
+    Obj tavelbitText;
+    Obj playhouseKeyText;
+    Obj melonText;
+    Obj teddyText;
+    Obj cogwheelText;
+    Obj winchhandleText;
+    Obj PartOfShotgunText;
+    Obj ShotgunText;
+    Obj AmmoText;
+    Obj carKeyText;
+    Obj EnginePartText;
+    Obj SparkPlugText;
+    Obj GasolineCanText;
+    Obj CarBatteryText;
+    Obj WrenchText;
+    Obj MeatText;
+    Obj specialKeyText;
+    Obj bookText;
+    Obj peppersprayText;
+    Obj RemoteControlText;
+    Obj BirdSeedText;
+    Obj freezeTrapText;
+    Obj ShotgunLoadedText;
+    Obj NeedShotgunText;
+    Obj NeedhangLockKeyText;
+    Obj NeedpadlockCodeText;
+    Obj NeedhammerText;
+    Obj NeedsafeKeyText;
+    Obj NeedAvbitarTongText;
+    Obj NeedHusnyckelText;
+    Obj NeedCrossbowText;
+    Obj NeedweaponKeyText;
+    Obj NeedscrewdriverText;
+    Obj NeedbatteryText;
+    Obj NeedplayhouseKeyText;
+    Obj cutThingsHereText;
+    Obj NeedWinchhandleText;
+    Obj NeedFindSwitchText;
+    Obj missinTavelbitarText;
+    Obj NeedCarBatteryText;
+    Obj NeedSparkPlugText;
+    Obj emptyPlateText;
+    Obj emptyBowlText;
+    Obj NeedEnginePartText;
+    Obj NeedWrenchText;
+    Obj NeedGasolineText;
+    Obj NeedSpecialKeyText;
+    Obj NeedRemoteControlText;
+    Obj MaybePutSomethingHereText;
+    Obj kamera;
+    Obj kameraBroken;
+    Obj kameraSeeTrigger;
+    Obj galler;
+    Obj gallerColliders;
+    bool playerInPrison = false;  // the camera has shut the player in the cell
+    engine::Ref<prisonDoorOpenClose> prisonDoor;
+    Obj batteryOnPlace;
+    Obj batterySpak;
+    Obj tb1;
+    Obj tb2;
+    Obj tb3;
+    Obj tb4;
+    Obj playhouseDoor;
+    Obj giljoCutArea;
+    Obj melonInPlace;
+    engine::Ref<giljotinTrigger> giljotin;
+    Obj somethingInsideMelonText;
     bool haveSeenMelonText = false;
     bool kugg1OK = false;
     bool kugg2OK = false;
-    engine::Ref<engine::GameObject> playHouseLucka;
-    engine::Ref<engine::GameObject> SomethingMissingHereText;
-    engine::Ref<engine::GameObject> kugg1inPlace;
-    engine::Ref<engine::GameObject> kugg2inPlace;
-    engine::Ref<engine::GameObject> brunnsvevInPlace;
-    engine::Ref<engine::GameObject> brunnsvevsHolder;
-    engine::Ref<engine::GameObject> extremeLockOn;
-    engine::Ref<engine::GameObject> extremeLockOff;
-    engine::Ref<engine::GameObject> crow;
+    Obj playHouseLucka;
+    Obj SomethingMissingHereText;
+    Obj kugg1inPlace;
+    Obj kugg2inPlace;
+    Obj brunnsvevInPlace;
+    engine::Ref<playerVevar> brunnsvevsHolder;
+    Obj extremeLockOn;
+    Obj extremeLockOff;
+    engine::Ref<CrowControl> crow;
     bool textTimerOnOff = false;
     float textTimer = 0;
 
+    static constexpr float kRayLength = 5;
+    static constexpr float kTextSeconds = 2;
+
+    void start() override;
+    void update(float dt) override;
+
+    // Ends the use guard; the pass calls it after every target.
+    void audio() { playSound = false; }
+
+    struct ItemRow;
+    struct TargetRow;
+    // The rows of the two tables, by tag; nullptr for a tag that is not in them.
+    static const ItemRow* item(std::string_view tag);
+    static const TargetRow* target(std::string_view tag);
+
     static void describe(engine::ClassInfo<PickUp>& c);
+
+private:
+    void pickUpItem(const ItemRow& row, engine::GameObject& hit);
+    void useTarget(const TargetRow& row, engine::GameObject& hit);
+    // The item-specific steps of a pick-up; false when the press is not acted on as a pick-up.
+    bool pickUpSpecial(const ItemRow& row, engine::GameObject& hit);
+    void useAction(const TargetRow& row, engine::GameObject& hit);
+    void failedUse(const TargetRow& row);
+    void useUp(bool InventoryController::*have, Obj PickUp::*held);
+    void plank(engine::GameObject& hit);
+    void placeBook(engine::GameObject& hit);
+    void undoScrewOut(skruvplattaOutside& plate, int action);
+    void showMessage(const Obj& text, bool restart);
+    void textTimerPass(float dt);
+    void oneShot(const SoundClip& clip);
+
+    InventoryController* inventory() const;
+    CheckExitDoor* exitDoor() const;
+    checkTheCar* car() const;
+    startNewDay* day() const;
+    EnemyAIHexla* hexla() const;
+
+    uint32_t mask_ = 0;
+    Source source_;  // the ray's own sound source, which plays its clips
 };
 
 }  // namespace game

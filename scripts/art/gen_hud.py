@@ -133,6 +133,18 @@ def spray():
     return union(box(0.42, 0.38, 0.1, 0.18, 0.03), box(0.42, 0.6, 0.05, 0.04), *[circle(0.62 + 0.06 * i, 0.64 + 0.04 * (i % 2), 0.025) for i in range(3)])
 
 
+def plank_over_gap():
+    # A plank laid across a gap in the floor, and the arrow that lays it.
+    return union(box(0.5, 0.44, 0.3, 0.05, 0.01), box(0.16, 0.3, 0.1, 0.08), box(0.84, 0.3, 0.1, 0.08),
+                 arrow(0.5, 0.8, 0.5, 0.54, w=0.05, head=0.08))
+
+
+def remote():
+    return union(minus(box(0.5, 0.5, 0.14, 0.26, 0.04), circle(0.5, 0.64, 0.05)),
+                 ring(0.5, 0.64, 0.075, 0.035), *[seg(0.5 - 0.13 + 0.06 * i, 0.84 - 0.05 * i, 0.5 + 0.13 - 0.06 * i,
+                                                      0.84 - 0.05 * i, 0.03) for i in range(2)])
+
+
 ICONS = {
     # the crouch button: press to crouch while standing, press to stand while crouched
     "crouchStand": union(figure_crouching(0.44), arrow(0.72, 0.62, 0.72, 0.3)),
@@ -154,6 +166,9 @@ ICONS = {
     "spray": spray(),
     "carKey": key(),
     "forward": arrow(0.5, 0.26, 0.5, 0.76, w=0.1, head=0.18),
+    # the items: the plank bridge's button and the remote's
+    "placePlank": plank_over_gap(),
+    "remote": remote(),
     "reverse": arrow(0.5, 0.76, 0.5, 0.26, w=0.1, head=0.18),
 }
 
@@ -315,6 +330,8 @@ if __name__ == "__main__":
     write_png(os.path.join(OUT, "joystickRing.png"), pad_ring())
     write_png(os.path.join(OUT, "lookPad.png"), look_pad())
     write_png(os.path.join(OUT, "crosshair.png"), crosshair())
+    # The ring around the crosshair while the interaction ray rests on an item or a place to use one.
+    write_png(os.path.join(OUT, "itemRing.png"), render_icon(ring(0.5, 0.5, 0.4, 0.06), disc=False))
     RED = [0.55, 0.02, 0.02]
     write_png(os.path.join(OUT, "bloodHit.png"), overlay(201, RED, 0.9, 22, 7, centre_clear=0.5))
     write_png(os.path.join(OUT, "bloodStuck.png"), overlay(202, RED, 0.55, 12, 2, centre_clear=0.5, from_bottom=0.8))

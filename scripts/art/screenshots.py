@@ -83,6 +83,15 @@ def main():
                     json.dump(scene, f)
             with open(os.path.join(tmp, "settings.json"), "w") as f:
                 json.dump(settings, f)
+            # The shots are of the house: no network fills an interstitial, so the one the day's end
+            # asks for does not cover the change of day.
+            project = os.path.join(assets, "project.json")
+            with open(project) as f:
+                p = json.load(f)
+            p["services"]["pelmo"]["interstitial"]["fills"] = [False]
+            p["services"]["korvi"]["placement"]["fills"] = [False]
+            with open(project, "w") as f:
+                json.dump(p, f)
             out = os.path.join(a.out, name + ".png")
             cmd = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", a.fivedays, "--assets", assets, "--scene", "Scene",
                    "--settings", os.path.join(tmp, "settings.json"), "--size", a.size, "--screenshot", out,

@@ -479,6 +479,103 @@ def ambience(kind):
     return make
 
 
+# ---------------------------------------------------------------- the items: picked up, used, dropped
+def snip(s):
+    # Cutters through a cable, or a lock's shackle springing open.
+    click(s, 0.0, 3200, 0)
+    clang(s, 1650, 0.25, 0.01)
+    return ["reverb 10", "norm -4"]
+
+
+def nail_out(s):
+    # The hammer's claw pulls a nail with a squeal and the plank cracks free.
+    thud(s, 0.15, 600, gain=0)
+    creak(s, 0.45, 520, 880, rate=40, at=0.08, gain=-6)
+    s.synth(0.12, "brownnoise", ["lowpass 1200", "fade l 0 0.12 0.11"], 0.5, -2)
+    return ["reverb 15", "norm -3"]
+
+
+def take(kind):
+    def make(s):
+        if kind == "keys":
+            tinkles(s, 6, 0.0, 2800, 6000, seed=21)
+            click(s, 0.02, 3000, -10)
+        elif kind == "crossbow":
+            s.synth(0.3, "pinknoise", ["highpass 1500", "fade h 0.02 0.3 0.2"], 0, -8)
+            clang(s, 420, 0.4, 0.12)
+        elif kind == "teddy":
+            s.synth(0.6, "pinknoise", ["lowpass 1400", "tremolo 6 50", "fade h 0.1 0.6 0.3"], 0, -4)
+        elif kind == "gascan":
+            clang(s, 180, 0.5)
+            s.synth(0.5, "pinknoise", ["bandpass 700 1q", "tremolo 7 90", "fade h 0.05 0.5 0.3"], 0.05, -6)
+        else:
+            s.synth(0.3, "pinknoise", ["highpass 1800", "tremolo 9 60", "fade h 0.03 0.3 0.15"], 0, -6)
+            thud(s, 0.12, 700, at=0.02, gain=-8)
+        return ["norm -5"]
+    return make
+
+
+def set_down(f):
+    """An item put in its place: a thud with a ring of the thing it is put in."""
+    def make(s):
+        thud(s, 0.25, 450, gain=0)
+        click(s, 0.01, 1800, -4)
+        clang(s, f, 0.35, 0.01)
+        return ["reverb 15", "norm -3"]
+    return make
+
+
+def cabinet_open(f0, f1, length):
+    def make(s):
+        click(s, 0.0, 2600, -2)
+        clang(s, 900, 0.2, 0.01)
+        creak(s, length - 0.2, f0, f1, at=0.15, gain=-5)
+        return ["reverb 20", "norm -3"]
+    return make
+
+
+def smash(s):
+    thud(s, 0.3, 500, gain=2)
+    shatter(s, 0.02, 0.5, seed=22)
+    return ["reverb 15", "norm -2"]
+
+
+def squelch(s):
+    thud(s, 0.3, 220, gain=2)
+    s.synth(0.3, "pinknoise", ["bandpass 500 1.5q", "tremolo 30 90", "fade l 0 0.3 0.28"], 0.02, -6)
+    return ["norm -4"]
+
+
+def ratchet(s):
+    for i in range(5):
+        click(s, i * 0.1, 2200, -2)
+        s.synth(0.05, "square 320", ["lowpass 1500", "fade l 0 0.05 0.045"], i * 0.1 + 0.005, -12)
+    return ["reverb 10", "norm -3"]
+
+
+def pour(s):
+    s.synth(0.8, "whitenoise", ["highpass 2500", "tremolo 23 80", "fade h 0.1 0.8 0.3"], 0, -6)
+    tinkles(s, 8, 0.1, 3500, 7000, seed=23)
+    return ["norm -5"]
+
+
+def item_drop(s):
+    thud(s, 0.25, 520, gain=0)
+    click(s, 0.0, 1600, -8)
+    return ["reverb 10", "norm -4"]
+
+
+ITEM_SOUNDS = {
+    "klippKabel": snip, "taBortPlanka": nail_out, "safeDoordoorLocked": door_locked,
+    "safeDoorOpen": cabinet_open(110, 170, 1.2), "vapenDoorOpen": cabinet_open(150, 230, 1.0), "hitCam": smash,
+    "plockaUppObject": take("object"), "plockaUppNyckel": take("keys"), "plockaUppCrossbow": take("crossbow"),
+    "pickUpTeddy": take("teddy"), "pickUpGascan": take("gascan"), "placeBattery": set_down(700),
+    "placebrunnsvev": set_down(330), "placeMelon": squelch, "drarIspak": set_down(260), "meatPlate": squelch,
+    "vind2Dooropen": cabinet_open(95, 150, 1.0), "vind2Lockopen": snip, "skruva": ratchet, "fillSeed": pour,
+    "itemDrop": item_drop,
+}
+
+
 RECIPES = {
     "footstepConcrete1": steps("floor", 0), "footstepConcrete2": steps("floor", 1), "footstepConcrete3": steps("floor", 2),
     "footstepConcreteSticky1": steps("sticky", 0), "footstepConcreteSticky2": steps("sticky", 1),
@@ -533,6 +630,7 @@ RECIPES = {
     "oriskaPain": laugh("ah ah", "en+f3", 40, 140, -100, 40), "oriskaDie": laugh("aaaah", "en+f3", 20, 100, -200, 70),
     "generatorStart": car("start"), "generatorRun": car("engine"),
     "nightSound": ambience("outside"), "crickets": ambience("outside"), "forest": ambience("outside"),
+    **ITEM_SOUNDS,
 }
 LOOPS = {"huntingMusic", "fightOriskaMusic", "headHuntMusic", "bookMusic", "mainMusic", "dayMusic", "nightmareMusic",
          "ambienceInside", "ambienceOutside", "atticWind", "carEngine", "generatorRun", "nightSound", "crickets",
@@ -546,6 +644,8 @@ FOLDERS = [("footstep", "steps"), ("Hlaugh", "hexla"), ("skratt", "hexla"), ("mo
 
 
 def folder(name):
+    if name in ITEM_SOUNDS:
+        return "items"
     for prefix, f in FOLDERS:
         if name.startswith(prefix) or name.endswith(prefix):
             return f

@@ -141,8 +141,10 @@ TEST(HousePlay, TheMorningVoicePlaysInBedAndTheControlsWaitForTheGetUp) {
 
 TEST(HousePlay, WalkingOutOfTheFrontDoorCrossFadesTheAmbience) {
     HouseRun r("ambience");
+    // The front door stands open here, its planks and locks gone, as at the end of a game.
     r.sim(
-        "--awake --seconds 30 --drive-to \"8,0,-3\" --watch AmbienceInside.AudioSource.volume "
+        "--awake --seconds 30 --drive-to \"8,0,-3\" --disable House/GroundFloor/FrontDoor "
+        "--disable Targets/FrontDoorLocks --watch AmbienceInside.AudioSource.volume "
         "--watch AmbienceOutside.AudioSource.volume");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(r.drive(), "arrived") << r.output;

@@ -158,12 +158,14 @@ TEST_F(DriverFixture, GivesUpWithAReason) {
         {"no path", [](app::Driver& d) { d.setPath([](World&, Vec3, Vec3, std::vector<Vec3>&) { return false; }); },
          "Target", "no path"},
         {"a player that cannot move", [this](app::Driver&) { walker->speed = 0; }, "Target", "stuck"},
-        {"too slow", [this](app::Driver& d) {
+        {"too slow",
+         [this](app::Driver& d) {
              walker->speed = 0.5f;
              auto o = d.options();
              o.timeout = 2;
              d.setOptions(o);
-         }, "Target", "timeout"},
+         },
+         "Target", "timeout"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,7 +221,9 @@ TEST(DriveToOption, TracesTheDriveAndRefusesBadTargets) {
             if (auto j = nlohmann::json::parse(line); j["kind"] == "drive") d.push_back(j);
         return d;
     };
-    auto walked = drives("--seconds 32 --drive-to FrontDoor");
+    // Hexla is left out: her rounds follow the world's chance, which the house's set-up draws
+    // from too, and the walk is not about meeting her.
+    auto walked = drives("--seconds 32 --drive-to FrontDoor --disable HexlaParent");
     ASSERT_EQ(walked.size(), 2u);
     EXPECT_EQ(walked[0]["state"], "start");
     EXPECT_EQ(walked[0]["target"], "FrontDoor");

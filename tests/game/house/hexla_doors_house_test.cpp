@@ -17,6 +17,7 @@ struct HexlaHouseDoors : HexlaHouse {
     GameObject* door = nullptr;
     engine::Animation* clips = nullptr;
     std::vector<std::pair<double, std::string>> tags;  // the door's tag whenever it changed
+    float frame = 0.02f;                               // one fixed step a frame
 
     void watch(const char* path) {
         door = w().findPath(path);
@@ -25,7 +26,7 @@ struct HexlaHouseDoors : HexlaHouse {
         ASSERT_NE(clips, nullptr);
     }
     void step() {
-        w().step(0.02f);
+        w().step(frame);
         if (tags.empty() || tags.back().second != door->tag()) tags.emplace_back(w().time().time, door->tag());
     }
     template <class F>
@@ -57,9 +58,16 @@ struct HexlaHouseDoors : HexlaHouse {
     }
 };
 
+// The frame length: one fixed step a frame up to five, as when the game runs slowly. With several
+// steps a frame she may take steps after the one she played the door's clip in before the door
+// notices it on its pass: it still shows her its closed tag and stops her again.
+struct HexlaHouseDoorsAtFrame : HexlaHouseDoors, ::testing::WithParamInterface<float> {};
+
 }  // namespace
 
-TEST_F(HexlaHouseDoors, SheOpensTheShutBedroomDoorAndWalksThroughOnceItHasSwung) {
+TEST_P(HexlaHouseDoorsAtFrame, SheOpensTheShutBedroomDoorAndWalksThroughOnceItHasSwung) {
+    frame = GetParam();
+    const double slack = frame + 0.05;
     watch("House/UpperFloor/DoorBedroom2/Door");
     EXPECT_EQ(door->tag(), "innerdoorClosed");
     send(Vec3(8.0f, 3.5f, 7.9f), 180, Vec3(8.5f, 3.5f, 4.0f));  // from the corridor into bedroom 2
@@ -70,18 +78,23 @@ TEST_F(HexlaHouseDoors, SheOpensTheShutBedroomDoorAndWalksThroughOnceItHasSwung)
     Vec3 stood = hexla->transform().position();
     EXPECT_GT(stood.z, 7.0f);
     ASSERT_GE(until([&] { return clips->isPlaying("InnerdoorOpen_d2"); }, 3), 0);
-    EXPECT_NEAR(w().time().time - seen, 2.0, 0.1);
+    EXPECT_NEAR(w().time().time - seen, 2.0, slack);
     step();
     // The door's own component: "Untagged" while it swings, which her ray lets her go on at.
     EXPECT_EQ(door->tag(), "Untagged");
     EXPECT_FALSE(ai->hexlaSeeDoor);
     ASSERT_GE(until([&] { return door->compareTag("innerdoorOpen"); }, 1.2f), 0);
-    EXPECT_NEAR(w().time().time - seen, 3.0, 0.1);
+    EXPECT_NEAR(w().time().time - seen, 3.0, slack);
     ASSERT_GE(until([&] { return hexla->transform().position().z < 5.0f; }, 8), 0)
         << "she stands at " << hexla->transform().position().x << ", " << hexla->transform().position().z;
     EXPECT_EQ(targetName(), "Spot");
     EXPECT_EQ(tagHistory(), " innerdoorClosed Untagged innerdoorOpen");
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, HexlaHouseDoorsAtFrame, ::testing::Values(0.02f, 0.04f, 0.06f, 0.08f, 0.1f),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param * 50 + 0.5f)) + "Steps";
+                         });
 
 TEST_F(HexlaHouseDoors, SheRattlesTheAtticDoorOpensItAndItLocksItselfBehindHer) {
     watch("House/Attic/DoorSpiderRoom/Door");

@@ -47,6 +47,9 @@ struct HexlaHouse : ::testing::Test {
         // The day cycle keeps the player in bed until the first morning and draws from the
         // world's chance on its set-up; the tests start awake, without it.
         testing_support::getUpAtOnce(w());
+        // The house's random places draw as they start; her rounds then follow the seed alone.
+        w().step(0.0f);
+        w().random().seed(7);
     }
 
     void TearDown() override { std::remove(settings.c_str()); }

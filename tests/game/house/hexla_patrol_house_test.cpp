@@ -83,6 +83,7 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
     float worstOffMesh = 0;
     std::string worstAt;
     size_t reachedInHalfAnHour = 0;
+    std::string notReachedInHalfAnHour;
     int arrivedInHalfAnHour = 0, stopsInHalfAnHour = 0;
     double allReachedAt = -1;
     auto everyDoorPassed = [&] {
@@ -110,8 +111,11 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
         }
         waiting = ai->waypointStop;
 
-        bool atDoor = (ai->hexlaSeeDoor || ai->hexlaSeeLockedDoor) && agent->velocity() == Vec3(0) &&
-                      agent->remainingDistance() > agent->stoppingDistance + 0.5f && !ai->HexlaSearching;
+        // A stop begins with a door in her ray and lasts until she walks on, whatever her ray sees
+        // meanwhile: a door that she has opened but that left her standing is still her stop.
+        bool still = agent->velocity() == Vec3(0) && agent->remainingDistance() > agent->stoppingDistance + 0.5f &&
+                     !ai->HexlaSearching && !ai->waypointStop;
+        bool atDoor = still && (stopStart >= 0 || ai->hexlaSeeDoor || ai->hexlaSeeLockedDoor);
         double now = w().time().time;
         if (atDoor && stopStart < 0) {
             stopStart = now;
@@ -137,6 +141,8 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
             side[d] = s;
         }
         if (i == halfHour) {
+            for (int n = 1; n <= 16; ++n)
+                if (!reached.count("Nav" + std::to_string(n))) notReachedInHalfAnHour += " Nav" + std::to_string(n);
             reachedInHalfAnHour = reached.size();
             arrivedInHalfAnHour = arrived;
             stopsInHalfAnHour = stops;
@@ -160,8 +166,9 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
     std::string through;
     for (size_t d = 0; d < doors.size(); ++d)
         through += " " + doors[d]->gameObject().name() + "x" + std::to_string(passes[d]);
-    std::printf("30 min: %d waypoints reached, %zu of the 16; %d stops at doors\n", arrivedInHalfAnHour,
-                reachedInHalfAnHour, stopsInHalfAnHour);
+    std::printf("30 min: %d waypoints reached, %zu of the 16 (not yet:%s); %d stops at doors\n", arrivedInHalfAnHour,
+                reachedInHalfAnHour, notReachedInHalfAnHour.empty() ? " none" : notReachedInHalfAnHour.c_str(),
+                stopsInHalfAnHour);
     std::printf("all 16 reached after %.0f s; in %.0f s:%s\n", allReachedAt, w().time().time, list.c_str());
     std::printf("in %.0f s: %d stops at doors, the longest %.2f s at %s\n", w().time().time, stops, longestStop,
                 longestAt.c_str());

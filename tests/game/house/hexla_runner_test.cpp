@@ -4,12 +4,12 @@
 // flags watched in the trace.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "support/run_command.h"
 
@@ -54,7 +54,8 @@ TEST(HexlaRunner, TheTraceShowsNoiseSearchSightHuntAndCatchInOrder) {
     json stage = {
         {"comment", "a run's set-up"},
         {"extend",
-         {{{"path", "HexlaParent"}, {"modify", {{{"type", "Transform"}, {"position", {2, 0, 5}}, {"localEulerAngles", {0, 90, 0}}}}}},
+         {{{"path", "HexlaParent"},
+           {"modify", {{{"type", "Transform"}, {"position", {2, 0, 5}}, {"localEulerAngles", {0, 90, 0}}}}}},
           {{"path", "PlayerSpawn"}, {"modify", {{{"type", "Transform"}, {"position", {14, 0, 8}}}}}},
           {{"path", "Player"}, {"modify", {{{"type", "Transform"}, {"localEulerAngles", {0, 180, 0}}}}}},
           {{"path", "Props/LjusstakeHall"}, {"modify", {{{"type", "Rigidbody"}, {"velocity", {0, 0.3, -2.7}}}}}}}}};
@@ -64,16 +65,20 @@ TEST(HexlaRunner, TheTraceShowsNoiseSearchSightHuntAndCatchInOrder) {
 {"time": 5.2, "action": "axis", "name": "Vertical", "value": 0}
 )";
     std::string watch;
-    for (const char* f : {"hexlaHearObject", "HexlaSearching", "seePlayer", "huntPlayer", "hexlaIsFollow", "playerGetCaught"})
+    for (const char* f :
+         {"hexlaHearObject", "HexlaSearching", "seePlayer", "huntPlayer", "hexlaIsFollow", "playerGetCaught"})
         watch += std::string(" --watch HexlaParent.EnemyAIHexla.") + f;
     fs::path trace = s.dir / "trace.jsonl";
-    auto r = testing_support::runFivedays("sim --scene Scene --seconds 12 --assets " + (s.dir / "assets").string() +
-                                          " --settings " + (s.dir / "settings.json").string() + " --input " +
-                                          (s.dir / "walk.jsonl").string() + " --trace " + trace.string() +
-                                          " --awake --enable HexlaParent.EnemyAIHexla" + watch);
+    // Her rounds follow the world's chance, which the house's random places draw from as they
+    // start: a seed under which she is not already on her way elsewhere when the candlestick falls.
+    auto r = testing_support::runFivedays(
+        "sim --scene Scene --seconds 12 --seed 3 --assets " + (s.dir / "assets").string() + " --settings " +
+        (s.dir / "settings.json").string() + " --input " + (s.dir / "walk.jsonl").string() + " --trace " +
+        trace.string() + " --awake --enable HexlaParent.EnemyAIHexla" + watch);
     ASSERT_EQ(r.code, 0) << r.output;
     auto t = firstTrue(trace);
-    for (const char* f : {"hexlaHearObject", "HexlaSearching", "seePlayer", "huntPlayer", "hexlaIsFollow", "playerGetCaught"})
+    for (const char* f :
+         {"hexlaHearObject", "HexlaSearching", "seePlayer", "huntPlayer", "hexlaIsFollow", "playerGetCaught"})
         ASSERT_TRUE(t.count(f)) << f << " never turned true\n" << r.output;
     EXPECT_LT(t["hexlaHearObject"], 1.5);  // the candlestick is down within the first second or so
     EXPECT_LT(t["hexlaHearObject"], t["HexlaSearching"]);
