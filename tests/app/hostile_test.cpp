@@ -93,6 +93,19 @@ TEST(Hostile, TheRunnerNamesEveryBadArgumentAndFile) {
     }
 }
 
+// The plan command reads a trace given to it like any other file from outside.
+TEST(Hostile, APlanRefusesATraceThatIsNoFile) {
+    Project p("plan");
+    auto fifo = p.dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (std::string trace : {std::string("/dev/zero"), fifo.string(), p.dir.string()}) {
+        Result r = run("plan --scene Room --assets " + p.dir.string() + " --out " + (p.dir / "plan.png").string() +
+                       " --trace " + trace);
+        EXPECT_EQ(r.code, 2) << trace << "\n" << r.output;
+        EXPECT_NE(r.output.find(trace + ": is a"), std::string::npos) << r.output;
+    }
+}
+
 // A settings path that is no file: the run starts from defaults, says so, and keeps its changes
 // in memory; it neither hangs on a pipe nor reads a device for ever.
 TEST(Hostile, ASettingsPathThatIsNoFileStartsFromDefaults) {
