@@ -8,6 +8,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Joystick.h"
+#include "game/player/Sensitivity.h"
 
 namespace app {
 
@@ -113,7 +114,8 @@ void DesktopControls::jump() {
 void DesktopControls::look(float dx, float dy) {
     if (!playing()) return;
     // The pad's position is + up for a finger dragged up; the mouse's y runs down.
-    pendingLook_ += engine::Vec2(dx, -dy) * kDegreesPerPixel;
+    // The look sensitivity scales the mouse as it scales the pad's rates.
+    pendingLook_ += engine::Vec2(dx, -dy) * kDegreesPerPixel * game::lookScale(w_);
 }
 
 void DesktopControls::beforeFrame(float dt) {
@@ -136,7 +138,7 @@ void DesktopControls::beforeFrame(float dt) {
     if (pendingLook_ == engine::Vec2(0) || step <= 0) return;
     // The controller turns by position x rotation speed x step time in each fixed step; the pad's
     // own pass puts the position back after this frame's steps have read it.
-    const engine::Vec2 rate = c->rotationSpeed;
+    const engine::Vec2 rate = c->rotationSpeed * game::lookScale(w_);
     engine::Vec2 pos{0};
     for (int i = 0; i < 2; ++i)
         if (rate[i] > 0) {

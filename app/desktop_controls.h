@@ -10,8 +10,8 @@
 //   already reads. So the view turns only while the player stands on the ground, and never
 //   faster than the pad at full deflection (the controller's rotation speeds); motion made in the
 //   air is dropped, and what a quick move asks beyond that rate is kept for a moment (kCarry).
-//   The look sensitivity stored by the pause menu does not change the rate: the controller's
-//   rates are fixed, for the pad and so for the mouse.
+//   The look sensitivity stored by the pause menu scales both, as it scales the controller's
+//   rates.
 // - Space: a double tap on the pad that the jump reads (the look pad, else the move pad), two
 //   taps in two frames.
 // - C, E, F, Q and the left mouse button: a press of an on-screen button (the key table below),

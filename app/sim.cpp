@@ -16,6 +16,7 @@
 #include "app/run_options.h"
 #include "app/runtime.h"
 #include "app/watch.h"
+#include "engine/services/services.h"
 
 namespace app {
 
@@ -173,12 +174,19 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     auto wallStart = std::chrono::steady_clock::now();
     size_t next = 0;
     double runTime = 0;
+    bool quit = false;
     for (long f = 0; f < frames; ++f) {
         while (next < actions.size() && actions[next].time <= runTime + 1e-9) applyAction(w, actions[next++].j);
         w.step(static_cast<float>(dt));
         runTime += dt;
         for (auto& p : parts) p->frame(w);
         checkWatches();
+        // The game asked to quit (the menu's quit dialog): the run ends with this frame.
+        if (auto* services = w.system<engine::Services>(); services && services->quitRequested) {
+            frames = f + 1;
+            quit = true;
+            break;
+        }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     w.trace().emit("end", {{"scene", w.sceneName()},
@@ -188,7 +196,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
                            {"objects", w.objectCount()},
                            {"routines", w.routineCount()}});
     out << "scene " << w.sceneName() << ": " << frames << " frames, " << w.time().time << " s of game time in " << wall
-        << " s of wall time, " << w.objectCount() << " objects\n";
+        << " s of wall time, " << w.objectCount() << " objects" << (quit ? "; the game asked to quit" : "") << "\n";
     summary.print(out);
     return 0;
 }

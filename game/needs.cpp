@@ -36,13 +36,46 @@ const std::vector<const char*> kHouse = {
     // the records the day reaches on "GameController" and the buttons it resets
     "PlayerFreeze", "InventoryController", "hexlaRestart", "checkTheCar", "furnitureControlls", "bedButton",
     "bedButton2", "bedButton3", "coffinButton", "coffinButtonBackyard", "insideCarButton", "bedEyes", "bedEyes2",
-    "bedEyes3", "HexlaGoneText", "TextInactivate"};
+    "bedEyes3", "HexlaGoneText", "TextInactivate",
+    // the pause menu, the way back to the menu, the look sensitivity and the small player parts
+    "OptionMenuSniffer", "clickOptionButtonIG", "closeOptionMenuIG", "backToMenu", "FetchAds", "BackToMenu",
+    "setGameQuality", "SensitivitySlider", "saveSensitivityData", "pushRigidbody", "playerLandBR", "InvinsibleObj",
+    "checkMapFloor", "FPS", "TestFPS", "FPSDisplay"};
+
+// The menu: its panels and back key, the buttons, the moving pictures and the settings panel.
+const std::vector<const char*> kMenu = {"MenuTransitionSniffer",
+                                        "QuitApp",
+                                        "ClickPlayButton",
+                                        "ClickContinueButton",
+                                        "ClickContinueButton2",
+                                        "clickBeartrapMenu",
+                                        "soundEffectsMenu",
+                                        "PlayOnlineController",
+                                        "fadeText",
+                                        "fadeText1",
+                                        "checkIfEnabled",
+                                        "movHead",
+                                        "ButtonClicks",
+                                        "dropDownOptions",
+                                        "DiffEasyTextCheck",
+                                        "FogOnOff",
+                                        "LocksOnOff",
+                                        "nightmareOnOff",
+                                        "ClickOnOffMusic",
+                                        "graphicsSettings",
+                                        "ArabicFix",
+                                        "LoadVideos",
+                                        "CheckingGDPR"};
 
 const std::vector<const char*> kNone;
 
 }  // namespace
 
-const std::vector<const char*>& classesIn(std::string_view scene) { return scene == "Scene" ? kHouse : kNone; }
+const std::vector<const char*>& classesIn(std::string_view scene) {
+    if (scene == "Scene") return kHouse;
+    if (scene == "Menu") return kMenu;
+    return kNone;
+}
 
 const std::vector<ClipUse>& clipUses() {
     static const std::vector<ClipUse> uses = {

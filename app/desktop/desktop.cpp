@@ -30,6 +30,7 @@
 #include "app/watch.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/services/services.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
@@ -475,6 +476,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 }
                 SDL_GL_SwapWindow(window);
                 if (!o.frames || (o.frames > 0 && !headlessShot && frame >= o.frames)) running = false;
+                // The game asked to quit (the menu's quit dialog): the window closes after the frame.
+                if (auto* services = w.system<engine::Services>(); services && services->quitRequested) running = false;
             }
             if (o.stats && frame > 0)
                 out << "frames " << frame << ", " << (frameMs / static_cast<double>(frame)) << " ms a frame, engine "

@@ -782,6 +782,12 @@ void World::applicationPause(bool paused) {
 
 void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
 
+int World::sceneIndex() const {
+    for (size_t i = 0; i < sceneList_.size(); ++i)
+        if (sceneList_[i] == sceneName_) return static_cast<int>(i);
+    return -1;
+}
+
 void World::unloadScene() {
     for (auto& s : systems_) s->sceneUnloading();
     auto roots = roots_;

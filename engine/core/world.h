@@ -100,6 +100,10 @@ public:
     // Fills the world with a scene's objects; set by whoever knows the project's files.
     using SceneLoader = std::function<bool(World&, const std::string&)>;
     void setSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
+    // The application's scene list (the project's "scenes"), and the place of the current scene
+    // in it: -1 for a scene that is not on the list.
+    void setSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
+    int sceneIndex() const;
     // Loads a scene now (outside a frame): unloads the current one and activates the new one.
     bool loadSceneNow(const std::string& name);
 
@@ -273,6 +277,7 @@ private:
 
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
+    std::vector<std::string> sceneList_;
     SceneLoader sceneLoader_;
     int holdActivation_ = 0;
     std::vector<GameObject*> heldRoots_;

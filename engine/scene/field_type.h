@@ -63,6 +63,8 @@ struct AssetRef {
 
 // A handler bound in a scene: a method by name on an object's components, with an optional
 // argument: {"object": "HUD/Button", "component": "Class" (optional), "method": "Name", "arg": 1}.
+// The component "GameObject" names the object itself, whose one method is "SetActive" (a bool):
+// {"object": "Menu/HelpPanel", "component": "GameObject", "method": "SetActive", "arg": true}.
 struct MethodRef {
     Ref<GameObject> object;
     std::string component;  // "" calls the first component that has the method

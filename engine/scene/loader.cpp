@@ -466,6 +466,7 @@ std::vector<std::string> Project::loadScene(World& w, const std::string& name) {
 }
 
 void Project::attach(World& w) {
+    w.setSceneList(scenes_);
     w.setSceneLoader([this](World& world, const std::string& name) {
         lastErrors_ = loadScene(world, name);
         for (auto& e : lastErrors_) world.log().write("scene load error: " + e);

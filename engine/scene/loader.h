@@ -70,8 +70,8 @@ public:
     std::vector<std::string> loadTemplates(World& w);
     // Every file of scenes/<name>/, in name order.
     std::vector<std::string> loadScene(World& w, const std::string& name);
-    // Becomes the world's scene loader (scene changes by name); load errors go to the log and
-    // to lastErrors().
+    // Becomes the world's scene loader (scene changes by name) and gives it the scene list; load
+    // errors go to the log and to lastErrors().
     void attach(World& w);
     const std::vector<std::string>& lastErrors() const { return lastErrors_; }
 

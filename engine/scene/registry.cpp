@@ -247,9 +247,20 @@ void writeEnum(const FieldType& t, const void* v, json& out) {
 
 // ---------------------------------------------------------------- handlers
 
+namespace {
+// The object's own method that a handler can name: switching it on or off.
+constexpr std::string_view kObjectClass = "GameObject", kSetActive = "SetActive";
+}  // namespace
+
 bool MethodRef::invoke() const {
     GameObject* o = object.get();
     if (!o) return false;
+    if (component == kObjectClass) {
+        const bool* on = std::get_if<bool>(&arg.value);
+        if (method != kSetActive || !on) return false;
+        o->setActive(*on);
+        return true;
+    }
     for (auto& c : o->components()) {
         if (c->destroyed()) continue;
         if (!component.empty() && c->className() != component) continue;
@@ -279,6 +290,11 @@ bool readHandler(const json& j, MethodRef& out, LoadContext& ctx) {
     ctx.late.push_back([target = &out, where = ctx.where, &ctx] {
         GameObject* o = target->object.get();
         if (!o) return;  // already reported
+        if (target->component == kObjectClass) {
+            if (target->method == kSetActive && std::holds_alternative<bool>(target->arg.value)) return;
+            ctx.errors.push_back(where + ": an object's own handler is \"SetActive\" with a true or false \"arg\"");
+            return;
+        }
         for (auto& c : o->components()) {
             if (!target->component.empty() && c->className() != target->component) continue;
             if (c->classInfo() && c->classInfo()->method(target->method)) return;

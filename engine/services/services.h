@@ -48,6 +48,10 @@ public:
     // The screen is kept from dimming and sleeping while the game runs. The desktop's window
     // already keeps the screen saver off, so this only records the wish.
     bool screenNeverSleeps = false;
+    // The application was asked to quit: the window closes after the frame, and a headless run
+    // ends there.
+    bool quitRequested = false;
+    void quit() { quitRequested = true; }
 
     void frameBegin() override { browser.poll(); }
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 
@@ -26,14 +27,25 @@ Rect applyLayout(const RectTransform& rt, Rect parent) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+// An element's rectangle in its parent's: its RectTransform's layout, moved by the local position
+// of its transform (x and y, in reference units), so that code and clips that move an element's
+// transform move it on screen. An object without a RectTransform takes its parent's rectangle.
+Rect laidOut(const GameObject& o, Rect parent) {
+    auto* rt = o.getComponent<RectTransform>();
+    if (!rt) return parent;
+    Rect r = applyLayout(*rt, parent);
+    Vec3 p = o.transform().localPosition();
+    r.x += p.x;
+    r.y += p.y;
+    return r;
+}
+
 Rect unitsRect(const GameObject& o, const Canvas& root) {
     if (&o == &root.gameObject()) {
         Vec2 s = screenSize(o.world()) / root.scaleFactor();
         return {0, 0, s.x, s.y};
     }
-    Rect parent = o.parent() ? unitsRect(*o.parent(), root) : Rect{};
-    auto* rt = o.getComponent<RectTransform>();
-    return rt ? applyLayout(*rt, parent) : parent;
+    return laidOut(o, o.parent() ? unitsRect(*o.parent(), root) : Rect{});
 }
 
 Rect scaled(Rect r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
@@ -83,7 +95,8 @@ void RectTransform::setScreenRect(Rect px) {
     Rect parent = gameObject().parent() ? canvasRect(*gameObject().parent()) : Rect{};
     anchorMin = anchorMax = pivot = Vec2(0);
     sizeDelta = Vec2(px.width, px.height) / s;
-    anchoredPosition = Vec2(px.x, px.y) / s - Vec2(parent.x, parent.y);
+    Vec3 local = gameObject().transform().localPosition();
+    anchoredPosition = Vec2(px.x, px.y) / s - Vec2(parent.x, parent.y) - Vec2(local.x, local.y);
 }
 
 LayoutCache::Entry& LayoutCache::entry(const GameObject& o) {
@@ -115,9 +128,7 @@ Rect LayoutCache::units(const GameObject& o) {
         Vec2 s = screenSize(o.world()) / e.root->scaleFactor();
         r = {0, 0, s.x, s.y};
     } else if (e.root && o.parent()) {
-        Rect parent = units(*o.parent());
-        auto* rt = o.getComponent<RectTransform>();
-        r = rt ? applyLayout(*rt, parent) : parent;
+        r = laidOut(o, units(*o.parent()));
     }
     Entry& again = entries_[&o];  // the map may have grown
     again.units = r;

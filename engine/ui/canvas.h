@@ -10,8 +10,10 @@
 // An element's rectangle comes from its RectTransform, relative to its parent's rectangle: the
 // anchors pick a box inside the parent (0..1 of its width and height), the pivot is a point of
 // the element (0..1 of its own size), the anchored position moves the pivot from the anchor point
-// and the size delta is added to the anchor box's size. An object without a RectTransform takes
-// its parent's rectangle (a plain grouping object).
+// and the size delta is added to the anchor box's size. The local position of the element's
+// transform (x and y, in reference units) then moves it, so that code and clips that move an
+// element's transform move it on screen. An object without a RectTransform takes its parent's
+// rectangle (a plain grouping object).
 
 #include <unordered_map>
 

@@ -110,9 +110,14 @@ void Text::shapeText() { setText(shapeForDisplay(text_)); }
 
 // ---------------------------------------------------------------- Toggle
 
+void Toggle::showState() {
+    if (GameObject* mark = graphic.get(); mark && mark->activeSelf() != isOn_) mark->setActive(isOn_);
+}
+
 void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
+    showState();
     traceUiEvent(gameObject(), "change", on);
     onValueChanged.invoke(on);
 }

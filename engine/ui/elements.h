@@ -81,7 +81,17 @@ private:
     float fillAmount_ = 1;
 };
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 const char* textAlignmentName(TextAlignment a);
 template <>
 struct EnumNames<TextAlignment> {
@@ -144,14 +154,22 @@ class Toggle : public Selectable {
 public:
     static void describe(ClassInfo<Toggle>& c);
     UiEvent<bool> onValueChanged;
+    // The mark that shows the toggle is on (a check mark), shown exactly while it is on; unset
+    // for a toggle that shows its state otherwise.
+    Ref<GameObject> graphic;
 
     bool isOn() const { return isOn_; }
     // Raises onValueChanged only when the value changes.
     void setIsOn(bool on);
-    void setIsOnWithoutNotify(bool on) { isOn_ = on; }
+    void setIsOnWithoutNotify(bool on) {
+        isOn_ = on;
+        showState();
+    }
     void click() override { setIsOn(!isOn_); }
+    void start() override { showState(); }
 
 private:
+    void showState();
     bool isOn_ = true;
 };
 

@@ -2,10 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
 
 namespace engine {
+
+namespace {
+
+bool readStyle(const nlohmann::json& j, GuiStyle& out, LoadContext& ctx) {
+    if (!j.is_object()) return ctx.error("expected a style {\"fontSize\", \"textColor\", \"fixedWidth\"...}"), false;
+    out = {};
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        bool ok = k == "fontSize"      ? readValue(*it, out.fontSize, ctx)
+                  : k == "textColor"   ? readValue(*it, out.textColor, ctx)
+                  : k == "alignment"   ? readValue(*it, out.alignment, ctx)
+                  : k == "fixedWidth"  ? readValue(*it, out.fixedWidth, ctx)
+                  : k == "fixedHeight" ? readValue(*it, out.fixedHeight, ctx)
+                  : k == "texture"     ? readValue(*it, out.texture, ctx)
+                                       : (ctx.error("unknown key \"" + k + "\" in a style"), false);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void writeStyle(const GuiStyle& v, nlohmann::json& out) {
+    nlohmann::json color, alignment;
+    writeValue(v.textColor, color);
+    writeValue(v.alignment, alignment);
+    out = {{"fontSize", v.fontSize},     {"textColor", color},           {"alignment", alignment},
+           {"fixedWidth", v.fixedWidth}, {"fixedHeight", v.fixedHeight}, {"texture", v.texture}};
+}
+
+}  // namespace
+
+const FieldType& FieldTypeOf<GuiStyle>::get() { return valueType<GuiStyle, readStyle, writeStyle>(); }
 
 GuiFrame* Gui::current_ = nullptr;
 
@@ -21,7 +53,8 @@ void Gui::end() {
         for (auto it = f->dragging.begin(); it != f->dragging.end();) {
             bool held = false;
             for (auto& t : *f->touches)
-                if (t.fingerId == it->first && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) held = true;
+                if (t.fingerId == it->first && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+                    held = true;
             it = held ? std::next(it) : f->dragging.erase(it);
         }
     }
@@ -54,7 +87,8 @@ float Gui::horizontalSlider(Rect r, float value, float min, float max, const Gui
         float thumbW = thumb.fixedWidth > 0 ? thumb.fixedWidth : kDefaultThumbWidth;
         for (auto& t : *f.touches) {
             Vec2 p{t.position.x, f.screenHeight - t.position.y};  // to top-left origin
-            if (t.phase == TouchPhase::Began && !f.dragging.count(t.fingerId) && r.contains(p)) f.dragging[t.fingerId] = id;
+            if (t.phase == TouchPhase::Began && !f.dragging.count(t.fingerId) && r.contains(p))
+                f.dragging[t.fingerId] = id;
             auto it = f.dragging.find(t.fingerId);
             if (it == f.dragging.end() || it->second != id) continue;
             float track = r.width - thumbW;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/field_type.h"
 #include "engine/ui/elements.h"
 
 namespace engine {
@@ -24,7 +25,14 @@ struct GuiStyle {
     TextAlignment alignment = TextAlignment::UpperLeft;
     float fixedWidth = 0;  // a slider thumb's width; 0: the default
     float fixedHeight = 0;
-    std::string texture;   // a background by texture name, for the front end
+    std::string texture;  // a background by texture name, for the front end
+};
+
+// A style set on a scene object: {"fontSize": 18, "textColor": "#ffffff", "alignment":
+// "middleCenter", "fixedWidth": 40, "fixedHeight": 0, "texture": "sliderTrack"}, each key optional.
+template <>
+struct FieldTypeOf<GuiStyle> {
+    static const FieldType& get();
 };
 
 struct GuiItem {

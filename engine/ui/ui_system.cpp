@@ -340,6 +340,7 @@ void Toggle::describe(ClassInfo<Toggle>& c) {
     FIELD(c, interactable);
     c.property<bool>("isOn", &Toggle::isOn, &Toggle::setIsOnWithoutNotify);
     FIELD(c, onValueChanged);
+    FIELD(c, graphic).optional();
 }
 
 void Dropdown::describe(ClassInfo<Dropdown>& c) {

@@ -10,6 +10,7 @@
 #include "game/flow/endDay.h"
 #include "game/player/playerInBeartrap.h"
 #include "game/shell/AdsManager.h"
+#include "game/shell/PauseMenu.h"
 
 namespace game {
 
@@ -18,14 +19,13 @@ void removeRagdoll(engine::World& w) {
 }
 
 void backToMenu(engine::World& w, engine::GameObject* gameController) {
-    // The pause menu's way back to the menu, reached by its class name until the menu is built.
-    engine::Component* fetch = gameController ? gameController->getComponent("FetchAds") : nullptr;
-    if (fetch && fetch->call("toMainMenu")) return;
-    w.setTimeScale(1);
-    if (auto* audio = w.system<engine::Audio>()) {
-        audio->setPaused(false);
-        audio->setVolume(1);
+    // Every game over goes back through the pause menu's way to the menu, which resets time.
+    if (auto* fetch = on<FetchAds>(gameController)) {
+        fetch->toMainMenu();
+        return;
     }
+    // A house without its game controller still leaves for the menu, at normal speed.
+    w.setTimeScale(1);
     w.loadScene("Menu");
 }
 

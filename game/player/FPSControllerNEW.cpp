@@ -14,6 +14,7 @@
 #include "game/house/soundEffects.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
+#include "game/player/Sensitivity.h"
 
 namespace game {
 
@@ -109,10 +110,12 @@ void FPSControllerNEW::fixedUpdate(float dt) {
     }
 
     if (grounded) {
+        // The stored sensitivity scales the fixed rates; 150, the default, leaves them as they are.
+        const float sensitivity = lookScale(world());
         Vec2 look = rotateTouchPad.get() ? rotateTouchPad.get()->position : tiltLook(input.acceleration());
-        self.rotate(engine::kUp, look.x * rotationSpeed.x * dt, engine::Space::World);
+        self.rotate(engine::kUp, look.x * rotationSpeed.x * sensitivity * dt, engine::Space::World);
         if (engine::Transform* pivot = cameraPivot.get())
-            pivot->rotate(engine::kRight, -(look.y * rotationSpeed.y * dt), engine::Space::Self);
+            pivot->rotate(engine::kRight, -(look.y * rotationSpeed.y * sensitivity * dt), engine::Space::Self);
     }
 
     if (Footsteps* steps = footstepScriptHolder.get()) {

@@ -6,7 +6,9 @@
 #include "game/player/HideButton.h"
 #include "game/player/InputController.h"
 #include "game/player/Joystick.h"
+#include "game/player/MinorComponents.h"
 #include "game/player/PlayerFreeze.h"
+#include "game/player/Sensitivity.h"
 #include "game/player/hideCrouchButton.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerInBeartrap.h"
@@ -23,6 +25,17 @@ void registerClasses(engine::Registry& r) {
     r.add<playerInBeartrap>();
     r.add<PlayerFreeze>();
     r.add<HideButton>();
+    r.add<SensitivitySlider>();
+    r.add<saveSensitivityData>();
+    r.add<SaveSensitivityData>();
+    r.add<pushRigidbody>();
+    r.add<playerLandBR>();
+    r.add<InvinsibleObj>();
+    r.add<SlowMotion>();
+    r.add<checkMapFloor>();
+    r.add<HealthBarStretch>();
+    r.add<checkplayerPos>();
+    r.add<EmptyPlayerComponent>();  // SetRotationHead, PlayerHealthOwn, FlashlightButton
 }
 
 }  // namespace game::player

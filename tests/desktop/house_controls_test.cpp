@@ -108,7 +108,8 @@ const char* kCrouched = "HUD/CrouchButtonParent/PlayerHukarSigButton.playerCrawl
 TEST(HouseControls, MouseAndKeysPlayTheHouseThroughTheGamesOwnInput) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
     House h;
-    Events ev = h.play("--awake --scene Scene", 420, R"({"time": 1.0, "action": "mouse_move", "dx": 60, "dy": 0}
+    Events ev = h.play(
+        "--awake --scene Scene", 420, R"({"time": 1.0, "action": "mouse_move", "dx": 60, "dy": 0}
 {"time": 1.05, "action": "mouse_move", "dx": 40, "dy": 0}
 {"time": 2.0, "action": "key", "name": "Space", "down": true}
 {"time": 2.05, "action": "key", "name": "Space", "down": false}
@@ -123,11 +124,13 @@ TEST(HouseControls, MouseAndKeysPlayTheHouseThroughTheGamesOwnInput) {
 {"time": 5.1, "action": "key", "name": "F", "down": false}
 {"time": 5.5, "action": "key", "name": "Escape", "down": true}
 {"time": 5.6, "action": "key", "name": "Escape", "down": false}
+{"time": 5.7, "action": "key", "name": "Escape", "down": true}
+{"time": 5.75, "action": "key", "name": "Escape", "down": false}
 {"time": 6.0, "action": "mouse_button", "down": true}
 {"time": 6.1, "action": "mouse_button", "down": false}
 )",
-                       std::string("--watch Player --watch Player.Transform.localEulerAngles --watch ") + kGrounded +
-                           " --watch " + kCrouched);
+        std::string("--watch world.timeScale --watch Player --watch Player.Transform.localEulerAngles --watch ") +
+            kGrounded + " --watch " + kCrouched);
     ASSERT_FALSE(ev.empty());
     // Up at once, and the pointer captured from the first frame.
     EXPECT_TRUE(at(ev, 0, "active", "", "active").get<bool>()) << "the player is up";
@@ -154,9 +157,19 @@ TEST(HouseControls, MouseAndKeysPlayTheHouseThroughTheGamesOwnInput) {
     // E clicks the door button; F, whose pick-up button is hidden, clicks nothing.
     EXPECT_EQ(clicksOn(ev, "HUD/OpenDoorButton"), 1);
     EXPECT_EQ(clicksOn(ev, "HUD/PickUpButton"), 0);
-    // Escape lets the pointer go while playing; a click on the view takes it back.
+    // Escape pauses the game and lets the pointer go; Escape again resumes it, and the return to
+    // play takes the pointer back. (The trace counts game time, which the pause holds still.)
     EXPECT_TRUE(capturedAt(ev, 5.4));
-    EXPECT_FALSE(capturedAt(ev, 5.9));
+    std::vector<std::pair<bool, bool>> pointer;  // captured, playing
+    for (auto& e : ev)
+        if (e["kind"] == "pointer" && e["time"].get<double>() > 5.4)
+            pointer.emplace_back(e["captured"].get<bool>(), e["playing"].get<bool>());
+    ASSERT_GE(pointer.size(), 2u);
+    EXPECT_FALSE(pointer[pointer.size() - 2].first);
+    EXPECT_TRUE(pointer.back().first);
+    int pauses = 0;
+    for (auto& e : ev) pauses += e["kind"] == "watch" && e["path"] == "world.timeScale" && e["value"] == 0.0;
+    EXPECT_EQ(pauses, 1);
     EXPECT_TRUE(capturedAt(ev, 6.5));
 }
 

@@ -179,6 +179,8 @@ TEST_F(WholeGame, FiveDaysCaughtByHexlaThenTheCutSceneAndTheMenu) {
     EXPECT_TRUE(menu);
     EXPECT_NEAR(menuAt - cutSceneAt, 35.0, 0.5);  // the bear-trap cut-scene's timeline, then the menu
     EXPECT_EQ(w().settings().getInt("DiffGOsceneData"), 1);  // the next game shows the next cut-scene
+    // The game over left through the game controller's way back to the menu, which notes the return.
+    EXPECT_EQ(w().settings().getInt("PlayOnline"), 1);
 
     std::printf("[ whole game ] %.1f s of game time in %.2f s of wall time: %.0f to 1\n", game, wall, game / wall);
     RecordProperty("game_seconds", std::to_string(game));

@@ -202,7 +202,7 @@ TEST_F(CoreFixture, DestroyWaitsForTheEndOfTheFrame) {
     Ref<Probe> probeHandle(a->getComponent<Probe>());
     Ref<GameObject> child(t.path("A/Child"));
     t.world->destroy(a);
-    t.world->destroy(a);  // a second request is harmless
+    t.world->destroy(a);        // a second request is harmless
     EXPECT_EQ(t.find("A"), a);  // still found in this frame
     EXPECT_TRUE(handle);
     t.world->flushDestroysNow();
@@ -311,4 +311,19 @@ TEST_F(CoreFixture, MessagesAndCallsByName) {
     EXPECT_TRUE(t.find("A")->sendMessage("ping"));
     EXPECT_TRUE(has("a.ping") && has("a2.ping"));
     EXPECT_FALSE(t.find("A")->sendMessage("nothing"));
+}
+
+TEST(Scenes, TheCurrentScenesPlaceInTheApplicationsList) {
+    TestWorld t(false);
+    t.world->setSceneLoader([](World&, const std::string&) { return true; });
+    EXPECT_EQ(t.world->sceneIndex(), -1) << "no scene yet";
+    t.world->setSceneList({"Splash", "Menu", "Scene"});
+    struct Case {
+        const char* scene;
+        int index;
+    };
+    for (Case c : {Case{"Splash", 0}, Case{"Scene", 2}, Case{"Menu", 1}, Case{"Elsewhere", -1}}) {
+        t.world->loadSceneNow(c.scene);
+        EXPECT_EQ(t.world->sceneIndex(), c.index) << c.scene;
+    }
 }

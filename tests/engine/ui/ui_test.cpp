@@ -136,12 +136,9 @@ TEST(UiImage, CrossFadeIsLinearFromTheCurrentValue) {
         float expect;
     };
     const Case cases[] = {
-        {"halfway", 1, false, 0.4f, 0.5f},
-        {"a quarter", 1, false, 0.2f, 0.75f},
-        {"at its end", 1, false, 0.8f, 0.0f},
-        {"past its end", 1, false, 1.2f, 0.0f},
-        {"paused game time", 0, false, 0.4f, 1.0f},
-        {"paused but unscaled", 0, true, 0.4f, 0.5f},
+        {"halfway", 1, false, 0.4f, 0.5f},          {"a quarter", 1, false, 0.2f, 0.75f},
+        {"at its end", 1, false, 0.8f, 0.0f},       {"past its end", 1, false, 1.2f, 0.0f},
+        {"paused game time", 0, false, 0.4f, 1.0f}, {"paused but unscaled", 0, true, 0.4f, 0.5f},
         {"double speed", 2, false, 0.2f, 0.5f},
     };
     for (const auto& c : cases) {
@@ -210,8 +207,8 @@ TEST(UiTrace, ReportsFinishedFadesWritesAndTextChangesOnly) {
 
     img->crossFadeAlpha(0, 0.1f);
     t.stepSeconds(0.5f);
-    img->setAlpha(0);        // same value: nothing
-    img->setAlpha(0.25f);    // a write
+    img->setAlpha(0);      // same value: nothing
+    img->setAlpha(0.25f);  // a write
     img->setAlpha(0.25f);
     txt->setText("a");
     txt->setText("b");
@@ -253,6 +250,27 @@ TEST(UiToggle, ChangeEventOnlyOnAChange) {
         tg->setIsOnWithoutNotify(!c.set);
         EXPECT_EQ(n, c.events) << "without notify";
     }
+}
+
+TEST(UiToggle, ItsMarkShowsExactlyWhileItIsOn) {
+    UiWorld t;
+    t.loadOk(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "T", "components": [{"type": "RectTransform"}, {"type": "Image"},
+           {"type": "Toggle", "isOn": true, "graphic": "Canvas/T/Mark"}],
+         "children": [{"name": "Mark", "active": false}]}]}]})");
+    auto* tg = t.path("Canvas/T")->getComponent<Toggle>();
+    GameObject* mark = t.path("Canvas/T/Mark");
+    EXPECT_TRUE(mark->activeSelf());  // the scene said on: the mark follows at the start
+    for (bool on : {false, true, false}) {
+        tg->setIsOn(on);
+        EXPECT_EQ(mark->activeSelf(), on);
+    }
+    tg->setIsOnWithoutNotify(true);
+    EXPECT_TRUE(mark->activeSelf());
+    t.world->input().clickObject("Canvas/T");
+    t.step();
+    EXPECT_FALSE(tg->isOn());
+    EXPECT_FALSE(mark->activeSelf());
 }
 
 TEST(UiDropdown, ChangeOnlyOnAChangeClampedWithTheCaptionFirst) {
@@ -471,4 +489,82 @@ TEST(UiGui, SliderFollowsADragAndIsClamped) {
     EXPECT_FLOAT_EQ(Gui::horizontalSlider({0, 0, 10, 10}, 700, 10, 600), 600);
     EXPECT_FLOAT_EQ(Gui::horizontalSlider({0, 0, 10, 10}, NAN, 10, 600), 10);
     EXPECT_FLOAT_EQ(Gui::horizontalSlider({0, 0, 10, 10}, 5, 10, 0), 5) << "a reversed range";
+}
+
+// ---------------------------------------------------------------- transforms, styles, objects
+
+TEST(UiLayout, TheTransformsLocalPositionMovesAnElement) {
+    TestWorld t;
+    auto* canvas = t.world->createObject("Canvas");
+    canvas->addComponent<Canvas>();
+    auto* e = t.world->createObject("E", canvas);
+    auto* rt = e->addComponent<RectTransform>();
+    rt->sizeDelta = {200, 100};
+    auto* child = t.world->createObject("Child", e);
+    child->addComponent<RectTransform>()->sizeDelta = {20, 10};
+    Rect before = rt->screenRect(), childBefore = screenRect(*child);
+    e->transform().setLocalPosition({14.15f, -30, 5});  // x and y move it; z does not
+    Rect after = rt->screenRect();
+    EXPECT_NEAR(after.x, before.x + 14.15f, 1e-3);
+    EXPECT_NEAR(after.y, before.y - 30, 1e-3);
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_NEAR(screenRect(*child).y, childBefore.y - 30, 1e-3) << "children move with it";
+    LayoutCache cache;
+    EXPECT_EQ(cache.screenRect(*e), after);
+    // setScreenRect still lands where it is asked to.
+    rt->setScreenRect({10, 20, 30, 40});
+    EXPECT_NEAR(rt->screenRect().x, 10, 1e-3);
+    EXPECT_NEAR(rt->screenRect().y, 20, 1e-3);
+}
+
+namespace {
+struct Styled : Component {
+    GuiStyle style;
+};
+}  // namespace
+
+TEST(UiGui, AStyleIsASceneValue) {
+    TestWorld t;
+    t.registry.add<Styled>("Styled").field("style", &Styled::style);
+    auto errors = t.load(R"({"objects": [{"name": "S", "components": [{"type": "Styled",
+        "style": {"fontSize": 20, "textColor": "#ff0000", "alignment": "middleCenter", "fixedWidth": 57.6,
+                  "texture": "sliderThumb"}}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const GuiStyle& s = t.find("S")->getComponent<Styled>()->style;
+    EXPECT_EQ(s.fontSize, 20);
+    EXPECT_EQ(s.textColor, Color(1, 0, 0, 1));
+    EXPECT_EQ(s.alignment, TextAlignment::MiddleCenter);
+    EXPECT_FLOAT_EQ(s.fixedWidth, 57.6f);
+    EXPECT_EQ(s.texture, "sliderThumb");
+    for (const char* bad : {R"("wide")", R"({"fontSize": "big"})", R"({"thumb": 3})"}) {
+        auto e = t.load(std::string(R"({"objects": [{"name": "T", "components": [{"type": "Styled", "style": )") + bad +
+                        "}]}]}");
+        ASSERT_EQ(e.size(), 1u) << bad;
+        EXPECT_NE(e[0].find("Styled.style"), std::string::npos) << e[0];
+    }
+}
+
+TEST(UiEvents, AHandlerCanSwitchAnObjectOnAndOff) {
+    UiWorld t;
+    t.loadOk(R"({"objects": [
+      {"name": "Panel", "active": false},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Open", "components": [{"type": "RectTransform"}, {"type": "Button", "onClick": [
+          {"object": "Panel", "component": "GameObject", "method": "SetActive", "arg": true}]}]},
+        {"name": "Close", "components": [{"type": "RectTransform", "anchoredPosition": [300, 0]}, {"type": "Button",
+          "onClick": [{"object": "Panel", "component": "GameObject", "method": "SetActive", "arg": false}]}]}]}]})");
+    GameObject* panel = t.path("Panel");
+    t.world->input().clickObject("Canvas/Open");
+    t.step();
+    EXPECT_TRUE(panel->activeSelf());
+    t.world->input().clickObject("Canvas/Close");
+    t.step();
+    EXPECT_FALSE(panel->activeSelf());
+    for (const char* bad : {R"({"object": "Panel", "component": "GameObject", "method": "Destroy"})",
+                            R"({"object": "Panel", "component": "GameObject", "method": "SetActive", "arg": 1})"}) {
+        auto e = t.load(std::string(R"({"objects": [{"name": "B", "components": [{"type": "Button", "onClick": [)") +
+                        bad + "]}]}]}");
+        ASSERT_EQ(e.size(), 1u) << bad;
+        EXPECT_NE(e[0].find("SetActive"), std::string::npos) << e[0];
+    }
 }

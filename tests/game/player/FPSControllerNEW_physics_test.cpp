@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
+#include "engine/services/settings.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/media_fixture.h"
 #include "game/player/FPSControllerNEW.h"
@@ -266,5 +267,25 @@ TEST(FPSControllerNEWPhysics, GroundSurfaceRay) {
         w.steps(1);
         EXPECT_EQ(w.footsteps()->walkGrus, c.grus);
         EXPECT_EQ(w.footsteps()->walkWater, c.water);
+    }
+}
+
+TEST(FPSControllerNEWPhysics, TheStoredSensitivityScalesTheLook) {
+    // The tilt's pitch of 2.5 degrees in 10 steps at the default, scaled by the stored value over 150.
+    struct Case {
+        int stored;  // 0: nothing stored
+        float degrees;
+    };
+    for (Case c : {Case{0, 2.5f}, Case{150, 2.5f}, Case{300, 5.0f}, Case{75, 1.25f}, Case{600, 10.0f}}) {
+        SCOPED_TRACE(c.stored);
+        PlayerWorld w;
+        if (c.stored) w.world->settings().setInt("slideData", c.stored);
+        engine::Transform* pivot = &w.path("Player/Pivot")->transform();
+        w.fps->rotateTouchPad = nullptr;
+        w.world->input().setAcceleration({-0.8f, 0, -0.6f});
+        w.steps(1);
+        float pitch0 = pivot->localEulerAngles().x;
+        w.steps(10);
+        EXPECT_NEAR(std::fmod(pitch0 - pivot->localEulerAngles().x + 360.0f, 360.0f), c.degrees, 0.05f);
     }
 }

@@ -1,0 +1,83 @@
+// The menu in a window under a virtual X server: its buttons are drawn, and the mouse takes the
+// player from the consent question through Play, Continue and Start into the house.
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "desktop_support.h"
+
+using namespace desktop_test;
+
+namespace {
+
+// A press and release of the left button at a pixel (bottom-left origin, as touches count).
+std::string clickAt(double t, int x, int y) {
+    auto press = [&](double at, bool down) {
+        return nlohmann::json{{"time", at}, {"action", "mouse_button"}, {"down", down}, {"x", x}, {"y", y}}.dump();
+    };
+    return press(t, true) + "\n" + press(t + 0.05, false) + "\n";
+}
+
+// The consent question answered: the Accept button of the dialog.
+const std::string kAccept = clickAt(0.5, 790, 220);
+
+bool reddish(const Picture& p, int x, int y) {
+    auto c = p.at(x, y);
+    return c[0] > 60 && c[0] > 2 * c[1] && c[0] > 2 * c[2];
+}
+
+struct MenuWindow {
+    fs::path dir = testDir("menu");
+    ~MenuWindow() { fs::remove_all(dir); }
+    Result run(const std::string& name, long frames, const std::string& input, Picture* shot) {
+        std::ofstream(dir / (name + ".jsonl")) << input;
+        auto file = dir / (name + ".png");
+        Result r = desktop_test::run("--scene Menu --size 1280x720 --screenshot " + file.string() + " --frames " +
+                                     std::to_string(frames) + " --settings " + (dir / (name + ".json")).string() +
+                                     " --input " + (dir / (name + ".jsonl")).string() + " --trace " +
+                                     (dir / (name + ".trace")).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        if (shot) {
+            EXPECT_TRUE(shot->read(file)) << file;
+        }
+        return r;
+    }
+    std::vector<nlohmann::json> trace(const std::string& name) const {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(dir / (name + ".trace"));
+        std::string line;
+        while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(MenuWindow, TheMainMenuShowsItsButtonsAndTheStartButtonStartsAGame) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    MenuWindow m;
+    Picture menu;
+    m.run("menu", 180, kAccept, &menu);
+    // The base menu's buttons down the middle (Help, Online games, Exit), drawn in dark red with
+    // their light labels, over a near-black background; the head on the left.
+    for (int y : {330, 250, 170}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(reddish(menu, 520, y));
+        EXPECT_TRUE(reddish(menu, 760, y));
+    }
+    EXPECT_LT(menu.brightness(380, 560), 3 * 60) << "the background is dark";
+    EXPECT_GT(menu.brightness(170, 360), 3 * 40) << "the head is drawn";
+
+    // Play (the faded button in the middle), Continue on the settings panel, Start.
+    Picture house;
+    m.run("start", 260, kAccept + clickAt(2.0, 640, 420) + clickAt(2.6, 810, 120) + clickAt(3.2, 640, 360), &house);
+    std::vector<std::string> scenes;
+    for (auto& e : m.trace("start"))
+        if (e["kind"] == "scene") scenes.push_back(e["name"]);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Menu", "Scene"}));
+    // The house begins in bed behind its black screen: none of the menu's red is left.
+    int red = 0;
+    for (int x = 0; x < house.w; x += 16)
+        for (int y = 0; y < house.h; y += 16) red += reddish(house, x, y);
+    EXPECT_LT(red, 10);
+}
