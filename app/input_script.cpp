@@ -1,8 +1,10 @@
 #include "app/input_script.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <sstream>
 
+#include "engine/core/file_read.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/json_values.h"
@@ -10,12 +12,18 @@
 
 namespace app {
 
+namespace {
+// How deep a line may nest: an action is a flat object, so a few levels leave room enough.
+constexpr int kMaxLineDepth = 16;
+// Pixels and relative motion no screen produces are refused; the input boundary holds touches to
+// the screen anyway, but the window turns relative motion into whole numbers first.
+constexpr double kMaxPixels = 1e6;
+}  // namespace
+
 bool readInputScript(const std::string& path, std::vector<Action>& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
+    std::string text;
+    if (!engine::readWholeFile(path, engine::kMaxScriptFileBytes, text, error)) return false;
+    std::istringstream in(std::move(text));
     std::string line;
     int n = 0;
     static const char* kKinds[] = {"touch_down", "touch_move", "touch_up",   "axis",         "tilt",     "back",
@@ -23,8 +31,10 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
     while (std::getline(in, line)) {
         ++n;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        auto j = nlohmann::json::parse(line, nullptr, false);
         std::string where = path + ": line " + std::to_string(n) + ": ";
+        if (!engine::jsonDepthWithin(line, kMaxLineDepth))
+            return error = where + "nested too deep (more than " + std::to_string(kMaxLineDepth) + " levels)", false;
+        auto j = nlohmann::json::parse(line, nullptr, false);
         if (j.is_discarded() || !j.is_object()) return error = where + "not a JSON object", false;
         if (!j.contains("time") || !j["time"].is_number() || j["time"].get<double>() < 0)
             return error = where + "needs a \"time\" of zero or more seconds", false;
@@ -33,6 +43,11 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
         if (std::none_of(std::begin(kKinds), std::end(kKinds), [&](const char* k) { return a == k; }))
             return error = where + "unknown action \"" + a + "\"", false;
         auto num = [&](const char* k) { return j.contains(k) && j[k].is_number() && engine::numberFits<float>(j[k]); };
+        for (const char* k : {"x", "y", "dx", "dy"})
+            if (a != "tilt" && num(k) && std::abs(j[k].get<double>()) > kMaxPixels)
+                return error = where + "\"" + k + "\" is beyond any screen (at most " +
+                               std::to_string(static_cast<long>(kMaxPixels)) + " pixels)",
+                       false;
         if (j.contains("finger") && !(j["finger"].is_number_integer() && engine::numberFits<int>(j["finger"])))
             return error = where + "\"finger\" must be a whole number", false;
         if (!engine::numberFits<double>(j["time"])) return error = where + "\"time\" is out of range", false;
@@ -57,7 +72,8 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
             return error = where + "key needs \"name\" and \"down\"", false;
         if (a == "app_pause" && !(j.contains("paused") && j["paused"].is_boolean()))
             return error = where + "app_pause needs \"paused\": true or false", false;
-        out.push_back({j["time"].get<double>(), j});
+        double time = j["time"].get<double>();
+        out.push_back({time, std::move(j)});
     }
     std::stable_sort(out.begin(), out.end(), [](const Action& a, const Action& b) { return a.time < b.time; });
     return true;

@@ -8,14 +8,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
 
 #include "app/args.h"
 #include "app/png_write.h"
 #include "app/runtime.h"
+#include "engine/core/file_read.h"
 #include "engine/core/world.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
@@ -255,8 +256,12 @@ std::vector<PlanFloor> findFloors(engine::World& w) {
 }
 
 bool readTracks(const std::string& tracePath, std::vector<PlanTrack>& out, std::string& error) {
-    std::ifstream in(tracePath);
-    if (!in) return error = tracePath + ": cannot be read", false;
+    // A trace of a long run with many watches runs to tens of megabytes; a folder, a pipe or a
+    // device is refused like any other file from outside.
+    constexpr size_t kMaxTraceBytes = size_t{256} << 20;
+    std::string text;
+    if (!engine::readWholeFile(tracePath, kMaxTraceBytes, text, error)) return false;
+    std::istringstream in(std::move(text));
     std::map<std::string, size_t> index;
     std::string line;
     int n = 0;

@@ -102,13 +102,14 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     RunOptions run;
     double seconds = -1, dt = 1.0 / 60.0;
     long frames = -1;
+    constexpr long kMaxFrames = 1L << 40;
     Args a("fivedays sim", "--scene NAME [--seconds S | --frames N] [options]",
            "Runs a scene headless as fast as it can, prints a summary of what happened and writes a trace of\n"
            "JSON lines. Exit code 0 for a run that loaded and ran, 1 when a walkthrough step failed, 2 for bad\n"
            "arguments or files.");
     a.text("--scene", "NAME", "the scene to run (required)", scene)
         .number("--seconds", "S", "seconds of game time to run (default 10)", seconds, 0, 1e9, "a number of seconds")
-        .whole("--frames", "N", "frames to run, in place of --seconds", frames, 0, 1L << 40, "a whole number")
+        .whole("--frames", "N", "frames to run, in place of --seconds", frames, 0, kMaxFrames, "a whole number")
         .number("--dt", "T", "the frame time, such as 1/60 (the default)", dt, 1e-6, 1, "a frame time such as 1/60");
     run.addTo(a);
     std::vector<std::unique_ptr<SimExtension>> parts;
@@ -128,7 +129,14 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
     double fallback = 10.0;
     for (auto& p : parts) fallback = std::max(fallback, p->seconds());
-    if (frames < 0) frames = static_cast<long>(std::ceil((seconds >= 0 ? seconds : fallback) / dt - 1e-9));
+    if (frames < 0) {
+        // Checked as a double before it becomes a whole number: the conversion of a value out of
+        // range has no defined result.
+        double n = std::ceil((seconds >= 0 ? seconds : fallback) / dt - 1e-9);
+        if (!(n <= static_cast<double>(kMaxFrames)))
+            return fail("--seconds over --dt makes more than " + std::to_string(kMaxFrames) + " frames");
+        frames = static_cast<long>(std::max(n, 0.0));
+    }
     Watches watches;
     for (auto& w : run.watches) {
         std::string why;

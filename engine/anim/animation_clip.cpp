@@ -162,6 +162,7 @@ void ClipLibrary::scan() {
         std::string file = f.filename().string();
         if (!readJsonFile(f, doc, err)) {
             problems_.push_back(err);
+            unreadable_ += "; " + err;
             continue;
         }
         std::vector<const nlohmann::json*> list;
@@ -193,7 +194,8 @@ std::shared_ptr<const AnimationClip> ClipLibrary::find(const std::string& name, 
     if (!scanned_) scan();
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second;
-    error = "no clip \"" + name + "\" in " + dir_.string();
+    // A clip missing because its file is damaged (cut short, say) is reported by that file.
+    error = "no clip \"" + name + "\" in " + dir_.string() + unreadable_;
     return nullptr;
 }
 

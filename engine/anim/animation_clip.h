@@ -75,6 +75,7 @@ private:
     bool scanned_ = false;
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
     std::vector<std::string> problems_;
+    std::string unreadable_;  // the files that could not be read, for the message of a missing clip
 };
 
 }  // namespace engine

@@ -57,6 +57,7 @@ void SoundLibrary::read() {
     std::string err;
     if (!readJsonFile(path, doc, err)) {
         problems_.push_back(err);
+        unreadable_ = "; " + err;
         return;
     }
     if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
@@ -77,7 +78,7 @@ std::shared_ptr<const AudioClip> SoundLibrary::find(const std::string& name, std
     if (!read_) read();
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second;
-    error = "no sound \"" + name + "\" in " + (dir_ / "sounds.json").string();
+    error = "no sound \"" + name + "\" in " + (dir_ / "sounds.json").string() + unreadable_;
     return nullptr;
 }
 

@@ -28,6 +28,7 @@ private:
     bool read_ = false;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
     std::vector<std::string> problems_;
+    std::string unreadable_;  // why sounds.json could not be read, for the message of a missing sound
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/world.h"
 
@@ -27,9 +28,13 @@ float Input::axis(std::string_view name) const {
     return s == sourceAxes_.end() ? 0.0f : s->second;
 }
 
-void Input::setAxis(std::string_view name, float value) { axes_[std::string(name)] = std::clamp(value, -1.0f, 1.0f); }
+void Input::setAxis(std::string_view name, float value) {
+    if (!std::isfinite(value)) return;
+    axes_[std::string(name)] = std::clamp(value, -1.0f, 1.0f);
+}
 
 void Input::setSourceAxis(std::string_view name, float value) {
+    if (!std::isfinite(value)) return;
     sourceAxes_[std::string(name)] = std::clamp(value, -1.0f, 1.0f);
     // A source value replaces what a component wrote last, until the component writes again.
     axes_.erase(std::string(name));
@@ -49,7 +54,26 @@ void Input::setKey(std::string_view name, bool down) {
     k = down;
 }
 
+bool Input::onScreen(Vec2& pos) const {
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y)) return false;
+    pos = glm::clamp(pos, Vec2(0), Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    return true;
+}
+
+void Input::setAcceleration(Vec3 g) {
+    if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) return;
+    pendingAcceleration_ = glm::clamp(g, Vec3(-kMaxTilt), Vec3(kMaxTilt));
+}
+
+void Input::setScreenSize(int w, int h) {
+    // A window being resized may report nothing for a moment; keep the last real size then.
+    if (w <= 0 || h <= 0) return;
+    width_ = std::min(w, kMaxScreenSide);
+    height_ = std::min(h, kMaxScreenSide);
+}
+
 void Input::touchDown(int finger, Vec2 pos) {
+    if (!onScreen(pos)) return;
     // A finger that is still down is lifted first.
     raw_.erase(std::remove_if(raw_.begin(), raw_.end(), [&](const RawTouch& t) { return t.finger == finger; }),
                raw_.end());
@@ -59,6 +83,7 @@ void Input::touchDown(int finger, Vec2 pos) {
 }
 
 void Input::touchMove(int finger, Vec2 pos) {
+    if (!onScreen(pos)) return;
     for (auto& t : raw_)
         if (t.finger == finger && !t.ended) {
             t.pos = pos;
@@ -67,8 +92,11 @@ void Input::touchMove(int finger, Vec2 pos) {
 }
 
 void Input::touchUp(int finger, Vec2 pos, bool canceled) {
+    // A lift at a position that is not finite still lifts the finger, where it last was.
+    bool known = onScreen(pos);
     for (auto& t : raw_)
         if (t.finger == finger && !t.ended) {
+            if (!known) pos = t.pos;
             if (t.pos != pos) t.moved = true;
             t.pos = pos;
             t.ended = true;

@@ -2,6 +2,11 @@
 // Input for one frame: touches, tilt, the back key, the screen size and named virtual axes.
 // A source (the input script of a headless run, or the desktop front end) feeds raw events;
 // the world samples them once at the start of each frame so that every phase sees the same.
+//
+// Everything a source feeds is checked here, whatever the source: a position, an axis or a tilt
+// that is not finite is dropped, positions are held to the screen (so a delta is never more than
+// a screen's width), tilt to what an accelerometer reports, and the screen size to a real
+// screen's. What components read is always finite.
 
 #include <map>
 #include <string>
@@ -45,13 +50,14 @@ public:
     void touchDown(int finger, Vec2 pos);
     void touchMove(int finger, Vec2 pos);
     void touchUp(int finger, Vec2 pos, bool canceled = false);
-    void setAcceleration(Vec3 g) { pendingAcceleration_ = g; }
+    void setAcceleration(Vec3 g);
     void pressBack() { pendingBack_ = true; }
     void setKey(std::string_view name, bool down);
-    void setScreenSize(int w, int h) {
-        width_ = w;
-        height_ = h;
-    }
+    void setScreenSize(int w, int h);
+
+    // The bounds of what a source may feed: tilt per axis in g, and a screen's side in pixels.
+    static constexpr float kMaxTilt = 16.0f;
+    static constexpr int kMaxScreenSide = 16384;
     // Axis values that the source holds (keyboard, script); merged with component writes.
     void setSourceAxis(std::string_view name, float value);
 
@@ -76,6 +82,9 @@ public:
     void beginFrame(double unscaledTime);
 
 private:
+    // A fed position held to the screen; false (the event is dropped) when it is not finite.
+    bool onScreen(Vec2& pos) const;
+
     struct RawTouch {
         int finger;
         Vec2 pos;

@@ -170,7 +170,10 @@ bool Navigation::Impl::nearest(Vec3 p, Vec3 ext, const dtQueryFilter& f, dtPolyR
     Vec3 lo = glm::max(p - ext, boundsMin), hi = glm::min(p + ext, boundsMax);
     if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return false;
     Vec3 c = (lo + hi) * 0.5f, h = (hi - lo) * 0.5f;
-    NearestQuery q(query, p);
+    // Distances are measured from the point held to the mesh's bounds: Detour's closest-point
+    // search loses all precision (and reads past its data) for a point kilometres away, and
+    // within the bounds the nearest polygon is the same one for any far point.
+    NearestQuery q(query, glm::clamp(p, boundsMin, boundsMax));
     if (dtStatusFailed(query->queryPolygons(&c.x, &h.x, &f, &q)) || !q.best) return false;
     ref = q.best;
     out = q.bestPt;

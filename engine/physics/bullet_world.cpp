@@ -796,10 +796,20 @@ void BulletPhysics::configure(const nlohmann::json& cfg, const std::vector<std::
     }
     if (cfg.contains("gravity")) {
         auto& g = cfg["gravity"];
-        if (g.is_array() && g.size() == 3 && g[0].is_number() && g[1].is_number() && g[2].is_number())
-            setGravity(Vec3(g[0].get<float>(), g[1].get<float>(), g[2].get<float>()));
-        else
+        // Beyond 100 m/s² (ten times the Earth's) a body crosses a room within one step.
+        constexpr double kMaxGravity = 100;
+        if (g.is_array() && g.size() == 3 && g[0].is_number() && g[1].is_number() && g[2].is_number()) {
+            double x = g[0].get<double>(), y = g[1].get<double>(), z = g[2].get<double>();
+            if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z) &&
+                std::sqrt(x * x + y * y + z * z) <= kMaxGravity)
+                setGravity(Vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
+            else
+                log.write(where + ".gravity: " + g.dump() + " is over 100 m/s²; keeping " + "(" +
+                          std::to_string(gravity().x) + ", " + std::to_string(gravity().y) + ", " +
+                          std::to_string(gravity().z) + ")");
+        } else {
             log.write(where + ".gravity: expected [x, y, z]");
+        }
     }
     if (cfg.contains("ignoreLayerCollisions")) {
         auto& list = cfg["ignoreLayerCollisions"];

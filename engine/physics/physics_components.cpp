@@ -163,60 +163,66 @@ void HingeJoint::onDisable() {
 // ---------------------------------------------------------------- registration
 
 namespace {
+// What the simulation is given room for: a house, not a planet. Sizes and distances within 10 km,
+// speeds within 10 km/s, masses within 1000 t; Bullet loses its precision (and the navigation
+// build its memory) well before the floats run out.
+constexpr float kMaxSize = 10000;
+constexpr float kMaxMass = 1e6f;
+
 template <class T>
 void describeCollider(ClassInfo<T>& c) {
     FIELD(c, isTrigger);
     FIELD(c, walkable);
-    FIELD(c, center);
+    FIELD(c, center).within(-kMaxSize, kMaxSize);
 }
 }  // namespace
 
 void BoxCollider::describe(ClassInfo<BoxCollider>& c) {
     describeCollider(c);
-    FIELD(c, size);
+    FIELD(c, size).within(0, kMaxSize);
 }
 
 void SphereCollider::describe(ClassInfo<SphereCollider>& c) {
     describeCollider(c);
-    FIELD(c, radius);
+    FIELD(c, radius).within(0, kMaxSize);
 }
 
 void CapsuleCollider::describe(ClassInfo<CapsuleCollider>& c) {
     describeCollider(c);
-    FIELD(c, radius);
-    FIELD(c, height);
+    FIELD(c, radius).within(0, kMaxSize);
+    FIELD(c, height).within(0, kMaxSize);
     FIELD(c, direction);
 }
 
 void MeshCollider::describe(ClassInfo<MeshCollider>& c) {
     describeCollider(c);
-    FIELD(c, vertices);
+    FIELD(c, vertices).within(-kMaxSize, kMaxSize);
     FIELD(c, convex);
 }
 
 void CharacterController::describe(ClassInfo<CharacterController>& c) {
-    FIELD(c, center);
-    FIELD(c, height);
-    FIELD(c, radius);
-    FIELD(c, stepOffset);
-    FIELD(c, slopeLimit);
-    FIELD(c, skinWidth);
-    FIELD(c, minMoveDistance);
+    FIELD(c, center).within(-kMaxSize, kMaxSize);
+    FIELD(c, height).within(0, kMaxSize);
+    FIELD(c, radius).within(0, kMaxSize);
+    FIELD(c, stepOffset).within(0, kMaxSize);
+    FIELD(c, slopeLimit).within(0, 180);
+    FIELD(c, skinWidth).within(0, kMaxSize);
+    FIELD(c, minMoveDistance).within(0, kMaxSize);
 }
 
 void RigidBody::describe(ClassInfo<RigidBody>& c) {
-    FIELD(c, mass);
-    FIELD(c, drag);
-    FIELD(c, angularDrag);
+    FIELD(c, mass).within(0, kMaxMass);
+    FIELD(c, drag).within(0, kMaxSize);
+    FIELD(c, angularDrag).within(0, kMaxSize);
     FIELD(c, useGravity);
     c.property<bool>("isKinematic", &RigidBody::isKinematic, &RigidBody::setKinematic);
-    c.property<Vec3>("velocity", &RigidBody::velocity, &RigidBody::setVelocity);
+    c.property<Vec3>("velocity", &RigidBody::velocity, &RigidBody::setVelocity).within(-kMaxSize, kMaxSize);
 }
 
 void HingeJoint::describe(ClassInfo<HingeJoint>& c) {
     FIELD(c, connectedBody);
-    FIELD(c, anchor);
-    FIELD(c, axis);
+    FIELD(c, anchor).within(-kMaxSize, kMaxSize);
+    FIELD(c, axis).within(-kMaxSize, kMaxSize);
 }
 
 void registerPhysicsClasses(Registry& r) {

@@ -14,7 +14,14 @@ struct LoadContext;
 // True when a JSON number can be held by T without overflow.
 template <class T>
 bool numberFits(const nlohmann::json& j) {
-    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+    if (j.is_number_unsigned()) {
+        // Every 64-bit integer is within a float's range; a float's maximum is not within a
+        // uint64_t's, so converting it to compare would have no defined result.
+        if constexpr (std::is_floating_point_v<T>)
+            return true;
+        else
+            return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+    }
     if (j.is_number_integer()) {
         auto v = j.get<int64_t>();
         if constexpr (std::is_floating_point_v<T>) return true;

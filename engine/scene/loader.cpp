@@ -1,9 +1,8 @@
 #include "engine/scene/loader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/file_read.h"
 #include "engine/core/world.h"
 #include "engine/scene/json_values.h"
 #include "engine/scene/registry.h"
@@ -13,6 +12,12 @@ namespace engine {
 namespace fs = std::filesystem;
 
 bool parseJson(const std::string& text, const std::string& file, nlohmann::json& out, std::string& error) {
+    // Parsing copes with any depth, but copying a document (templates, the loader's own copies)
+    // recurses once a level: a file of ten thousand brackets would overflow the stack there.
+    if (!jsonDepthWithin(text, kMaxJsonDepth)) {
+        error = file + ": nested too deep (more than " + std::to_string(kMaxJsonDepth) + " levels)";
+        return false;
+    }
     try {
         out = nlohmann::json::parse(text);
         return true;
@@ -30,19 +35,15 @@ bool parseJson(const std::string& text, const std::string& file, nlohmann::json&
 }
 
 bool readJsonFile(const fs::path& path, nlohmann::json& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be read";
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseJson(ss.str(), path.string(), out, error);
+    std::string text;
+    if (!readWholeFile(path.string(), kMaxAssetFileBytes, text, error)) return false;
+    return parseJson(text, path.string(), out, error);
 }
 
 namespace {
 
 constexpr int kMaxDepth = 64;
+constexpr float kMaxPlace = 10000;  // metres, or a scale factor
 
 struct Loader {
     World& world;
@@ -101,7 +102,14 @@ struct Loader {
 
     bool readVec(const nlohmann::json& j, Vec3& v, const std::string& path, const char* key) {
         ctx.where = file + ": " + path + ": " + key;
-        return readFloats(j, &v.x, 3, ctx, "[x, y, z]");
+        if (!readFloats(j, &v.x, 3, ctx, "[x, y, z]")) return false;
+        // A place or a scale no simulation can hold: the house is tens of metres across.
+        if (std::string_view(key) != "rotation" && glm::any(glm::greaterThan(glm::abs(v), Vec3(kMaxPlace)))) {
+            ctx.error(j.dump() + " is out of range (-" + std::to_string(static_cast<int>(kMaxPlace)) + " to " +
+                      std::to_string(static_cast<int>(kMaxPlace)) + ")");
+            return false;
+        }
+        return true;
     }
 
     // Sets the fields of component c from a component entry (every key but the reserved ones).
@@ -409,6 +417,11 @@ bool Project::open(const fs::path& dir, std::string& error) {
     return true;
 }
 
+bool isSceneName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 int Project::layerIndex(const std::string& name) const {
     auto it = std::find(layers_.begin(), layers_.end(), name);
     return it == layers_.end() ? -1 : static_cast<int>(it - layers_.begin());
@@ -445,6 +458,10 @@ std::vector<std::string> Project::loadTemplates(World& w) {
 }
 
 std::vector<std::string> Project::loadScene(World& w, const std::string& name) {
+    // A scene is a folder of scenes/ named by its name alone: a name that is a path could load
+    // files from anywhere.
+    if (!isSceneName(name))
+        return {"\"" + name + "\": not a scene name (a name holds no \"/\" or \"\\\" and is not \".\" or \"..\")"};
     return loadFolder(w, dir_ / "scenes" / name, &assets_, layers_, false, true);
 }
 

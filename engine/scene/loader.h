@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/assets.h"
@@ -35,9 +36,14 @@ struct SceneFile {
     nlohmann::json doc;
 };
 
-// Reads a JSON file; false with a message naming the file (and line) when it cannot.
+// The deepest nesting of arrays and objects a JSON file may hold; the real files stay far below.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Reads a JSON file (a regular file within kMaxAssetFileBytes); false with a message naming the
+// file (and line) when it cannot.
 bool readJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error);
-// Parses JSON text; false with a message naming `file` when it is not JSON.
+// Parses JSON text; false with a message naming `file` when it is not JSON or is nested more
+// than kMaxJsonDepth deep.
 bool parseJson(const std::string& text, const std::string& file, nlohmann::json& out, std::string& error);
 
 // Loads scene files into a world as one unit: templates first, then objects, then references.
@@ -45,6 +51,9 @@ bool parseJson(const std::string& text, const std::string& file, nlohmann::json&
 // `keptTemplates` marks the templates as the project's own (they survive scene loads).
 std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& files, AssetStore* assets,
                                         const std::vector<std::string>& layerNames, bool keptTemplates = false);
+
+// True for a scene's name: not empty, no path separator or NUL, not "." or "..".
+bool isSceneName(std::string_view name);
 
 class Project {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 #include "engine/core/world.h"
 #include "engine/scene/json_values.h"
@@ -332,7 +333,33 @@ const FieldType& FieldTypeOf<MethodRef>::get() {
 
 // ---------------------------------------------------------------- fields
 
+namespace {
+// The first number in `j` (a number, or a list of numbers or of lists of them) outside [lo, hi].
+const json* outOfRange(const json& j, float lo, float hi, int depth = 0) {
+    if (j.is_number()) {
+        double d = j.get<double>();
+        return d >= lo && d <= hi ? nullptr : &j;
+    }
+    if (j.is_array() && depth < 2)
+        for (auto& e : j)
+            if (const json* bad = outOfRange(e, lo, hi, depth + 1)) return bad;
+    return nullptr;
+}
+
+std::string plainNumber(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+}  // namespace
+
 bool FieldInfo::read(Component* c, const json& j, LoadContext& ctx) const {
+    if (bounded) {
+        if (const json* bad = outOfRange(j, lo, hi)) {
+            ctx.error(bad->dump() + " is out of range (" + plainNumber(lo) + " to " + plainNumber(hi) + ")");
+            return false;
+        }
+    }
     if (property_) return property_->read(*this, c, j, ctx);
     return type->read(*type, j, address_(*this, c), ctx);
 }
@@ -402,6 +429,16 @@ void ClassInfoBase::markLastOptional() {
     if (f.entryKind() == FieldKind::Value)
         throw std::logic_error(name_ + "." + f.name + ": only references, assets and handlers can be optional");
     f.optional = true;
+}
+
+void ClassInfoBase::markLastBounded(float lo, float hi) {
+    if (lastField_ < 0) throw std::logic_error(name_ + ": within() must follow the field it bounds");
+    FieldInfo& f = fields_[static_cast<size_t>(lastField_)];
+    if (f.entryKind() != FieldKind::Value || !(lo <= hi))
+        throw std::logic_error(name_ + "." + f.name + ": only numbers can be bounded, by lo <= hi");
+    f.bounded = true;
+    f.lo = lo;
+    f.hi = hi;
 }
 
 const FieldInfo* ClassInfoBase::field(std::string_view n) const {

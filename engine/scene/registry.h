@@ -46,6 +46,10 @@ public:
     const FieldType* type = nullptr;
     // Marked by the class as a reference it can do without (an empty one is no wiring fault).
     bool optional = false;
+    // The range a scene may give each number of the value (`within(lo, hi)`); a value outside it
+    // is refused by the loader, as one of the wrong type is.
+    bool bounded = false;
+    float lo = 0, hi = 0;
 
     bool read(Component* c, const nlohmann::json& j, LoadContext& ctx) const;
     nlohmann::json write(const Component* c) const;
@@ -111,6 +115,7 @@ protected:
     void addField(FieldInfo f);
     void addMethod(MethodInfo m);
     void markLastOptional();
+    void markLastBounded(float lo, float hi);
     Registry* registry_;
     std::vector<FieldInfo> fields_;
     int lastField_ = -1;  // the field optional() marks
@@ -148,6 +153,14 @@ public:
     // without: `FIELD(c, hexla).optional();`. Every other reference is required.
     ClassInfo& optional() {
         markLastOptional();
+        return *this;
+    }
+
+    // Bounds the numbers a scene may give the field just registered (each of a vector's, each of
+    // a list's): `FIELD(c, height).within(0, 10000);`. For values the simulation cannot take
+    // beyond a range.
+    ClassInfo& within(float low, float high) {
+        markLastBounded(low, high);
         return *this;
     }
 

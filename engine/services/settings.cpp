@@ -1,18 +1,18 @@
 #include "engine/services/settings.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/scene/json_values.h"
 
 namespace engine {
 
@@ -47,25 +47,27 @@ bool Settings::open(const std::string& path, Log* log) {
     values_.clear();
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    if (in) ss << in.rdbuf();
-    std::string text = ss.str();
-    std::string problem;
-    if (!in) {
-        problem = "cannot be read";
+    std::string text, problem;
+    if (!fs::is_regular_file(path, ec)) {
+        // A folder, a pipe or a device: nothing to read, and nothing to rename aside or to
+        // replace with a file of our own. The game runs from defaults and keeps its changes in
+        // memory.
+        readWholeFile(path, kMaxSettingsFileBytes, text, problem);
+        path_.clear();
+        if (log_) log_->write("settings: " + problem + "; starting from defaults, changes are kept in memory only");
+        return false;
+    }
+    if (!readWholeFile(path, kMaxSettingsFileBytes, text, problem)) {
+        problem = problem.substr(path.size() + 2);
     } else {
         auto j = nlohmann::json::parse(text, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
             problem = "is not a settings file";
         } else {
             for (auto& [k, v] : j.items()) {
-                // A value that is not an integer in range is treated as absent.
-                if (v.is_number_integer()) {
-                    auto n = v.get<long long>();
-                    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-                        values_[k] = static_cast<int>(n);
-                }
+                // A value that is not an integer in range is treated as absent, also one too
+                // large for a signed 64-bit integer.
+                if (v.is_number_integer() && numberFits<int>(v)) values_[k] = v.get<int>();
             }
             return true;
         }
@@ -74,8 +76,7 @@ bool Settings::open(const std::string& path, Log* log) {
     std::string aside = path + ".damaged";
     for (int i = 1; fs::exists(aside, ec); ++i) aside = path + ".damaged." + std::to_string(i);
     fs::rename(path, aside, ec);
-    if (log_)
-        log_->write("settings: " + path + " " + problem + "; kept as " + aside + ", starting from defaults");
+    if (log_) log_->write("settings: " + path + " " + problem + "; kept as " + aside + ", starting from defaults");
     return false;
 }
 
@@ -121,7 +122,8 @@ void Settings::save() {
         size_t left = text.size();
         while (ok && left > 0) {
             ssize_t n = ::write(fd, d, left);
-            if (n <= 0) ok = false;
+            if (n <= 0)
+                ok = false;
             else {
                 d += n;
                 left -= static_cast<size_t>(n);
@@ -130,8 +132,10 @@ void Settings::save() {
         ok = ok && ::fsync(fd) == 0;
         ok = (::close(fd) == 0) && ok;
     }
-    if (ok && !failBeforeRename_) ok = std::rename(tmp.c_str(), path_.c_str()) == 0;
-    else ok = false;
+    if (ok && !failBeforeRename_)
+        ok = std::rename(tmp.c_str(), path_.c_str()) == 0;
+    else
+        ok = false;
     lastSaveOk_ = ok;
     if (!ok && !reportedSaveError_ && !failBeforeRename_ && log_) {
         reportedSaveError_ = true;

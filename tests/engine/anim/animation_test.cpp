@@ -360,6 +360,20 @@ TEST(Animation, ClipFolderKeepsTheGoodClipsAndReportsTheBadFiles) {
     EXPECT_NE(errors.front().find("no clip \"Nope\""), std::string::npos) << errors.front();
 }
 
+// A clip file cut short: the clips it held are reported missing because of that file.
+TEST(Animation, ATruncatedClipFileIsNamedByTheClipsItHeld) {
+    auto dir = std::filesystem::temp_directory_path() / ("clips_cut_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string whole = nlohmann::json{{"clips", {doorClip("A", "once"), doorClip("B", "loop")}}}.dump();
+    std::ofstream(dir / "doors.json") << whole.substr(0, whole.size() / 2);
+    ClipLibrary lib(dir);
+    std::string err;
+    EXPECT_FALSE(lib.find("A", err));
+    EXPECT_NE(err.find("no clip \"A\""), std::string::npos) << err;
+    EXPECT_NE(err.find("doors.json: not valid JSON"), std::string::npos) << err;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Animator, StatesParametersAndTransitions) {
     TestWorld t;
     t.assets.put<AnimationClip>("SpiderWalk", clipFrom(holdClip("SpiderWalk", 90)));

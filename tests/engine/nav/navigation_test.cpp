@@ -134,6 +134,25 @@ TEST_F(NavFixture, SamplePositionFindsTheNearestFloor) {
     EXPECT_FALSE(nav->samplePosition(House::roomA, NAN, hit));
 }
 
+// Points far beyond any float the game makes: the nearest reachable point of the house, or no
+// path, never a crash (Detour's own closest-point search reads past its data for such points).
+TEST_F(NavFixture, HugeFinitePointsGetTheNearestPointOrNoPath) {
+    const float big = std::numeric_limits<float>::max();
+    const Vec3 far[] = {{1e30f, 0, 1e30f}, {-big, big, -big}, {big, -big, 4}, {5, 1e38f, 4}};
+    for (Vec3 goal : far) {
+        SCOPED_TRACE(testing::Message() << goal.x << ", " << goal.y << ", " << goal.z);
+        NavPath p;
+        EXPECT_EQ(nav->calculatePath(House::roomA, goal, p), NavPathStatus::Partial);
+        ASSERT_FALSE(p.corners.empty());
+        for (Vec3 c : p.corners) EXPECT_LT(glm::length(c), 100.0f);
+        EXPECT_EQ(nav->calculatePath(goal, House::roomA, p), NavPathStatus::Invalid);
+        NavHit hit;
+        ASSERT_TRUE(nav->samplePosition(goal, std::numeric_limits<float>::infinity(), hit));
+        EXPECT_LT(glm::length(hit.position), 100.0f);
+        EXPECT_FALSE(nav->samplePosition(goal, 10, hit));
+    }
+}
+
 TEST_F(NavFixture, AgentWalksUpstairsAndStopsWithinStoppingDistance) {
     NavMeshAgent* a = agentAt(House::roomA);
     a->stoppingDistance = 0.5f;

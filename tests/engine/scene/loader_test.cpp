@@ -85,7 +85,8 @@ TEST_F(LoaderFixture, BadFilesAreRejectedWithMessagesNamingFileObjectAndField) {
         const char* message;
     } cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "test.json: A: unknown class \"Nope\""},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Fields", "zz": 1}]}]})", "test.json: A: Fields.zz: unknown field"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Fields", "zz": 1}]}]})",
+         "test.json: A: Fields.zz: unknown field"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Fields", "i": "x"}]}]})",
          "test.json: A: Fields.i: expected an integer"},
         {R"({"objects": [{"name": "A", "children": [{"name": "K", "components": [{"type": "Fields", "obj": "Missing"}]}]}]})",
@@ -103,8 +104,12 @@ TEST_F(LoaderFixture, BadFilesAreRejectedWithMessagesNamingFileObjectAndField) {
     };
     for (auto& c : cases) {
         TestWorld fresh{false};
-        fresh.registry.add<Fields>("Fields").field("i", &Fields::i).field("v", &Fields::v).field("obj", &Fields::obj)
-            .field("handler", &Fields::handler).method("ping", &Fields::ping);
+        fresh.registry.add<Fields>("Fields")
+            .field("i", &Fields::i)
+            .field("v", &Fields::v)
+            .field("obj", &Fields::obj)
+            .field("handler", &Fields::handler)
+            .method("ping", &Fields::ping);
         auto errors = fresh.load(c.json);
         ASSERT_FALSE(errors.empty()) << c.json;
         EXPECT_EQ(errors.front(), c.message) << c.json;
@@ -131,8 +136,8 @@ TEST_F(LoaderFixture, TemplateInstancesAndModify) {
 
 TEST_F(LoaderFixture, DeepNestingIsAnErrorNotACrash) {
     std::string json = R"({"objects": [)";
-    for (int i = 0; i < 200; ++i) json += R"({"name": "n", "children": [)";
-    for (int i = 0; i < 200; ++i) json += "]}";
+    for (int i = 0; i < 100; ++i) json += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 100; ++i) json += "]}";
     json += "]}";
     auto errors = t.load(json);
     ASSERT_FALSE(errors.empty());
