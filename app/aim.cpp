@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/ui/touch_controls.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/touch_controls.h"
 
 namespace app {
 

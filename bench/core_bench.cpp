@@ -43,7 +43,8 @@ BENCHMARK(BM_FindByName)->Arg(500)->Arg(5000)->Arg(50000);
 nlohmann::json bigScene() {
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 0; i < 200; ++i) {
-        nlohmann::json room = {{"name", "Room" + std::to_string(i)}, {"tag", "golv"}, {"children", nlohmann::json::array()}};
+        nlohmann::json room = {
+            {"name", "Room" + std::to_string(i)}, {"tag", "golv"}, {"children", nlohmann::json::array()}};
         for (int k = 0; k < 9; ++k)
             room["children"].push_back({{"name", "Prop" + std::to_string(k)},
                                         {"position", {k, 0, i}},

@@ -3,9 +3,9 @@
 // in the same run, gives the ratio of what she adds.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/runtime.h"
 #include "engine/core/game_object.h"

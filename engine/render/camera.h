@@ -24,7 +24,7 @@ public:
     float aspect = 0;        // width / height; 0 follows the screen
     float nearClip = 0.3f;
     float farClip = 1000;
-    float depth = 0;         // the enabled camera with the highest depth draws
+    float depth = 0;  // the enabled camera with the highest depth draws
 
     // The aspect in use: the set one, or the screen's.
     float effectiveAspect() const;

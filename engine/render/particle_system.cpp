@@ -84,9 +84,9 @@ void ParticleSystem::simulate(float dt, PhysicsWorld* physics, Vec3 gravity) {
         }
         p.position = next;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
 
     // Delivered after the step so that a handler switching the emitter off cannot pull the
     // particle list from under the loop.

@@ -30,16 +30,16 @@ public:
     static void describe(ClassInfo<ParticleSystem>& c);
     bool playOnAwake = true;  // plays at each activation
     bool looping = true;
-    float duration = 5;       // seconds of emission per play when not looping
-    bool emission = true;     // emits `rate` per second while playing
+    float duration = 5;    // seconds of emission per play when not looping
+    bool emission = true;  // emits `rate` per second while playing
     float rate = 10;
     float speed = 5;
     float lifetime = 5;
-    float spread = 25;        // half-angle of the emission cone, degrees
+    float spread = 25;  // half-angle of the emission cone, degrees
     int maxParticles = 1000;
     float gravityModifier = 0;
     bool collision = false;
-    int collidesWith = -1;    // layer mask; -1 is every layer
+    int collidesWith = -1;  // layer mask; -1 is every layer
 
     void play();
     // Stops emitting; particles in flight live out their lifetime unless `clear`.

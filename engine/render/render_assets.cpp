@@ -1,11 +1,11 @@
 #include "engine/render/render_assets.h"
-#include "engine/scene/registry.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/assets.h"
 #include "engine/scene/loader.h"
+#include "engine/scene/registry.h"
 
 namespace engine {
 
@@ -70,7 +70,8 @@ bool meshFromJson(const nlohmann::json& j, Mesh& out, std::string& error) {
     auto& vs = j["vertices"];
     auto& ts = j["triangles"];
     if (!vs.is_array()) return error = "vertices: expected a list of [x, y, z]", false;
-    if (!ts.is_array() || ts.size() % 3 != 0) return error = "triangles: expected a list of indices, three per triangle", false;
+    if (!ts.is_array() || ts.size() % 3 != 0)
+        return error = "triangles: expected a list of indices, three per triangle", false;
     out.vertices.clear();
     out.indices.clear();
     for (size_t i = 0; i < vs.size(); ++i) {

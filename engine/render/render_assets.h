@@ -35,10 +35,10 @@ struct Material {
     static constexpr const char* kAssetKind = "material";
     std::string name = "Default";
     Color color{};
-    std::string mainTexture;        // a texture by name, "" for none
+    std::string mainTexture;  // a texture by name, "" for none
     Vec2 mainTextureOffset{0};
     std::string shader = "Standard";
-    int renderQueue = -1;           // -1: the shader's own queue
+    int renderQueue = -1;  // -1: the shader's own queue
     bool operator==(const Material&) const = default;
 };
 

@@ -22,8 +22,8 @@ std::shared_ptr<Mesh> makeBox() {
     for (int i = 0; i < 8; ++i)
         m->vertices.push_back({(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
     // Two triangles per face, wound outward.
-    const uint32_t f[] = {0, 2, 3, 0, 3, 1,  4, 5, 7, 4, 7, 6,  0, 1, 5, 0, 5, 4,
-                          2, 6, 7, 2, 7, 3,  0, 4, 6, 0, 6, 2,  1, 3, 7, 1, 7, 5};
+    const uint32_t f[] = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                          2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
     m->indices.assign(std::begin(f), std::end(f));
     return m;
 }
@@ -73,11 +73,16 @@ std::shared_ptr<const Mesh> primitiveMesh(MeshShape s) {
     static const std::array<std::shared_ptr<const Mesh>, 4> prims = {makeBox(), makeRound("sphere", 0),
                                                                      makeRound("capsule", 0.5f), makePlane()};
     switch (s) {
-        case MeshShape::Box: return prims[0];
-        case MeshShape::Sphere: return prims[1];
-        case MeshShape::Capsule: return prims[2];
-        case MeshShape::Plane: return prims[3];
-        case MeshShape::Mesh: return nullptr;
+        case MeshShape::Box:
+            return prims[0];
+        case MeshShape::Sphere:
+            return prims[1];
+        case MeshShape::Capsule:
+            return prims[2];
+        case MeshShape::Plane:
+            return prims[3];
+        case MeshShape::Mesh:
+            return nullptr;
     }
     return nullptr;
 }
@@ -169,7 +174,7 @@ int combineChildren(GameObject& parent) {
     auto groupFor = [&](MeshRenderer* r, int slot) -> Group& {
         slot = std::clamp(slot, 0, r->materialCount() - 1);
         AssetRef<Material> ref = slot < static_cast<int>(r->materials.size()) ? r->materials[static_cast<size_t>(slot)]
-                                                                               : AssetRef<Material>{};
+                                                                              : AssetRef<Material>{};
         const Material* key = ref.asset.get();
         for (auto& g : groups)
             if (g.key == key) return g;
@@ -201,7 +206,8 @@ int combineChildren(GameObject& parent) {
     if (used.empty()) return 0;
 
     for (auto& g : groups) {
-        merged->submeshes.push_back({static_cast<uint32_t>(merged->indices.size()), static_cast<uint32_t>(g.indices.size())});
+        merged->submeshes.push_back(
+            {static_cast<uint32_t>(merged->indices.size()), static_cast<uint32_t>(g.indices.size())});
         merged->indices.insert(merged->indices.end(), g.indices.begin(), g.indices.end());
     }
 

@@ -32,7 +32,7 @@ std::shared_ptr<const Mesh> primitiveMesh(MeshShape s);
 class MeshFilter : public Component {
 public:
     static void describe(ClassInfo<MeshFilter>& c);
-    AssetRef<Mesh> mesh;                      // scene field: a mesh asset by name
+    AssetRef<Mesh> mesh;  // scene field: a mesh asset by name
     std::shared_ptr<const Mesh> sharedMesh() const;
     void setSharedMesh(std::shared_ptr<const Mesh> m, std::string name = "");
 };

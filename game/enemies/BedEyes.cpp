@@ -1,7 +1,7 @@
 #include "game/enemies/BedEyes.h"
 
-#include "engine/ui/touch_controls.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/touch_controls.h"
 
 namespace game {
 

@@ -28,7 +28,9 @@ struct Project {
         std::ofstream(dir / "project.json") << R"({"layers": ["Default"], "scenes": ["Big"]})";
     }
     ~Project() { fs::remove_all(dir); }
-    void scene(const std::string& file, const std::string& text) { std::ofstream(dir / "scenes" / "Big" / file) << text; }
+    void scene(const std::string& file, const std::string& text) {
+        std::ofstream(dir / "scenes" / "Big" / file) << text;
+    }
     std::string args() const { return "--assets " + dir.string() + " --settings " + (dir / "settings.json").string(); }
 };
 

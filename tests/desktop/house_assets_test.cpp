@@ -3,9 +3,9 @@
 // Headless: these read the project's own files.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/runtime.h"
 #include "engine/audio/sound_library.h"
@@ -23,7 +23,9 @@ TEST(HouseAssets, EveryClipOfTheSoundTableHasItsSoundFile) {
 TEST(HouseAssets, TheHudShowsPicturesAndEverySurfaceItsTexture) {
     app::Runtime rt;
     std::string error;
-    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + std::to_string(::getpid()) + "-assets-settings.json", error)) << error;
+    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
+                        ::testing::TempDir() + std::to_string(::getpid()) + "-assets-settings.json", error))
+        << error;
     ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
     auto& store = rt.project.assets();
     auto picture = [&](const std::string& name) {

@@ -30,7 +30,9 @@ inline void addClip(testing_support::TestWorld& t, const std::string& name, floa
     t.assets.put<engine::AnimationClip>(name, c);
 }
 
-inline engine::RecordingMixer& recorder(testing_support::TestWorld& t) { return *t.world->system<engine::Audio>()->recorder(); }
+inline engine::RecordingMixer& recorder(testing_support::TestWorld& t) {
+    return *t.world->system<engine::Audio>()->recorder();
+}
 
 // Voices started for a clip (all clips with "").
 inline size_t started(testing_support::TestWorld& t, std::string_view clip = {}) {

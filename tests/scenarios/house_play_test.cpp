@@ -167,7 +167,9 @@ TEST(HousePlay, ALongFallIntoTheWellEndsTheDay) {
     // player back in bed (the runner shows the same walk with --drive-to and an input script).
     app::Runtime rt;
     std::string error;
-    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + std::to_string(::getpid()) + "-well-settings.json", error)) << error;
+    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
+                        ::testing::TempDir() + std::to_string(::getpid()) + "-well-settings.json", error))
+        << error;
     engine::World& w = *rt.world;
     ASSERT_TRUE(w.loadSceneNow("Scene"));
     testing_support::getUpAtOnce(w);

@@ -4,11 +4,11 @@
 // stairs while the first still shows.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "app/runtime.h"
 #include "engine/core/transform.h"

@@ -8,13 +8,13 @@
 // can see (put again if she has not caught them 20 s later).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "app/runtime.h"
 #include "app/watch.h"
@@ -69,7 +69,8 @@ bool pointAhead(World& w, GameObject& hexla, float ahead, Vec3& out) {
     Vec3 at = hexla.transform().position() + normalizeSafe(fwd) * ahead;
     RaycastHit floor, wall;
     if (!physics->raycast(at + Vec3(0, 0.6f, 0), -kUp, floor, 1.2f, notHexlaOrPlayer)) return false;
-    if (physics->linecast(eye->transform().position(), floor.point + Vec3(0, 0.3f, 0), wall, notHexlaOrPlayer)) return false;
+    if (physics->linecast(eye->transform().position(), floor.point + Vec3(0, 0.3f, 0), wall, notHexlaOrPlayer))
+        return false;
     // Room for the player's capsule above the floor.
     if (physics->raycast(floor.point + Vec3(0, 0.1f, 0), kUp, wall, 2.8f, notHexlaOrPlayer)) return false;
     out = floor.point;
@@ -178,7 +179,7 @@ TEST_F(WholeGame, FiveDaysCaughtByHexlaThenTheCutSceneAndTheMenu) {
     }
     EXPECT_TRUE(cutScene);
     EXPECT_TRUE(menu);
-    EXPECT_NEAR(menuAt - cutSceneAt, 35.0, 0.5);  // the bear-trap cut-scene's timeline, then the menu
+    EXPECT_NEAR(menuAt - cutSceneAt, 35.0, 0.5);             // the bear-trap cut-scene's timeline, then the menu
     EXPECT_EQ(w().settings().getInt("DiffGOsceneData"), 1);  // the next game shows the next cut-scene
     // The game over left through the game controller's way back to the menu, which notes the return.
     EXPECT_EQ(w().settings().getInt("PlayOnline"), 1);

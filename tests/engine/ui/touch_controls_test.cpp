@@ -51,8 +51,8 @@ TEST(TouchStick, DragInTheZoneDrivesTheAxes) {
         {1280, 720, {200, 200}, {200, 0}, {1, 0}},
         {1280, 720, {200, 200}, {0, -100}, {0, -1}},
         {1280, 720, {200, 200}, {120, 160}, {0.6f, 0.8f}},  // held to the unit circle
-        {1280, 720, {700, 200}, {50, 0}, {0, 0}},            // began outside the zone
-        {2560, 1440, {400, 400}, {100, 0}, {0.5f, 0}},       // zone and radius scale with the screen
+        {1280, 720, {700, 200}, {50, 0}, {0, 0}},           // began outside the zone
+        {2560, 1440, {400, 400}, {100, 0}, {0.5f, 0}},      // zone and radius scale with the screen
     };
     for (const auto& c : cases) {
         ControlsWorld t(c.w, c.h);

@@ -7,13 +7,13 @@ using namespace hexla_test;
 namespace {
 HexlaWorld doorWorld(const char* tag) {
     json clips = {"InnerdoorOpen_d2", "InnerdoorLocked_d2", "InnerdoorOpen_d3"};
-    return HexlaWorld(json::object(),
-                      json::array({{{"name", "Door"},
-                                    {"tag", tag},
-                                    {"position", {20, 1.2, 21.5}},
-                                    {"components",
-                                     {comp("BoxCollider", {{"size", {1, 2.4, 0.1}}}),
-                                      comp("Animation", {{"clips", clips}})}}}}));
+    return HexlaWorld(
+        json::object(),
+        json::array({{{"name", "Door"},
+                      {"tag", tag},
+                      {"position", {20, 1.2, 21.5}},
+                      {"components",
+                       {comp("BoxCollider", {{"size", {1, 2.4, 0.1}}}), comp("Animation", {{"clips", clips}})}}}}));
 }
 }  // namespace
 

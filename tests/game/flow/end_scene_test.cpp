@@ -1,8 +1,8 @@
 // The ending scene as shipped: which ending plays, how long it lasts, the teddy key, the fog and
 // the ghost, and the set pieces' helpers.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>

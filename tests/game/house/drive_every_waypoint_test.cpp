@@ -4,9 +4,9 @@
 // yard, without getting stuck.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
-#include <unistd.h>
 
 #include "app/driver.h"
 #include "app/runtime.h"
@@ -21,7 +21,9 @@ struct DriveToWaypoint : ::testing::TestWithParam<int> {};
 TEST_P(DriveToWaypoint, ArrivesFromPlayerSpawn) {
     app::Runtime rt;
     std::string error;
-    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + std::to_string(::getpid()) + "-drive-nav-settings.json", error)) << error;
+    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
+                        ::testing::TempDir() + std::to_string(::getpid()) + "-drive-nav-settings.json", error))
+        << error;
     engine::World& w = *rt.world;
     ASSERT_TRUE(w.loadSceneNow("Scene"));
     testing_support::getUpAtOnce(w);

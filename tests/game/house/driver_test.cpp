@@ -4,11 +4,11 @@
 #include "app/driver.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "engine/input/input.h"
 #include "support/test_world.h"

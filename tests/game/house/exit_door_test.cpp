@@ -1,8 +1,8 @@
 // The front door in the house as shipped: the locks that each difficulty and the extra-lock
 // option put on the door and ask for, the note and battery places, and the opening.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>

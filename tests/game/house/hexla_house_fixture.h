@@ -34,7 +34,8 @@ struct HexlaHouse : ::testing::Test {
 
     void SetUp() override {
         std::string error;
-        settings = ::testing::TempDir() + std::to_string(::getpid()) + "-hexla-house-" + std::to_string(::getpid()) + ".json";
+        settings =
+            ::testing::TempDir() + std::to_string(::getpid()) + "-hexla-house-" + std::to_string(::getpid()) + ".json";
         ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 7, settings, error)) << error;
         ASSERT_TRUE(w().loadSceneNow("Scene"));
         for (auto& e : rt.project.lastErrors()) ADD_FAILURE() << e;

@@ -2,9 +2,9 @@
 // components look for, and floors where the player starts.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
-#include <unistd.h>
 
 #include "app/runtime.h"
 #include "engine/anim/animation.h"
@@ -22,7 +22,9 @@ struct House : ::testing::Test {
     app::Runtime rt;
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + std::to_string(::getpid()) + "-house-settings.json", error)) << error;
+        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
+                            ::testing::TempDir() + std::to_string(::getpid()) + "-house-settings.json", error))
+            << error;
     }
     World& w() { return *rt.world; }
     bool load(const std::string& scene) {
@@ -51,11 +53,11 @@ TEST_F(House, TheObjectsTheGameLooksForAreThereWithTheirTagsAndLayers) {
         int layer;
     };
     const Expect table[] = {
-        {"Player", "Player", 9},     {"Main Camera", "Untagged", 0}, {"CameraShakeAnim", "Untagged", 0},
-        {"PlayerSpawn", "Untagged", 0}, {"HexlaParent", "hexla", 10}, {"hexlaEye", "Untagged", 10},
-        {"doorRay", "Untagged", 10}, {"animationHolder", "Untagged", 10}, {"GameController", "Untagged", 0},
-        {"SoundEffects", "Untagged", 0}, {"moveJoystick", "Untagged", 5}, {"FrontDoor", "exitdoor", 0},
-        {"BrunnWater", "water", 0}, {"GroundSouth", "grus", 0}, {"StairColliderC", "golv", 0},
+        {"Player", "Player", 9},         {"Main Camera", "Untagged", 0},      {"CameraShakeAnim", "Untagged", 0},
+        {"PlayerSpawn", "Untagged", 0},  {"HexlaParent", "hexla", 10},        {"hexlaEye", "Untagged", 10},
+        {"doorRay", "Untagged", 10},     {"animationHolder", "Untagged", 10}, {"GameController", "Untagged", 0},
+        {"SoundEffects", "Untagged", 0}, {"moveJoystick", "Untagged", 5},     {"FrontDoor", "exitdoor", 0},
+        {"BrunnWater", "water", 0},      {"GroundSouth", "grus", 0},          {"StairColliderC", "golv", 0},
     };
     for (auto& e : table) {
         SCOPED_TRACE(e.name);
@@ -160,11 +162,11 @@ TEST_F(House, TheGameStartsInBedWithTheDayComponentsOnTheirObjects) {
         const char* component;
     };
     const Expect table[] = {
-        {"GameController", "startNewDay"},       {"GameController", "endDay"},
+        {"GameController", "startNewDay"},          {"GameController", "endDay"},
         {"GameController", "playerCaughtUnderBed"}, {"GameController", "resetDay"},
-        {"GameController", "playerDead"},        {"GameController", "playerInBeartrap"},
-        {"GameController", "AudioSource"},       {"Player", "playerCaught"},
-        {"GameOverScene4", "GameOverScene4"},    {"NeedToGetOutZone", "NeedToGetOuttrigger"},
+        {"GameController", "playerDead"},           {"GameController", "playerInBeartrap"},
+        {"GameController", "AudioSource"},          {"Player", "playerCaught"},
+        {"GameOverScene4", "GameOverScene4"},       {"NeedToGetOutZone", "NeedToGetOuttrigger"},
         {"GameOverScenes", "gameOverScenes"},
     };
     for (auto& e : table) {
@@ -180,7 +182,8 @@ TEST_F(House, TheGameStartsInBedWithTheDayComponentsOnTheirObjects) {
     EXPECT_FLOAT_EQ(w().findPath("HUD/BlackScreen")->getComponent<engine::Image>()->alpha(), 1.0f);
     EXPECT_FALSE(w().findPath("HexlaParent")->getComponent("EnemyAIHexla")->enabled());
     EXPECT_LT(distance(w().findPath("PlayerStartPos")->transform().position(),
-                       w().findPath("PlayerSpawn")->transform().position()), 0.01f);
+                       w().findPath("PlayerSpawn")->transform().position()),
+              0.01f);
     auto* bedAnim = w().findPath("BedView/PlayerCamInBed")->getComponent<Animation>();
     ASSERT_NE(bedAnim, nullptr);
     for (const char* clip : {"PlayerInBed", "PlayerInBed2", "PlayerInBed3"}) {

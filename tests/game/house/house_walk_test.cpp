@@ -3,9 +3,9 @@
 // bounded time, through the movement axes and the look, and the trace shows each walk.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "app/driver.h"
 #include "app/runtime.h"
@@ -24,7 +24,9 @@ struct HouseWalk : ::testing::TestWithParam<const char*> {
     std::vector<nlohmann::json> trace;
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + std::to_string(::getpid()) + "-walk-settings.json", error)) << error;
+        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
+                            ::testing::TempDir() + std::to_string(::getpid()) + "-walk-settings.json", error))
+            << error;
         rt.world->trace().setSink([this](const nlohmann::json& e) { trace.push_back(e); });
         ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
         // The walks are made from the bed before the first morning: the player is got up at once

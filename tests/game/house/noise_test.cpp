@@ -1,5 +1,7 @@
 // The noise alert, both marker swaps and the falling props.
 
+#include "game/house/noise.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +11,6 @@
 #include "engine/physics/collider.h"
 #include "game/enemies/EnemyAIHexla.h"
 #include "game/house/FallingProp.h"
-#include "game/house/noise.h"
 #include "tests/game/enemies/hexla_fixture.h"
 
 using namespace hexla_test;
@@ -120,12 +121,11 @@ struct Prop {
             f["ParentObject"] = "Vase";
             for (auto& [k, v] : extra.items()) f[k] = v;
         }
-        return json::array(
-            {{{"name", "Vase"}, {"position", {30, 1, 20}}, {"components", {comp("BoxCollider")}}},
-             {{"name", "VaseFall"},
-              {"position", {30, 1, 20}},
-              {"components", {comp("BoxCollider", {{"isTrigger", true}}), comp("AudioSource"), f}}},
-             {{"name", "Table"}, {"tag", "Untagged"}, {"components", {comp("BoxCollider")}}}});
+        return json::array({{{"name", "Vase"}, {"position", {30, 1, 20}}, {"components", {comp("BoxCollider")}}},
+                            {{"name", "VaseFall"},
+                             {"position", {30, 1, 20}},
+                             {"components", {comp("BoxCollider", {{"isTrigger", true}}), comp("AudioSource"), f}}},
+                            {{"name", "Table"}, {"tag", "Untagged"}, {"components", {comp("BoxCollider")}}}});
     }
     explicit Prop(const std::string& member, json extra = {{"ObjectLjud", "laugh1"}})
         : h(json::object(), scene(member, extra)) {
@@ -202,7 +202,8 @@ TEST(FallingProps, TailsRemoveTheirPropsOnTime) {
         const char* member;
         float gone;        // seconds after the contact
         const char* name;  // of what goes, by then
-    } cases[] = {{"ObjectFallFloorDestroys", 13, "Vase(Clone)"}, {"objectSoundAndDestroys", 10, "Vase"},
+    } cases[] = {{"ObjectFallFloorDestroys", 13, "Vase(Clone)"},
+                 {"objectSoundAndDestroys", 10, "Vase"},
                  {"noiceObjectFalls", 5, "VaseFall"}};
     for (auto c : cases) {
         Prop p(c.member);

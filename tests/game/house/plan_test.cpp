@@ -86,7 +86,8 @@ TEST(Plan, DrawsTheTracedPathsOnTheirFloor) {
             t << R"({"frame": 0, "time": 0, "kind": "watch", "path": "HexlaParent.Transform.position", "value": [)"
               << -4 + i << ", -3.5, 6]}\n";
         }
-        t << R"({"frame": 1, "time": 0, "kind": "watch", "path": "Player.Transform.position", "value": null})" << "\n";
+        t << R"({"frame": 1, "time": 0, "kind": "watch", "path": "Player.Transform.position", "value": null})"
+          << "\n";
     }
     std::string out;
     ASSERT_EQ(run("--scene Scene --trace " + trace.string() + " --out " + (d.dir / "p.png").string(), &out), 0) << out;
@@ -96,10 +97,10 @@ TEST(Plan, DrawsTheTracedPathsOnTheirFloor) {
     // World (x, z) to pixels: x from -9.05, z from 21.05 down, 20 px/m.
     auto at = [](float x, float z) { return std::pair<int, int>((x + 9.05f) * 20, (21.05f - z) * 20); };
     auto [gx, gy] = at(10, -4);
-    EXPECT_EQ(pixel(ground, gx, gy), (std::array<uint8_t, 3>{20, 170, 60}));    // the player's green
+    EXPECT_EQ(pixel(ground, gx, gy), (std::array<uint8_t, 3>{20, 170, 60}));  // the player's green
     auto [cx, cy] = at(10, 6);
     EXPECT_EQ(pixel(cellar, cx, cy), (std::array<uint8_t, 3>{220, 30, 160}));  // Hexla's magenta
-    EXPECT_NE(pixel(cellar, gx, gy), (std::array<uint8_t, 3>{20, 170, 60}));    // not on the other floor
+    EXPECT_NE(pixel(cellar, gx, gy), (std::array<uint8_t, 3>{20, 170, 60}));   // not on the other floor
 }
 
 TEST(Plan, RefusesBadArgumentsAndBadTraces) {

@@ -22,24 +22,40 @@ namespace {
 
 // Each operation of the shared holder and the clip it plays (field name = clip name here).
 const std::vector<std::pair<const char*, const char*>> kOps = {
-    {"CoffinUt", "OutCoffin"},          {"tavelbitPlace", "placeTavelbit"}, {"fromBed", "bedUpp"},
-    {"loadedPickup", "pickUpLoaded"},   {"CrossbowLoad", "crossbowLoad"},   {"standUp", "stand"},
-    {"manakinLook", "manakin"},         {"playerFallFloor", "fallFloor"},   {"clickRemote", "remoteSound"},
-    {"GunShoot", "gunShot"},            {"playerGetHit", "playerHit"},      {"CoffinIn", "inCoffin"},
-    {"CrossbowShoot", "crossbowShoot"}, {"emptyShotgun", "shotgunEmpty"},   {"CarOut", "outCar"},
-    {"underBed", "bedNer"},             {"CarIn", "inCar"},                 {"hukarSig", "hukaSig"},
-    {"playerCaught", "PCaught"},        {"playerLandSound", "landSound"},   {"playerLandBRSound", "landBRSound"},
-    {"openExitDoor", "exitDoorOpen"},   {"loadShotgun", "shotgunLoad"},
+    {"CoffinUt", "OutCoffin"},
+    {"tavelbitPlace", "placeTavelbit"},
+    {"fromBed", "bedUpp"},
+    {"loadedPickup", "pickUpLoaded"},
+    {"CrossbowLoad", "crossbowLoad"},
+    {"standUp", "stand"},
+    {"manakinLook", "manakin"},
+    {"playerFallFloor", "fallFloor"},
+    {"clickRemote", "remoteSound"},
+    {"GunShoot", "gunShot"},
+    {"playerGetHit", "playerHit"},
+    {"CoffinIn", "inCoffin"},
+    {"CrossbowShoot", "crossbowShoot"},
+    {"emptyShotgun", "shotgunEmpty"},
+    {"CarOut", "outCar"},
+    {"underBed", "bedNer"},
+    {"CarIn", "inCar"},
+    {"hukarSig", "hukaSig"},
+    {"playerCaught", "PCaught"},
+    {"playerLandSound", "landSound"},
+    {"playerLandBRSound", "landBRSound"},
+    {"openExitDoor", "exitDoorOpen"},
+    {"loadShotgun", "shotgunLoad"},
 };
 
 struct HolderWorld : testing_support::TestWorld {
     explicit HolderWorld(const std::string& objects) {
-        game_test::addSounds(*this, {"OutCoffin", "placeTavelbit", "bedUpp", "pickUpLoaded", "crossbowLoad", "stand",
-                                     "manakin", "fallFloor", "remoteSound", "gunShot", "playerHit", "inCoffin",
-                                     "crossbowShoot", "shotgunEmpty", "outCar", "bedNer", "inCar", "hukaSig",
-                                     "PCaught", "PCaughtNightmare", "landSound", "landBRSound", "exitDoorOpen",
-                                     "shotgunLoad", "wind", "ice", "gen", "genLoop", "thud"},
-                           2.0f);
+        game_test::addSounds(*this, {"OutCoffin", "placeTavelbit", "bedUpp",        "pickUpLoaded", "crossbowLoad",
+                                     "stand",     "manakin",       "fallFloor",     "remoteSound",  "gunShot",
+                                     "playerHit", "inCoffin",      "crossbowShoot", "shotgunEmpty", "outCar",
+                                     "bedNer",    "inCar",         "hukaSig",       "PCaught",      "PCaughtNightmare",
+                                     "landSound", "landBRSound",   "exitDoorOpen",  "shotgunLoad",  "wind",
+                                     "ice",       "gen",           "genLoop",       "thud"},
+                             2.0f);
         auto errors = load(R"({"objects": [)" + objects + "]}");
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
         step();

@@ -5,6 +5,7 @@
 // HUD's buttons are clicked by path, as an input script clicks them; the trace is kept.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "app/aim.h"
 #include "app/driver.h"
@@ -39,7 +39,8 @@ struct House {
 
     // `layout` is the stored "randomNR" the set-up reads (1 to 5 give layouts 1 to 5).
     explicit House(int layout, std::vector<std::string> watched = {}, uint64_t seed = 1) {
-        std::string settings = ::testing::TempDir() + std::to_string(::getpid()) + "-items-house-" + std::to_string(layout) + ".json";
+        std::string settings =
+            ::testing::TempDir() + std::to_string(::getpid()) + "-items-house-" + std::to_string(layout) + ".json";
         std::filesystem::remove(settings);
         std::ofstream(settings) << nlohmann::json{{"randomNR", layout}}.dump();
         std::string error;

@@ -3,10 +3,11 @@
 // game and the random places, and every item of every layout stands on something and is walked
 // to and picked up by the player.
 
+#include <unistd.h>
+
 #include <functional>
 #include <map>
 #include <set>
-#include <unistd.h>
 
 #include "engine/scene/field_type.h"
 #include "engine/services/settings.h"

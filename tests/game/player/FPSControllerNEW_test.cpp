@@ -1,8 +1,8 @@
+#include "game/player/FPSControllerNEW.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-
-#include "game/player/FPSControllerNEW.h"
 
 using game::FPSControllerNEW;
 
@@ -13,19 +13,19 @@ TEST(FPSControllerNEW, MovementBands) {
         std::optional<float> scale, clip;
     };
     const Case cases[] = {
-        {false, 1.0f, 0, 5.0f, 1.0f},     // full forward
-        {false, 0.8f, 0, 4.0f, 1.0f},     // lower edge of the fast band
-        {false, 0.5f, 0, 2.5f, 0.7f},     // middle band
-        {false, 0.4f, 0, 2.0f, 0.7f},     // its lower edge
-        {false, 0.2f, 0, 1.0f, 0.6f},     // slow band
-        {false, -0.2f, 0, 1.0f, 0.6f},    // a small backward push goes at forwardSpeed x a
-        {false, -0.3f, 0, 1.2f, 0.6f},    // the gap between the bands goes backward
-        {false, -1.0f, 0, 4.0f, 0.6f},    // full backward
-        {false, 0, 1.0f, 5.0f, 0.7f},     // sideways
-        {false, 0.3f, -0.6f, 3.0f, 0.7f}, // sideways wins when |h| > |v|
-        {false, 0.5f, 0.5f, {}, {}},      // the diagonal: unscaled, clip speed left as it was
-        {false, 0, 0, {}, {}},            // standing still
-        {true, 1.0f, 0, 1.0f, 0.6f},      // crouched, full forward
+        {false, 1.0f, 0, 5.0f, 1.0f},      // full forward
+        {false, 0.8f, 0, 4.0f, 1.0f},      // lower edge of the fast band
+        {false, 0.5f, 0, 2.5f, 0.7f},      // middle band
+        {false, 0.4f, 0, 2.0f, 0.7f},      // its lower edge
+        {false, 0.2f, 0, 1.0f, 0.6f},      // slow band
+        {false, -0.2f, 0, 1.0f, 0.6f},     // a small backward push goes at forwardSpeed x a
+        {false, -0.3f, 0, 1.2f, 0.6f},     // the gap between the bands goes backward
+        {false, -1.0f, 0, 4.0f, 0.6f},     // full backward
+        {false, 0, 1.0f, 5.0f, 0.7f},      // sideways
+        {false, 0.3f, -0.6f, 3.0f, 0.7f},  // sideways wins when |h| > |v|
+        {false, 0.5f, 0.5f, {}, {}},       // the diagonal: unscaled, clip speed left as it was
+        {false, 0, 0, {}, {}},             // standing still
+        {true, 1.0f, 0, 1.0f, 0.6f},       // crouched, full forward
         {true, 0.5f, 0, 0.5f, 0.6f},
         {true, 0.2f, 0, 0.2f, 0.6f},
         {true, -1.0f, 0, 1.0f, 0.6f},
@@ -56,12 +56,12 @@ TEST(FPSControllerNEW, TiltLook) {
         engine::Vec2 look;
     };
     const Case cases[] = {
-        {{-0.8f, 0, -0.6f}, {0, 0.5f}},       // tipped far: pitch up, no yaw
-        {{-0.5f, 0.05f, -0.6f}, {0, 0}},      // between the pitch limits and inside the yaw dead zone
-        {{-0.2f, 0, -0.9f}, {0, -0.5f}},      // tipped little: pitch down
-        {{-0.8f, 0, 0.6f}, {0, 0}},           // face down: no pitch
-        {{0.8f, 0, -0.6f}, {0, 0}},           // the other way round: no pitch
-        {{-0.5f, 0.55f, -0.6f}, {-0.5f, 0}},  // yaw from sideways tilt
+        {{-0.8f, 0, -0.6f}, {0, 0.5f}},             // tipped far: pitch up, no yaw
+        {{-0.5f, 0.05f, -0.6f}, {0, 0}},            // between the pitch limits and inside the yaw dead zone
+        {{-0.2f, 0, -0.9f}, {0, -0.5f}},            // tipped little: pitch down
+        {{-0.8f, 0, 0.6f}, {0, 0}},                 // face down: no pitch
+        {{0.8f, 0, -0.6f}, {0, 0}},                 // the other way round: no pitch
+        {{-0.5f, 0.55f, -0.6f}, {-0.5f, 0}},        // yaw from sideways tilt
         {{-0.5f, -0.1f, -0.6f}, {0.2f / 0.9f, 0}},  // the yaw formula is not symmetric, as drawn
     };
     FPSControllerNEW fps;

@@ -47,10 +47,9 @@ TEST(Footsteps, StepsFollowTheHeadBobWithTheSoundOfTheSurface) {
     };
     const Case cases[] = {
         {true, true, 1, "gravel1"},  // gravel goes before water and before the nightmare choice
-        {false, true, 1, "water1"},
-        {false, false, 1, "sticky1"},
-        {false, false, 0, ""},       // concrete: one of floor1, floor2
-        {false, false, 2, ""},       // only 1 means nightmare
+        {false, true, 1, "water1"}, {false, false, 1, "sticky1"},
+        {false, false, 0, ""},  // concrete: one of floor1, floor2
+        {false, false, 2, ""},  // only 1 means nightmare
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.grus << c.water << c.nightmare);

@@ -87,7 +87,8 @@ TEST(Joystick, APadWithASpriteTakesItsComputedZone) {
     t.assets.put<engine::Texture>("ring", std::make_shared<engine::Texture>(engine::Texture{"ring", {}, {}}));
     t.world->input().setScreenSize(1920, 1080);
     ASSERT_TRUE(t.load(R"({"objects": [{"name": "Pad", "components": [{"type": "Image", "sprite": "ring"},
-      {"type": "Joystick", "touchPad": true, "touchZone": [0, 0, 10, 10]}]}]})").empty());
+      {"type": "Joystick", "touchPad": true, "touchZone": [0, 0, 10, 10]}]}]})")
+                    .empty());
     t.step();
     auto* p = t.find("Pad")->getComponent<Joystick>();
     EXPECT_NEAR(p->touchZone.x, 172.8f, 1e-3f);
@@ -131,8 +132,7 @@ TEST(Joystick, DeadZoneWithAndWithoutNormalise) {
         float expected;
     };
     const Case cases[] = {
-        {true, 60, 0.5f}, {true, -60, -0.5f}, {true, 10, 0.0f}, {true, 100, 1.0f},
-        {false, 60, 0.6f}, {false, 10, 0.0f},
+        {true, 60, 0.5f}, {true, -60, -0.5f}, {true, 10, 0.0f}, {true, 100, 1.0f}, {false, 60, 0.6f}, {false, 10, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dragX);

@@ -3,9 +3,9 @@
 // the stick walks the player with the head-bob and the floor's steps.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
-#include <unistd.h>
 
 #include "app/runtime.h"
 #include "engine/audio/audio.h"
@@ -24,7 +24,9 @@ struct PlayerInHouse : ::testing::Test {
     app::Runtime rt;
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1, ::testing::TempDir() + std::to_string(::getpid()) + "-player-house-settings.json", error)) << error;
+        ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
+                            ::testing::TempDir() + std::to_string(::getpid()) + "-player-house-settings.json", error))
+            << error;
         ASSERT_TRUE(w().loadSceneNow("Scene"));
         for (auto& e : rt.project.lastErrors()) ADD_FAILURE() << e;
         testing_support::getUpAtOnce(w());
