@@ -43,9 +43,9 @@ class Sound:
     def _path(self):
         return os.path.join(self.tmp, "l%d.wav" % len(self.layers))
 
-    def synth(self, length, spec, effects=(), at=0.0, gain=0.0):
+    def synth(self, length, waveform, effects=(), at=0.0, gain=0.0):
         p = self._path()
-        args = ["sox", "-R", "-n", "-r", str(self.rate), "-c", "1", p, "synth", str(length)] + spec.split()
+        args = ["sox", "-R", "-n", "-r", str(self.rate), "-c", "1", p, "synth", str(length)] + waveform.split()
         args += list(_flat(effects)) + ["gain", str(gain)]
         if at > 0:
             args += ["pad", str(at)]
