@@ -122,16 +122,9 @@ void clickOptionButtonIG::start() {
 void clickOptionButtonIG::TaskOnClick() {
     PausePanel p{optionMenu,  optionButton, joystick, crouchButton, bedButtons,
                  carControls, diffButtons,  {},       {},           soundHolder};
-    if (auto* s = sniffer.get()) {
-        s->open(p);
-        return;
-    }
-    // Without the controller the pause still pauses; the back key then cannot close it.
-    world().setTimeScale(0);
-    setActive(optionMenu, true);
-    for (auto* g : {&optionButton, &joystick, &crouchButton, &bedButtons, &carControls, &diffButtons})
-        setActive(*g, false);
-    click(soundHolder);
+    // The controller opens it, so that the pause remembers what it hid; the wiring check makes
+    // sure the button has one.
+    if (auto* s = sniffer.get()) s->open(p);
 }
 
 void clickOptionButtonIG::describe(engine::ClassInfo<clickOptionButtonIG>& c) {
