@@ -24,9 +24,7 @@ using Result = testing_support::CommandResult;
 
 // Mesa and X keep memory until exit; leak reports there are not ours. The screen is larger than
 // any window the tests open, so no part of a window lies off it.
-inline Result run(const std::string& args) {
-    return testing_support::runFivedays(args, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1920x1080x24' ");
-}
+inline Result run(const std::string& args) { return testing_support::runFivedaysOnScreen(args, "1920x1080x24"); }
 
 inline bool haveFrontEnd() {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;

@@ -23,9 +23,7 @@ using Result = testing_support::CommandResult;
 using Events = std::vector<nlohmann::json>;
 
 // Mesa and X keep memory until exit; leak reports there are not ours.
-Result run(const std::string& args) {
-    return testing_support::runFivedays(args, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ");
-}
+Result run(const std::string& args) { return testing_support::runFivedaysOnScreen(args, "1280x720x24"); }
 
 bool haveFrontEnd() {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
