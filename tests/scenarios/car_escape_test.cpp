@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,14 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
     for (auto& e : g.events("watch", "path", kCounter))
         if (e["value"].is_number()) counts.push_back(e["value"]);  // null once the house is gone
     EXPECT_EQ(counts, (std::vector<double>{0, 1, 2}));
+    // Heard: each drive, the wall at each crash, the escape music.
+    std::map<std::string, int> heard;
+    for (auto& e : g.events("sound", "event", "start")) ++heard[e["clip"].get<std::string>()];
+    EXPECT_EQ(heard["carReverse"], 3);
+    EXPECT_EQ(heard["carForward"], 3);
+    EXPECT_EQ(heard["carWallCrash"], 3);
+    EXPECT_EQ(heard["carPortCrash"], 0);
+    EXPECT_EQ(heard["escapeMusic"], 1);
     EXPECT_FALSE(g.events("settings", "key", "teddyInPlace").empty());
     EXPECT_FALSE(g.events("scene", "name", "Menu").empty());
 }
