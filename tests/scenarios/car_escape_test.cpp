@@ -75,17 +75,35 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
     g.step(40);
 
     const float wallZ = g.w().find("BrickWall")->transform().position().z;
+    engine::GameObject* boot = g.w().findPath("Openables/Baklucka/Door");
+    engine::GameObject* bonnet = g.w().findPath("Openables/Motorhuv/Door");
+    ASSERT_TRUE(boot && bonnet);
+    engine::Ref<engine::GameObject> bootRef = boot, bonnetRef = bonnet;
+    const float bootZ = boot->transform().position().z;
     for (int crack = 1; crack <= 2; ++crack) {
         SCOPED_TRACE(crack);
         ASSERT_TRUE(g.drive("HUD/ReverseCarButton")) << g.failure;
         g.step(60);  // the sensor stops the drive as the car reaches it; the clip brings it to rest
         EXPECT_GT(g.w().findPath("Garage/Car")->transform().position().z, 5.5f) << "at the back wall";
+        if (crack == 1) {
+            // The boot lid rode back with the car and came off at the back wall.
+            ASSERT_TRUE(bootRef);
+            EXPECT_EQ(bootRef.get()->transform().parent(), nullptr);
+            EXPECT_EQ(bootRef.get()->tag(), "Untagged");
+            EXPECT_GT(bootRef.get()->transform().position().z, bootZ + 0.5f);
+        }
         ASSERT_TRUE(g.drive("HUD/ForwardCarButton")) << g.failure;
         EXPECT_EQ(g.front->hitGaragedoorCounter, crack);
+        if (crack == 1) {
+            ASSERT_TRUE(bonnetRef);
+            EXPECT_EQ(bonnetRef.get()->transform().parent(), nullptr) << "the bonnet came off on the way";
+        }
         EXPECT_LT(g.w().findPath("Garage/Car")->transform().position().z - 2.1f, 0.5f) << "its nose at the wall";
         g.step(70);  // the drive back comes a second after the crash
     }
     ASSERT_TRUE(g.drive("HUD/ReverseCarButton")) << g.failure;
+    EXPECT_FALSE(bootRef) << "the boot lid is gone 8 s after it came off";
+    EXPECT_FALSE(bonnetRef);
     g.click("HUD/ForwardCarButton");
     ASSERT_TRUE(g.stepUntil([&] { return !g.shown("Garage/BrickWall"); }, 3)) << "the third crash breaks the wall";
     EXPECT_TRUE(g.shown("Garage/EscapeView"));
