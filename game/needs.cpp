@@ -43,7 +43,7 @@ const std::vector<const char*> kHouse = {
     "checkMapFloor", "FPS", "TestFPS", "FPSDisplay",
     // the ways out: the front door, the car's start and fuel, the well
     "CheckExitDoor", "PlayHouseLock", "ExtraLockPlaceLjud", "startTheCar", "fillingFuel", "pressFueltankButton",
-    "inactivateButtons", "playerVevar", "vevaBrunnsVev", "vevarBrunnLjud", "stopRopeTrigger"};
+    "inactivateButtons", "bedTrigger", "playerVevar", "vevaBrunnsVev", "vevarBrunnLjud", "stopRopeTrigger"};
 
 // The menu: its panels and back key, the buttons, the moving pictures and the settings panel.
 const std::vector<const char*> kMenu = {"MenuTransitionSniffer",

@@ -1,0 +1,56 @@
+// The zone around the car in the garage of the house as shipped: the get-in-car button shows
+// while the player stands beside the car, stays up while the player sits in it, and goes when the
+// player walks away after getting out.
+
+#include "game/flow/insideCarButton.h"
+#include "tests/game/items/house_items.h"
+
+using namespace items_test;
+
+namespace {
+
+constexpr const char* kCarButton = "HUD/CarButton";
+
+bool walkToPoint(House& h, engine::Vec3 p) {
+    for (int i = 0; i < 180 && h.doorMoving(); ++i) h.step();
+    app::Driver d(h.w());
+    auto o = d.options();
+    o.arriveRadius = 0.3f;
+    o.doorButton = app::Driver::kDoorButton;
+    d.setOptions(o);
+    if (!d.startAt(p, "point")) return false;
+    while (d.state() == app::Driver::State::Driving) {
+        h.step();
+        d.frame(House::kDt);
+    }
+    return d.state() == app::Driver::State::Arrived;
+}
+
+TEST(CarGetInZone, TheGetInButtonShowsBesideTheCarStaysInItAndGoesWhenThePlayerWalksAway) {
+    House h(1);
+    auto* seat = h.w().findPath(kCarButton)->getComponent<game::insideCarButton>();
+    ASSERT_NE(seat, nullptr);
+    EXPECT_FALSE(h.shown(kCarButton)) << "not in the bedroom";
+
+    ASSERT_TRUE(walkToPoint(h, {16.9f, 0, 5.5f})) << "just inside the garage door";
+    EXPECT_FALSE(h.shown(kCarButton)) << "the car is still a stride away";
+    ASSERT_TRUE(walkToPoint(h, {17.6f, 0, 4.4f}));
+    EXPECT_TRUE(h.shown(kCarButton)) << "beside the driver's door";
+
+    h.click(kCarButton);
+    EXPECT_TRUE(seat->PlayerHiding);
+    EXPECT_FALSE(h.player()) << "the player sits in the car";
+    h.step(30);
+    EXPECT_TRUE(h.shown(kCarButton)) << "the button stays for getting out";
+
+    h.click(kCarButton);
+    ASSERT_TRUE(h.player());
+    EXPECT_FALSE(seat->PlayerHiding);
+    h.step(5);
+    EXPECT_TRUE(h.shown(kCarButton)) << "out of the car, still beside it";
+
+    ASSERT_TRUE(walkToPoint(h, {14.0f, 0, 5.0f})) << "back in the kitchen";
+    EXPECT_FALSE(h.shown(kCarButton));
+}
+
+}  // namespace
