@@ -1,7 +1,10 @@
 // The zone around the car in the garage of the house as shipped: the get-in-car button shows
 // while the player stands beside the car, stays up while the player sits in it, and goes when the
-// player walks away after getting out.
+// player walks away after getting out; and it never covers, nor is covered by, another button
+// that can show at the same time, beside the car or in it.
 
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "game/flow/insideCarButton.h"
 #include "tests/game/items/house_items.h"
 
@@ -51,6 +54,31 @@ TEST(CarGetInZone, TheGetInButtonShowsBesideTheCarStaysInItAndGoesWhenThePlayerW
 
     ASSERT_TRUE(walkToPoint(h, {14.0f, 0, 5.0f})) << "back in the kitchen";
     EXPECT_FALSE(h.shown(kCarButton));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CarGetInZone, TheGetInButtonSitsClearOfEveryButtonShownWithIt) {
+    House h(1);
+    // Beside the car the prompts of the item and use rays, the fuel filler and the player's own
+    // buttons can show with it; in the car its drive buttons.
+    const char* beside[] = {"HUD/PickUpButton", "HUD/OpenDoorButton", "HUD/FillFuelButton",
+                            "HUD/DropButtonHolder/DropObjectButton", "HUD/CrouchButtonParent/PlayerHukarSigButton"};
+    const char* inCar[] = {"HUD/StartCarButton", "HUD/ForwardCarButton", "HUD/ReverseCarButton"};
+    for (auto [w, hgt] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1600, 720}}) {
+        h.w().input().setScreenSize(w, hgt);
+        h.step();
+        engine::Rect car = engine::screenRect(*h.w().findPath(kCarButton));
+        auto clear = [&](const char* path) {
+            engine::Rect r = engine::screenRect(*h.w().findPath(path));
+            return r.x >= car.x + car.width || car.x >= r.x + r.width || r.y >= car.y + car.height ||
+                   car.y >= r.y + r.height;
+        };
+        for (const char* p : beside) EXPECT_TRUE(clear(p)) << p << " at " << w << "x" << hgt;
+        for (const char* p : inCar) EXPECT_TRUE(clear(p)) << p << " at " << w << "x" << hgt;
+    }
 }
 
 }  // namespace
