@@ -59,22 +59,6 @@ bool walkAndLook(House& h, const char* path) {
     return o && h.walkTo(*o) && h.lookAt(*o);
 }
 
-bool walkToPoint(House& h, engine::Vec3 p, float timeout = 60) {
-    for (int i = 0; i < 180 && h.doorMoving(); ++i) h.step();
-    app::Driver d(h.w());
-    auto o = d.options();
-    o.arriveRadius = 0.5f;
-    o.timeout = timeout;
-    o.doorButton = app::Driver::kDoorButton;
-    d.setOptions(o);
-    if (!d.startAt(p, "point")) return false;
-    while (d.state() == app::Driver::State::Driving) {
-        h.step();
-        d.frame(House::kDt);
-    }
-    return d.state() == app::Driver::State::Arrived || h.fail(d.reason());
-}
-
 TEST_P(ReachCarPart, TheDriverReachesItAndTheViewRestsOnIt) {
     const Reach& r = GetParam();
     House h(1);
@@ -95,7 +79,7 @@ TEST_P(ReachCarPart, TheDriverReachesItAndTheViewRestsOnIt) {
 TEST(GaragePort, WithThePadlockOffAndThePortUpTheDriverWalksOutIntoEveryCornerOfTheYard) {
     House h(1);
     const engine::Vec3 outside{19.5f, 0, -3};
-    EXPECT_FALSE(walkToPoint(h, outside, 30)) << "the padlocked port holds";
+    EXPECT_FALSE(h.walkToPoint(outside, 0.5f, 30)) << "the padlocked port holds";
 
     ASSERT_TRUE(walkAndLook(h, "HangLockKey")) << h.failure;  // layout 1 lays it in the bathroom
     h.click(kPick);
@@ -119,7 +103,7 @@ TEST(GaragePort, WithThePadlockOffAndThePortUpTheDriverWalksOutIntoEveryCornerOf
         {"by the outhouse", {22.6f, 0, 12.9f}}, {"east of the garage", {26, 0, 4}},
         {"by the woodshed", {26.4f, 0, 13.3f}},
     };
-    for (const Spot& s : spots) EXPECT_TRUE(walkToPoint(h, s.at)) << s.name << ": " << h.failure;
+    for (const Spot& s : spots) EXPECT_TRUE(h.walkToPoint(s.at, 0.5f)) << s.name << ": " << h.failure;
 }
 
 INSTANTIATE_TEST_SUITE_P(House, ReachCarPart, ::testing::ValuesIn(kReaches), [](const auto& info) {

@@ -14,30 +14,15 @@ namespace {
 
 constexpr const char* kCarButton = "HUD/CarButton";
 
-bool walkToPoint(House& h, engine::Vec3 p) {
-    for (int i = 0; i < 180 && h.doorMoving(); ++i) h.step();
-    app::Driver d(h.w());
-    auto o = d.options();
-    o.arriveRadius = 0.3f;
-    o.doorButton = app::Driver::kDoorButton;
-    d.setOptions(o);
-    if (!d.startAt(p, "point")) return false;
-    while (d.state() == app::Driver::State::Driving) {
-        h.step();
-        d.frame(House::kDt);
-    }
-    return d.state() == app::Driver::State::Arrived;
-}
-
 TEST(CarGetInZone, TheGetInButtonShowsBesideTheCarStaysInItAndGoesWhenThePlayerWalksAway) {
     House h(1);
     auto* seat = h.w().findPath(kCarButton)->getComponent<game::insideCarButton>();
     ASSERT_NE(seat, nullptr);
     EXPECT_FALSE(h.shown(kCarButton)) << "not in the bedroom";
 
-    ASSERT_TRUE(walkToPoint(h, {16.9f, 0, 5.5f})) << "just inside the garage door";
+    ASSERT_TRUE(h.walkToPoint({16.9f, 0, 5.5f})) << "just inside the garage door";
     EXPECT_FALSE(h.shown(kCarButton)) << "the car is still a stride away";
-    ASSERT_TRUE(walkToPoint(h, {17.6f, 0, 4.4f}));
+    ASSERT_TRUE(h.walkToPoint({17.6f, 0, 4.4f}));
     EXPECT_TRUE(h.shown(kCarButton)) << "beside the driver's door";
 
     h.click(kCarButton);
@@ -52,13 +37,9 @@ TEST(CarGetInZone, TheGetInButtonShowsBesideTheCarStaysInItAndGoesWhenThePlayerW
     h.step(5);
     EXPECT_TRUE(h.shown(kCarButton)) << "out of the car, still beside it";
 
-    ASSERT_TRUE(walkToPoint(h, {14.0f, 0, 5.0f})) << "back in the kitchen";
+    ASSERT_TRUE(h.walkToPoint({14.0f, 0, 5.0f})) << "back in the kitchen";
     EXPECT_FALSE(h.shown(kCarButton));
 }
-
-}  // namespace
-
-namespace {
 
 TEST(CarGetInZone, TheGetInButtonSitsClearOfEveryButtonShownWithIt) {
     House h(1);
