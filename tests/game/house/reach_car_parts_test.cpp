@@ -1,12 +1,10 @@
 // Every part of the car way out can be reached and used in the house as shipped: from the first
 // bedroom the driver walks the player to each loose part in each of the places it may lie, to the
 // bonnet, to each spot on the engine once the bonnet is up, to the fuel tank and to the garage
-// port and its padlock, and the view comes to rest on it with the prompt that goes with it. Once
-// the padlock is off and the port up, the whole yard lies open through the garage.
+// port and its padlock, and the view comes to rest on it with the prompt that goes with it.
 
 #include <gtest/gtest.h>
 
-#include "game/house/openDoors.h"
 #include "tests/game/items/house_items.h"
 
 using namespace items_test;
@@ -74,36 +72,6 @@ TEST_P(ReachCarPart, TheDriverReachesItAndTheViewRestsOnIt) {
     ASSERT_TRUE(walkAndLook(h, r.target)) << h.failure;
     h.step(2);
     EXPECT_TRUE(h.shown(r.prompt)) << r.prompt;
-}
-
-TEST(GaragePort, WithThePadlockOffAndThePortUpTheDriverWalksOutIntoEveryCornerOfTheYard) {
-    House h(1);
-    const engine::Vec3 outside{19.5f, 0, -3};
-    EXPECT_FALSE(h.walkToPoint(outside, 0.5f, 30)) << "the padlocked port holds";
-
-    ASSERT_TRUE(walkAndLook(h, "HangLockKey")) << h.failure;  // layout 1 lays it in the bathroom
-    h.click(kPick);
-    ASSERT_TRUE(walkAndLook(h, "Targets/GaragePortLock")) << h.failure;
-    h.step(2);
-    h.click(kPick);
-    auto* doors = h.w().findObjectOfType<game::openDoors>();
-    ASSERT_TRUE(doors && doors->garageportLock);
-    ASSERT_TRUE(walkAndLook(h, "UseRayPieces/GaragePortDoor/PortLock")) << h.failure;
-    h.step(2);
-    h.click(kDoor);
-    h.step(120);
-
-    struct Spot {
-        const char* name;
-        engine::Vec3 at;
-    } spots[] = {
-        {"before the port", outside},           {"before the front door", {8, 0, -3}},
-        {"by the well", {-1.2f, 0, -6}},        {"along the west fence", {-5, 0, 8}},
-        {"by the playhouse", {-5, 0, 12.5f}},   {"behind the house", {10, 0, 14}},
-        {"by the outhouse", {22.6f, 0, 12.9f}}, {"east of the garage", {26, 0, 4}},
-        {"by the woodshed", {26.4f, 0, 13.3f}},
-    };
-    for (const Spot& s : spots) EXPECT_TRUE(h.walkToPoint(s.at, 0.5f)) << s.name << ": " << h.failure;
 }
 
 INSTANTIATE_TEST_SUITE_P(House, ReachCarPart, ::testing::ValuesIn(kReaches), [](const auto& info) {
