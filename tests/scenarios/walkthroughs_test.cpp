@@ -1,7 +1,8 @@
 // Whole games won in the house as shipped, played from the walkthroughs kept in the project by
 // `fivedays sim --walkthrough`, with Hexla held off: the trace shows every step begun and done,
 // the locks as they open, the door, the ending scene and the way back to the menu; by the car,
-// every part fitted before the engine starts.
+// every part fitted before the engine starts, the drives and the cracks in the wall, the ending
+// and the menu.
 
 #include <gtest/gtest.h>
 
@@ -106,8 +107,9 @@ TEST(Walkthroughs, EachFrontDoorWalkthroughWinsAWholeGameWithTheLocksOfItsDiffic
 
 // The car walkthrough: each part fitted, the tank filled and the key in hand before the start,
 // the get-in button shown by the car, then the engine: its starter, the running sound 0.6 s
-// later, and the reverse button that the first start offers.
-TEST(Walkthroughs, TheCarWalkthroughFitsEveryPartAndStartsTheEngine) {
+// later, and the reverse button that the first start offers. Then back and forth three times,
+// two cracks and the break, the caption and the menu.
+TEST(Walkthroughs, TheCarWalkthroughRepairsTheCarAndDrivesOutThroughTheWallToTheMenu) {
     nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("car.json")));
     Played r = play(shipped("car.json"), "car");
     ASSERT_EQ(r.result.code, 0) << r.result.output;
@@ -121,7 +123,8 @@ TEST(Walkthroughs, TheCarWalkthroughFitsEveryPartAndStartsTheEngine) {
     for (auto& e : r.trace) {
         if (e["kind"] == "watch") {
             std::string path = e["path"];
-            if (path == car + "topplocksskruvar") screwsAt[static_cast<int>(e["value"].get<double>())] = e["time"];
+            if (path == car + "topplocksskruvar" && e["value"].is_number())  // null once the house is gone
+                screwsAt[static_cast<int>(e["value"].get<double>())] = e["time"];
             if (e["value"] == true && !at.count(path)) at[path] = e["time"];
         }
         if (e["kind"] == "active" && e["object"] == "HUD/CarButton" && gotInAt < 0) buttonShown = e["active"];
@@ -143,6 +146,29 @@ TEST(Walkthroughs, TheCarWalkthroughFitsEveryPartAndStartsTheEngine) {
     ASSERT_TRUE(at.count("Garage/EngineOnSound") && at.count("HUD/ReverseCarButton"));
     EXPECT_NEAR(at["Garage/EngineOnSound"] - engineAt, 0.6, 0.05);
     EXPECT_GE(at["HUD/ReverseCarButton"], engineAt);
+
+    std::vector<std::string> drives;
+    std::vector<double> cracks;
+    double brokenAt = -1, captionAt = -1, menuAt = -1;
+    bool teddyForgotten = false;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "clip" && e["object"] == "Garage/Car") drives.push_back(e["clip"]);
+        if (e["kind"] == "watch" && e["path"] == "Garage/CarSensorFront.carFrontSensor.hitGaragedoorCounter" &&
+            e["value"].is_number())
+            cracks.push_back(e["value"]);
+        if (e["kind"] == "active" && e["object"] == "Garage/BrickWall" && e["active"] == false) brokenAt = e["time"];
+        if (e["kind"] == "active" && e["object"] == "HUD/CarEscapeEndText" && e["active"] == true)
+            captionAt = e["time"];
+        if (e["kind"] == "scene" && e["name"] == "Menu") menuAt = e["time"];
+        if (e["kind"] == "settings" && e["key"] == "teddyInPlace" && e["value"] == 0) teddyForgotten = true;
+    }
+    EXPECT_EQ(drives, (std::vector<std::string>{"CarReverse", "CarForward", "CarReverse2", "CarForward", "CarReverse2",
+                                                "CarEscape"}));
+    EXPECT_EQ(cracks, (std::vector<double>{0, 1, 2}));
+    ASSERT_GT(brokenAt, engineAt) << "the third crash breaks the wall";
+    EXPECT_GT(captionAt, brokenAt);
+    EXPECT_GT(menuAt, captionAt);
+    EXPECT_TRUE(teddyForgotten);
 }
 
 // The Easy walkthrough on Normal: the code padlock that Normal puts on the door stays shut, so the
