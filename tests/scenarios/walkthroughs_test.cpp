@@ -171,6 +171,38 @@ TEST(Walkthroughs, TheCarWalkthroughRepairsTheCarAndDrivesOutThroughTheWallToThe
     EXPECT_TRUE(teddyForgotten);
 }
 
+// The car walkthrough with the sixth bolt left loose: the start button says the car cannot start,
+// the engine stays off and the walkthrough fails at that step.
+TEST(Walkthroughs, WithABoltLeftLooseTheCarRefusesToStart) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("car.json")));
+    nlohmann::json steps = nlohmann::json::array();
+    for (size_t i = 0; i < file["steps"].size(); ++i) {
+        const nlohmann::json& s = file["steps"][i];
+        if (s.value("look", "") == "HeadBolt6") {
+            ++i;  // and its press
+            continue;
+        }
+        if (s.value("until", "") == "GameController.checkTheCar.topplocksskruvar") continue;
+        steps.push_back(s);
+    }
+    file["steps"] = steps;
+    file["watch"].push_back("HUD/CanNotStartCarText");
+    fs::path changed = fs::path(::testing::TempDir()) / "car-bolt-loose.json";
+    std::ofstream(changed) << file.dump();
+    Played r = play(changed, "car-bolt-loose");
+    EXPECT_EQ(r.result.code, 1) << r.result.output;
+    EXPECT_NE(r.result.output.find("until GameController.checkTheCar.engineOn is true"), std::string::npos)
+        << r.result.output;
+    bool refused = false, started = false;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "active" && e["object"] == "HUD/CanNotStartCarText" && e["active"] == true) refused = true;
+        if (e["kind"] == "watch" && e["path"] == "GameController.checkTheCar.engineOn" && e["value"] == true)
+            started = true;
+    }
+    EXPECT_TRUE(refused) << "the car says it cannot start";
+    EXPECT_FALSE(started);
+}
+
 // The Easy walkthrough on Normal: the code padlock that Normal puts on the door stays shut, so the
 // door holds, the ending never comes and the walkthrough fails at that step.
 TEST(Walkthroughs, OnNormalTheEasyWalkthroughLeavesTheCodePadlockShutAndTheDoorHolds) {
