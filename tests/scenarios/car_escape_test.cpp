@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,17 +75,35 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
     g.step(40);
 
     const float wallZ = g.w().find("BrickWall")->transform().position().z;
+    engine::GameObject* boot = g.w().findPath("Openables/Baklucka/Door");
+    engine::GameObject* bonnet = g.w().findPath("Openables/Motorhuv/Door");
+    ASSERT_TRUE(boot && bonnet);
+    engine::Ref<engine::GameObject> bootRef = boot, bonnetRef = bonnet;
+    const float bootZ = boot->transform().position().z;
     for (int crack = 1; crack <= 2; ++crack) {
         SCOPED_TRACE(crack);
         ASSERT_TRUE(g.drive("HUD/ReverseCarButton")) << g.failure;
         g.step(60);  // the sensor stops the drive as the car reaches it; the clip brings it to rest
         EXPECT_GT(g.w().findPath("Garage/Car")->transform().position().z, 5.5f) << "at the back wall";
+        if (crack == 1) {
+            // The boot lid rode back with the car and came off at the back wall.
+            ASSERT_TRUE(bootRef);
+            EXPECT_EQ(bootRef.get()->transform().parent(), nullptr);
+            EXPECT_EQ(bootRef.get()->tag(), "Untagged");
+            EXPECT_GT(bootRef.get()->transform().position().z, bootZ + 0.5f);
+        }
         ASSERT_TRUE(g.drive("HUD/ForwardCarButton")) << g.failure;
         EXPECT_EQ(g.front->hitGaragedoorCounter, crack);
+        if (crack == 1) {
+            ASSERT_TRUE(bonnetRef);
+            EXPECT_EQ(bonnetRef.get()->transform().parent(), nullptr) << "the bonnet came off on the way";
+        }
         EXPECT_LT(g.w().findPath("Garage/Car")->transform().position().z - 2.1f, 0.5f) << "its nose at the wall";
         g.step(70);  // the drive back comes a second after the crash
     }
     ASSERT_TRUE(g.drive("HUD/ReverseCarButton")) << g.failure;
+    EXPECT_FALSE(bootRef) << "the boot lid is gone 8 s after it came off";
+    EXPECT_FALSE(bonnetRef);
     g.click("HUD/ForwardCarButton");
     ASSERT_TRUE(g.stepUntil([&] { return !g.shown("Garage/BrickWall"); }, 3)) << "the third crash breaks the wall";
     EXPECT_TRUE(g.shown("Garage/EscapeView"));
@@ -104,6 +123,14 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
     for (auto& e : g.events("watch", "path", kCounter))
         if (e["value"].is_number()) counts.push_back(e["value"]);  // null once the house is gone
     EXPECT_EQ(counts, (std::vector<double>{0, 1, 2}));
+    // Heard: each drive, the wall at each crash, the escape music.
+    std::map<std::string, int> heard;
+    for (auto& e : g.events("sound", "event", "start")) ++heard[e["clip"].get<std::string>()];
+    EXPECT_EQ(heard["carReverse"], 3);
+    EXPECT_EQ(heard["carForward"], 3);
+    EXPECT_EQ(heard["carWallCrash"], 3);
+    EXPECT_EQ(heard["carPortCrash"], 0);
+    EXPECT_EQ(heard["escapeMusic"], 1);
     EXPECT_FALSE(g.events("settings", "key", "teddyInPlace").empty());
     EXPECT_FALSE(g.events("scene", "name", "Menu").empty());
 }

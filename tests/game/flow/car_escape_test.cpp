@@ -361,6 +361,7 @@ TEST(CarEscape, TheBumperDropsWhenThePlayerWalksIntoItAndTheBrokenDoorGoesTwenty
     ASSERT_TRUE(errors.empty()) << errors.front();
     GameObject* bumper = t.path("Car/CarBumper");
     engine::Ref<GameObject> alive = bumper;
+    engine::Ref<game::destroyCarDoor> door = t.path("Car/BrokenDoor")->getComponent<game::destroyCarDoor>();
     t.step();
     t.find("Visitor")->transform().setPosition({0, 0.3f, -1.2f});
     t.step(3);
@@ -374,16 +375,13 @@ TEST(CarEscape, TheBumperDropsWhenThePlayerWalksIntoItAndTheBrokenDoorGoesTwenty
     t.stepSeconds(1);
     EXPECT_FALSE(alive) << "gone 30 s after it dropped";
 
-    auto* door = t.path("Car/BrokenDoor")->getComponent<game::destroyCarDoor>();
-    engine::Ref<GameObject> doorAlive = &door->gameObject();
-    t.stepSeconds(25);
-    ASSERT_TRUE(doorAlive) << "the door stays until it is pulled off";
-    EXPECT_FLOAT_EQ(door->brokenCardoorTimer, 20);
-    door->destroyBrokenCardorr = true;
+    ASSERT_TRUE(door) << "the door stays until it is pulled off";
+    EXPECT_FLOAT_EQ(door.get()->brokenCardoorTimer, 20);
+    door.get()->destroyBrokenCardorr = true;
     t.stepSeconds(19.9f);
-    EXPECT_TRUE(doorAlive);
+    EXPECT_TRUE(door);
     t.stepSeconds(0.2f);
-    EXPECT_FALSE(doorAlive);
+    EXPECT_FALSE(door);
 }
 
 TEST(CarEscape, TheEndingStopsTheHuntMusicShowsTheCaptionThenGoesBackToTheMenuWithNoTeddyKept) {
