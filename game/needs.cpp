@@ -43,7 +43,7 @@ const std::vector<const char*> kHouse = {
     "checkMapFloor", "FPS", "TestFPS", "FPSDisplay",
     // the ways out: the front door, the car's start and fuel, its drives, loose parts and escape, the well
     "CheckExitDoor", "PlayHouseLock", "ExtraLockPlaceLjud", "startTheCar", "fillingFuel", "pressFueltankButton",
-    "inactivateButtons", "forwardCar", "reverseCar", "carFrontSensor", "carBackSensor", "motorhuvLoss",
+    "inactivateButtons", "bedTrigger", "forwardCar", "reverseCar", "carFrontSensor", "carBackSensor", "motorhuvLoss",
     "carbumberTrigger", "destroyCarDoor", "theEndCarEscape", "playerVevar", "vevaBrunnsVev", "vevarBrunnLjud",
     "stopRopeTrigger"};
 
