@@ -435,6 +435,8 @@ MATERIALS = {
     "lanternGlass": (None, [1.0, 0.72, 0.38, 1], "Unlit/Color"),
     "lanternIron": (None, [0.12, 0.11, 0.10, 1]),
     "lampShade": (None, [1.0, 0.86, 0.62, 1], "Unlit/Color"),
+    # Brick dust thrown up where the car hits the wall.
+    "brickDust": (None, [0.62, 0.52, 0.44, 0.45], "Legacy Shaders/Transparent/VertexLit"),
 }
 
 
