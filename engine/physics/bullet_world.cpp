@@ -851,6 +851,8 @@ void BulletPhysics::syncTransforms() { impl_->sync(false); }
 
 size_t BulletPhysics::objectCount() const { return static_cast<size_t>(impl_->dw->getNumCollisionObjects()); }
 
+void BulletPhysics::setExactRays(bool on) { impl_->exactRays = on; }
+
 size_t BulletPhysics::jointCount() const {
     size_t n = 0;
     for (auto& j : impl_->joints) n += j.constraint ? 1 : 0;
