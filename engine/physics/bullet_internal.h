@@ -167,6 +167,7 @@ struct BulletPhysics::Impl {
     std::vector<uint64_t> ids;                    // their ids, side by side: find() searches these
     uint64_t nextId = 1;
     std::vector<Handle> dirtyObjects;
+    std::unordered_set<uint64_t> dirtySet;  // the packed handles on dirtyObjects
     // Colliders added since the last sync: their fields are usually set right after they are
     // added, so the next sync of any kind looks at them in full.
     std::vector<uint64_t> fresh;

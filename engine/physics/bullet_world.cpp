@@ -453,7 +453,7 @@ void BulletPhysics::Impl::remove(Collider& c) {
 
 void BulletPhysics::Impl::markDirty(GameObject& o) {
     Handle h = o.handle();
-    if (std::find(dirtyObjects.begin(), dirtyObjects.end(), h) == dirtyObjects.end()) dirtyObjects.push_back(h);
+    if (dirtySet.insert(packHandle(h)).second) dirtyObjects.push_back(h);
 }
 
 void BulletPhysics::Impl::setPose(Proxy& p) {
@@ -578,6 +578,7 @@ void BulletPhysics::Impl::sync(bool full) {
     if (!dirtyObjects.empty()) {
         auto dirty = std::move(dirtyObjects);
         dirtyObjects.clear();
+        dirtySet.clear();
         for (Handle h : dirty) {
             auto* o = static_cast<GameObject*>(world.resolve(h));
             if (!o) continue;

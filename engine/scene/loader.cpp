@@ -335,11 +335,14 @@ struct Loader {
 
 }  // namespace
 
-std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& files, AssetStore* assets,
-                                        const std::vector<std::string>& layerNames, bool keptTemplates) {
+namespace {
+
+std::vector<std::string> loadDocs(World& w, const std::vector<const SceneFile*>& files, AssetStore* assets,
+                                  const std::vector<std::string>& layerNames, bool keptTemplates) {
     Loader L(w, assets, layerNames, keptTemplates);
     w.holdActivation();
-    for (auto& f : files) {
+    for (const SceneFile* fp : files) {
+        const SceneFile& f = *fp;
         L.file = f.file;
         if (!f.doc.is_object()) {
             L.ctx.errors.push_back(f.file + ": a scene file must be a JSON object");
@@ -357,7 +360,8 @@ std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& 
     }
     // A template's inner references must be in place before it is copied into the scene.
     L.resolveLate();
-    for (auto& f : files) {
+    for (const SceneFile* fp : files) {
+        const SceneFile& f = *fp;
         L.file = f.file;
         if (f.doc.is_object() && f.doc.contains("objects")) {
             if (!f.doc["objects"].is_array())
@@ -371,7 +375,8 @@ std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& 
     }
     // Additions to objects that another file of the scene defines: each subsystem keeps its own
     // components in its own file.
-    for (auto& f : files) {
+    for (const SceneFile* fp : files) {
+        const SceneFile& f = *fp;
         L.file = f.file;
         if (!f.doc.is_object() || !f.doc.contains("extend")) continue;
         if (!f.doc["extend"].is_array()) {
@@ -389,6 +394,15 @@ std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& 
     }
     w.releaseActivation();
     return L.ctx.errors;
+}
+
+}  // namespace
+
+std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& files, AssetStore* assets,
+                                        const std::vector<std::string>& layerNames, bool keptTemplates) {
+    std::vector<const SceneFile*> docs;
+    for (auto& f : files) docs.push_back(&f);
+    return loadDocs(w, docs, assets, layerNames, keptTemplates);
 }
 
 bool Project::open(const fs::path& dir, std::string& error) {
@@ -427,8 +441,11 @@ int Project::layerIndex(const std::string& name) const {
     return it == layers_.end() ? -1 : static_cast<int>(it - layers_.begin());
 }
 
+// `parsed` keeps each file's text and document between loads: a file read again with the same
+// text is not parsed again (a scene is loaded anew at every day and every death).
 static std::vector<std::string> loadFolder(World& w, const fs::path& folder, AssetStore* assets,
-                                           const std::vector<std::string>& layers, bool kept, bool mustExist) {
+                                           const std::vector<std::string>& layers, bool kept, bool mustExist,
+                                           std::map<std::string, ParsedFile>* parsed) {
     std::vector<std::string> errors;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
@@ -439,22 +456,35 @@ static std::vector<std::string> loadFolder(World& w, const fs::path& folder, Ass
     for (auto& e : fs::directory_iterator(folder, ec))
         if (e.is_regular_file() && e.path().extension() == ".json") paths.push_back(e.path());
     std::sort(paths.begin(), paths.end());
-    std::vector<SceneFile> files;
+    std::map<std::string, ParsedFile> local;
+    if (!parsed) parsed = &local;
+    std::vector<const SceneFile*> files;
     for (auto& p : paths) {
-        SceneFile f{p.string(), {}};
-        std::string err;
-        if (!readJsonFile(p, f.doc, err)) {
+        const std::string name = p.string();
+        std::string text, err;
+        if (!readWholeFile(name, kMaxAssetFileBytes, text, err)) {
             errors.push_back(err);
             continue;
         }
-        files.push_back(std::move(f));
+        ParsedFile& slot = (*parsed)[name];
+        if (slot.text != text || slot.file.file.empty()) {
+            slot = {};
+            if (!parseJson(text, name, slot.file.doc, err)) {
+                parsed->erase(name);
+                errors.push_back(err);
+                continue;
+            }
+            slot.text = std::move(text);
+            slot.file.file = name;
+        }
+        files.push_back(&slot.file);
     }
     if (!errors.empty()) return errors;
-    return loadSceneFiles(w, files, assets, layers, kept);
+    return loadDocs(w, files, assets, layers, kept);
 }
 
 std::vector<std::string> Project::loadTemplates(World& w) {
-    return loadFolder(w, dir_ / "templates", &assets_, layers_, true, false);
+    return loadFolder(w, dir_ / "templates", &assets_, layers_, true, false, &parsed_);
 }
 
 std::vector<std::string> Project::loadScene(World& w, const std::string& name) {
@@ -462,7 +492,7 @@ std::vector<std::string> Project::loadScene(World& w, const std::string& name) {
     // files from anywhere.
     if (!isSceneName(name))
         return {"\"" + name + "\": not a scene name (a name holds no \"/\" or \"\\\" and is not \".\" or \"..\")"};
-    return loadFolder(w, dir_ / "scenes" / name, &assets_, layers_, false, true);
+    return loadFolder(w, dir_ / "scenes" / name, &assets_, layers_, false, true, &parsed_);
 }
 
 void Project::attach(World& w) {
