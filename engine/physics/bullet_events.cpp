@@ -15,10 +15,15 @@ namespace {
 using Touch = BulletPhysics::Impl::Touch;
 
 // Sorts by key and keeps the first found of each key, as inserting into an ordered set would.
-void sortPairs(std::vector<Touch>& v) {
-    std::sort(v.begin(), v.end(),
-              [](const Touch& x, const Touch& y) { return x.k < y.k || (x.k == y.k && x.found < y.found); });
-    v.erase(std::unique(v.begin(), v.end(), [](const Touch& x, const Touch& y) { return x.k == y.k; }), v.end());
+// The keys and places are sorted, not the pairs themselves.
+void sortPairs(std::vector<Touch>& v, std::vector<std::pair<PairKey, size_t>>& order, std::vector<Touch>& scratch) {
+    order.clear();
+    for (size_t i = 0; i < v.size(); ++i) order.emplace_back(v[i].k, i);
+    std::sort(order.begin(), order.end());
+    scratch.clear();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (i == 0 || order[i].first != order[i - 1].first) scratch.push_back(v[order[i].second]);
+    v.swap(scratch);
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ void BulletPhysics::Impl::collectEvents(std::vector<Touch>& trig, std::vector<To
         if (a->trigger || b->trigger) {
             for (int k = 0; k < np; ++k)
                 if (m->getContactPoint(k).getDistance() < 0) {
-                    trig.push_back({pairKey(*a, *b), a, b, {}, false, trig.size()});
+                    trig.push_back({pairKey(*a, *b), a, b, {}});
                     break;
                 }
             continue;
@@ -63,10 +68,10 @@ void BulletPhysics::Impl::collectEvents(std::vector<Touch>& trig, std::vector<To
         bool body0Low = proxyOf(m->getBody0()) == a;
         c.normalToLow = body0Low ? nOnB : -nOnB;
         c.relVelLow = b->preVelocity - a->preVelocity;
-        cols.push_back({pairKey(*a, *b), a, b, c, false, cols.size()});
+        cols.push_back({pairKey(*a, *b), a, b, c});
     }
-    sortPairs(trig);
-    sortPairs(cols);
+    sortPairs(trig, touchOrder, touchScratch);
+    sortPairs(cols, touchOrder, touchScratch);
 }
 
 uint8_t BulletPhysics::Impl::listeners(Proxy& p) {

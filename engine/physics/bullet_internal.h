@@ -277,7 +277,6 @@ struct BulletPhysics::Impl {
         Proxy* b;
         Contact c;
         bool before = false;  // it touched after the step before too
-        size_t found = 0;     // the order it was found in
     };
     struct EventItem {
         Ev ev;
@@ -287,7 +286,8 @@ struct BulletPhysics::Impl {
         Contact c;
     };
     // Scratch of deliverEvents, kept to spare allocations.
-    std::vector<Touch> trigNow, colsNow;
+    std::vector<Touch> trigNow, colsNow, touchScratch;
+    std::vector<std::pair<PairKey, size_t>> touchOrder;
     std::vector<EventItem> eventItems, exitScratch;
     // The pairs touching now, each list sorted by key (of a pair reported twice, the first).
     void collectEvents(std::vector<Touch>& trig, std::vector<Touch>& cols);
@@ -346,6 +346,7 @@ struct BulletPhysics::Impl {
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override;
     };
     void runRay(RayCb& cb, Vec3 origin, Vec3 dir, float len);
+    std::vector<const btDbvtNode*> rayStack;  // scratch of the rays' walk through the broad phase
     static RaycastHit toHit(const RayCb::Hit& h, Vec3 origin, Vec3 dir, float len);
     bool closestRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask, bool triggers, RaycastHit& hit);
     std::vector<RaycastHit> allRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask, bool triggers);

@@ -165,13 +165,14 @@ Entry rayCapsule(const btVector3& o, const btVector3& d, int axis, btScalar half
 struct RayWalk : btBroadphaseRayCallback {
     btCollisionWorld::RayResultCallback& cb;
     btTransform fromT, toT;
+    btVector3 dir;
 
     RayWalk(btCollisionWorld::RayResultCallback& c, const btVector3& from, const btVector3& to) : cb(c) {
         fromT.setIdentity();
         fromT.setOrigin(from);
         toT.setIdentity();
         toT.setOrigin(to);
-        btVector3 dir = (to - from).normalized();
+        dir = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0;
@@ -210,6 +211,35 @@ struct RayWalk : btBroadphaseRayCallback {
     }
 };
 
+// Bullet's broad-phase walk visits every leaf whose box the whole ray crosses. This one goes
+// nearer child first and, for a nearest-hit query, leaves out boxes that begin beyond the nearest
+// hit found so far (a little slack keeps boxes that begin exactly there: a tie goes to the older
+// collider). Every collider that can give the nearest hit is still tested.
+void walkTrees(btDbvtBroadphase& broadphase, std::vector<const btDbvtNode*>& stack, RayWalk& walk) {
+    const btVector3 from = walk.fromT.getOrigin();
+    stack.clear();
+    for (const btDbvt& tree : broadphase.m_sets)
+        if (tree.m_root) stack.push_back(tree.m_root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        const btScalar limit = walk.m_lambda_max * walk.cb.m_closestHitFraction * btScalar(1.0001) + btScalar(1e-4);
+        btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+        btScalar tmin = 0;
+        if (!btRayAabb2(from, walk.m_rayDirectionInverse, walk.m_signs, bounds, tmin, 0, limit)) continue;
+        if (node->isleaf()) {
+            walk.process(static_cast<const btBroadphaseProxy*>(node->data));
+            continue;
+        }
+        // The farther child goes on the stack first, so that the nearer is taken first.
+        const btScalar a = walk.dir.dot(node->childs[0]->volume.Center());
+        const btScalar b = walk.dir.dot(node->childs[1]->volume.Center());
+        const int nearer = a <= b ? 0 : 1;
+        stack.push_back(node->childs[1 - nearer]);
+        stack.push_back(node->childs[nearer]);
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- queries
@@ -224,7 +254,7 @@ void BulletPhysics::Impl::runRay(RayCb& cb, Vec3 origin, Vec3 dir, float len) {
         return;
     }
     RayWalk walk(cb, cb.from, to);
-    broadphase.rayTest(cb.from, to, walk);
+    walkTrees(broadphase, rayStack, walk);
 }
 
 RaycastHit BulletPhysics::Impl::toHit(const RayCb::Hit& h, Vec3 origin, Vec3 dir, float len) {
