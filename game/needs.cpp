@@ -41,9 +41,11 @@ const std::vector<const char*> kHouse = {
     "OptionMenuSniffer", "clickOptionButtonIG", "closeOptionMenuIG", "backToMenu", "FetchAds", "BackToMenu",
     "setGameQuality", "SensitivitySlider", "saveSensitivityData", "pushRigidbody", "playerLandBR", "InvinsibleObj",
     "checkMapFloor", "FPS", "TestFPS", "FPSDisplay",
-    // the ways out: the front door, the car's start and fuel, the well
+    // the ways out: the front door, the car's start and fuel, its drives, loose parts and escape, the well
     "CheckExitDoor", "PlayHouseLock", "ExtraLockPlaceLjud", "startTheCar", "fillingFuel", "pressFueltankButton",
-    "inactivateButtons", "playerVevar", "vevaBrunnsVev", "vevarBrunnLjud", "stopRopeTrigger"};
+    "inactivateButtons", "bedTrigger", "forwardCar", "reverseCar", "carFrontSensor", "carBackSensor", "motorhuvLoss",
+    "carbumberTrigger", "destroyCarDoor", "theEndCarEscape", "playerVevar", "vevaBrunnsVev", "vevarBrunnLjud",
+    "stopRopeTrigger"};
 
 // The menu: its panels and back key, the buttons, the moving pictures and the settings panel.
 const std::vector<const char*> kMenu = {"MenuTransitionSniffer",
@@ -116,6 +118,10 @@ const std::vector<ClipUse>& clipUses() {
         {"openDoors", "tavelspak", {"Tavelspak"}},
         {"openDoors", "bokhylla", {"BookShelfMove"}},
         {"fillingFuel", "tanklockAnim", {"tanklockOpen", "tanklockClose"}},
+        {"forwardCar", "carAnimation", {"CarForward", "CarEscape"}},
+        {"reverseCar", "carAnimation", {"CarReverse", "CarReverse2"}},
+        {"carFrontSensor", "headAnim", {"HeadForward"}},
+        {"carBackSensor", "headAnim", {"HeadBackward"}},
         {"startEndScene", "hexla1Anim", {"HexlaMoveCamera"}},
         {"startEndScene", "hexlaAnim", {"idle_d3"}},
         {"animationSpeed1", "CameraAnim", {"EndBookCamera"}},

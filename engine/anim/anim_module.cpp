@@ -1,5 +1,6 @@
 #include "engine/anim/anim_module.h"
 
+#include "engine/anim/follow.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/registry.h"
 
@@ -22,6 +23,7 @@ void AnimationSystem::animate(float dt) {
 void registerAnimClasses(Registry& r) {
     r.add<Animation>();
     r.add<Animator>();
+    r.add<Follow>();
 }
 
 void installAnim(World& w, Project* project) {

@@ -1,14 +1,24 @@
 #pragma once
-// The broken car door. Declared here with the flag the use ray writes when the door falls off; its
-// removal comes with the car escape.
+// The car's broken door: once the player has pulled it off it lies on the floor for a while and
+// is then gone.
 
 #include "engine/core/component.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}  // namespace engine
 
 namespace game {
 
 class destroyCarDoor : public engine::Component {
 public:
-    bool destroyBrokenCardorr = false;
+    float brokenCardoorTimer = 20;
+    bool destroyBrokenCardorr = false;  // set by the use ray when the door comes off
+
+    void update(float dt) override;
+
+    static void describe(engine::ClassInfo<destroyCarDoor>& c);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/player/MinorComponents.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/Sensitivity.h"
+#include "game/player/bedTrigger.h"
 #include "game/player/hideCrouchButton.h"
 #include "game/player/playerCrawl.h"
 #include "game/player/playerInBeartrap.h"
@@ -25,6 +26,7 @@ void registerClasses(engine::Registry& r) {
     r.add<playerInBeartrap>();
     r.add<PlayerFreeze>();
     r.add<HideButton>();
+    r.add<bedTrigger>();
     r.add<SensitivitySlider>();
     r.add<saveSensitivityData>();
     r.add<SaveSensitivityData>();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the house's surface textures to assets/textures/: wood floors, carpet, plaster and
 papered walls, concrete, attic planks, gravel, water, doors, furniture, cloth, Hexla's dress,
-skin and hair, and the few the set pieces swap (a trap's lamp, the cracked garage wall, the
+skin and hair, and the few the set pieces swap (a trap's lamp, the cracked brick wall behind the garage port, the
 portrait of the ending).
 
 Every texture is drawn from a fixed seed, so running this again writes the same files. They
@@ -201,9 +201,25 @@ def floor_concrete(u, v):
     return concrete(u, v, [0.36, 0.36, 0.34], 55, False)
 
 
+def wall_brick(u, v):
+    # Red bricks in running bond, 8 courses a tile (25 cm each), in grey mortar.
+    courses, per_course = 8, 4
+    row = int(v * courses)
+    across = v * courses - row
+    along = u * per_course + (0.5 if row % 2 else 0.0)
+    brick = int(math.floor(along))
+    along -= brick
+    if across < 0.09 or along < 0.045:
+        return shade([0.52, 0.50, 0.46], speckle(u, v, 71, 0.15))
+    r = random.Random(7100 + row * 31 + brick % per_course).random()
+    base = mix([0.50, 0.20, 0.13], [0.62, 0.30, 0.18], r)
+    c = shade(base, stains(u, v, 72, 0.3) * speckle(u, v, 73, 0.1))
+    return shade(c, 0.9 + 0.1 * math.sin(across * math.pi))  # each brick's face a little rounded
+
+
 def cracked(level):
     def fn(u, v):
-        c = wall_concrete(u, v)
+        c = wall_brick(u, v)
         # Cracks radiating from the middle of the tile, where the car strikes.
         du, dv = u - 0.5, v - 0.45
         ang = math.atan2(dv, du)
@@ -380,7 +396,7 @@ TEXTURES = [
     ("furniture", furniture), ("roof", roof), ("doorWood", door),
     ("wallPlaster", wall_plaster), ("wallPaper", wall_paper),
     ("wallConcrete", wall_concrete), ("floorConcrete", floor_concrete),
-    ("wallCrackedMin", cracked(1)), ("wallCrackedMax", cracked(2)),
+    ("wallBrick", wall_brick), ("wallCrackedMin", cracked(1)), ("wallCrackedMax", cracked(2)),
     ("gravel", gravel), ("water", water), ("bedCloth", bed_cloth), ("floorCarpet", carpet),
     ("stone", stone), ("carPaint", car_paint), ("teddyFur", fur([0.45, 0.30, 0.18], 191)),
     ("ratFur", fur([0.25, 0.22, 0.20], 192)), ("blade", blade), ("bloodRed", blood),
@@ -403,6 +419,7 @@ MATERIALS = {
     "wallPlaster": ("wallPlaster", [1, 1, 1, 1]), "wallPaper": ("wallPaper", [1, 1, 1, 1]),
     "ceilingPlaster": ("wallPlaster", [0.95, 0.95, 0.92, 1]),
     "wallConcrete": ("wallConcrete", [1, 1, 1, 1]), "floorConcrete": ("floorConcrete", [1, 1, 1, 1]),
+    "wallBrick": ("wallBrick", [1, 1, 1, 1]),
     "gravel": ("gravel", [1, 1, 1, 1]), "water": ("water", [1, 1, 1, 1]),
     "bedCloth": ("bedCloth", [1, 1, 1, 1]), "floorCarpet": ("floorCarpet", [1, 1, 1, 1]),
     "stone": ("stone", [1, 1, 1, 1]), "carPaint": ("carPaint", [1, 1, 1, 1]),

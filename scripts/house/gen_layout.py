@@ -181,7 +181,6 @@ template("Stair", "stairWood", tag="golv", walkable=True)
 template("Ground", "gravel", tag="grus", walkable=True)
 template("Furniture", "furniture")
 template("Bed", "bedCloth")
-template("Car", "carPaint")
 template("Fence", "fenceWood")
 template("Stone", "stone")
 template("Water", "water", tag="water")
@@ -330,7 +329,7 @@ wall_x(gg, "GarageFront", 0, 16, 23, GROUND, doors=[(19.5, 4.0)])          # the
 wall_x(gg, "GarageBack", 8, 16, 23, GROUND)
 wall_z(gg, "GarageEast", 23, 0, 8, GROUND)
 door(gg, "GaragePort", 19.5, GROUND, 0, 0, width=4.0, tag="garageport")
-furniture(gg, "Car", 18.6, 2.8, 20.4, 7.0, GROUND, 1.4, template="Car")
+# The car, which drives, is with the ways out (scenes/Scene/ways_out.json).
 furniture(gg, "Workbench", 21.9, 5.0, 22.7, 7.6, GROUND, 0.9)
 
 # ---------------------------------------------------------------- the yard

@@ -423,6 +423,17 @@ def car(kind):
             s.synth(1.4, "whitenoise", ["highpass 700", "fade l 0 1.4 1.35"], 0.0, -2)
             clang(s, 240, 1.2, 0.05)
             shatter(s, 0.1, 0.9, seed=21)
+        elif kind == "wall":
+            # Into the brick wall: a deep blow, then bricks and grit coming down.
+            thud(s, 1.0, 140, gain=8)
+            s.synth(2.2, "brownnoise", ["lowpass 900", "fade l 0.02 2.2 2.0"], 0.08, -2)
+            for i, at in enumerate((0.2, 0.35, 0.55, 0.8, 1.1)):
+                thud(s, 0.18, 500 + 90 * i, at=at, gain=-6 - i)
+        elif kind == "port":
+            # Into the shut port: sheet metal booming and rattling.
+            thud(s, 0.6, 220, gain=5)
+            clang(s, 130, 1.8, 0.02)
+            s.synth(1.2, "whitenoise", ["bandpass 2200 2q", "tremolo 18 90", "fade l 0 1.2 1.1"], 0.05, -8)
         return ["norm -2"]
     return make
 
@@ -610,7 +621,7 @@ RECIPES = {
     "PCaught": caught, "PCaughtNightmare": caught_nightmare, "playerHit": player_hit, "smack": smack,
     "squid": squid, "guillotine": guillotine, "getOutOfBed": get_out_of_bed,
     "carEngineStart": car("start"), "carEngine": car("engine"), "carReverse": car("reverse"),
-    "carForward": car("forward"), "carCrash": car("crash"),
+    "carForward": car("forward"), "carCrash": car("crash"), "carWallCrash": car("wall"), "carPortCrash": car("port"),
     "splashLogo": splash_logo, "splashIntro": splash_intro, "menuButtonClick": menu_click, "menuBearTrap": menu_bear_trap,
     # loops
     "huntingMusic": drone([110, 116.5, 164.8], pulse=4.0, beat=2.2),
@@ -618,6 +629,7 @@ RECIPES = {
     "headHuntMusic": drone([123.5, 130.8, 185], pulse=5.0, beat=2.4),
     "bookMusic": drone([130.8, 155.6, 196], box=[(f * 0.5, t) for f, t in TUNE]),
     "mainMusic": drone([55, 82.4, 130.8, 155.6]),
+    "escapeMusic": drone([130.8, 164.8, 196, 261.6], pulse=3.0),
     "dayMusic": drone([110, 164.8], box=TUNE),
     "nightmareMusic": drone([110, 164.8], box=TUNE, dark=True),
     "ambienceInside": ambience("inside"), "ambienceOutside": ambience("outside"), "atticWind": ambience("attic"),
@@ -632,7 +644,7 @@ RECIPES = {
     "nightSound": ambience("outside"), "crickets": ambience("outside"), "forest": ambience("outside"),
     **ITEM_SOUNDS,
 }
-LOOPS = {"huntingMusic", "fightOriskaMusic", "headHuntMusic", "bookMusic", "mainMusic", "dayMusic", "nightmareMusic",
+LOOPS = {"escapeMusic", "huntingMusic", "fightOriskaMusic", "headHuntMusic", "bookMusic", "mainMusic", "dayMusic", "nightmareMusic",
          "ambienceInside", "ambienceOutside", "atticWind", "carEngine", "generatorRun", "nightSound", "crickets",
          "forest"}
 FOLDERS = [("footstep", "steps"), ("Hlaugh", "hexla"), ("skratt", "hexla"), ("morningVoice", "hexla"),

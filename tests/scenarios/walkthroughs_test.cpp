@@ -1,6 +1,8 @@
 // Whole games won in the house as shipped, played from the walkthroughs kept in the project by
 // `fivedays sim --walkthrough`, with Hexla held off: the trace shows every step begun and done,
-// the locks as they open, the door, the ending scene and the way back to the menu.
+// the locks as they open, the door, the ending scene and the way back to the menu; by the car,
+// every part fitted before the engine starts, the drives and the cracks in the wall, the ending
+// and the menu.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,24 @@ Played play(const fs::path& walkthrough, const std::string& tag) {
 
 fs::path shipped(const char* name) { return fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name; }
 
+// Every step of the file begun and done, in order, and none failed.
+void expectEveryStep(const nlohmann::json& file, const Played& r) {
+    size_t steps = file["steps"].size(), next = 1;
+    int started = 0;
+    for (auto& e : r.trace) {
+        if (e["kind"] != "step") continue;
+        EXPECT_NE(e["state"], "failed") << e.dump();
+        if (e["state"] == "start") {
+            EXPECT_EQ(e["index"], next) << e.dump();
+            ++started;
+        } else if (e["state"] == "done") {
+            EXPECT_EQ(e["index"], next++) << e.dump();
+        }
+    }
+    EXPECT_EQ(started, static_cast<int>(steps));
+    EXPECT_EQ(next - 1, steps);
+}
+
 TEST(Walkthroughs, EachFrontDoorWalkthroughWinsAWholeGameWithTheLocksOfItsDifficulty) {
     struct Row {
         const char* file;
@@ -61,21 +81,7 @@ TEST(Walkthroughs, EachFrontDoorWalkthroughWinsAWholeGameWithTheLocksOfItsDiffic
         Played r = play(shipped(row.file), row.file);
         ASSERT_EQ(r.result.code, 0) << r.result.output;
 
-        // Every step begun and done, in order, and none failed.
-        size_t steps = file["steps"].size(), next = 1;
-        int started = 0;
-        for (auto& e : r.trace) {
-            if (e["kind"] != "step") continue;
-            EXPECT_NE(e["state"], "failed") << e.dump();
-            if (e["state"] == "start") {
-                EXPECT_EQ(e["index"], next) << e.dump();
-                ++started;
-            } else if (e["state"] == "done") {
-                EXPECT_EQ(e["index"], next++) << e.dump();
-            }
-        }
-        EXPECT_EQ(started, static_cast<int>(steps));
-        EXPECT_EQ(next - 1, steps);
+        expectEveryStep(file, r);
 
         // Each lock of the difficulty turned open before the door did; then the ending and the menu.
         double doorAt = -1, endAt = -1, menuAt = -1;
@@ -97,6 +103,104 @@ TEST(Walkthroughs, EachFrontDoorWalkthroughWinsAWholeGameWithTheLocksOfItsDiffic
         EXPECT_NEAR(endAt - doorAt, 5.0, 0.05);
         EXPECT_NEAR(menuAt - endAt, 17.0, 0.05) << "the plain ending";
     }
+}
+
+// The car walkthrough: each part fitted, the tank filled and the key in hand before the start,
+// the get-in button shown by the car, then the engine: its starter, the running sound 0.6 s
+// later, and the reverse button that the first start offers. Then back and forth three times,
+// two cracks and the break, the caption and the menu.
+TEST(Walkthroughs, TheCarWalkthroughRepairsTheCarAndDrivesOutThroughTheWallToTheMenu) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("car.json")));
+    Played r = play(shipped("car.json"), "car");
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    expectEveryStep(file, r);
+
+    const std::string car = "GameController.checkTheCar.";
+    std::map<std::string, double> at;  // when a watched field or object first turned true
+    double screwsAt[7] = {-1, -1, -1, -1, -1, -1, -1};
+    bool buttonShown = false;  // the get-in button, as the player passes the car and stands by it
+    double gotInAt = -1;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "watch") {
+            std::string path = e["path"];
+            if (path == car + "topplocksskruvar" && e["value"].is_number())  // null once the house is gone
+                screwsAt[static_cast<int>(e["value"].get<double>())] = e["time"];
+            if (e["value"] == true && !at.count(path)) at[path] = e["time"];
+        }
+        if (e["kind"] == "active" && e["object"] == "HUD/CarButton" && gotInAt < 0) buttonShown = e["active"];
+        if (e["kind"] == "active" && e["active"] == true && !at.count(e["object"])) at[e["object"]] = e["time"];
+        if (e["kind"] == "ui" && e["event"] == "click" && e["object"] == "HUD/CarButton" && gotInAt < 0)
+            gotInAt = e["time"];
+    }
+    ASSERT_TRUE(at.count(car + "engineOn")) << "the engine never started";
+    double engineAt = at[car + "engineOn"];
+    for (const char* ready : {"topplockOK", "batteryOK", "sparkplugOK", "fuelOK", "playerHaveCarKey"}) {
+        ASSERT_TRUE(at.count(car + ready)) << ready;
+        EXPECT_LT(at[car + ready], engineAt) << ready;
+    }
+    for (int n = 1; n <= 6; ++n) EXPECT_GT(screwsAt[n], screwsAt[n - 1]) << "screw " << n;
+    EXPECT_LT(screwsAt[6], engineAt);
+    EXPECT_TRUE(buttonShown) << "the zone by the car showed the get-in button";
+    EXPECT_GT(gotInAt, 0);
+    EXPECT_LT(gotInAt, engineAt);
+    ASSERT_TRUE(at.count("Garage/EngineOnSound") && at.count("HUD/ReverseCarButton"));
+    EXPECT_NEAR(at["Garage/EngineOnSound"] - engineAt, 0.6, 0.05);
+    EXPECT_GE(at["HUD/ReverseCarButton"], engineAt);
+
+    std::vector<std::string> drives;
+    std::vector<double> cracks;
+    double brokenAt = -1, captionAt = -1, menuAt = -1;
+    bool teddyForgotten = false;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "clip" && e["object"] == "Garage/Car") drives.push_back(e["clip"]);
+        if (e["kind"] == "watch" && e["path"] == "Garage/CarSensorFront.carFrontSensor.hitGaragedoorCounter" &&
+            e["value"].is_number())
+            cracks.push_back(e["value"]);
+        if (e["kind"] == "active" && e["object"] == "Garage/BrickWall" && e["active"] == false) brokenAt = e["time"];
+        if (e["kind"] == "active" && e["object"] == "HUD/CarEscapeEndText" && e["active"] == true)
+            captionAt = e["time"];
+        if (e["kind"] == "scene" && e["name"] == "Menu") menuAt = e["time"];
+        if (e["kind"] == "settings" && e["key"] == "teddyInPlace" && e["value"] == 0) teddyForgotten = true;
+    }
+    EXPECT_EQ(drives, (std::vector<std::string>{"CarReverse", "CarForward", "CarReverse2", "CarForward", "CarReverse2",
+                                                "CarEscape"}));
+    EXPECT_EQ(cracks, (std::vector<double>{0, 1, 2}));
+    ASSERT_GT(brokenAt, engineAt) << "the third crash breaks the wall";
+    EXPECT_GT(captionAt, brokenAt);
+    EXPECT_GT(menuAt, captionAt);
+    EXPECT_TRUE(teddyForgotten);
+}
+
+// The car walkthrough with the sixth bolt left loose: the start button says the car cannot start,
+// the engine stays off and the walkthrough fails at that step.
+TEST(Walkthroughs, WithABoltLeftLooseTheCarRefusesToStart) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("car.json")));
+    nlohmann::json steps = nlohmann::json::array();
+    for (size_t i = 0; i < file["steps"].size(); ++i) {
+        const nlohmann::json& s = file["steps"][i];
+        if (s.value("look", "") == "HeadBolt6") {
+            ++i;  // and its press
+            continue;
+        }
+        if (s.value("until", "") == "GameController.checkTheCar.topplocksskruvar") continue;
+        steps.push_back(s);
+    }
+    file["steps"] = steps;
+    file["watch"].push_back("HUD/CanNotStartCarText");
+    fs::path changed = fs::path(::testing::TempDir()) / "car-bolt-loose.json";
+    std::ofstream(changed) << file.dump();
+    Played r = play(changed, "car-bolt-loose");
+    EXPECT_EQ(r.result.code, 1) << r.result.output;
+    EXPECT_NE(r.result.output.find("until GameController.checkTheCar.engineOn is true"), std::string::npos)
+        << r.result.output;
+    bool refused = false, started = false;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "active" && e["object"] == "HUD/CanNotStartCarText" && e["active"] == true) refused = true;
+        if (e["kind"] == "watch" && e["path"] == "GameController.checkTheCar.engineOn" && e["value"] == true)
+            started = true;
+    }
+    EXPECT_TRUE(refused) << "the car says it cannot start";
+    EXPECT_FALSE(started);
 }
 
 // The Easy walkthrough on Normal: the code padlock that Normal puts on the door stays shut, so the

@@ -138,9 +138,9 @@ TEST(CarFuel, LookingAtTheFloorWhileFillingStopsThePouringAndForgetsTheHold) {
     g.step(30);
     auto* fill = g.w().findPath("Garage/FuelFilling")->getComponent<game::fillingFuel>();
     ASSERT_TRUE(fill->playerHoldButton);
-    // Down at the garage floor, a metre away from the car.
+    // Down at the garage floor beside the car, a metre towards the port.
     engine::Vec3 feet = g.player()->transform().position();
-    ASSERT_TRUE(g.lookAtPoint({feet.x + 1.0f, 0.0f, feet.z})) << g.failure;
+    ASSERT_TRUE(g.lookAtPoint({feet.x, 0.0f, feet.z - 1.0f})) << g.failure;
     game::Hit seen;
     engine::Transform& eye = g.w().findPath("Player/Body/CameraShakeAnim/Main Camera/DoorRay")->transform();
     ASSERT_TRUE(game::raycast(g.w(), eye.position(), eye.forward(), 4, seen, ~(1u << 8)));
@@ -167,7 +167,7 @@ TEST(CarSeat, GettingInHidesThePlayerAndOffersTheStartAndGettingOutStopsTheEngin
     g.w().findPath("HUD/CarButton")->setActive(true);
     g.click("HUD/CarButton");
     EXPECT_EQ(g.player(), nullptr) << "the player is taken out of the world";
-    EXPECT_TRUE(g.shown("Garage/InCarView"));
+    EXPECT_TRUE(g.shown("Garage/Car/InCarView"));
     EXPECT_TRUE(hexla->playerHidingInCar);
     EXPECT_TRUE(hexla->hidingInCar);
     EXPECT_FALSE(hexla->playerNearHexla);
@@ -184,7 +184,7 @@ TEST(CarSeat, GettingInHidesThePlayerAndOffersTheStartAndGettingOutStopsTheEngin
     ASSERT_NE(g.player(), nullptr);
     engine::Vec3 at = g.w().find("OutOfCarPoint")->transform().position();
     EXPECT_LT(glm::distance(g.player()->transform().position(), at), 0.1f);
-    EXPECT_FALSE(g.shown("Garage/InCarView"));
+    EXPECT_FALSE(g.shown("Garage/Car/InCarView"));
     EXPECT_FALSE(hexla->playerHidingInCar);
     EXPECT_FALSE(hexla->hidingInCar);
     EXPECT_FALSE(hexla->playerStartCar);

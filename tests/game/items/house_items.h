@@ -132,18 +132,23 @@ struct House {
         for (int i = 0; i < 180 && doorMoving(); ++i) step();
         engine::Vec3 stand;
         if (!standPoint(target, stand)) return false;
+        return walkToPoint(stand, radius, timeout, target.name());
+    }
+    // Walks to a point; true once within `radius` of it.
+    bool walkToPoint(engine::Vec3 point, float radius = 0.3f, float timeout = 60, const std::string& label = "point") {
+        for (int i = 0; i < 180 && doorMoving(); ++i) step();
         app::Driver d(w());
         auto o = d.options();
         o.arriveRadius = radius;
         o.timeout = timeout;
         o.doorButton = app::Driver::kDoorButton;  // shut doors on the way are opened as a player would
         d.setOptions(o);
-        if (!d.startAt(stand, target.name())) return fail("no player to walk");
+        if (!d.startAt(point, label)) return fail("no player to walk");
         while (d.state() == app::Driver::State::Driving) {
             step();
             d.frame(kDt);
         }
-        return d.state() == app::Driver::State::Arrived || fail("walk to " + target.name() + ": " + d.reason());
+        return d.state() == app::Driver::State::Arrived || fail("walk to " + label + ": " + d.reason());
     }
     bool doorMoving() {
         for (auto* d : w().findObjectsOfType<game::Openable>())

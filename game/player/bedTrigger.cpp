@@ -1,0 +1,23 @@
+#include "game/player/bedTrigger.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/registry.h"
+#include "game/common/parts.h"
+
+namespace game {
+
+// Taking the player out of the world (into a hiding place, into the car) ends the overlap without
+// an exit, so the button stays up for the way back; coming back into the world inside the zone
+// enters it again.
+void bedTrigger::onTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().compareTag("Player")) setActive(button, true);
+}
+
+void bedTrigger::onTriggerExit(engine::Collider& other) {
+    if (other.gameObject().compareTag("Player")) setActive(button, false);
+}
+
+void bedTrigger::describe(engine::ClassInfo<bedTrigger>& c) { FIELD(c, button); }
+
+}  // namespace game
