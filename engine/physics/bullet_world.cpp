@@ -527,9 +527,7 @@ void BulletPhysics::Impl::refresh(Proxy& p, bool full, bool reclassify) {
         readd(p);
         dropDisallowedPairs(p);
     }
-    // A write that leaves the pose as it was (a controller turned: its capsule stays upright) is
-    // no move: the collider sleeps on. Dynamic bodies are teleported and woken by any write.
-    if (moved && (!p.body || p.dynamic() || !(poseOf(p) == p.body->getWorldTransform()))) setPose(p);
+    if (moved) setPose(p);
     p.version = v;
     p.fields = fieldsOf(p);
     if (full) applyBodyParams(p, false);

@@ -117,6 +117,7 @@ TEST_P(ShapeRays, HitTheExactSurface) {
     steps(t, 1);
     const ShapeRay& r = GetParam();
     RaycastHit hit;
+    physics(w).setExactRays(true);
     bool any = physics(w).raycast(r.origin, r.direction, hit, r.maxDistance);
     if (!r.expected) {
         EXPECT_FALSE(any) << hit.object->name() << " at " << hit.distance;
