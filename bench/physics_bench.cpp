@@ -104,13 +104,38 @@ void run(benchmark::State& state, bool shake, bool wholeFrame) {
     state.counters["objects"] = static_cast<double>(physics->objectCount());
 }
 
+// One nearest-hit ray from the player's place, each in the next of the driver's directions;
+// `exact` false sends every shape through Bullet's general convex ray test instead.
+void rays(benchmark::State& state, bool exact) {
+    testing_support::TestWorld t;
+    World& w = *t.world;
+    Driver* driver = nullptr;
+    buildHouse(w, driver);
+    for (int i = 0; i < 100; ++i) w.step(0.02f);
+    auto* physics = w.system<BulletPhysics>();
+    physics->setExactRays(exact);
+    Vec3 o = driver->transform().position();
+    RaycastHit hit;
+    int i = 0, hits = 0;
+    for (auto _ : state) {
+        float yaw = static_cast<float>(i % 20) * 0.314f + static_cast<float>(i / 20) * 0.02f;
+        hits += physics->raycast(o, Vec3(std::sin(yaw), (i % 4 == 0) ? -1.0f : 0.0f, std::cos(yaw)), hit, 20) ? 1 : 0;
+        ++i;
+    }
+    state.counters["hit"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+}
+
 void BM_PhysicsStep(benchmark::State& state) { run(state, false, false); }
+void BM_NearestRay(benchmark::State& state) { rays(state, true); }
+void BM_NearestRayGeneralTest(benchmark::State& state) { rays(state, false); }
 void BM_PhysicsStepBodiesAwake(benchmark::State& state) { run(state, true, false); }
 void BM_WholeFrame(benchmark::State& state) { run(state, false, true); }
 
 }  // namespace
 
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearestRay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearestRayGeneralTest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepBodiesAwake)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -14,7 +14,7 @@ namespace {
 // "FDNAVMSH", the format's version, the input's hash, the layer count, each layer (its size, its
 // bytes), then the hash of everything before it.
 constexpr char kMagic[8] = {'F', 'D', 'N', 'A', 'V', 'M', 'S', 'H'};
-constexpr uint32_t kFormat = 1;
+constexpr uint32_t kFormat = 2;  // 2: the hash takes eight bytes a step
 constexpr uint32_t kMaxLayers = 1u << 16;
 constexpr uint32_t kMaxLayerSize = 1u << 24;
 
@@ -37,8 +37,16 @@ void put(std::vector<unsigned char>& out, const void* p, size_t n) {
 }  // namespace
 
 void NavHash::add(const void* data, size_t size) {
+    // Eight bytes a step: the check of a baked file runs over all of it at every scene load.
     auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, b + i, sizeof word);
+        value ^= word;
+        value *= 0x100000001b3ull;
+    }
+    for (; i < size; ++i) {
         value ^= b[i];
         value *= 0x100000001b3ull;
     }

@@ -14,7 +14,8 @@ namespace engine {
 // The file of a scene's baked mesh, in the scene's folder.
 inline constexpr const char* kNavCacheFileName = "navmesh.bin";
 
-// FNV-1a, 64 bits: the hash of the build's input and the check of the file's bytes.
+// FNV-1a, 64 bits, over eight-byte words (then the bytes left): the hash of the build's input
+// and the check of the file's bytes.
 struct NavHash {
     uint64_t value = 0xcbf29ce484222325ull;
     void add(const void* data, size_t size);

@@ -122,6 +122,111 @@ std::vector<std::string> readNavSettings(const nlohmann::json& block, NavSetting
 
 // ---------------------------------------------------------------- Detour helpers
 
+namespace {
+
+// Runs job(0) ... job(count - 1) on up to eight threads, this one included.
+template <class Job>
+void inParallel(int count, Job&& job) {
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++) job(i);
+    };
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, count));
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+}
+
+// A navigation mesh tile built from one tile cache layer with nothing carved into it, as the
+// tile cache builds it: null data for a layer with no polygons.
+struct BuiltTile {
+    bool ok = false;
+    unsigned char* data = nullptr;
+    int size = 0;
+};
+
+BuiltTile buildMeshTile(const dtCompressedTile& tile, const dtTileCacheParams& p, dtTileCacheCompressor& codec,
+                        dtTileCacheMeshProcess& process) {
+    BuiltTile out;
+    dtTileCacheAlloc alloc;  // plain malloc: one per thread is safe
+    dtTileCacheLayer* layer = nullptr;
+    dtTileCacheContourSet* contours = nullptr;
+    dtTileCachePolyMesh* polys = nullptr;
+    const int climb = static_cast<int>(p.walkableClimb / p.ch);
+    bool ok = dtStatusSucceed(dtDecompressTileCacheLayer(&alloc, &codec, tile.data, tile.dataSize, &layer)) &&
+              dtStatusSucceed(dtBuildTileCacheRegions(&alloc, *layer, climb)) &&
+              (contours = dtAllocTileCacheContourSet(&alloc)) != nullptr &&
+              dtStatusSucceed(dtBuildTileCacheContours(&alloc, *layer, climb, p.maxSimplificationError, *contours)) &&
+              (polys = dtAllocTileCachePolyMesh(&alloc)) != nullptr &&
+              dtStatusSucceed(dtBuildTileCachePolyMesh(&alloc, *contours, *polys));
+    if (ok && polys->npolys > 0) {
+        dtNavMeshCreateParams params{};
+        params.verts = polys->verts;
+        params.vertCount = polys->nverts;
+        params.polys = polys->polys;
+        params.polyAreas = polys->areas;
+        params.polyFlags = polys->flags;
+        params.polyCount = polys->npolys;
+        params.nvp = DT_VERTS_PER_POLYGON;
+        params.walkableHeight = p.walkableHeight;
+        params.walkableRadius = p.walkableRadius;
+        params.walkableClimb = p.walkableClimb;
+        params.tileX = tile.header->tx;
+        params.tileY = tile.header->ty;
+        params.tileLayer = tile.header->tlayer;
+        params.cs = p.cs;
+        params.ch = p.ch;
+        params.buildBvTree = false;
+        std::copy(tile.header->bmin, tile.header->bmin + 3, params.bmin);
+        std::copy(tile.header->bmax, tile.header->bmax + 3, params.bmax);
+        process.process(&params, polys->areas, polys->flags);
+        ok = dtCreateNavMeshData(&params, &out.data, &out.size);
+    }
+    dtFreeTileCacheLayer(&alloc, layer);
+    dtFreeTileCacheContourSet(&alloc, contours);
+    dtFreeTileCachePolyMesh(&alloc, polys);
+    out.ok = ok;
+    return out;
+}
+
+// Builds the mesh's tiles from every layer of the tile cache: the layers on several threads,
+// added to the mesh in the order the tile cache would add them (row by row), so that the mesh and
+// its tile references are the same as when built one by one.
+bool buildMeshTiles(Navigation::Impl& m, int tw, int th) {
+    std::vector<dtCompressedTileRef> refs;
+    for (int ty = 0; ty < th; ++ty)
+        for (int tx = 0; tx < tw; ++tx) {
+            dtCompressedTileRef at[kMaxLayersPerTile];
+            const int n = m.cache->getTilesAt(tx, ty, at, kMaxLayersPerTile);
+            refs.insert(refs.end(), at, at + n);
+        }
+    std::vector<BuiltTile> built(refs.size());
+    const dtTileCacheParams& params = *m.cache->getParams();
+    inParallel(static_cast<int>(refs.size()), [&](int i) {
+        const dtCompressedTile* tile = m.cache->getTileByRef(refs[static_cast<size_t>(i)]);
+        if (tile) built[static_cast<size_t>(i)] = buildMeshTile(*tile, params, m.compressor, m.process);
+    });
+    bool ok = true;
+    for (size_t i = 0; i < refs.size(); ++i) {
+        BuiltTile& b = built[i];
+        ok = ok && b.ok;
+        if (!ok) {
+            dtFree(b.data);
+            continue;
+        }
+        const dtTileCacheLayerHeader& h = *m.cache->getTileByRef(refs[i])->header;
+        m.mesh->removeTile(m.mesh->getTileRefAt(h.tx, h.ty, h.tlayer), nullptr, nullptr);
+        if (b.data && dtStatusFailed(m.mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(b.data);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
 void NavMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) {
     for (int i = 0; i < params->polyCount; ++i) {
         bool walk = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA;
@@ -431,19 +536,12 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
         const int tiles = tw * th;
         std::vector<std::vector<std::vector<unsigned char>>> perTile(static_cast<size_t>(tiles));
         std::vector<char> tileOk(static_cast<size_t>(tiles), 1);
-        std::atomic<int> next{0};
-        auto work = [&] {
-            std::vector<int> tileTris;
-            std::vector<unsigned char> tileAreas;
-            for (int i = next++; i < tiles; i = next++)
-                tileOk[static_cast<size_t>(i)] = buildTileLayers(cfg, src, bmin, bmax, i % tw, i / tw, tileTris,
-                                                                 tileAreas, perTile[static_cast<size_t>(i)]);
-        };
-        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, tiles));
-        std::vector<std::thread> pool;
-        for (int i = 1; i < threads; ++i) pool.emplace_back(work);
-        work();
-        for (auto& t : pool) t.join();
+        inParallel(tiles, [&](int i) {
+            thread_local std::vector<int> tileTris;
+            thread_local std::vector<unsigned char> tileAreas;
+            tileOk[static_cast<size_t>(i)] = buildTileLayers(cfg, src, bmin, bmax, i % tw, i / tw, tileTris, tileAreas,
+                                                             perTile[static_cast<size_t>(i)]);
+        });
         bool failed = std::find(tileOk.begin(), tileOk.end(), 0) != tileOk.end();
         for (auto& tile : perTile)
             for (auto& l : tile) layers.push_back(std::move(l));
@@ -495,8 +593,7 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
             m.cache->addTile(data, static_cast<int>(layers[i].size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr));
         if (!ok) dtFree(data);
     }
-    for (int ty = 0; ok && ty < th; ++ty)
-        for (int tx = 0; ok && tx < tw; ++tx) ok = dtStatusSucceed(m.cache->buildNavMeshTilesAt(tx, ty, m.mesh));
+    ok = ok && buildMeshTiles(m, tw, th);
     ok = ok && dtStatusSucceed(m.query->init(m.mesh, 2048));
     if (!ok) {
         m.destroy();

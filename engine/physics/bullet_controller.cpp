@@ -192,7 +192,7 @@ int BulletPhysics::Impl::move(CharacterController& cc, Vec3 d) {
     uint64_t selfId = p->id;
     for (auto& entry : hits) {
         const SweepHit& s = entry.second;
-        tellComponents(selfId, entry.first, kControllerHitEvent, [&](Component& c, Proxy& other) {
+        tellComponents(find(selfId), find(entry.first), kControllerHitEvent, [&](Component& c, Proxy& other) {
             ControllerHit hit;
             hit.collider = other.collider;
             hit.rigidbody = other.collider->attachedRigidbody();

@@ -10,7 +10,27 @@ namespace engine {
 
 using namespace bullet;
 
-void BulletPhysics::Impl::collectEvents(std::set<PairKey>& trig, std::map<PairKey, Contact>& cols) {
+namespace {
+
+using Touch = BulletPhysics::Impl::Touch;
+
+// Sorts by key and keeps the first found of each key, as inserting into an ordered set would.
+// The keys and places are sorted, not the pairs themselves.
+void sortPairs(std::vector<Touch>& v, std::vector<std::pair<PairKey, size_t>>& order, std::vector<Touch>& scratch) {
+    order.clear();
+    for (size_t i = 0; i < v.size(); ++i) order.emplace_back(v[i].k, i);
+    std::sort(order.begin(), order.end());
+    scratch.clear();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (i == 0 || order[i].first != order[i - 1].first) scratch.push_back(v[order[i].second]);
+    v.swap(scratch);
+}
+
+}  // namespace
+
+void BulletPhysics::Impl::collectEvents(std::vector<Touch>& trig, std::vector<Touch>& cols) {
+    trig.clear();
+    cols.clear();
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -19,10 +39,11 @@ void BulletPhysics::Impl::collectEvents(std::set<PairKey>& trig, std::map<PairKe
         Proxy* a = proxyOf(m->getBody0());
         Proxy* b = proxyOf(m->getBody1());
         if (!a || !b || !pairAllowed(*a, *b)) continue;
+        if (a->id > b->id) std::swap(a, b);  // a holds the key's first id
         if (a->trigger || b->trigger) {
             for (int k = 0; k < np; ++k)
                 if (m->getContactPoint(k).getDistance() < 0) {
-                    trig.insert(pairKey(*a, *b));
+                    trig.push_back({pairKey(*a, *b), a, b, {}});
                     break;
                 }
             continue;
@@ -42,14 +63,15 @@ void BulletPhysics::Impl::collectEvents(std::set<PairKey>& trig, std::map<PairKe
         const btManifoldPoint& cp = m->getContactPoint(best);
         Contact c;
         c.point = gv(cp.getPositionWorldOnB());
-        Vec3 nOnB = gv(cp.m_normalWorldOnB);  // from b towards a
-        bool aLow = a->id < b->id;
-        c.normalToLow = aLow ? nOnB : -nOnB;
-        Proxy* low = aLow ? a : b;
-        Proxy* high = aLow ? b : a;
-        c.relVelLow = high->preVelocity - low->preVelocity;
-        cols.emplace(pairKey(*a, *b), c);
+        Vec3 nOnB = gv(cp.m_normalWorldOnB);  // from body 1 towards body 0
+        // Body 0 is the lower id unless the swap above turned them round.
+        bool body0Low = proxyOf(m->getBody0()) == a;
+        c.normalToLow = body0Low ? nOnB : -nOnB;
+        c.relVelLow = b->preVelocity - a->preVelocity;
+        cols.push_back({pairKey(*a, *b), a, b, c});
     }
+    sortPairs(trig, touchOrder, touchScratch);
+    sortPairs(cols, touchOrder, touchScratch);
 }
 
 uint8_t BulletPhysics::Impl::listeners(Proxy& p) {
@@ -67,10 +89,10 @@ Proxy* BulletPhysics::Impl::inWorld(Handle collider, uint64_t id) const {
     return p && p->id == id ? p : nullptr;
 }
 
-void BulletPhysics::Impl::deliver(Ev ev, uint64_t selfId, uint64_t otherId, const Contact& ct, bool selfLow) {
+void BulletPhysics::Impl::deliver(Ev ev, Proxy* self, Proxy* other, const Contact& ct, bool selfLow) {
     static constexpr uint8_t kBits[] = {kTriggerEnterEvent,   kTriggerStayEvent,   kTriggerExitEvent,
                                         kCollisionEnterEvent, kCollisionStayEvent, kCollisionExitEvent};
-    tellComponents(selfId, otherId, kBits[static_cast<int>(ev)], [&](Component& c, Proxy& other) {
+    tellComponents(self, other, kBits[static_cast<int>(ev)], [&](Component& c, Proxy& other) {
         if (ev <= Ev::TriggerExit) {
             Collider& o = *other.collider;
             if (ev == Ev::TriggerEnter)
@@ -98,43 +120,68 @@ void BulletPhysics::Impl::deliver(Ev ev, uint64_t selfId, uint64_t otherId, cons
 }
 
 void BulletPhysics::Impl::deliverEvents() {
-    std::set<PairKey> trig;
-    std::map<PairKey, Contact> cols;
-    collectEvents(trig, cols);
-    struct Item {
-        Ev ev;
-        PairKey k;
-        Contact c;
+    collectEvents(trigNow, colsNow);
+    // Taken out while telling: a handler's own physics calls must not find it half used.
+    std::vector<EventItem> items = std::move(eventItems);
+    items.clear();
+    // Both lists and both states are sorted by key: one walk over each pair finds which pairs
+    // touched before (stays) and which of the old ones touch no more (exits).
+    auto walk = [](std::vector<Touch>& now, const auto& before, auto keyOf, auto onGone) {
+        size_t j = 0;
+        for (auto& t : now) {
+            while (j < before.size() && keyOf(before[j]) < t.k) onGone(before[j++]);
+            t.before = j < before.size() && keyOf(before[j]) == t.k;
+            if (t.before) ++j;
+        }
+        while (j < before.size()) onGone(before[j++]);
     };
-    std::vector<Item> items;
-    for (auto& k : trig)
-        if (!triggerPairs.count(k)) items.push_back({Ev::TriggerEnter, k, {}});
-    for (auto& k : trig)
-        if (triggerPairs.count(k)) items.push_back({Ev::TriggerStay, k, {}});
-    for (auto& k : triggerPairs)
-        if (!trig.count(k)) items.push_back({Ev::TriggerExit, k, {}});
-    for (auto& [k, c] : cols)
-        if (!contactPairs.count(k)) items.push_back({Ev::CollisionEnter, k, c});
-    for (auto& [k, c] : cols)
-        if (contactPairs.count(k)) items.push_back({Ev::CollisionStay, k, c});
-    for (auto& [k, c] : contactPairs)
-        if (!cols.count(k)) items.push_back({Ev::CollisionExit, k, c});
+    exitScratch.clear();
+    walk(
+        trigNow, triggerPairs, [](const PairKey& k) { return k; },
+        [&](const PairKey& k) {
+            exitScratch.push_back({Ev::TriggerExit, k, nullptr, nullptr, {}});
+        });
+    for (auto& t : trigNow)
+        if (!t.before) items.push_back({Ev::TriggerEnter, t.k, t.a, t.b, {}});
+    for (auto& t : trigNow)
+        if (t.before) items.push_back({Ev::TriggerStay, t.k, t.a, t.b, {}});
+    items.insert(items.end(), exitScratch.begin(), exitScratch.end());
+    exitScratch.clear();
+    walk(
+        colsNow, contactPairs, [](const auto& e) { return e.first; },
+        [&](const auto& e) {
+            exitScratch.push_back({Ev::CollisionExit, e.first, nullptr, nullptr, e.second});
+        });
+    for (auto& t : colsNow)
+        if (!t.before) items.push_back({Ev::CollisionEnter, t.k, t.a, t.b, t.c});
+    for (auto& t : colsNow)
+        if (t.before) items.push_back({Ev::CollisionStay, t.k, t.a, t.b, t.c});
+    items.insert(items.end(), exitScratch.begin(), exitScratch.end());
     // The new state first: a handler that disables a collider drops its pairs from it.
-    triggerPairs = std::move(trig);
-    contactPairs = std::move(cols);
+    triggerPairs.clear();
+    for (auto& t : trigNow) triggerPairs.push_back(t.k);
+    contactPairs.clear();
+    for (auto& t : colsNow) contactPairs.emplace_back(t.k, t.c);
+    const uint64_t found = proxiesRemoved;
+    // The proxies of a pair, found again only when a handler has taken colliders out of the world.
+    auto proxyNow = [&](Proxy* known, uint64_t id) { return known && proxiesRemoved == found ? known : find(id); };
     for (auto& it : items) {
-        Proxy* a = find(it.k.first);
-        Proxy* b = find(it.k.second);
+        Proxy* a = proxyNow(it.a, it.k.first);
+        Proxy* b = proxyNow(it.b, it.k.second);
         if (!a || !b) continue;
         // Each side hears it; of a trigger pair, the trigger's side first. The contact is written
-        // for the lower id's side and turned round for the other. By id: the first side's
-        // handlers may take either collider out of the world.
+        // for the lower id's side and turned round for the other. The first side's handlers may
+        // take either collider out of the world.
         bool aFirst = it.ev > Ev::TriggerExit || a->trigger || !b->trigger;
-        uint64_t first = aFirst ? it.k.first : it.k.second;
-        uint64_t second = aFirst ? it.k.second : it.k.first;
+        Proxy* first = aFirst ? a : b;
+        Proxy* second = aFirst ? b : a;
+        const uint64_t firstId = first->id, secondId = second->id;
+        const uint64_t before = proxiesRemoved;
         deliver(it.ev, first, second, it.c, aFirst);
+        if (proxiesRemoved != before) first = find(firstId), second = find(secondId);
         deliver(it.ev, second, first, it.c, !aFirst);
     }
+    eventItems = std::move(items);
 }
 
 }  // namespace engine

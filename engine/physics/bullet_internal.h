@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -165,14 +167,19 @@ struct BulletPhysics::Impl {
     std::vector<uint64_t> ids;                    // their ids, side by side: find() searches these
     uint64_t nextId = 1;
     std::vector<Handle> dirtyObjects;
+    std::unordered_set<uint64_t> dirtySet;  // the packed handles on dirtyObjects
     // Colliders added since the last sync: their fields are usually set right after they are
     // added, so the next sync of any kind looks at them in full.
     std::vector<uint64_t> fresh;
     std::set<PairKey> ignored;  // packed component handles
     bool matrix[32][32];
     Vec3 gravityVec{0, -9.81f, 0};
-    std::set<PairKey> triggerPairs;
-    std::map<PairKey, Contact> contactPairs;
+    // The pairs touching after the last step, sorted by key.
+    std::vector<PairKey> triggerPairs;
+    std::vector<std::pair<PairKey, Contact>> contactPairs;
+    // Counts proxies taken out of `proxies`: while it stays the same, a Proxy* found earlier is
+    // still the one with its id, so event delivery need not look it up again.
+    uint64_t proxiesRemoved = 0;
     std::vector<JointRec> joints;
     bool jointsDirty = false;
     // Steps made so far, and the colliders that are not simulated and have moved or entered the
@@ -183,16 +190,21 @@ struct BulletPhysics::Impl {
     // stack up on it): kept between deliveries so that telling allocates nothing.
     std::vector<Handle> deliveryStack;
     uint64_t syncedStamp = ~0ull;
+    bool exactRays = false;  // see BulletPhysics::setExactRays
     // Scratch of the sync, kept to spare allocations: the objects moved since the last sync and
     // the colliders to look at.
     std::vector<Handle> movedObjects;
     std::vector<GameObject*> walk;
+    std::unordered_set<const GameObject*> movedSet;
+    // Whether each component class is a collider, found once per class.
+    std::unordered_map<const ComponentClass*, bool> colliderClasses;
     std::vector<Proxy*> toRefresh;
     // The colliders whose fields are compared at each step: all but the static ones, whose
     // fields are read when they enter the world and whenever they move or change layer. Remade
     // when colliders come, go or are rebuilt.
     std::vector<Proxy*> watched;
     bool watchedDirty = true;
+    const std::vector<Proxy*>& watchedNow();
 
     explicit Impl(World& w);
     ~Impl();
@@ -240,6 +252,7 @@ struct BulletPhysics::Impl {
     bool fieldsChanged(const Proxy& p) const;
     // Adds the colliders of `o` and of everything under it to toRefresh.
     void collectMoved(GameObject& o);
+    bool isCollider(Component& c);
     void sync(bool full);
 
     void detachJoints(btRigidBody* body);
@@ -257,20 +270,42 @@ struct BulletPhysics::Impl {
 
     // ------------------------------------------------------------ events (bullet_events.cpp)
     enum class Ev { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
-    void collectEvents(std::set<PairKey>& trig, std::map<PairKey, Contact>& cols);
+    // A pair touching after this step, with its two proxies (a has the key's first id).
+    struct Touch {
+        PairKey k;
+        Proxy* a;
+        Proxy* b;
+        Contact c;
+        bool before = false;  // it touched after the step before too
+    };
+    struct EventItem {
+        Ev ev;
+        PairKey k;
+        Proxy* a;  // null for exits: found when told
+        Proxy* b;
+        Contact c;
+    };
+    // Scratch of deliverEvents, kept to spare allocations.
+    std::vector<Touch> trigNow, colsNow, touchScratch;
+    std::vector<std::pair<PairKey, size_t>> touchOrder;
+    std::vector<EventItem> eventItems, exitScratch;
+    // The pairs touching now, each list sorted by key (of a pair reported twice, the first).
+    void collectEvents(std::vector<Touch>& trig, std::vector<Touch>& cols);
+    static void erasePair(std::vector<PairKey>& v, const PairKey& k);
+    static void erasePair(std::vector<std::pair<PairKey, Contact>>& v, const PairKey& k);
     // The events that some component of the collider's object handles.
     static uint8_t listeners(Proxy& p);
     // The proxy of a collider while it is still in the world as the one with that id.
     Proxy* inWorld(Handle collider, uint64_t id) const;
     // Tells the components of `self`'s object of an event with `other`.
-    void deliver(Ev ev, uint64_t selfId, uint64_t otherId, const Contact& ct, bool selfLow);
+    void deliver(Ev ev, Proxy* self, Proxy* other, const Contact& ct, bool selfLow);
     void deliverEvents();
     // Calls fn(component, other) for each component of self's object whose class handles
     // `event`, for as long as both colliders are in the world and the object is active: handlers
     // may switch off or destroy either. Trigger, collision and controller hits all reach
     // components through it.
     template <class Fn>
-    void tellComponents(uint64_t selfId, uint64_t otherId, uint8_t event, Fn&& fn);
+    void tellComponents(Proxy* self, Proxy* other, uint8_t event, Fn&& fn);
 
     // ------------------------------------------------------------ queries (bullet_queries.cpp)
     struct RayCb : btCollisionWorld::RayResultCallback {
@@ -311,6 +346,7 @@ struct BulletPhysics::Impl {
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override;
     };
     void runRay(RayCb& cb, Vec3 origin, Vec3 dir, float len);
+    std::vector<const btDbvtNode*> rayStack;  // scratch of the rays' walk through the broad phase
     static RaycastHit toHit(const RayCb::Hit& h, Vec3 origin, Vec3 dir, float len);
     bool closestRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask, bool triggers, RaycastHit& hit);
     std::vector<RaycastHit> allRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask, bool triggers);
@@ -333,11 +369,11 @@ struct BulletPhysics::Impl {
     int move(CharacterController& cc, Vec3 d);
 };
 
+// `self` and `other` are in the world now (or null: nothing is told).
 template <class Fn>
-void BulletPhysics::Impl::tellComponents(uint64_t selfId, uint64_t otherId, uint8_t event, Fn&& fn) {
-    Proxy* self = find(selfId);
-    Proxy* other = find(otherId);
+void BulletPhysics::Impl::tellComponents(Proxy* self, Proxy* other, uint8_t event, Fn&& fn) {
     if (!self || !other || !(listeners(*self) & event)) return;
+    const uint64_t selfId = self->id, otherId = other->id;
     GameObject* o = self->object;
     if (!o->activeInHierarchy()) return;
     const Handle selfHandle = self->handle, otherHandle = other->handle;

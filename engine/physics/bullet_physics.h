@@ -67,6 +67,10 @@ public:
     // Bullet objects alive (colliders in the world) and hinges holding; for tests and checks.
     size_t objectCount() const;
     size_t jointCount() const;
+    // On, rays against boxes, spheres and capsules use an exact test of their own; off (for now
+    // the default: the house's walk tests were tuned on it), every shape goes through Bullet's
+    // general convex ray test.
+    void setExactRays(bool on);
 
     // ---- Subsystem
     void fixedStep(float dt) override;

@@ -391,17 +391,24 @@ void BulletPhysics::Impl::dropDisallowedPairs(const Proxy& p) {
         Proxy* b = find(k.second);
         return !a || !b || !pairAllowed(*a, *b);
     };
-    for (auto it = triggerPairs.begin(); it != triggerPairs.end();)
-        it = bad(*it) ? triggerPairs.erase(it) : std::next(it);
-    for (auto it = contactPairs.begin(); it != contactPairs.end();)
-        it = bad(it->first) ? contactPairs.erase(it) : std::next(it);
+    std::erase_if(triggerPairs, bad);
+    std::erase_if(contactPairs, [&](const auto& e) { return bad(e.first); });
 }
 
 void BulletPhysics::Impl::dropPairsOf(uint64_t id) {
-    for (auto it = triggerPairs.begin(); it != triggerPairs.end();)
-        it = (it->first == id || it->second == id) ? triggerPairs.erase(it) : std::next(it);
-    for (auto it = contactPairs.begin(); it != contactPairs.end();)
-        it = (it->first.first == id || it->first.second == id) ? contactPairs.erase(it) : std::next(it);
+    auto of = [id](const PairKey& k) { return k.first == id || k.second == id; };
+    std::erase_if(triggerPairs, of);
+    std::erase_if(contactPairs, [&](const auto& e) { return of(e.first); });
+}
+
+void BulletPhysics::Impl::erasePair(std::vector<PairKey>& v, const PairKey& k) {
+    auto it = std::lower_bound(v.begin(), v.end(), k);
+    if (it != v.end() && *it == k) v.erase(it);
+}
+
+void BulletPhysics::Impl::erasePair(std::vector<std::pair<PairKey, Contact>>& v, const PairKey& k) {
+    auto it = std::lower_bound(v.begin(), v.end(), k, [](const auto& e, const PairKey& x) { return e.first < x; });
+    if (it != v.end() && it->first == k) v.erase(it);
 }
 
 void BulletPhysics::Impl::add(Collider& c) {
@@ -439,13 +446,14 @@ void BulletPhysics::Impl::remove(Collider& c) {
     if (at != ids.end() && *at == id) {
         proxies.erase(proxies.begin() + (at - ids.begin()));
         ids.erase(at);
+        ++proxiesRemoved;
     }
     if (hadBody) markDirty(c.gameObject());
 }
 
 void BulletPhysics::Impl::markDirty(GameObject& o) {
     Handle h = o.handle();
-    if (std::find(dirtyObjects.begin(), dirtyObjects.end(), h) == dirtyObjects.end()) dirtyObjects.push_back(h);
+    if (dirtySet.insert(packHandle(h)).second) dirtyObjects.push_back(h);
 }
 
 void BulletPhysics::Impl::setPose(Proxy& p) {
@@ -525,6 +533,14 @@ void BulletPhysics::Impl::refresh(Proxy& p, bool full, bool reclassify) {
     if (full) applyBodyParams(p, false);
 }
 
+bool BulletPhysics::Impl::isCollider(Component& c) {
+    const ComponentClass* cls = c.classInfo();
+    if (!cls) return dynamic_cast<Collider*>(&c) != nullptr;
+    auto [it, added] = colliderClasses.try_emplace(cls, false);
+    if (added) it->second = dynamic_cast<Collider*>(&c) != nullptr;
+    return it->second;
+}
+
 void BulletPhysics::Impl::collectMoved(GameObject& o) {
     walk.clear();
     walk.push_back(&o);
@@ -532,10 +548,23 @@ void BulletPhysics::Impl::collectMoved(GameObject& o) {
         GameObject* g = walk.back();
         walk.pop_back();
         for (auto& c : g->components())
-            if (auto* col = dynamic_cast<Collider*>(c.get()))
-                if (col->proxy_) toRefresh.push_back(static_cast<Proxy*>(col->proxy_));
+            if (isCollider(*c))
+                if (auto* p = static_cast<Proxy*>(static_cast<Collider*>(c.get())->proxy_)) toRefresh.push_back(p);
         walk.insert(walk.end(), g->children().begin(), g->children().end());
     }
+}
+
+const std::vector<Proxy*>& BulletPhysics::Impl::watchedNow() {
+    if (watchedDirty) {
+        watched.clear();
+        for (auto& p : proxies)
+            if (p->kind != Kind::Static)
+                watched.push_back(p.get());
+            else
+                p->preVelocity = Vec3(0);  // and so it stays: the step looks only at the watched
+        watchedDirty = false;
+    }
+    return watched;
 }
 
 void BulletPhysics::Impl::sync(bool full) {
@@ -549,6 +578,7 @@ void BulletPhysics::Impl::sync(bool full) {
     if (!dirtyObjects.empty()) {
         auto dirty = std::move(dirtyObjects);
         dirtyObjects.clear();
+        dirtySet.clear();
         for (Handle h : dirty) {
             auto* o = static_cast<GameObject*>(world.resolve(h));
             if (!o) continue;
@@ -563,18 +593,22 @@ void BulletPhysics::Impl::sync(bool full) {
     toRefresh.clear();
     if (world.transformStamp() != syncedStamp) {
         world.takeMovedObjects(movedObjects);
+        // A moved object under another moved one is walked with it (an animated skeleton moves
+        // every bone of a chain): only the topmost are walked.
+        movedSet.clear();
         for (Handle h : movedObjects)
-            if (auto* o = static_cast<GameObject*>(world.resolve(h))) collectMoved(*o);
+            if (auto* o = static_cast<GameObject*>(world.resolve(h))) movedSet.insert(o);
+        for (Handle h : movedObjects) {
+            auto* o = static_cast<GameObject*>(world.resolve(h));
+            if (!o) continue;
+            bool under = false;
+            for (GameObject* up = o->parent(); up && !under; up = up->parent()) under = movedSet.count(up) > 0;
+            if (!under) collectMoved(*o);
+        }
         syncedStamp = world.transformStamp();
     }
     if (full) {
-        if (watchedDirty) {
-            watched.clear();
-            for (auto& p : proxies)
-                if (p->kind != Kind::Static) watched.push_back(p.get());
-            watchedDirty = false;
-        }
-        for (Proxy* p : watched)
+        for (Proxy* p : watchedNow())
             if ((p->rb && p->dynamic()) || fieldsChanged(*p)) toRefresh.push_back(p);
     }
     std::sort(toRefresh.begin(), toRefresh.end(), [](const Proxy* a, const Proxy* b) { return a->id < b->id; });
@@ -666,11 +700,12 @@ void BulletPhysics::Impl::syncJoints() {
     jointsDirty = false;
 }
 
+// Static colliders have no velocity and take no forces: only the others are looked at.
 void BulletPhysics::Impl::flushForces() {
-    for (auto& up : proxies) {
-        Proxy& p = *up;
+    for (Proxy* wp : watchedNow()) {
+        Proxy& p = *wp;
         if (!p.body) continue;
-        p.preVelocity = p.kind == Kind::Static ? Vec3(0) : gv(p.body->getLinearVelocity());
+        p.preVelocity = gv(p.body->getLinearVelocity());
         RigidBody* rb = p.rb;
         if (!rb || !p.dynamic()) continue;
         btRigidBody& b = *p.body;
@@ -690,16 +725,15 @@ void BulletPhysics::Impl::flushForces() {
         p.preVelocity = gv(b.getLinearVelocity());
     }
     // Forces written to bodies that are not simulated (kinematic, no collider) do nothing.
-    for (auto& up : proxies)
-        if (up->rb && !up->dynamic())
-            up->rb->force_ = up->rb->torque_ = up->rb->impulse_ = up->rb->angularImpulse_ = Vec3(0);
+    for (Proxy* p : watched)
+        if (p->rb && !p->dynamic()) p->rb->force_ = p->rb->torque_ = p->rb->impulse_ = p->rb->angularImpulse_ = Vec3(0);
 }
 
 void BulletPhysics::Impl::writeBack() {
     uint64_t stampBefore = world.transformStamp();
     bool wasSynced = stampBefore == syncedStamp;
-    for (auto& up : proxies) {
-        Proxy& p = *up;
+    for (Proxy* wp : watchedNow()) {
+        Proxy& p = *wp;
         if (!p.dynamic() || !p.body || !p.body->isActive()) continue;
         const btTransform& tr = p.body->getWorldTransform();
         Quat q = gq(tr.getRotation());
@@ -735,8 +769,8 @@ void BulletPhysics::Impl::ignore(Collider* a, Collider* b, bool on) {
     if (!pa || !pb) return;
     if (on) {
         PairKey pk = pairKey(*pa, *pb);
-        triggerPairs.erase(pk);
-        contactPairs.erase(pk);
+        erasePair(triggerPairs, pk);
+        erasePair(contactPairs, pk);
     }
     readd(*pb);
 }
@@ -851,6 +885,8 @@ void BulletPhysics::syncTransforms() { impl_->sync(false); }
 
 size_t BulletPhysics::objectCount() const { return static_cast<size_t>(impl_->dw->getNumCollisionObjects()); }
 
+void BulletPhysics::setExactRays(bool on) { impl_->exactRays = on; }
+
 size_t BulletPhysics::jointCount() const {
     size_t n = 0;
     for (auto& j : impl_->joints) n += j.constraint ? 1 : 0;
@@ -869,6 +905,7 @@ void BulletPhysics::sceneLoaded(const std::string&) {
             impl_->dropPairsOf(p.id);
             impl_->proxies.erase(impl_->proxies.begin() + static_cast<long>(i));
             impl_->ids.erase(impl_->ids.begin() + static_cast<long>(i));
+            ++impl_->proxiesRemoved;
             impl_->watchedDirty = true;
         } else {
             ++i;

@@ -43,6 +43,13 @@ bool readJsonFile(const fs::path& path, nlohmann::json& out, std::string& error)
 namespace {
 
 constexpr int kMaxDepth = 64;
+
+// The member `key` of a JSON object, or null.
+const nlohmann::json* member(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
 constexpr float kMaxPlace = 10000;  // metres, or a scale factor
 
 struct Loader {
@@ -101,7 +108,7 @@ struct Loader {
     }
 
     bool readVec(const nlohmann::json& j, Vec3& v, const std::string& path, const char* key) {
-        ctx.where = file + ": " + path + ": " + key;
+        ctx.where.assign(file).append(": ").append(path).append(": ").append(key);
         if (!readFloats(j, &v.x, 3, ctx, "[x, y, z]")) return false;
         // A place or a scale no simulation can hold: the house is tens of metres across.
         if (std::string_view(key) != "rotation" && glm::any(glm::greaterThan(glm::abs(v), Vec3(kMaxPlace)))) {
@@ -124,14 +131,14 @@ struct Loader {
                 error(path, info->name() + "." + k + ": unknown field");
                 continue;
             }
-            ctx.where = file + ": " + path + ": " + info->name() + "." + k;
+            ctx.where.assign(file).append(": ").append(path).append(": ").append(info->name()).append(".").append(k);
             f->read(c, v, ctx);
         }
-        if (entry.contains("enabled")) {
-            if (!entry["enabled"].is_boolean())
+        if (const nlohmann::json* on = member(entry, "enabled")) {
+            if (!on->is_boolean())
                 error(path, info->name() + ".enabled: expected true or false");
             else
-                c->setEnabled(entry["enabled"].get<bool>());
+                c->setEnabled(on->get<bool>());
         }
     }
 
@@ -202,23 +209,36 @@ struct Loader {
             error(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
             return nullptr;
         }
+        // One look-up per key.
+        const nlohmann::json* entryName = member(entry, "name");
+        const nlohmann::json* entryTemplate = member(entry, "template");
+        const nlohmann::json* entryTag = member(entry, "tag");
+        const nlohmann::json* entryLayer = member(entry, "layer");
+        const nlohmann::json* entryActive = member(entry, "active");
+        const nlohmann::json* entryKeep = member(entry, "keep");
+        const nlohmann::json* entryPosition = member(entry, "position");
+        const nlohmann::json* entryRotation = member(entry, "rotation");
+        const nlohmann::json* entryScale = member(entry, "scale");
+        const nlohmann::json* entryComponents = member(entry, "components");
+        const nlohmann::json* entryModify = member(entry, "modify");
+        const nlohmann::json* entryChildren = member(entry, "children");
         static const char* kKeys[] = {"name",  "tag",        "layer",    "active",   "keep",   "position", "rotation",
                                       "scale", "components", "children", "template", "modify", "comment"};
-        std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "";
+        std::string name = entryName && entryName->is_string() ? entryName->get<std::string>() : "";
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         for (auto& item : entry.items())
             if (const std::string& k = item.key();
                 std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return k == x; }))
                 error(path, "unknown key \"" + k + "\"");
-        if (entry.contains("name") && !entry["name"].is_string()) error(path, "name must be a string");
+        if (entryName && !entryName->is_string()) error(path, "name must be a string");
 
         GameObject* o = nullptr;
-        if (entry.contains("template")) {
-            if (!entry["template"].is_string()) {
+        if (entryTemplate) {
+            if (!entryTemplate->is_string()) {
                 error(path, "template must be a name");
                 return nullptr;
             }
-            std::string tn = entry["template"].get<std::string>();
+            std::string tn = entryTemplate->get<std::string>();
             GameObject* t = world.findTemplate(tn);
             if (!t) {
                 error(path, "unknown template \"" + tn + "\"");
@@ -240,26 +260,26 @@ struct Loader {
         if (asTemplate && !parent) scope = o;
         ctx.scope = scope;
 
-        if (entry.contains("tag")) {
-            if (entry["tag"].is_string())
-                o->setTag(entry["tag"].get<std::string>());
+        if (entryTag) {
+            if (entryTag->is_string())
+                o->setTag(entryTag->get<std::string>());
             else
                 error(path, "tag must be a string");
         }
-        if (entry.contains("layer")) {
+        if (entryLayer) {
             int l = 0;
-            if (readLayer(entry["layer"], l, path)) o->setLayer(l);
+            if (readLayer(*entryLayer, l, path)) o->setLayer(l);
         }
-        if (entry.contains("active")) {
-            if (entry["active"].is_boolean())
-                o->setActive(entry["active"].get<bool>());
+        if (entryActive) {
+            if (entryActive->is_boolean())
+                o->setActive(entryActive->get<bool>());
             else
                 error(path, "active must be true or false");
         }
-        if (entry.contains("keep")) {
-            if (!entry["keep"].is_boolean())
+        if (entryKeep) {
+            if (!entryKeep->is_boolean())
                 error(path, "keep must be true or false");
-            else if (entry["keep"].get<bool>()) {
+            else if (entryKeep->get<bool>()) {
                 if (parent)
                     error(path, "only a root object can be kept across loads");
                 else
@@ -267,18 +287,16 @@ struct Loader {
             }
         }
         Vec3 v;
-        if (entry.contains("position") && readVec(entry["position"], v, path, "position"))
-            o->transform().setLocalPosition(v);
-        if (entry.contains("rotation") && readVec(entry["rotation"], v, path, "rotation"))
-            o->transform().setLocalEulerAngles(v);
-        if (entry.contains("scale") && readVec(entry["scale"], v, path, "scale")) o->transform().setLocalScale(v);
-        if (entry.contains("components")) addComponents(o, entry["components"], path);
-        if (entry.contains("modify")) applyModify(o, entry["modify"], path);
-        if (entry.contains("children")) {
-            if (!entry["children"].is_array())
+        if (entryPosition && readVec(*entryPosition, v, path, "position")) o->transform().setLocalPosition(v);
+        if (entryRotation && readVec(*entryRotation, v, path, "rotation")) o->transform().setLocalEulerAngles(v);
+        if (entryScale && readVec(*entryScale, v, path, "scale")) o->transform().setLocalScale(v);
+        if (entryComponents) addComponents(o, *entryComponents, path);
+        if (entryModify) applyModify(o, *entryModify, path);
+        if (entryChildren) {
+            if (!entryChildren->is_array())
                 error(path, "children must be a list");
             else
-                for (auto& ch : entry["children"]) {
+                for (auto& ch : *entryChildren) {
                     build(ch, o, path, asTemplate, scope, depth + 1);
                     ctx.scope = scope;
                 }
@@ -335,11 +353,14 @@ struct Loader {
 
 }  // namespace
 
-std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& files, AssetStore* assets,
-                                        const std::vector<std::string>& layerNames, bool keptTemplates) {
+namespace {
+
+std::vector<std::string> loadDocs(World& w, const std::vector<const SceneFile*>& files, AssetStore* assets,
+                                  const std::vector<std::string>& layerNames, bool keptTemplates) {
     Loader L(w, assets, layerNames, keptTemplates);
     w.holdActivation();
-    for (auto& f : files) {
+    for (const SceneFile* fp : files) {
+        const SceneFile& f = *fp;
         L.file = f.file;
         if (!f.doc.is_object()) {
             L.ctx.errors.push_back(f.file + ": a scene file must be a JSON object");
@@ -357,7 +378,8 @@ std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& 
     }
     // A template's inner references must be in place before it is copied into the scene.
     L.resolveLate();
-    for (auto& f : files) {
+    for (const SceneFile* fp : files) {
+        const SceneFile& f = *fp;
         L.file = f.file;
         if (f.doc.is_object() && f.doc.contains("objects")) {
             if (!f.doc["objects"].is_array())
@@ -371,7 +393,8 @@ std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& 
     }
     // Additions to objects that another file of the scene defines: each subsystem keeps its own
     // components in its own file.
-    for (auto& f : files) {
+    for (const SceneFile* fp : files) {
+        const SceneFile& f = *fp;
         L.file = f.file;
         if (!f.doc.is_object() || !f.doc.contains("extend")) continue;
         if (!f.doc["extend"].is_array()) {
@@ -389,6 +412,15 @@ std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& 
     }
     w.releaseActivation();
     return L.ctx.errors;
+}
+
+}  // namespace
+
+std::vector<std::string> loadSceneFiles(World& w, const std::vector<SceneFile>& files, AssetStore* assets,
+                                        const std::vector<std::string>& layerNames, bool keptTemplates) {
+    std::vector<const SceneFile*> docs;
+    for (auto& f : files) docs.push_back(&f);
+    return loadDocs(w, docs, assets, layerNames, keptTemplates);
 }
 
 bool Project::open(const fs::path& dir, std::string& error) {
@@ -427,8 +459,11 @@ int Project::layerIndex(const std::string& name) const {
     return it == layers_.end() ? -1 : static_cast<int>(it - layers_.begin());
 }
 
+// `parsed` keeps each file's text and document between loads: a file read again with the same
+// text is not parsed again (a scene is loaded anew at every day and every death).
 static std::vector<std::string> loadFolder(World& w, const fs::path& folder, AssetStore* assets,
-                                           const std::vector<std::string>& layers, bool kept, bool mustExist) {
+                                           const std::vector<std::string>& layers, bool kept, bool mustExist,
+                                           std::map<std::string, ParsedFile>* parsed) {
     std::vector<std::string> errors;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
@@ -439,22 +474,35 @@ static std::vector<std::string> loadFolder(World& w, const fs::path& folder, Ass
     for (auto& e : fs::directory_iterator(folder, ec))
         if (e.is_regular_file() && e.path().extension() == ".json") paths.push_back(e.path());
     std::sort(paths.begin(), paths.end());
-    std::vector<SceneFile> files;
+    std::map<std::string, ParsedFile> local;
+    if (!parsed) parsed = &local;
+    std::vector<const SceneFile*> files;
     for (auto& p : paths) {
-        SceneFile f{p.string(), {}};
-        std::string err;
-        if (!readJsonFile(p, f.doc, err)) {
+        const std::string name = p.string();
+        std::string text, err;
+        if (!readWholeFile(name, kMaxAssetFileBytes, text, err)) {
             errors.push_back(err);
             continue;
         }
-        files.push_back(std::move(f));
+        ParsedFile& slot = (*parsed)[name];
+        if (slot.text != text || slot.file.file.empty()) {
+            slot = {};
+            if (!parseJson(text, name, slot.file.doc, err)) {
+                parsed->erase(name);
+                errors.push_back(err);
+                continue;
+            }
+            slot.text = std::move(text);
+            slot.file.file = name;
+        }
+        files.push_back(&slot.file);
     }
     if (!errors.empty()) return errors;
-    return loadSceneFiles(w, files, assets, layers, kept);
+    return loadDocs(w, files, assets, layers, kept);
 }
 
 std::vector<std::string> Project::loadTemplates(World& w) {
-    return loadFolder(w, dir_ / "templates", &assets_, layers_, true, false);
+    return loadFolder(w, dir_ / "templates", &assets_, layers_, true, false, &parsed_);
 }
 
 std::vector<std::string> Project::loadScene(World& w, const std::string& name) {
@@ -462,7 +510,7 @@ std::vector<std::string> Project::loadScene(World& w, const std::string& name) {
     // files from anywhere.
     if (!isSceneName(name))
         return {"\"" + name + "\": not a scene name (a name holds no \"/\" or \"\\\" and is not \".\" or \"..\")"};
-    return loadFolder(w, dir_ / "scenes" / name, &assets_, layers_, false, true);
+    return loadFolder(w, dir_ / "scenes" / name, &assets_, layers_, false, true, &parsed_);
 }
 
 void Project::attach(World& w) {

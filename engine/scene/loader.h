@@ -20,6 +20,7 @@
 // type, rejects the scene with messages naming the file, the object path and the field.
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ class World;
 struct SceneFile {
     std::string file;  // for messages
     nlohmann::json doc;
+};
+
+// A scene file as read, with its text: the same text need not be parsed again.
+struct ParsedFile {
+    std::string text;
+    SceneFile file;
 };
 
 // The deepest nesting of arrays and objects a JSON file may hold; the real files stay far below.
@@ -82,6 +89,7 @@ private:
     std::vector<std::string> layers_;
     AssetStore assets_;
     std::vector<std::string> lastErrors_;
+    std::map<std::string, ParsedFile> parsed_;  // by path
 };
 
 }  // namespace engine

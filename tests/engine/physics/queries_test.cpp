@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <ostream>
 
 #include "physics_fixture.h"
 
@@ -72,6 +74,145 @@ INSTANTIATE_TEST_SUITE_P(Table, RayMask,
                                            RayCase{"JustReachesTheWall", kAllLayers, false, 4.52f, "Wall8"},
                                            RayCase{"NoLayers", 0, true, 100, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Exact hits on each primitive: head-on, turned, grazing an edge, parallel to a face, from inside
+// or on a surface, and on a capsule's caps. Expected values are worked out by hand.
+struct ShapeRay {
+    const char* name;
+    Vec3 origin, direction;
+    float maxDistance;
+    const char* expected;  // nullptr: no hit
+    float distance;
+    Vec3 normal;
+};
+
+class ShapeRays : public ::testing::TestWithParam<ShapeRay> {};
+void PrintTo(const ShapeRay& r, std::ostream* os) { *os << r.name; }
+
+// A box, one turned, a sphere, an upright and a lying capsule, each alone along its ray.
+void primitives(World& w) {
+    box(w, "Box", {0, 0, 0}, {2, 2, 2});
+    box(w, "Back", {0, 0, -5}, {2, 2, 1});
+    box(w, "Turned", {0, 0, 10}, {2, 2, 2}, {0, 30, 0});
+    GameObject* ball = w.createObject("Ball");
+    ball->transform().setPosition({10, 0, 0});
+    ball->addComponent<SphereCollider>()->radius = 1;
+    GameObject* pill = w.createObject("Pill");  // upright: caps 0.5 above and below a 1 m segment
+    pill->transform().setPosition({20, 0, 0});
+    auto* c = pill->addComponent<CapsuleCollider>();
+    c->radius = 0.5f;
+    c->height = 2;
+    GameObject* lying = w.createObject("Lying");  // along x: ends at 28.5 and 31.5
+    lying->transform().setPosition({30, 0, 0});
+    c = lying->addComponent<CapsuleCollider>();
+    c->radius = 0.5f;
+    c->height = 3;
+    c->direction = 0;
+}
+
+TEST_P(ShapeRays, HitTheExactSurface) {
+    TestWorld t;
+    World& w = *t.world;
+    primitives(w);
+    steps(t, 1);
+    const ShapeRay& r = GetParam();
+    RaycastHit hit;
+    physics(w).setExactRays(true);
+    bool any = physics(w).raycast(r.origin, r.direction, hit, r.maxDistance);
+    if (!r.expected) {
+        EXPECT_FALSE(any) << hit.object->name() << " at " << hit.distance;
+        return;
+    }
+    ASSERT_TRUE(any);
+    EXPECT_EQ(hit.object->name(), r.expected);
+    EXPECT_NEAR(hit.distance, r.distance, 5e-3f);
+    Vec3 dir = glm::normalize(r.direction);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(hit.normal[i], r.normal[i], 5e-3f) << "normal " << i;
+        EXPECT_NEAR(hit.point[i], r.origin[i] + dir[i] * hit.distance, 1e-4f) << "point " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShapeRays,
+    ::testing::Values(
+        ShapeRay{"BoxHeadOn", {-5, 0, 0}, {1, 0, 0}, 8, "Box", 4, {-1, 0, 0}},
+        ShapeRay{"BoxFromAbove", {0.5f, 5, 0.5f}, {0, -1, 0}, 8, "Box", 4, {0, 1, 0}},
+        ShapeRay{"BoxSlanted", {-1.5f, 2, 0}, {1, -1, 0}, 8, "Box", std::sqrt(2.0f), {0, 1, 0}},
+        ShapeRay{"JustInsideTheTopEdge", {-5, 0.999f, 0}, {1, 0, 0}, 8, "Box", 4, {-1, 0, 0}},
+        ShapeRay{"JustAboveTheTopFace", {-5, 1.001f, 0}, {1, 0, 0}, 8, nullptr, 0, {0, 0, 0}},
+        ShapeRay{"ParallelAboveTheTopFace", {0, 1.01f, -0.9f}, {0, 0, 1}, 3, nullptr, 0, {0, 0, 0}},
+        ShapeRay{"PastTheCorner", {-5, 0, 2.99f}, {1, 0, -1}, 8, nullptr, 0, {0, 0, 0}},
+        ShapeRay{"ClippingTheCorner", {-5, 0, 3.01f}, {1, 0, -1}, 8, "Box", 4 * std::sqrt(2.0f), {-1, 0, 0}},
+        ShapeRay{"FromInsideTheBox", {0, 0, 0}, {0, 0, -1}, 8, "Back", 4.5f, {0, 0, 1}},
+        ShapeRay{"OnTheSurface", {-1, 0, 0}, {1, 0, 0}, 8, "Box", 0, {-1, 0, 0}},
+        ShapeRay{"TooShortForTheBox", {-5, 0, 0}, {1, 0, 0}, 3.99f, nullptr, 0, {0, 0, 0}},
+        ShapeRay{"TurnedBox",
+                 {0, 0, 5},
+                 {0, 0, 1},
+                 8,
+                 "Turned",
+                 5 - 1 / std::cos(glm::radians(30.0f)),
+                 {-0.5f, 0, -std::cos(glm::radians(30.0f))}},
+        ShapeRay{"SphereHeadOn", {10, 0, -5}, {0, 0, 1}, 8, "Ball", 4, {0, 0, -1}},
+        ShapeRay{"SphereOffCentre", {10.6f, 0, -5}, {0, 0, 1}, 8, "Ball", 4.2f, {0.6f, 0, -0.8f}},
+        ShapeRay{"SphereGrazed", {11.01f, 0, -5}, {0, 0, 1}, 8, nullptr, 0, {0, 0, 0}},
+        ShapeRay{"CapsuleSide", {20, 0, -5}, {0, 0, 1}, 8, "Pill", 4.5f, {0, 0, -1}},
+        ShapeRay{"CapsuleTopCap", {20, 5, 0}, {0, -1, 0}, 8, "Pill", 4, {0, 1, 0}},
+        ShapeRay{"CapsuleCapFromTheSide", {15, 0.8f, 0}, {1, 0, 0}, 8, "Pill", 4.6f, {-0.8f, 0.6f, 0}},
+        ShapeRay{"CapsuleAboveItsCap", {15, 1.01f, 0}, {1, 0, 0}, 8, nullptr, 0, {0, 0, 0}},
+        ShapeRay{"LyingCapsuleEnd", {25, 0, 0}, {1, 0, 0}, 8, "Lying", 3.5f, {-1, 0, 0}},
+        ShapeRay{"LyingCapsuleFromAbove", {30.9f, 5, 0}, {0, -1, 0}, 8, "Lying", 4.5f, {0, 1, 0}},
+        ShapeRay{"LyingCapsuleEndCapFromAbove", {31.3f, 5, 0}, {0, -1, 0}, 8, "Lying", 4.6f, {0.6f, 0.8f, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The exact test finds what Bullet's general one found, more precisely: that one's convex cast
+// stops up to a few centimetres short on oblique rays, turns normals near a box's edges and takes
+// rays passing within millimetres of a shape for hits (the table above has such cases).
+TEST(Rays, ExactTestAgreesWithTheGeneralOne) {
+    TestWorld t;
+    World& w = *t.world;
+    primitives(w);
+    steps(t, 1);
+    auto& ph = physics(w);
+    // Whether a hit on a box lies within 5 cm of one of its edges.
+    auto nearEdge = [](const RaycastHit& h) {
+        auto* b = h.object->getComponent<BoxCollider>();
+        if (!b) return false;
+        Vec3 local = glm::inverse(h.object->transform().rotation()) * (h.point - h.object->transform().position());
+        int atFace = 0;
+        for (int i = 0; i < 3; ++i) atFace += std::abs(local[i]) > b->size[i] * 0.5f - 0.05f ? 1 : 0;
+        return atFace > 1;
+    };
+    int hits = 0, disagree = 0;
+    for (Vec3 centre : {Vec3(0, 0, 0), Vec3(0, 0, 10), Vec3(10, 0, 0), Vec3(20, 0, 0), Vec3(30, 0, 0)})
+        for (int i = 0; i < 200; ++i) {
+            float f = static_cast<float>(i);
+            float yaw = f * 0.37f, pitch = std::sin(f * 1.3f) * 1.2f;
+            Vec3 from =
+                centre + 4.0f * Vec3(std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw));
+            Vec3 aim = centre + Vec3(std::sin(f * 2.1f), std::cos(f * 1.7f), std::sin(f * 0.9f)) * 0.6f;
+            RaycastHit exact, general;
+            ph.setExactRays(true);
+            bool a = ph.raycast(from, aim - from, exact, 6);
+            ph.setExactRays(false);
+            bool b = ph.raycast(from, aim - from, general, 6);
+            if (a != b) {
+                ++disagree;
+                continue;
+            }
+            if (!a) continue;
+            ++hits;
+            EXPECT_EQ(exact.object, general.object) << i;
+            EXPECT_NEAR(exact.distance, general.distance, 5e-2f) << i;
+            EXPECT_GE(exact.distance, general.distance - 1e-3f) << i << ": the general cast stops short, never beyond";
+            if (!nearEdge(exact)) {
+                EXPECT_GT(glm::dot(exact.normal, general.normal), 0.98f) << i;
+            }
+        }
+    EXPECT_GT(hits, 600);
+    EXPECT_LE(disagree, 5) << "rays that only graze a shape";
+}
 
 TEST(Rays, AllHitsSortedLinecastAndOverlap) {
     TestWorld t;
