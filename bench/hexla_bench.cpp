@@ -1,5 +1,5 @@
 // One fixed step of the house with Hexla hunting the player: her pass, her eye, her agent and
-// whatever physics the build has. Goal: under 200 us a step. The same step with her brain off,
+// whatever physics the build has. Goal: under 60 us a step. The same step with her brain off,
 // in the same run, gives the ratio of what she adds.
 
 #include <benchmark/benchmark.h>
