@@ -10,6 +10,10 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "game/house/Openable.h"
+#include "game/house/openDoors.h"
 
 namespace app {
 
@@ -18,6 +22,24 @@ using engine::Vec3;
 namespace {
 
 float horizontal(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// Whether the door ray rests on a door that is shut (or locked). The door button does more than
+// open doors: it toggles them, so pressing it at a door standing open would shut it in the
+// player's own way, and at a lock, a switch or a lever it would use them on the way past.
+bool viewOnShutDoor(engine::World& w) {
+    auto* doors = w.findObjectOfType<game::openDoors>();
+    auto* physics = w.system<engine::PhysicsWorld>();
+    engine::GameObject* origin = doors ? doors->doorRay.get() : nullptr;
+    if (!physics || !origin) return false;
+    engine::RaycastHit hit;
+    const engine::Transform& t = origin->transform();
+    if (!physics->raycast(t.position(), t.forward(), hit, game::openDoors::kRayLength,
+                          static_cast<uint32_t>(doors->layerMask)) ||
+        !hit.object)
+        return false;
+    auto* door = hit.object->getComponent<game::Openable>();
+    return door && !door->DoorOpen;
+}
 
 // "x,y,z" as a point; false for anything else (an object name).
 bool parsePoint(const std::string& s, Vec3& out) {
@@ -201,7 +223,7 @@ void Driver::pressDoorButton(double now) {
     // Once per stall: the door takes its time to swing, and a locked one only rattles.
     if (lastPress_ >= lastProgress_) return;
     engine::GameObject* button = w_.findPath(opt_.doorButton);
-    if (!button || !button->activeInHierarchy()) return;
+    if (!button || !button->activeInHierarchy() || !viewOnShutDoor(w_)) return;
     w_.input().clickObject(opt_.doorButton);
     lastPress_ = now;
 }

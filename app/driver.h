@@ -50,7 +50,9 @@ public:
         float replanSeconds = 1;    // the path is planned again this often (targets move)
         // A shut door on the way: once the player has made no progress for `doorPressAfter`
         // seconds while this button (a HUD path) shows, the driver clicks it, as a player presses
-        // the door button before a door. Empty: the driver presses nothing.
+        // the door button before a door: only while the view rests on a shut door (the button
+        // would shut an open one, and use a lock or a lever on the way). Empty: the driver
+        // presses nothing.
         std::string doorButton;
         float doorPressAfter = 0.5f;
         // After a press the player steps back this long, out of the way of a door swinging

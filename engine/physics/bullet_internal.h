@@ -190,7 +190,7 @@ struct BulletPhysics::Impl {
     // stack up on it): kept between deliveries so that telling allocates nothing.
     std::vector<Handle> deliveryStack;
     uint64_t syncedStamp = ~0ull;
-    bool exactRays = false;  // see BulletPhysics::setExactRays
+    bool exactRays = true;  // see BulletPhysics::setExactRays
     // Scratch of the sync, kept to spare allocations: the objects moved since the last sync and
     // the colliders to look at.
     std::vector<Handle> movedObjects;

@@ -67,9 +67,9 @@ public:
     // Bullet objects alive (colliders in the world) and hinges holding; for tests and checks.
     size_t objectCount() const;
     size_t jointCount() const;
-    // On, rays against boxes, spheres and capsules use an exact test of their own; off (for now
-    // the default: the house's walk tests were tuned on it), every shape goes through Bullet's
-    // general convex ray test.
+    // On (the default), rays against boxes, spheres and capsules use an exact test of their own;
+    // off, every shape goes through Bullet's general convex ray test, which grazes shapes it
+    // passes within millimetres of and stops short on oblique rays (for comparisons and benches).
     void setExactRays(bool on);
 
     // ---- Subsystem

@@ -116,8 +116,7 @@ TEST_P(ShapeRays, HitTheExactSurface) {
     primitives(w);
     steps(t, 1);
     const ShapeRay& r = GetParam();
-    RaycastHit hit;
-    physics(w).setExactRays(true);
+    RaycastHit hit;  // with the world's own ray test: the exact one is the default
     bool any = physics(w).raycast(r.origin, r.direction, hit, r.maxDistance);
     if (!r.expected) {
         EXPECT_FALSE(any) << hit.object->name() << " at " << hit.distance;
