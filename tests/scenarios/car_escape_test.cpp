@@ -58,11 +58,13 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
     g.car->topplocksskruvar = 6;
 
     // The port's padlock is off: opened by the use ray, as a player opens it.
-    engine::GameObject* port = g.w().find("PortLock");
-    ASSERT_NE(port, nullptr);
+    // Held by a handle: a press on the way there that takes the padlock off fails the test.
+    engine::Ref<engine::GameObject> port = g.w().find("PortLock");
+    ASSERT_TRUE(port);
     g.w().findObjectOfType<game::openDoors>()->garageportLock = true;
-    ASSERT_TRUE(g.walkTo(*port)) << g.failure;
-    ASSERT_TRUE(g.lookAt(*port)) << g.failure;
+    ASSERT_TRUE(g.walkTo(*port.get())) << g.failure;
+    ASSERT_TRUE(port) << "the padlock went before the player reached it";
+    ASSERT_TRUE(g.lookAt(*port.get())) << g.failure;
     g.step();
     g.click("HUD/OpenDoorButton");
     ASSERT_TRUE(g.stepUntil([&] { return g.front->garagedoorOpen; }, 1)) << "the port tells the car it is open";
