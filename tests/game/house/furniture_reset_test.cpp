@@ -89,13 +89,13 @@ struct Reset {
     void run() { reset->startRoutine(reset->cleanUp()); }
     int named(const std::string& n) const {
         int k = 0;
-        std::vector<const GameObject*> stack(t.world->roots().begin(), t.world->roots().end());
-        while (!stack.empty()) {
-            const GameObject* o = stack.back();
-            stack.pop_back();
+        // Counted by a recursive walk: a stack vector built from the roots here makes GCC 12 at -O3
+        // report a false free of a non-heap object.
+        auto count = [&](auto& self, const GameObject* o) -> void {
             if (o->name() == n && !o->destroyRequested()) ++k;
-            for (auto* c : o->children()) stack.push_back(c);
-        }
+            for (auto* c : o->children()) self(self, c);
+        };
+        for (auto* r : t.world->roots()) count(count, r);
         return k;
     }
     Vec3 home(const char* name) const { return t.find(std::string(name) + "Home")->transform().position(); }
