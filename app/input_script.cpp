@@ -48,6 +48,10 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
                 return error = where + "\"" + k + "\" is beyond any screen (at most " +
                                std::to_string(static_cast<long>(kMaxPixels)) + " pixels)",
                        false;
+        // Every action reads its pixels, so a coordinate that is present must be one, whatever the
+        // action (a line may name its action twice; the last one counts).
+        for (const char* k : {"x", "y", "z", "dx", "dy"})
+            if (j.contains(k) && !num(k)) return error = where + "\"" + k + "\" must be a number", false;
         if (j.contains("finger") && !(j["finger"].is_number_integer() && engine::numberFits<int>(j["finger"])))
             return error = where + "\"finger\" must be a whole number", false;
         if (!engine::numberFits<double>(j["time"])) return error = where + "\"time\" is out of range", false;

@@ -60,6 +60,9 @@ TEST(Hostile, TheRunnerNamesEveryBadArgumentAndFile) {
 )");
     auto wide = p.file("wide.jsonl", R"({"time": 0, "action": "touch_down", "x": 18446744073709551615, "y": 10})");
     auto look = p.file("look.jsonl", R"({"time": 0, "action": "mouse_move", "dx": 3e38, "dy": 0})");
+    // Found by the fuzzer: the second "action" counts, and app_pause asks nothing of "x".
+    auto word = p.file(
+        "word.jsonl", R"({"time": 0.2, "action": "touch_up", "x": "Vertical", "action": "app_pause", "paused": true})");
     struct Case {
         std::string args, message;
     } cases[] = {
@@ -81,6 +84,7 @@ TEST(Hostile, TheRunnerNamesEveryBadArgumentAndFile) {
         {"--input " + drag.string(), "drag.jsonl: line 1: \"x\" is beyond any screen"},
         {"--input " + wide.string(), "wide.jsonl: line 1: \"x\" is beyond any screen"},
         {"--input " + look.string(), "look.jsonl: line 1: \"dx\" is beyond any screen"},
+        {"--input " + word.string(), "word.jsonl: line 1: \"x\" must be a number"},
         {"--ads /dev/zero", "/dev/zero: is a device, not a regular file"},
         {"--ads " + fifo.string(), "fifo: is a pipe, not a regular file"},
     };
