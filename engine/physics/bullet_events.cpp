@@ -28,6 +28,47 @@ void sortPairs(std::vector<Touch>& v, std::vector<std::pair<PairKey, size_t>>& o
 
 }  // namespace
 
+BulletPhysics::Impl::Pose BulletPhysics::Impl::poseBits(const btTransform& t) {
+    Pose p;
+    for (int r = 0; r < 3; ++r) {
+        const btVector3& row = t.getBasis()[r];
+        p[r * 3] = row.x();
+        p[r * 3 + 1] = row.y();
+        p[r * 3 + 2] = row.z();
+    }
+    p[9] = t.getOrigin().x();
+    p[10] = t.getOrigin().y();
+    p[11] = t.getOrigin().z();
+    return p;
+}
+
+// Bullet tests every pair at every step while one side is awake. A pair whose contacts go to no
+// solver (Bullet's own test of a response) only tells the events whether it touches; tested
+// again at the very poses of its last test, it would find the same contacts, so it is left as it
+// is. A pair seen for the first time, or with either side moved by even a bit, is tested.
+void BulletPhysics::Impl::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    Impl& self = *static_cast<Dispatcher&>(d).impl;
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const Proxy* a = proxyOf(o0);
+    const Proxy* b = proxyOf(o1);
+    if (!d.needsCollision(o0, o1)) return;  // both asleep: Bullet itself leaves the pair as it is
+    if (!a || !b || d.needsResponse(o0, o1)) {
+        ++self.pairsTested;
+        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+        return;
+    }
+    Pose pa = poseBits(o0->getWorldTransform()), pb = poseBits(o1->getWorldTransform());
+    PairKey key{a->id, b->id};
+    if (pair.m_algorithm) {
+        auto it = self.tested.find(key);
+        if (it != self.tested.end() && it->second.a == pa && it->second.b == pb) return;
+    }
+    ++self.pairsTested;
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    if (pair.m_algorithm) self.tested[key] = {pa, pb};
+}
+
 void BulletPhysics::Impl::collectEvents(std::vector<Touch>& trig, std::vector<Touch>& cols) {
     trig.clear();
     cols.clear();

@@ -12,6 +12,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -155,9 +156,26 @@ struct BulletPhysics::Impl {
         btRigidBody* b = nullptr;
     };
 
+    // Bullet's dispatcher, with a near callback that spares testing again a pair whose result
+    // cannot have changed (`nearCallback`).
+    struct Dispatcher : btCollisionDispatcher {
+        Impl* impl;
+        Dispatcher(btCollisionConfiguration* c, Impl* i) : btCollisionDispatcher(c), impl(i) {}
+    };
+    // The two poses a pair was last tested at, bit for bit (the basis rows and the origin).
+    using Pose = std::array<float, 12>;
+    struct TestedPair {
+        Pose a{}, b{};
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const {
+            return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+        }
+    };
+
     World& world;
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    Dispatcher dispatcher{&config, this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     std::unique_ptr<btDiscreteDynamicsWorld> dw;
@@ -285,6 +303,14 @@ struct BulletPhysics::Impl {
         Proxy* b;
         Contact c;
     };
+    // Pairs whose contacts never reach the solver (a trigger in them, or neither side simulated)
+    // and the poses they were last tested at: such a pair is not tested again while both stay
+    // exactly there, which leaves its contacts as they were. The player's capsule and the
+    // trigger under it, which move together and touch at every step, are one.
+    std::unordered_map<PairKey, TestedPair, PairKeyHash> tested;
+    size_t pairsTested = 0;  // at the last step
+    static Pose poseBits(const btTransform& t);
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
     // Scratch of deliverEvents, kept to spare allocations.
     std::vector<Touch> trigNow, colsNow, touchScratch;
     std::vector<std::pair<PairKey, size_t>> touchOrder;

@@ -67,6 +67,9 @@ public:
     // Bullet objects alive (colliders in the world) and hinges holding; for tests and checks.
     size_t objectCount() const;
     size_t jointCount() const;
+    // Pairs whose contacts Bullet worked out afresh at the last step (pairs asleep, or left as
+    // they were because neither side moved, are not counted); for tests and benches.
+    size_t pairsTested() const;
     // On (the default), rays against boxes, spheres and capsules use an exact test of their own;
     // off, every shape goes through Bullet's general convex ray test, which grazes shapes it
     // passes within millimetres of and stops short on oblique rays (for comparisons and benches).

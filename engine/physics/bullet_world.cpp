@@ -29,6 +29,7 @@ BulletPhysics::Impl::Impl(World& w) : world(w) {
     dw = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     dw->setGravity(bt(gravityVec));
     dw->setForceUpdateAllAabbs(false);
+    dispatcher.setNearCallback(&Impl::nearCallback);
     filter.impl = this;
     dw->getPairCache()->setOverlapFilterCallback(&filter);
     for (auto& row : matrix)
@@ -753,6 +754,7 @@ void BulletPhysics::Impl::step(float dt) {
     flushForces();
     settle();
     ++stepCount;
+    pairsTested = 0;
     dw->stepSimulation(dt, 0);
     writeBack();
     deliverEvents();
@@ -886,6 +888,8 @@ void BulletPhysics::syncTransforms() { impl_->sync(false); }
 size_t BulletPhysics::objectCount() const { return static_cast<size_t>(impl_->dw->getNumCollisionObjects()); }
 
 void BulletPhysics::setExactRays(bool on) { impl_->exactRays = on; }
+
+size_t BulletPhysics::pairsTested() const { return impl_->pairsTested; }
 
 size_t BulletPhysics::jointCount() const {
     size_t n = 0;

@@ -385,3 +385,45 @@ TEST(Triggers, StillCollidersKeepTheirOverlapsWhileTheySleep) {
     EXPECT_EQ(rec->count("trigger exit Shelf"), 1);
     EXPECT_EQ(rec->count("trigger exit Book"), 1);
 }
+
+// A player standing still whose turn is written at every step, as the look code does: the
+// capsule and the trigger under it stay awake, but pairs that reach no solver and whose sides
+// have not moved are not worked out again, and still report their overlaps. The least move or
+// turn is seen at once.
+TEST(Triggers, UnmovedPairsAreNotTestedAgainButStillReport) {
+    TestWorld t;
+    World& w = *t.world;
+    floor(w);
+    GameObject* zone = box(w, "Zone", {0, 1, 0}, {3, 2, 3}, Vec3(0), true);
+    auto* zoneRec = zone->addComponent<Recorder>();
+    GameObject* p = player(w);
+    GameObject* feet = box(w, "Feet", {0, 0.1f, 0}, {0.6f, 0.4f, 0.6f}, Vec3(0), true);
+    feet->transform().setParent(&p->transform());
+    auto* feetRec = feet->addComponent<Recorder>();
+    steps(t, 3);
+    zoneRec->events.clear();
+    feetRec->events.clear();
+    for (int i = 0; i < 20; ++i) {
+        p->transform().setEulerAngles({0, 30, 0});
+        steps(t, 1);
+        if (i > 0) {
+            EXPECT_EQ(physics(w).pairsTested(), 0u) << "step " << i;
+        }
+    }
+    EXPECT_EQ(zoneRec->count("trigger stay Player"), 20);
+    EXPECT_EQ(zoneRec->count("trigger stay Feet"), 20);
+    EXPECT_EQ(feetRec->count("trigger stay Floor"), 20);
+    EXPECT_EQ(feetRec->count("trigger stay Player"), 20);
+
+    // Turned by a degree: the feet's pairs are worked out again, the upright capsule's are not.
+    p->transform().setEulerAngles({0, 31, 0});
+    steps(t, 1);
+    EXPECT_EQ(physics(w).pairsTested(), 3u) << "the feet with the floor, the zone and the capsule";
+
+    // Put just outside the zone (capsule radius 0.5, zone edge at x = 1.5): both leave it.
+    p->transform().setPosition(p->transform().position() + Vec3(2.0f + 1e-3f, 0, 0));
+    steps(t, 1);
+    EXPECT_EQ(zoneRec->count("trigger exit Player"), 1);
+    EXPECT_EQ(zoneRec->count("trigger exit Feet"), 1);
+    EXPECT_EQ(feetRec->count("trigger exit Floor"), 0);
+}
