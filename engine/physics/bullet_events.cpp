@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_internal.h"
@@ -30,15 +31,10 @@ void sortPairs(std::vector<Touch>& v, std::vector<std::pair<PairKey, size_t>>& o
 
 BulletPhysics::Impl::Pose BulletPhysics::Impl::poseBits(const btTransform& t) {
     Pose p;
-    for (int r = 0; r < 3; ++r) {
-        const btVector3& row = t.getBasis()[r];
-        p[r * 3] = row.x();
-        p[r * 3 + 1] = row.y();
-        p[r * 3 + 2] = row.z();
+    for (int r = 0; r < 4; ++r) {
+        const btVector3& v = r < 3 ? t.getBasis()[r] : t.getOrigin();
+        for (int i = 0; i < 3; ++i) p[r * 3 + i] = std::bit_cast<uint32_t>(static_cast<float>(v[i]));
     }
-    p[9] = t.getOrigin().x();
-    p[10] = t.getOrigin().y();
-    p[11] = t.getOrigin().z();
     return p;
 }
 

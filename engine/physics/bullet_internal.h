@@ -163,7 +163,7 @@ struct BulletPhysics::Impl {
         Dispatcher(btCollisionConfiguration* c, Impl* i) : btCollisionDispatcher(c), impl(i) {}
     };
     // The two poses a pair was last tested at, bit for bit (the basis rows and the origin).
-    using Pose = std::array<float, 12>;
+    using Pose = std::array<uint32_t, 12>;
     struct TestedPair {
         Pose a{}, b{};
     };
