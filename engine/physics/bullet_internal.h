@@ -213,7 +213,9 @@ struct BulletPhysics::Impl {
     // the colliders to look at.
     std::vector<Handle> movedObjects;
     std::vector<GameObject*> walk;
-    std::unordered_set<const GameObject*> movedSet;
+    // Sorted, searched by halves: a hash set's clearing wipes all its buckets, as many as it ever
+    // needed, at every sync.
+    std::vector<const GameObject*> movedSet;
     // Whether each component class is a collider, found once per class.
     std::unordered_map<const ComponentClass*, bool> colliderClasses;
     std::vector<Proxy*> toRefresh;

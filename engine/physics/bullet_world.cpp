@@ -598,12 +598,14 @@ void BulletPhysics::Impl::sync(bool full) {
         // every bone of a chain): only the topmost are walked.
         movedSet.clear();
         for (Handle h : movedObjects)
-            if (auto* o = static_cast<GameObject*>(world.resolve(h))) movedSet.insert(o);
+            if (auto* o = static_cast<GameObject*>(world.resolve(h))) movedSet.push_back(o);
+        std::sort(movedSet.begin(), movedSet.end());
         for (Handle h : movedObjects) {
             auto* o = static_cast<GameObject*>(world.resolve(h));
             if (!o) continue;
             bool under = false;
-            for (GameObject* up = o->parent(); up && !under; up = up->parent()) under = movedSet.count(up) > 0;
+            for (GameObject* up = o->parent(); up && !under; up = up->parent())
+                under = std::binary_search(movedSet.begin(), movedSet.end(), up);
             if (!under) collectMoved(*o);
         }
         syncedStamp = world.transformStamp();
