@@ -917,6 +917,9 @@ void BulletPhysics::sceneLoaded(const std::string&) {
             ++i;
         }
     }
+    // The poses pairs were last tested at are forgotten with the colliders that are gone.
+    std::erase_if(impl_->tested,
+                  [&](const auto& e) { return !impl_->find(e.first.first) || !impl_->find(e.first.second); });
 }
 
 void BulletPhysics::colliderEnabled(Collider& c) { impl_->add(c); }
