@@ -22,7 +22,13 @@ constexpr unsigned short kNavWalkFlag = 1;
 
 // Tiles are kept uncompressed: the house is small and a rebuild of a carved tile is faster
 // without a codec.
+//
+// While `recording` is set, nothing is decompressed: each layer the tile cache asks for is noted
+// there and the request fails, so that the tile cache takes in its obstacles (which tiles each
+// touches, in which order they are to be rebuilt) without building a tile. The loader then builds
+// those tiles itself, on several threads.
 struct NavPassCompressor : dtTileCacheCompressor {
+    std::vector<const unsigned char*>* recording = nullptr;
     int maxCompressedSize(const int bufferSize) override { return bufferSize; }
     dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
                       const int maxCompressedSize, int* compressedSize) override {
@@ -33,6 +39,10 @@ struct NavPassCompressor : dtTileCacheCompressor {
     }
     dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
                         const int maxBufferSize, int* bufferSize) override {
+        if (recording) {
+            recording->push_back(compressed);
+            return DT_FAILURE;
+        }
         if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
         std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
         *bufferSize = compressedSize;

@@ -24,6 +24,7 @@ namespace {
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
 constexpr int kMaxLayersPerTile = 32;
+constexpr int kMaxObstacleRequests = 64;  // the tile cache's queue of obstacle changes
 
 // A component class on the object that makes its colliders move: they are not scenery. The
 // physics and animation modules register these names.
@@ -146,20 +147,37 @@ struct BuiltTile {
     int size = 0;
 };
 
+// With `carving`, the obstacles of that tile cache that touch the tile (by its reference `ref`) are
+// cut into the layer first, as the tile cache cuts them.
 BuiltTile buildMeshTile(const dtCompressedTile& tile, const dtTileCacheParams& p, dtTileCacheCompressor& codec,
-                        dtTileCacheMeshProcess& process) {
+                        dtTileCacheMeshProcess& process, const dtTileCache* carving = nullptr,
+                        dtCompressedTileRef ref = 0) {
     BuiltTile out;
     dtTileCacheAlloc alloc;  // plain malloc: one per thread is safe
     dtTileCacheLayer* layer = nullptr;
     dtTileCacheContourSet* contours = nullptr;
     dtTileCachePolyMesh* polys = nullptr;
     const int climb = static_cast<int>(p.walkableClimb / p.ch);
-    bool ok = dtStatusSucceed(dtDecompressTileCacheLayer(&alloc, &codec, tile.data, tile.dataSize, &layer)) &&
-              dtStatusSucceed(dtBuildTileCacheRegions(&alloc, *layer, climb)) &&
-              (contours = dtAllocTileCacheContourSet(&alloc)) != nullptr &&
-              dtStatusSucceed(dtBuildTileCacheContours(&alloc, *layer, climb, p.maxSimplificationError, *contours)) &&
-              (polys = dtAllocTileCachePolyMesh(&alloc)) != nullptr &&
-              dtStatusSucceed(dtBuildTileCachePolyMesh(&alloc, *contours, *polys));
+    bool ok = dtStatusSucceed(dtDecompressTileCacheLayer(&alloc, &codec, tile.data, tile.dataSize, &layer));
+    for (int i = 0; ok && carving && i < carving->getObstacleCount(); ++i) {
+        const dtTileCacheObstacle& ob = *carving->getObstacle(i);
+        if (ob.state == DT_OBSTACLE_EMPTY || ob.state == DT_OBSTACLE_REMOVING ||
+            std::find(ob.touched, ob.touched + ob.ntouched, ref) == ob.touched + ob.ntouched)
+            continue;
+        const float* at = tile.header->bmin;
+        if (ob.type == DT_OBSTACLE_CYLINDER)
+            dtMarkCylinderArea(*layer, at, p.cs, p.ch, ob.cylinder.pos, ob.cylinder.radius, ob.cylinder.height, 0);
+        else if (ob.type == DT_OBSTACLE_BOX)
+            dtMarkBoxArea(*layer, at, p.cs, p.ch, ob.box.bmin, ob.box.bmax, 0);
+        else if (ob.type == DT_OBSTACLE_ORIENTED_BOX)
+            dtMarkBoxArea(*layer, at, p.cs, p.ch, ob.orientedBox.center, ob.orientedBox.halfExtents,
+                          ob.orientedBox.rotAux, 0);
+    }
+    ok = ok && dtStatusSucceed(dtBuildTileCacheRegions(&alloc, *layer, climb)) &&
+         (contours = dtAllocTileCacheContourSet(&alloc)) != nullptr &&
+         dtStatusSucceed(dtBuildTileCacheContours(&alloc, *layer, climb, p.maxSimplificationError, *contours)) &&
+         (polys = dtAllocTileCachePolyMesh(&alloc)) != nullptr &&
+         dtStatusSucceed(dtBuildTileCachePolyMesh(&alloc, *contours, *polys));
     if (ok && polys->npolys > 0) {
         dtNavMeshCreateParams params{};
         params.verts = polys->verts;
@@ -192,8 +210,11 @@ BuiltTile buildMeshTile(const dtCompressedTile& tile, const dtTileCacheParams& p
 
 // Builds the mesh's tiles from every layer of the tile cache: the layers on several threads,
 // added to the mesh in the order the tile cache would add them (row by row), so that the mesh and
-// its tile references are the same as when built one by one.
-bool buildMeshTiles(Navigation::Impl& m, int tw, int th) {
+// its tile references are the same as when built one by one. `carved` are the layers (by their
+// data) that the tile cache's obstacles touch, in the order the tile cache would rebuild them:
+// they are built carved in the same pass, then replace their plain tiles in that order, as the
+// tile cache's own updates would.
+bool buildMeshTiles(Navigation::Impl& m, int tw, int th, const std::vector<const unsigned char*>& carved) {
     std::vector<dtCompressedTileRef> refs;
     for (int ty = 0; ty < th; ++ty)
         for (int tx = 0; tx < tw; ++tx) {
@@ -201,14 +222,23 @@ bool buildMeshTiles(Navigation::Impl& m, int tw, int th) {
             const int n = m.cache->getTilesAt(tx, ty, at, kMaxLayersPerTile);
             refs.insert(refs.end(), at, at + n);
         }
+    std::vector<dtCompressedTileRef> carvedRefs;
+    for (const unsigned char* data : carved)
+        for (dtCompressedTileRef r : refs)
+            if (const dtCompressedTile* tile = m.cache->getTileByRef(r); tile && tile->compressed == data)
+                carvedRefs.push_back(r);
+    const size_t plain = refs.size();
+    refs.insert(refs.end(), carvedRefs.begin(), carvedRefs.end());
     std::vector<BuiltTile> built(refs.size());
     const dtTileCacheParams& params = *m.cache->getParams();
     inParallel(static_cast<int>(refs.size()), [&](int i) {
-        const dtCompressedTile* tile = m.cache->getTileByRef(refs[static_cast<size_t>(i)]);
-        if (tile) built[static_cast<size_t>(i)] = buildMeshTile(*tile, params, m.compressor, m.process);
+        const auto at = static_cast<size_t>(i);
+        const dtCompressedTile* tile = m.cache->getTileByRef(refs[at]);
+        if (tile)
+            built[at] = buildMeshTile(*tile, params, m.compressor, m.process, at < plain ? nullptr : m.cache, refs[at]);
     });
     bool ok = true;
-    for (size_t i = 0; i < refs.size(); ++i) {
+    for (size_t i = 0; i < plain; ++i) {
         BuiltTile& b = built[i];
         ok = ok && b.ok;
         if (!ok) {
@@ -220,6 +250,23 @@ bool buildMeshTiles(Navigation::Impl& m, int tw, int th) {
         if (b.data && dtStatusFailed(m.mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(b.data);
             ok = false;
+        }
+    }
+    // The carved tiles, as the tile cache's updates replace them: a tile that failed to build ends
+    // the updates (the plain tiles stay), one left without polygons is only removed.
+    bool updating = ok;
+    for (size_t i = plain; i < refs.size(); ++i) {
+        BuiltTile& b = built[i];
+        updating = updating && b.ok;
+        if (!updating) {
+            dtFree(b.data);
+            continue;
+        }
+        const dtTileCacheLayerHeader& h = *m.cache->getTileByRef(refs[i])->header;
+        m.mesh->removeTile(m.mesh->getTileRefAt(h.tx, h.ty, h.tlayer), nullptr, nullptr);
+        if (b.data && dtStatusFailed(m.mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(b.data);
+            updating = false;
         }
     }
     return ok;
@@ -239,7 +286,8 @@ void Navigation::Impl::flush() {
     if (!cache || !mesh) return;
     bool upToDate = false;
     for (int i = 0; i < 4096 && !upToDate; ++i)
-        if (dtStatusFailed(cache->update(0, mesh, &upToDate))) break;
+        // While the compressor records, every tile build fails on purpose.
+        if (dtStatusFailed(cache->update(0, mesh, &upToDate)) && !compressor.recording) break;
 }
 
 namespace {
@@ -407,6 +455,15 @@ Navigation::Navigation(World& world, NavSettings settings)
 Navigation::~Navigation() = default;
 
 bool Navigation::isBuilt() const { return impl_->query != nullptr; }
+
+std::vector<NavTile> Navigation::tiles() const {
+    std::vector<NavTile> out;
+    const dtNavMesh* mesh = impl_->mesh;
+    for (int i = 0; mesh && i < mesh->getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header)
+            out.push_back({mesh->getTileRef(tile), std::vector(tile->data, tile->data + tile->dataSize)});
+    return out;
+}
 
 Navigation::SourceKind Navigation::sourceKind(const Collider& c) {
     if (!c.isActiveAndEnabled() || c.isTrigger || c.destroyed()) return SourceKind::None;
@@ -593,7 +650,22 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
             m.cache->addTile(data, static_cast<int>(layers[i].size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr));
         if (!ok) dtFree(data);
     }
-    ok = ok && buildMeshTiles(m, tw, th);
+    // The obstacles that carve from the start are given to the tile cache before the mesh tiles
+    // are built, so that the tiles they touch are built carved with all the others, on several
+    // threads, rather than built plain and then rebuilt one after another. The tile cache takes at
+    // most kMaxObstacleRequests at once; with more, it rebuilds tiles between them, and the
+    // obstacles are then carved the plain way, after the tiles.
+    std::vector<const unsigned char*> carved;
+    int carving = 0;
+    for (auto& rec : m.obstacles)
+        if (NavMeshObstacle* o = rec.obstacle.get(); o && o->carving && o->isActiveAndEnabled()) ++carving;
+    const bool carveFirst = ok && !sequentialCarving_ && carving > 0 && carving <= kMaxObstacleRequests;
+    if (carveFirst) {
+        m.compressor.recording = &carved;
+        syncObstacles();
+        m.compressor.recording = nullptr;
+    }
+    ok = ok && buildMeshTiles(m, tw, th, carved);
     ok = ok && dtStatusSucceed(m.query->init(m.mesh, 2048));
     if (!ok) {
         m.destroy();
@@ -606,7 +678,7 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
     m.boundsMin = Vec3(bmin[0], bmin[1], bmin[2]) - Vec3(1);
     m.boundsMax = Vec3(bmax[0], bmax[1], bmax[2]) + Vec3(1);
     ++meshVersion_;
-    syncObstacles();
+    if (!carveFirst) syncObstacles();
     return true;
 }
 

@@ -537,6 +537,84 @@ TEST(NavObstacle, ATurnedBoxCutsAlongItsOwnLength) {
     EXPECT_FALSE(nav->samplePosition(Vec3(along.x, 0, -along.z), 0.05f, h));
 }
 
+// Obstacles that carve from the start are cut into their tiles as those are first built; the mesh
+// is the one carving them afterwards, tile by tile, gives: the same tiles, references and bytes,
+// then and after the obstacles change. Obstacles of every shape, one across four tiles.
+TEST(NavBuild, CarvingAtTheFirstBuildGivesTheMeshOfCarvingAfterIt) {
+    struct Door {
+        Vec3 at, size, euler;
+        engine::NavObstacleShape shape;
+    };
+    const Door doors[] = {
+        {House::door1 + Vec3(0, 1.1f, 0), Vec3(0.1f, 2.2f, 1), Vec3(0), engine::NavObstacleShape::Box},
+        {House::door2 + Vec3(0, 1.1f, 0), Vec3(0.1f, 2.2f, 1), Vec3(0, 30, 0), engine::NavObstacleShape::Box},
+        {House::roomD + Vec3(0, 1, 0), Vec3(0.6f, 2, 0.6f), Vec3(0), engine::NavObstacleShape::Capsule},
+        {Vec3(6.4f, 1, 4), Vec3(0.2f, 2, 3), Vec3(0), engine::NavObstacleShape::Box},  // across tile edges
+    };
+    struct Result {
+        std::vector<engine::NavTile> atLoad, afterChange;
+        int carved = 0;
+        NavPath path;
+    };
+    auto run = [&](bool sequential) {
+        testing_support::TestWorld t;
+        auto* nav = t.world->system<Navigation>();
+        nav->setSequentialCarving(sequential);
+        t.world->setSceneLoader([&](engine::World& w, const std::string&) {
+            engine::NavSettings s = nav->settings();
+            s.tileSize = 32;  // tiles of 3.2 m: the doors touch several
+            nav->setSettings(s);
+            nav_test::buildHouse(w);
+            for (const Door& d : doors) {
+                GameObject* o = w.createObject("Door");
+                o->transform().setPosition(d.at);
+                o->transform().setEulerAngles(d.euler);
+                auto* ob = o->addComponent<NavMeshObstacle>();
+                ob->shape = d.shape;
+                ob->size = d.size;
+                ob->radius = d.size.x / 2;
+                ob->height = d.size.y;
+                ob->carving = true;
+            }
+            return true;
+        });
+        Result r;
+        EXPECT_TRUE(t.world->loadSceneNow("House"));
+        r.atLoad = nav->tiles();
+        r.carved = nav->carvedObstacleCount();
+        auto obstacles = t.world->findObjectsOfType<NavMeshObstacle>();
+        obstacles[0]->carving = false;
+        obstacles[2]->gameObject().transform().setPosition(House::roomC + Vec3(0, 1, 0));
+        nav->calculatePath(House::roomA, House::roomC, r.path);
+        r.afterChange = nav->tiles();
+        return r;
+    };
+    Result sequential = run(true), first = run(false);
+    EXPECT_EQ(first.carved, 4);
+    EXPECT_EQ(first.carved, sequential.carved);
+    ASSERT_EQ(first.atLoad.size(), sequential.atLoad.size());
+    EXPECT_GT(first.atLoad.size(), 4u);
+    for (size_t i = 0; i < first.atLoad.size(); ++i) {
+        EXPECT_EQ(first.atLoad[i].ref, sequential.atLoad[i].ref) << "tile " << i;
+        EXPECT_TRUE(first.atLoad[i].bytes == sequential.atLoad[i].bytes) << "tile " << i;
+    }
+    EXPECT_TRUE(first.afterChange == sequential.afterChange);
+    EXPECT_EQ(first.path.corners, sequential.path.corners);
+    EXPECT_EQ(first.path.status, NavPathStatus::Complete);
+    // Carving changed the mesh: the plain mesh differs.
+    testing_support::TestWorld plain;
+    auto* nav = plain.world->system<Navigation>();
+    plain.world->setSceneLoader([&](engine::World& w, const std::string&) {
+        engine::NavSettings s = nav->settings();
+        s.tileSize = 32;
+        nav->setSettings(s);
+        nav_test::buildHouse(w);
+        return true;
+    });
+    ASSERT_TRUE(plain.world->loadSceneNow("House"));
+    EXPECT_FALSE(nav->tiles() == first.atLoad);
+}
+
 // A baked mesh is used only while it was made from the same static geometry and settings; a stale
 // or damaged file is never used: the mesh is built again, with one log line.
 TEST(NavBake, ABakedMeshIsUsedOnlyWhileItMatches) {
