@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/nav/nav_cache.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/nav/navigation.h"
 
@@ -81,8 +82,9 @@ struct Navigation::Impl {
         bool failed = false;  // reported once
     };
     std::vector<ObstacleRec> obstacles;
-    // The tile cache layers of the mesh and the hash of what they were built from, for baking.
-    std::vector<std::vector<unsigned char>> baked;
+    // The tile cache layers of the mesh, its tiles and the hash of what they were built from, for
+    // baking.
+    NavBaked baked;
     uint64_t bakedHash = 0;
 
     Impl() { filter.setIncludeFlags(kNavWalkFlag); }
@@ -94,7 +96,7 @@ struct Navigation::Impl {
         cache = nullptr;
         dtFreeNavMesh(mesh);
         mesh = nullptr;
-        baked.clear();
+        baked = {};
         for (auto& o : obstacles) o.ref = 0;
     }
     // Processes every queued obstacle change and rebuilds the touched tiles.

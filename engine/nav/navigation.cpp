@@ -208,68 +208,113 @@ BuiltTile buildMeshTile(const dtCompressedTile& tile, const dtTileCacheParams& p
     return out;
 }
 
-// Builds the mesh's tiles from every layer of the tile cache: the layers on several threads,
-// added to the mesh in the order the tile cache would add them (row by row), so that the mesh and
-// its tile references are the same as when built one by one. `carved` are the layers (by their
-// data) that the tile cache's obstacles touch, in the order the tile cache would rebuild them:
-// they are built carved in the same pass, then replace their plain tiles in that order, as the
-// tile cache's own updates would.
-bool buildMeshTiles(Navigation::Impl& m, int tw, int th, const std::vector<const unsigned char*>& carved) {
-    std::vector<dtCompressedTileRef> refs;
+// What the obstacles the tile cache holds cut, and where: the carved tiles of a baked mesh are
+// used only for the same obstacles touching the same tiles, replacing them in the same order.
+uint64_t carveHashOf(const dtTileCache& cache, const std::vector<uint32_t>& carvedLayers) {
+    NavHash h;
+    for (uint32_t l : carvedLayers) h.add(l);
+    for (int i = 0; i < cache.getObstacleCount(); ++i) {
+        const dtTileCacheObstacle& ob = *cache.getObstacle(i);
+        if (ob.state == DT_OBSTACLE_EMPTY || ob.state == DT_OBSTACLE_REMOVING) continue;
+        h.add(i);
+        h.add(ob.type);
+        if (ob.type == DT_OBSTACLE_CYLINDER)
+            h.add(ob.cylinder);
+        else if (ob.type == DT_OBSTACLE_BOX)
+            h.add(ob.box);
+        else
+            h.add(ob.orientedBox);
+        h.add(ob.touched, sizeof(dtCompressedTileRef) * ob.ntouched);
+    }
+    return h.value;
+}
+
+// Makes the mesh's tiles from the layers of the tile cache (`layerRefs`, in the order of
+// `data.layers`) and adds them to the mesh in the order the tile cache would add them (row by
+// row), so that the mesh and its tile references are the same as when built one by one.
+// `carved` are the layers (by their data) that the tile cache's obstacles touch, in the order the
+// tile cache would rebuild them: their carved tiles then replace the plain ones in that order, as
+// the tile cache's own updates would. The tiles of a baked mesh in `data` are used where they
+// are there (the carved ones only for the same obstacles); the others are built on several
+// threads, and `data` keeps every tile as built, for baking.
+bool buildMeshTiles(Navigation::Impl& m, int tw, int th, const std::vector<dtCompressedTileRef>& layerRefs,
+                    const std::vector<const unsigned char*>& carved, NavBaked& data) {
+    auto layerOf = [&](dtCompressedTileRef ref) {
+        return static_cast<uint32_t>(std::find(layerRefs.begin(), layerRefs.end(), ref) - layerRefs.begin());
+    };
+    std::vector<uint32_t> order;  // layers, in the tile cache's order
     for (int ty = 0; ty < th; ++ty)
         for (int tx = 0; tx < tw; ++tx) {
             dtCompressedTileRef at[kMaxLayersPerTile];
             const int n = m.cache->getTilesAt(tx, ty, at, kMaxLayersPerTile);
-            refs.insert(refs.end(), at, at + n);
+            for (int i = 0; i < n; ++i) order.push_back(layerOf(at[i]));
         }
-    std::vector<dtCompressedTileRef> carvedRefs;
-    for (const unsigned char* data : carved)
-        for (dtCompressedTileRef r : refs)
-            if (const dtCompressedTile* tile = m.cache->getTileByRef(r); tile && tile->compressed == data)
-                carvedRefs.push_back(r);
-    const size_t plain = refs.size();
-    refs.insert(refs.end(), carvedRefs.begin(), carvedRefs.end());
-    std::vector<BuiltTile> built(refs.size());
+    std::vector<uint32_t> carvedLayers;
+    for (const unsigned char* d : carved)
+        for (size_t l = 0; l < layerRefs.size(); ++l)
+            if (m.cache->getTileByRef(layerRefs[l])->compressed == d) carvedLayers.push_back(static_cast<uint32_t>(l));
+    const uint64_t carveHash = carveHashOf(*m.cache, carvedLayers);
+
+    const bool havePlain = data.tiles.size() == layerRefs.size();
+    bool haveCarved = havePlain && data.carveHash == carveHash && data.carved.size() == carvedLayers.size();
+    for (size_t j = 0; haveCarved && j < carvedLayers.size(); ++j) haveCarved = data.carved[j].layer == carvedLayers[j];
+    struct Job {
+        uint32_t layer;
+        bool carve;
+        std::vector<unsigned char>* out;
+        bool ok = false;
+    };
+    std::vector<Job> jobs;
+    if (!havePlain) {
+        data.tiles.assign(layerRefs.size(), {});
+        for (uint32_t l = 0; l < layerRefs.size(); ++l) jobs.push_back({l, false, &data.tiles[l]});
+    }
+    const size_t firstCarved = jobs.size();
+    if (!haveCarved) {
+        data.carved.assign(carvedLayers.size(), {});
+        for (size_t j = 0; j < carvedLayers.size(); ++j) {
+            data.carved[j].layer = carvedLayers[j];
+            jobs.push_back({carvedLayers[j], true, &data.carved[j].tile});
+        }
+    }
     const dtTileCacheParams& params = *m.cache->getParams();
-    inParallel(static_cast<int>(refs.size()), [&](int i) {
-        const auto at = static_cast<size_t>(i);
-        const dtCompressedTile* tile = m.cache->getTileByRef(refs[at]);
-        if (tile)
-            built[at] = buildMeshTile(*tile, params, m.compressor, m.process, at < plain ? nullptr : m.cache, refs[at]);
+    inParallel(static_cast<int>(jobs.size()), [&](int i) {
+        Job& job = jobs[static_cast<size_t>(i)];
+        const dtCompressedTileRef ref = layerRefs[job.layer];
+        BuiltTile b = buildMeshTile(*m.cache->getTileByRef(ref), params, m.compressor, m.process,
+                                    job.carve ? m.cache : nullptr, ref);
+        job.ok = b.ok;
+        if (b.data) job.out->assign(b.data, b.data + b.size);
+        dtFree(b.data);
     });
-    bool ok = true;
-    for (size_t i = 0; i < plain; ++i) {
-        BuiltTile& b = built[i];
-        ok = ok && b.ok;
-        if (!ok) {
-            dtFree(b.data);
-            continue;
-        }
-        const dtTileCacheLayerHeader& h = *m.cache->getTileByRef(refs[i])->header;
+    for (size_t i = 0; i < firstCarved; ++i)
+        if (!jobs[i].ok) return false;
+
+    // As the tile cache puts a tile in: the one at its place goes, and the new one (if it has
+    // polygons) is added, the mesh owning a copy of its data.
+    auto put = [&](uint32_t layer, const std::vector<unsigned char>& tile) {
+        const dtTileCacheLayerHeader& h = *m.cache->getTileByRef(layerRefs[layer])->header;
         m.mesh->removeTile(m.mesh->getTileRefAt(h.tx, h.ty, h.tlayer), nullptr, nullptr);
-        if (b.data && dtStatusFailed(m.mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-            dtFree(b.data);
-            ok = false;
-        }
+        if (tile.empty()) return true;
+        const int size = static_cast<int>(tile.size());
+        auto* copy = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+        if (!copy) return false;
+        std::copy(tile.begin(), tile.end(), copy);
+        if (dtStatusSucceed(m.mesh->addTile(copy, size, DT_TILE_FREE_DATA, 0, nullptr))) return true;
+        dtFree(copy);
+        return false;
+    };
+    for (uint32_t l : order)
+        if (!put(l, data.tiles[l])) return false;
+    // A carved tile that failed to build ends the updates, as it ends the tile cache's (the plain
+    // tiles stay); the carved tiles are then not baked.
+    bool updating = true;
+    for (size_t j = 0; j < carvedLayers.size(); ++j) {
+        updating = updating && (haveCarved || jobs[firstCarved + j].ok) && put(carvedLayers[j], data.carved[j].tile);
+        if (!updating) data.carved.resize(j);
     }
-    // The carved tiles, as the tile cache's updates replace them: a tile that failed to build ends
-    // the updates (the plain tiles stay), one left without polygons is only removed.
-    bool updating = ok;
-    for (size_t i = plain; i < refs.size(); ++i) {
-        BuiltTile& b = built[i];
-        updating = updating && b.ok;
-        if (!updating) {
-            dtFree(b.data);
-            continue;
-        }
-        const dtTileCacheLayerHeader& h = *m.cache->getTileByRef(refs[i])->header;
-        m.mesh->removeTile(m.mesh->getTileRefAt(h.tx, h.ty, h.tlayer), nullptr, nullptr);
-        if (b.data && dtStatusFailed(m.mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-            dtFree(b.data);
-            updating = false;
-        }
-    }
-    return ok;
+    data.carveHash = updating ? carveHash : 0;
+    return true;
 }
 
 }  // namespace
@@ -559,11 +604,12 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
     }
 
     const uint64_t hash = sourceHash(s, cfg, src);
-    std::vector<std::vector<unsigned char>> layers;
+    NavBaked data;
+    std::vector<std::vector<unsigned char>>& layers = data.layers;
     bool fromCache = false;
     if (!cacheFile.empty()) {
         std::string why;
-        switch (readNavCache(cacheFile, hash, layers, why)) {
+        switch (readNavCache(cacheFile, hash, data, why)) {
             case NavCacheRead::Used:
                 fromCache = true;
                 for (auto& l : layers) {
@@ -574,7 +620,7 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
                         fromCache = false;
                 }
                 if (!fromCache) {
-                    layers.clear();
+                    data = {};
                     world_.log().write("navigation: " + cacheFile.filename().string() +
                                        " is damaged (a tile outside the scene); the mesh was built again");
                 }
@@ -640,15 +686,16 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
     bool ok = m.cache && m.mesh && m.query &&
               dtStatusSucceed(m.cache->init(&tcp, &m.alloc, &m.compressor, &m.process)) &&
               dtStatusSucceed(m.mesh->init(&nmp));
+    std::vector<dtCompressedTileRef> layerRefs(layers.size());
     for (size_t i = 0; ok && i < layers.size(); ++i) {
         // The tile cache owns what it is given and frees it with dtFree.
-        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layers[i].size()), DT_ALLOC_PERM));
-        ok = data != nullptr;
+        auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layers[i].size()), DT_ALLOC_PERM));
+        ok = copy != nullptr;
         if (!ok) break;
-        std::copy(layers[i].begin(), layers[i].end(), data);
+        std::copy(layers[i].begin(), layers[i].end(), copy);
         ok = dtStatusSucceed(
-            m.cache->addTile(data, static_cast<int>(layers[i].size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr));
-        if (!ok) dtFree(data);
+            m.cache->addTile(copy, static_cast<int>(layers[i].size()), DT_COMPRESSEDTILE_FREE_DATA, &layerRefs[i]));
+        if (!ok) dtFree(copy);
     }
     // The obstacles that carve from the start are given to the tile cache before the mesh tiles
     // are built, so that the tiles they touch are built carved with all the others, on several
@@ -665,7 +712,7 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
         syncObstacles();
         m.compressor.recording = nullptr;
     }
-    ok = ok && buildMeshTiles(m, tw, th, carved);
+    ok = ok && buildMeshTiles(m, tw, th, layerRefs, carved, data);
     ok = ok && dtStatusSucceed(m.query->init(m.mesh, 2048));
     if (!ok) {
         m.destroy();
@@ -673,7 +720,7 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
         return false;
     }
     fromBaked_ = fromCache;
-    m.baked = std::move(layers);
+    m.baked = std::move(data);
     m.bakedHash = hash;
     m.boundsMin = Vec3(bmin[0], bmin[1], bmin[2]) - Vec3(1);
     m.boundsMax = Vec3(bmax[0], bmax[1], bmax[2]) + Vec3(1);

@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/nav/nav_cache.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/scene/loader.h"
@@ -613,6 +616,103 @@ TEST(NavBuild, CarvingAtTheFirstBuildGivesTheMeshOfCarvingAfterIt) {
     });
     ASSERT_TRUE(plain.world->loadSceneNow("House"));
     EXPECT_FALSE(nav->tiles() == first.atLoad);
+}
+
+// A baked mesh holds its tiles, plain and carved: loaded from it, the mesh is the one a build gives,
+// byte for byte; with other obstacles carving at load, the carved tiles are cut again.
+TEST(NavBake, ABakedMeshGivesTheTilesOfABuiltOne) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("fivedays-navtiles-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "House");
+    testing_support::TestWorld t;
+    auto* nav = t.world->system<Navigation>();
+    int carving = 0;  // which doors carve at load: bit 0 doorway 1, bit 1 doorway 2
+    t.world->setSceneLoader([&](engine::World& w, const std::string&) {
+        nav_test::buildHouse(w);
+        int bit = 1;
+        for (Vec3 at : {House::door1, House::door2}) {
+            GameObject* o = w.createObject("Door");
+            o->transform().setPosition(at + Vec3(0, 1.1f, 0));
+            auto* ob = o->addComponent<NavMeshObstacle>();
+            ob->size = Vec3(0.1f, 2.2f, 1.0f);
+            ob->carving = (carving & bit) != 0;
+            bit <<= 1;
+        }
+        return true;
+    });
+    auto load = [&](bool fromFile, int doors) {
+        nav->setBakedMeshFolder(fromFile ? dir : fs::path());
+        carving = doors;
+        EXPECT_TRUE(t.world->loadSceneNow("House"));
+        EXPECT_EQ(nav->fromBakedMesh(), fromFile);
+        EXPECT_EQ(nav->carvedObstacleCount(), (doors & 1) + (doors >> 1));
+        return nav->tiles();
+    };
+    const auto both = load(false, 3);
+    std::string error;
+    ASSERT_TRUE(nav->bake(dir / "House" / "navmesh.bin", error)) << error;
+    EXPECT_TRUE(load(true, 3) == both);
+    for (int doors : {2, 1, 0}) {
+        const auto built = load(false, doors);
+        EXPECT_FALSE(built == both) << doors;
+        EXPECT_TRUE(load(true, doors) == built) << doors;
+    }
+
+    // A tile whose counts or indices do not fit its data is not given to Detour, even in a file
+    // whose check matches: the mesh is built again, with the damaged file's log line.
+    const fs::path file = dir / "House" / "navmesh.bin";
+    std::string good;
+    {
+        std::ifstream in(file, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    auto u32 = [&](const std::string& b, size_t at) {
+        uint32_t v;
+        std::memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    size_t at = 8 + 4 + 8;  // magic, format, input hash
+    const uint32_t layers = u32(good, at);
+    at += 4;
+    for (uint32_t i = 0; i < layers; ++i) at += 4 + u32(good, at);
+    while (u32(good, at) == 0) at += 4;  // the first layer with a mesh tile
+    const size_t tile = at + 4;
+    // Detour's tile header is 100 bytes (its counts from byte 24), the vertices follow (12 bytes
+    // each), then the polygons (a link index, then six vertex indices).
+    auto put32 = [](std::string& b, size_t at, uint32_t v) { std::memcpy(b.data() + at, &v, 4); };
+    const size_t firstPolygon = tile + 100 + 12 * size_t(u32(good, tile + 28));
+    struct Damage {
+        const char* what;
+        std::function<void(std::string&)> apply;
+    };
+    const Damage damages[] = {
+        {"polygon count", [&](std::string& b) { put32(b, tile + 24, 100000); }},
+        {"vertex count", [&](std::string& b) { put32(b, tile + 28, 1); }},
+        {"tile place", [&](std::string& b) { put32(b, tile + 8, 7); }},
+        {"polygon vertex", [&](std::string& b) { b[firstPolygon + 4] = b[firstPolygon + 5] = '\xff'; }},
+    };
+    for (const Damage& d : damages) {
+        std::string bad = good;
+        d.apply(bad);
+        engine::NavHash check;
+        check.add(bad.data(), bad.size() - 8);
+        std::memcpy(bad.data() + bad.size() - 8, &check.value, 8);
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << bad;
+        }
+        nav->setBakedMeshFolder(dir);
+        t.world->log().clearRecent();
+        carving = 3;
+        EXPECT_TRUE(t.world->loadSceneNow("House"));
+        EXPECT_FALSE(nav->fromBakedMesh()) << d.what;
+        EXPECT_TRUE(
+            t.world->log().contains("navigation: navmesh.bin is damaged (bad mesh tile); the mesh was built again "
+                                    "(fivedays bake writes it anew)"))
+            << d.what;
+        EXPECT_TRUE(nav->tiles() == both) << d.what;
+    }
+    fs::remove_all(dir);
 }
 
 // A baked mesh is used only while it was made from the same static geometry and settings; a stale
