@@ -1,6 +1,7 @@
 #include "engine/scene/loader.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/file_read.h"
 #include "engine/core/world.h"
@@ -123,7 +124,25 @@ struct Loader {
             }
         }
         if (path[0] == '/') path.remove_prefix(1);
-        return world.findPath(path);
+        return rootsIndexed ? findFromRoot(path) : world.findPath(path);
+    }
+
+    // While references are resolved no object is made, renamed or removed: the roots are looked
+    // up by name there, in the world's order, as World::findPath looks through them (the house
+    // has a hundred roots and several thousand references).
+    std::unordered_map<std::string_view, std::vector<GameObject*>> rootsByName;
+    bool rootsIndexed = false;
+
+    GameObject* findFromRoot(std::string_view path) const {
+        const size_t slash = path.find('/');
+        auto it = rootsByName.find(path.substr(0, slash));
+        if (it == rootsByName.end()) return nullptr;
+        for (GameObject* r : it->second) {
+            if (r->destroyRequested()) continue;
+            if (slash == std::string_view::npos) return r;
+            if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->gameObject();
+        }
+        return nullptr;
     }
 
     void error(const std::string& path, const std::string& what) {
@@ -393,11 +412,17 @@ struct Loader {
     }
 
     void resolveLate() {
-        auto late = std::move(ctx.late);
-        ctx.late.clear();
-        for (size_t i = 0; i < late.size(); ++i) late[i]();
+        rootsByName.clear();
+        for (GameObject* r : world.roots()) rootsByName[r->name()].push_back(r);
+        rootsIndexed = true;
         // Late work can queue more late work (a handler's check after its reference).
-        if (!ctx.late.empty()) resolveLate();
+        while (!ctx.late.empty()) {
+            auto late = std::move(ctx.late);
+            ctx.late.clear();
+            for (size_t i = 0; i < late.size(); ++i) late[i]();
+        }
+        rootsIndexed = false;
+        rootsByName.clear();
     }
 };
 
