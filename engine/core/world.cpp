@@ -789,6 +789,9 @@ int World::sceneIndex() const {
 }
 
 void World::unloadScene() {
+    // Destroys requested before the load happen first, as at the end of a frame: an object kept
+    // across loads (a second instance that removes itself) would otherwise never go.
+    flushDestroys();
     for (auto& s : systems_) s->sceneUnloading();
     auto roots = roots_;
     for (GameObject* r : roots)

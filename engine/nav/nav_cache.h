@@ -27,12 +27,29 @@ struct NavHash {
 
 enum class NavCacheRead { Used, Missing, Stale, Damaged };
 
-// Reads the layers of a baked mesh made from input with hash `hash`. Anything but Used leaves
-// `layers` empty; Stale and Damaged say why in `why`.
-NavCacheRead readNavCache(const std::filesystem::path& file, uint64_t hash,
-                          std::vector<std::vector<unsigned char>>& layers, std::string& why);
-// Writes them, replacing the file at once (write aside, then rename). False with a message.
-bool writeNavCache(const std::filesystem::path& file, uint64_t hash,
-                   const std::vector<std::vector<unsigned char>>& layers, std::string& error);
+// What a baked mesh holds: the tile cache layers, and the mesh tiles made from them, so that a
+// load builds none of them again.
+struct NavBaked {
+    std::vector<std::vector<unsigned char>> layers;
+    // The mesh tile made from each layer with nothing carved: Detour's tile data as it is before
+    // the mesh takes it in (empty for a layer without polygons).
+    std::vector<std::vector<unsigned char>> tiles;
+    // The tiles cut by the obstacles that carve from the start, in the order they replace their
+    // plain tiles: the layer each is made from and its data (empty: no polygons are left).
+    // `carveHash` names the obstacles they were cut by.
+    struct Carved {
+        uint32_t layer = 0;
+        std::vector<unsigned char> tile;
+        bool operator==(const Carved&) const = default;
+    };
+    uint64_t carveHash = 0;
+    std::vector<Carved> carved;
+};
+
+// Reads a baked mesh made from input with hash `hash`. Anything but Used leaves `out` empty;
+// Stale and Damaged say why in `why`.
+NavCacheRead readNavCache(const std::filesystem::path& file, uint64_t hash, NavBaked& out, std::string& why);
+// Writes one, replacing the file at once (write aside, then rename). False with a message.
+bool writeNavCache(const std::filesystem::path& file, uint64_t hash, const NavBaked& baked, std::string& error);
 
 }  // namespace engine

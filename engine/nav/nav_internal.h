@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/nav/nav_cache.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/nav/navigation.h"
 
@@ -22,7 +23,13 @@ constexpr unsigned short kNavWalkFlag = 1;
 
 // Tiles are kept uncompressed: the house is small and a rebuild of a carved tile is faster
 // without a codec.
+//
+// While `recording` is set, nothing is decompressed: each layer the tile cache asks for is noted
+// there and the request fails, so that the tile cache takes in its obstacles (which tiles each
+// touches, in which order they are to be rebuilt) without building a tile. The loader then builds
+// those tiles itself, on several threads.
 struct NavPassCompressor : dtTileCacheCompressor {
+    std::vector<const unsigned char*>* recording = nullptr;
     int maxCompressedSize(const int bufferSize) override { return bufferSize; }
     dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
                       const int maxCompressedSize, int* compressedSize) override {
@@ -33,6 +40,10 @@ struct NavPassCompressor : dtTileCacheCompressor {
     }
     dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
                         const int maxBufferSize, int* bufferSize) override {
+        if (recording) {
+            recording->push_back(compressed);
+            return DT_FAILURE;
+        }
         if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
         std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
         *bufferSize = compressedSize;
@@ -71,8 +82,9 @@ struct Navigation::Impl {
         bool failed = false;  // reported once
     };
     std::vector<ObstacleRec> obstacles;
-    // The tile cache layers of the mesh and the hash of what they were built from, for baking.
-    std::vector<std::vector<unsigned char>> baked;
+    // The tile cache layers of the mesh, its tiles and the hash of what they were built from, for
+    // baking.
+    NavBaked baked;
     uint64_t bakedHash = 0;
 
     Impl() { filter.setIncludeFlags(kNavWalkFlag); }
@@ -84,7 +96,7 @@ struct Navigation::Impl {
         cache = nullptr;
         dtFreeNavMesh(mesh);
         mesh = nullptr;
-        baked.clear();
+        baked = {};
         for (auto& o : obstacles) o.ref = 0;
     }
     // Processes every queued obstacle change and rebuilds the touched tiles.

@@ -24,6 +24,7 @@ namespace {
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
 constexpr int kMaxLayersPerTile = 32;
+constexpr int kMaxObstacleRequests = 64;  // the tile cache's queue of obstacle changes
 
 // A component class on the object that makes its colliders move: they are not scenery. The
 // physics and animation modules register these names.
@@ -146,20 +147,37 @@ struct BuiltTile {
     int size = 0;
 };
 
+// With `carving`, the obstacles of that tile cache that touch the tile (by its reference `ref`) are
+// cut into the layer first, as the tile cache cuts them.
 BuiltTile buildMeshTile(const dtCompressedTile& tile, const dtTileCacheParams& p, dtTileCacheCompressor& codec,
-                        dtTileCacheMeshProcess& process) {
+                        dtTileCacheMeshProcess& process, const dtTileCache* carving = nullptr,
+                        dtCompressedTileRef ref = 0) {
     BuiltTile out;
     dtTileCacheAlloc alloc;  // plain malloc: one per thread is safe
     dtTileCacheLayer* layer = nullptr;
     dtTileCacheContourSet* contours = nullptr;
     dtTileCachePolyMesh* polys = nullptr;
     const int climb = static_cast<int>(p.walkableClimb / p.ch);
-    bool ok = dtStatusSucceed(dtDecompressTileCacheLayer(&alloc, &codec, tile.data, tile.dataSize, &layer)) &&
-              dtStatusSucceed(dtBuildTileCacheRegions(&alloc, *layer, climb)) &&
-              (contours = dtAllocTileCacheContourSet(&alloc)) != nullptr &&
-              dtStatusSucceed(dtBuildTileCacheContours(&alloc, *layer, climb, p.maxSimplificationError, *contours)) &&
-              (polys = dtAllocTileCachePolyMesh(&alloc)) != nullptr &&
-              dtStatusSucceed(dtBuildTileCachePolyMesh(&alloc, *contours, *polys));
+    bool ok = dtStatusSucceed(dtDecompressTileCacheLayer(&alloc, &codec, tile.data, tile.dataSize, &layer));
+    for (int i = 0; ok && carving && i < carving->getObstacleCount(); ++i) {
+        const dtTileCacheObstacle& ob = *carving->getObstacle(i);
+        if (ob.state == DT_OBSTACLE_EMPTY || ob.state == DT_OBSTACLE_REMOVING ||
+            std::find(ob.touched, ob.touched + ob.ntouched, ref) == ob.touched + ob.ntouched)
+            continue;
+        const float* at = tile.header->bmin;
+        if (ob.type == DT_OBSTACLE_CYLINDER)
+            dtMarkCylinderArea(*layer, at, p.cs, p.ch, ob.cylinder.pos, ob.cylinder.radius, ob.cylinder.height, 0);
+        else if (ob.type == DT_OBSTACLE_BOX)
+            dtMarkBoxArea(*layer, at, p.cs, p.ch, ob.box.bmin, ob.box.bmax, 0);
+        else if (ob.type == DT_OBSTACLE_ORIENTED_BOX)
+            dtMarkBoxArea(*layer, at, p.cs, p.ch, ob.orientedBox.center, ob.orientedBox.halfExtents,
+                          ob.orientedBox.rotAux, 0);
+    }
+    ok = ok && dtStatusSucceed(dtBuildTileCacheRegions(&alloc, *layer, climb)) &&
+         (contours = dtAllocTileCacheContourSet(&alloc)) != nullptr &&
+         dtStatusSucceed(dtBuildTileCacheContours(&alloc, *layer, climb, p.maxSimplificationError, *contours)) &&
+         (polys = dtAllocTileCachePolyMesh(&alloc)) != nullptr &&
+         dtStatusSucceed(dtBuildTileCachePolyMesh(&alloc, *contours, *polys));
     if (ok && polys->npolys > 0) {
         dtNavMeshCreateParams params{};
         params.verts = polys->verts;
@@ -190,39 +208,113 @@ BuiltTile buildMeshTile(const dtCompressedTile& tile, const dtTileCacheParams& p
     return out;
 }
 
-// Builds the mesh's tiles from every layer of the tile cache: the layers on several threads,
-// added to the mesh in the order the tile cache would add them (row by row), so that the mesh and
-// its tile references are the same as when built one by one.
-bool buildMeshTiles(Navigation::Impl& m, int tw, int th) {
-    std::vector<dtCompressedTileRef> refs;
+// What the obstacles the tile cache holds cut, and where: the carved tiles of a baked mesh are
+// used only for the same obstacles touching the same tiles, replacing them in the same order.
+uint64_t carveHashOf(const dtTileCache& cache, const std::vector<uint32_t>& carvedLayers) {
+    NavHash h;
+    for (uint32_t l : carvedLayers) h.add(l);
+    for (int i = 0; i < cache.getObstacleCount(); ++i) {
+        const dtTileCacheObstacle& ob = *cache.getObstacle(i);
+        if (ob.state == DT_OBSTACLE_EMPTY || ob.state == DT_OBSTACLE_REMOVING) continue;
+        h.add(i);
+        h.add(ob.type);
+        if (ob.type == DT_OBSTACLE_CYLINDER)
+            h.add(ob.cylinder);
+        else if (ob.type == DT_OBSTACLE_BOX)
+            h.add(ob.box);
+        else
+            h.add(ob.orientedBox);
+        h.add(ob.touched, sizeof(dtCompressedTileRef) * ob.ntouched);
+    }
+    return h.value;
+}
+
+// Makes the mesh's tiles from the layers of the tile cache (`layerRefs`, in the order of
+// `data.layers`) and adds them to the mesh in the order the tile cache would add them (row by
+// row), so that the mesh and its tile references are the same as when built one by one.
+// `carved` are the layers (by their data) that the tile cache's obstacles touch, in the order the
+// tile cache would rebuild them: their carved tiles then replace the plain ones in that order, as
+// the tile cache's own updates would. The tiles of a baked mesh in `data` are used where they
+// are there (the carved ones only for the same obstacles); the others are built on several
+// threads, and `data` keeps every tile as built, for baking.
+bool buildMeshTiles(Navigation::Impl& m, int tw, int th, const std::vector<dtCompressedTileRef>& layerRefs,
+                    const std::vector<const unsigned char*>& carved, NavBaked& data) {
+    auto layerOf = [&](dtCompressedTileRef ref) {
+        return static_cast<uint32_t>(std::find(layerRefs.begin(), layerRefs.end(), ref) - layerRefs.begin());
+    };
+    std::vector<uint32_t> order;  // layers, in the tile cache's order
     for (int ty = 0; ty < th; ++ty)
         for (int tx = 0; tx < tw; ++tx) {
             dtCompressedTileRef at[kMaxLayersPerTile];
             const int n = m.cache->getTilesAt(tx, ty, at, kMaxLayersPerTile);
-            refs.insert(refs.end(), at, at + n);
+            for (int i = 0; i < n; ++i) order.push_back(layerOf(at[i]));
         }
-    std::vector<BuiltTile> built(refs.size());
-    const dtTileCacheParams& params = *m.cache->getParams();
-    inParallel(static_cast<int>(refs.size()), [&](int i) {
-        const dtCompressedTile* tile = m.cache->getTileByRef(refs[static_cast<size_t>(i)]);
-        if (tile) built[static_cast<size_t>(i)] = buildMeshTile(*tile, params, m.compressor, m.process);
-    });
-    bool ok = true;
-    for (size_t i = 0; i < refs.size(); ++i) {
-        BuiltTile& b = built[i];
-        ok = ok && b.ok;
-        if (!ok) {
-            dtFree(b.data);
-            continue;
-        }
-        const dtTileCacheLayerHeader& h = *m.cache->getTileByRef(refs[i])->header;
-        m.mesh->removeTile(m.mesh->getTileRefAt(h.tx, h.ty, h.tlayer), nullptr, nullptr);
-        if (b.data && dtStatusFailed(m.mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-            dtFree(b.data);
-            ok = false;
+    std::vector<uint32_t> carvedLayers;
+    for (const unsigned char* d : carved)
+        for (size_t l = 0; l < layerRefs.size(); ++l)
+            if (m.cache->getTileByRef(layerRefs[l])->compressed == d) carvedLayers.push_back(static_cast<uint32_t>(l));
+    const uint64_t carveHash = carveHashOf(*m.cache, carvedLayers);
+
+    const bool havePlain = data.tiles.size() == layerRefs.size();
+    bool haveCarved = havePlain && data.carveHash == carveHash && data.carved.size() == carvedLayers.size();
+    for (size_t j = 0; haveCarved && j < carvedLayers.size(); ++j) haveCarved = data.carved[j].layer == carvedLayers[j];
+    struct Job {
+        uint32_t layer;
+        bool carve;
+        std::vector<unsigned char>* out;
+        bool ok = false;
+    };
+    std::vector<Job> jobs;
+    if (!havePlain) {
+        data.tiles.assign(layerRefs.size(), {});
+        for (uint32_t l = 0; l < layerRefs.size(); ++l) jobs.push_back({l, false, &data.tiles[l]});
+    }
+    const size_t firstCarved = jobs.size();
+    if (!haveCarved) {
+        data.carved.assign(carvedLayers.size(), {});
+        for (size_t j = 0; j < carvedLayers.size(); ++j) {
+            data.carved[j].layer = carvedLayers[j];
+            jobs.push_back({carvedLayers[j], true, &data.carved[j].tile});
         }
     }
-    return ok;
+    const dtTileCacheParams& params = *m.cache->getParams();
+    inParallel(static_cast<int>(jobs.size()), [&](int i) {
+        Job& job = jobs[static_cast<size_t>(i)];
+        const dtCompressedTileRef ref = layerRefs[job.layer];
+        BuiltTile b = buildMeshTile(*m.cache->getTileByRef(ref), params, m.compressor, m.process,
+                                    job.carve ? m.cache : nullptr, ref);
+        job.ok = b.ok;
+        if (b.data) job.out->assign(b.data, b.data + b.size);
+        dtFree(b.data);
+    });
+    for (size_t i = 0; i < firstCarved; ++i)
+        if (!jobs[i].ok) return false;
+
+    // As the tile cache puts a tile in: the one at its place goes, and the new one (if it has
+    // polygons) is added, the mesh owning a copy of its data.
+    auto put = [&](uint32_t layer, const std::vector<unsigned char>& tile) {
+        const dtTileCacheLayerHeader& h = *m.cache->getTileByRef(layerRefs[layer])->header;
+        m.mesh->removeTile(m.mesh->getTileRefAt(h.tx, h.ty, h.tlayer), nullptr, nullptr);
+        if (tile.empty()) return true;
+        const int size = static_cast<int>(tile.size());
+        auto* copy = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+        if (!copy) return false;
+        std::copy(tile.begin(), tile.end(), copy);
+        if (dtStatusSucceed(m.mesh->addTile(copy, size, DT_TILE_FREE_DATA, 0, nullptr))) return true;
+        dtFree(copy);
+        return false;
+    };
+    for (uint32_t l : order)
+        if (!put(l, data.tiles[l])) return false;
+    // A carved tile that failed to build ends the updates, as it ends the tile cache's (the plain
+    // tiles stay); the carved tiles are then not baked.
+    bool updating = true;
+    for (size_t j = 0; j < carvedLayers.size(); ++j) {
+        updating = updating && (haveCarved || jobs[firstCarved + j].ok) && put(carvedLayers[j], data.carved[j].tile);
+        if (!updating) data.carved.resize(j);
+    }
+    data.carveHash = updating ? carveHash : 0;
+    return true;
 }
 
 }  // namespace
@@ -239,7 +331,8 @@ void Navigation::Impl::flush() {
     if (!cache || !mesh) return;
     bool upToDate = false;
     for (int i = 0; i < 4096 && !upToDate; ++i)
-        if (dtStatusFailed(cache->update(0, mesh, &upToDate))) break;
+        // While the compressor records, every tile build fails on purpose.
+        if (dtStatusFailed(cache->update(0, mesh, &upToDate)) && !compressor.recording) break;
 }
 
 namespace {
@@ -408,6 +501,15 @@ Navigation::~Navigation() = default;
 
 bool Navigation::isBuilt() const { return impl_->query != nullptr; }
 
+std::vector<NavTile> Navigation::tiles() const {
+    std::vector<NavTile> out;
+    const dtNavMesh* mesh = impl_->mesh;
+    for (int i = 0; mesh && i < mesh->getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header)
+            out.push_back({mesh->getTileRef(tile), std::vector(tile->data, tile->data + tile->dataSize)});
+    return out;
+}
+
 Navigation::SourceKind Navigation::sourceKind(const Collider& c) {
     if (!c.isActiveAndEnabled() || c.isTrigger || c.destroyed()) return SourceKind::None;
     if (c.walkable) return SourceKind::Walkable;
@@ -502,11 +604,12 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
     }
 
     const uint64_t hash = sourceHash(s, cfg, src);
-    std::vector<std::vector<unsigned char>> layers;
+    NavBaked data;
+    std::vector<std::vector<unsigned char>>& layers = data.layers;
     bool fromCache = false;
     if (!cacheFile.empty()) {
         std::string why;
-        switch (readNavCache(cacheFile, hash, layers, why)) {
+        switch (readNavCache(cacheFile, hash, data, why)) {
             case NavCacheRead::Used:
                 fromCache = true;
                 for (auto& l : layers) {
@@ -517,7 +620,7 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
                         fromCache = false;
                 }
                 if (!fromCache) {
-                    layers.clear();
+                    data = {};
                     world_.log().write("navigation: " + cacheFile.filename().string() +
                                        " is damaged (a tile outside the scene); the mesh was built again");
                 }
@@ -583,17 +686,33 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
     bool ok = m.cache && m.mesh && m.query &&
               dtStatusSucceed(m.cache->init(&tcp, &m.alloc, &m.compressor, &m.process)) &&
               dtStatusSucceed(m.mesh->init(&nmp));
+    std::vector<dtCompressedTileRef> layerRefs(layers.size());
     for (size_t i = 0; ok && i < layers.size(); ++i) {
         // The tile cache owns what it is given and frees it with dtFree.
-        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layers[i].size()), DT_ALLOC_PERM));
-        ok = data != nullptr;
+        auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layers[i].size()), DT_ALLOC_PERM));
+        ok = copy != nullptr;
         if (!ok) break;
-        std::copy(layers[i].begin(), layers[i].end(), data);
+        std::copy(layers[i].begin(), layers[i].end(), copy);
         ok = dtStatusSucceed(
-            m.cache->addTile(data, static_cast<int>(layers[i].size()), DT_COMPRESSEDTILE_FREE_DATA, nullptr));
-        if (!ok) dtFree(data);
+            m.cache->addTile(copy, static_cast<int>(layers[i].size()), DT_COMPRESSEDTILE_FREE_DATA, &layerRefs[i]));
+        if (!ok) dtFree(copy);
     }
-    ok = ok && buildMeshTiles(m, tw, th);
+    // The obstacles that carve from the start are given to the tile cache before the mesh tiles
+    // are built, so that the tiles they touch are built carved with all the others, on several
+    // threads, rather than built plain and then rebuilt one after another. The tile cache takes at
+    // most kMaxObstacleRequests at once; with more, it rebuilds tiles between them, and the
+    // obstacles are then carved the plain way, after the tiles.
+    std::vector<const unsigned char*> carved;
+    int carving = 0;
+    for (auto& rec : m.obstacles)
+        if (NavMeshObstacle* o = rec.obstacle.get(); o && o->carving && o->isActiveAndEnabled()) ++carving;
+    const bool carveFirst = ok && !sequentialCarving_ && carving > 0 && carving <= kMaxObstacleRequests;
+    if (carveFirst) {
+        m.compressor.recording = &carved;
+        syncObstacles();
+        m.compressor.recording = nullptr;
+    }
+    ok = ok && buildMeshTiles(m, tw, th, layerRefs, carved, data);
     ok = ok && dtStatusSucceed(m.query->init(m.mesh, 2048));
     if (!ok) {
         m.destroy();
@@ -601,12 +720,12 @@ bool Navigation::build(const std::filesystem::path& cacheFile) {
         return false;
     }
     fromBaked_ = fromCache;
-    m.baked = std::move(layers);
+    m.baked = std::move(data);
     m.bakedHash = hash;
     m.boundsMin = Vec3(bmin[0], bmin[1], bmin[2]) - Vec3(1);
     m.boundsMax = Vec3(bmax[0], bmax[1], bmax[2]) + Vec3(1);
     ++meshVersion_;
-    syncObstacles();
+    if (!carveFirst) syncObstacles();
     return true;
 }
 

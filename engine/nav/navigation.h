@@ -54,6 +54,14 @@ struct NavHit {
     float distance = 0;
 };
 
+// One tile of the mesh in use: its reference and all its bytes (polygons, links and all), to
+// compare meshes built in different ways.
+struct NavTile {
+    uint64_t ref = 0;
+    std::vector<unsigned char> bytes;
+    bool operator==(const NavTile&) const = default;
+};
+
 class Navigation : public Subsystem {
 public:
     explicit Navigation(World& world, NavSettings settings = {});
@@ -79,6 +87,12 @@ public:
     // Whether the mesh in use came from a baked file (false when built from the scene).
     bool fromBakedMesh() const { return fromBaked_; }
     bool isBuilt() const;
+    // Obstacles that carve when the mesh is built are cut into their tiles as those are first
+    // built. With this set they are carved after the tiles, one rebuilt tile after another, as
+    // the tile cache does for later changes: the same mesh, for comparison and the benchmark.
+    void setSequentialCarving(bool on) { sequentialCarving_ = on; }
+    // The tiles of the mesh in use, in the mesh's order.
+    std::vector<NavTile> tiles() const;
     // Bumped whenever the mesh changes (a build, a carve applied); agents re-plan on a change.
     uint64_t meshVersion() const { return meshVersion_; }
 
@@ -120,6 +134,7 @@ private:
     std::vector<Ref<NavMeshAgent>> agents_;
     std::filesystem::path bakedFolder_;
     bool fromBaked_ = false;
+    bool sequentialCarving_ = false;
 };
 
 // Adds the Navigation subsystem, configured from the project's "navigation" block when given.

@@ -1,6 +1,7 @@
 #include "engine/scene/loader.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/file_read.h"
 #include "engine/core/world.h"
@@ -44,13 +45,52 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-// The member `key` of a JSON object, or null.
-const nlohmann::json* member(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
 constexpr float kMaxPlace = 10000;  // metres, or a scale factor
+
+// The keys of an object entry ("comment" is read by people only).
+enum ObjectKey {
+    kName,
+    kTemplate,
+    kTag,
+    kLayer,
+    kActive,
+    kKeep,
+    kPosition,
+    kRotation,
+    kScale,
+    kComponents,
+    kModify,
+    kChildren,
+    kComment,
+    kObjectKeyCount
+};
+
+// The key's slot, or -1 for a key an object does not have. Every object of every scene file goes
+// through here, several keys each: by length first, then one comparison.
+int objectKey(std::string_view k) {
+    auto is = [&](std::string_view known, int slot) { return k == known ? slot : -1; };
+    switch (k.size()) {
+        case 3:
+            return is("tag", kTag);
+        case 4:
+            return k[0] == 'n' ? is("name", kName) : is("keep", kKeep);
+        case 5:
+            return k[0] == 'l' ? is("layer", kLayer) : is("scale", kScale);
+        case 6:
+            return k[0] == 'a' ? is("active", kActive) : is("modify", kModify);
+        case 7:
+            return is("comment", kComment);
+        case 8:
+            return k[0] == 'p'   ? is("position", kPosition)
+                   : k[0] == 'r' ? is("rotation", kRotation)
+                   : k[0] == 't' ? is("template", kTemplate)
+                                 : is("children", kChildren);
+        case 10:
+            return is("components", kComponents);
+        default:
+            return -1;
+    }
+}
 
 struct Loader {
     World& world;
@@ -84,7 +124,25 @@ struct Loader {
             }
         }
         if (path[0] == '/') path.remove_prefix(1);
-        return world.findPath(path);
+        return rootsIndexed ? findFromRoot(path) : world.findPath(path);
+    }
+
+    // While references are resolved no object is made, renamed or removed: the roots are looked
+    // up by name there, in the world's order, as World::findPath looks through them (the house
+    // has a hundred roots and several thousand references).
+    std::unordered_map<std::string_view, std::vector<GameObject*>> rootsByName;
+    bool rootsIndexed = false;
+
+    GameObject* findFromRoot(std::string_view path) const {
+        const size_t slash = path.find('/');
+        auto it = rootsByName.find(path.substr(0, slash));
+        if (it == rootsByName.end()) return nullptr;
+        for (GameObject* r : it->second) {
+            if (r->destroyRequested()) continue;
+            if (slash == std::string_view::npos) return r;
+            if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->gameObject();
+        }
+        return nullptr;
     }
 
     void error(const std::string& path, const std::string& what) {
@@ -120,36 +178,42 @@ struct Loader {
     }
 
     // Sets the fields of component c from a component entry (every key but the reserved ones).
+    // `withPath`: "path" is one of the entry's own keys (a modify entry's), not a field.
     void setFields(Component* c, const ComponentClass* info, const nlohmann::json& entry, const std::string& path,
-                   std::initializer_list<const char*> reserved) {
-        for (auto& item : entry.items()) {
-            const std::string& k = item.key();
-            const nlohmann::json& v = item.value();
-            if (std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return k == r; })) continue;
+                   bool withPath) {
+        const nlohmann::json* enabled = nullptr;
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            const std::string& k = it.key();
+            if (k == "type" || (withPath && k == "path")) continue;
+            if (k == "enabled") {
+                enabled = &*it;
+                continue;
+            }
             const FieldInfo* f = info->field(k);
             if (!f) {
                 error(path, info->name() + "." + k + ": unknown field");
                 continue;
             }
             ctx.where.assign(file).append(": ").append(path).append(": ").append(info->name()).append(".").append(k);
-            f->read(c, v, ctx);
+            f->read(c, *it, ctx);
         }
-        if (const nlohmann::json* on = member(entry, "enabled")) {
-            if (!on->is_boolean())
+        if (enabled) {
+            if (!enabled->is_boolean())
                 error(path, info->name() + ".enabled: expected true or false");
             else
-                c->setEnabled(on->get<bool>());
+                c->setEnabled(enabled->get<bool>());
         }
     }
 
     void addComponents(GameObject* o, const nlohmann::json& list, const std::string& path) {
         if (!list.is_array()) return error(path, "components must be a list");
         for (auto& entry : list) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            auto typeKey = entry.is_object() ? entry.find("type") : entry.end();
+            if (typeKey == entry.end() || !typeKey->is_string()) {
                 error(path, "a component needs a \"type\"");
                 continue;
             }
-            std::string type = entry["type"].get<std::string>();
+            const std::string& type = typeKey->get_ref<const std::string&>();
             const ClassCatalog* r = world.registry();
             const ComponentClass* info = r ? r->find(type) : nullptr;
             if (!info) {
@@ -162,7 +226,7 @@ struct Loader {
             } else {
                 c = o->attach(info->create(), info);
             }
-            setFields(c, info, entry, path, {"type", "enabled"});
+            setFields(c, info, entry, path, false);
         }
     }
 
@@ -195,7 +259,7 @@ struct Loader {
                 error(tpath, "no component \"" + type + "\" to modify");
                 continue;
             }
-            setFields(c, c->classInfo(), entry, tpath, {"type", "path", "enabled"});
+            setFields(c, c->classInfo(), entry, tpath, true);
         }
     }
 
@@ -209,27 +273,32 @@ struct Loader {
             error(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
             return nullptr;
         }
-        // One look-up per key.
-        const nlohmann::json* entryName = member(entry, "name");
-        const nlohmann::json* entryTemplate = member(entry, "template");
-        const nlohmann::json* entryTag = member(entry, "tag");
-        const nlohmann::json* entryLayer = member(entry, "layer");
-        const nlohmann::json* entryActive = member(entry, "active");
-        const nlohmann::json* entryKeep = member(entry, "keep");
-        const nlohmann::json* entryPosition = member(entry, "position");
-        const nlohmann::json* entryRotation = member(entry, "rotation");
-        const nlohmann::json* entryScale = member(entry, "scale");
-        const nlohmann::json* entryComponents = member(entry, "components");
-        const nlohmann::json* entryModify = member(entry, "modify");
-        const nlohmann::json* entryChildren = member(entry, "children");
-        static const char* kKeys[] = {"name",  "tag",        "layer",    "active",   "keep",   "position", "rotation",
-                                      "scale", "components", "children", "template", "modify", "comment"};
+        // One pass over the keys: each known one to its slot, the others reported (once the path
+        // is known, in the keys' order).
+        const nlohmann::json* keys[kObjectKeyCount] = {};
+        std::vector<const std::string*> unknown;
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            int k = objectKey(it.key());
+            if (k < 0)
+                unknown.push_back(&it.key());
+            else
+                keys[k] = &*it;
+        }
+        const nlohmann::json* entryName = keys[kName];
+        const nlohmann::json* entryTemplate = keys[kTemplate];
+        const nlohmann::json* entryTag = keys[kTag];
+        const nlohmann::json* entryLayer = keys[kLayer];
+        const nlohmann::json* entryActive = keys[kActive];
+        const nlohmann::json* entryKeep = keys[kKeep];
+        const nlohmann::json* entryPosition = keys[kPosition];
+        const nlohmann::json* entryRotation = keys[kRotation];
+        const nlohmann::json* entryScale = keys[kScale];
+        const nlohmann::json* entryComponents = keys[kComponents];
+        const nlohmann::json* entryModify = keys[kModify];
+        const nlohmann::json* entryChildren = keys[kChildren];
         std::string name = entryName && entryName->is_string() ? entryName->get<std::string>() : "";
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        for (auto& item : entry.items())
-            if (const std::string& k = item.key();
-                std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return k == x; }))
-                error(path, "unknown key \"" + k + "\"");
+        for (const std::string* k : unknown) error(path, "unknown key \"" + *k + "\"");
         if (entryName && !entryName->is_string()) error(path, "name must be a string");
 
         GameObject* o = nullptr;
@@ -343,11 +412,17 @@ struct Loader {
     }
 
     void resolveLate() {
-        auto late = std::move(ctx.late);
-        ctx.late.clear();
-        for (size_t i = 0; i < late.size(); ++i) late[i]();
+        rootsByName.clear();
+        for (GameObject* r : world.roots()) rootsByName[r->name()].push_back(r);
+        rootsIndexed = true;
         // Late work can queue more late work (a handler's check after its reference).
-        if (!ctx.late.empty()) resolveLate();
+        while (!ctx.late.empty()) {
+            auto late = std::move(ctx.late);
+            ctx.late.clear();
+            for (size_t i = 0; i < late.size(); ++i) late[i]();
+        }
+        rootsIndexed = false;
+        rootsByName.clear();
     }
 };
 

@@ -290,6 +290,24 @@ TEST_F(CoreFixture, SceneLoadIsDeferredKeepsKeptObjectsAndTheLastRequestWins) {
     EXPECT_EQ(t.world->sceneName(), "Second");
 }
 
+TEST_F(CoreFixture, AKeptObjectsDestroyRequestedBeforeALoadIsCarriedOut) {
+    // Each load makes a second instance of a kept object, which asks for its own destroy (a
+    // single-instance rule); loads one after another, with no frame between them, must not leave
+    // those instances behind.
+    t.world->setSceneLoader([](World& w, const std::string&) {
+        bool had = w.find("Keeper") != nullptr;
+        GameObject* o = w.createObject("Keeper");
+        w.dontDestroyOnLoad(o);
+        if (had) w.destroy(o);
+        return true;
+    });
+    for (int i = 0; i < 3; ++i) t.world->loadSceneNow("Scene");
+    t.step();
+    size_t keepers = 0;
+    for (GameObject* r : t.world->roots()) keepers += r->name() == "Keeper";
+    EXPECT_EQ(keepers, 1u);
+}
+
 TEST_F(CoreFixture, ReversedOrderSwitchReversesEachPhase) {
     ASSERT_TRUE(t.load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]},
                                         {"name": "B", "components": [{"type": "Probe", "label": "b"}]}]})")

@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/nav/nav_cache.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/scene/loader.h"
@@ -535,6 +538,181 @@ TEST(NavObstacle, ATurnedBoxCutsAlongItsOwnLength) {
     o->transform().setEulerAngles(Vec3(0, 135, 0));
     EXPECT_TRUE(nav->samplePosition(along, 0.05f, h));
     EXPECT_FALSE(nav->samplePosition(Vec3(along.x, 0, -along.z), 0.05f, h));
+}
+
+// Obstacles that carve from the start are cut into their tiles as those are first built; the mesh
+// is the one carving them afterwards, tile by tile, gives: the same tiles, references and bytes,
+// then and after the obstacles change. Obstacles of every shape, one across four tiles.
+TEST(NavBuild, CarvingAtTheFirstBuildGivesTheMeshOfCarvingAfterIt) {
+    struct Door {
+        Vec3 at, size, euler;
+        engine::NavObstacleShape shape;
+    };
+    const Door doors[] = {
+        {House::door1 + Vec3(0, 1.1f, 0), Vec3(0.1f, 2.2f, 1), Vec3(0), engine::NavObstacleShape::Box},
+        {House::door2 + Vec3(0, 1.1f, 0), Vec3(0.1f, 2.2f, 1), Vec3(0, 30, 0), engine::NavObstacleShape::Box},
+        {House::roomD + Vec3(0, 1, 0), Vec3(0.6f, 2, 0.6f), Vec3(0), engine::NavObstacleShape::Capsule},
+        {Vec3(6.4f, 1, 4), Vec3(0.2f, 2, 3), Vec3(0), engine::NavObstacleShape::Box},  // across tile edges
+    };
+    struct Result {
+        std::vector<engine::NavTile> atLoad, afterChange;
+        int carved = 0;
+        NavPath path;
+    };
+    auto run = [&](bool sequential) {
+        testing_support::TestWorld t;
+        auto* nav = t.world->system<Navigation>();
+        nav->setSequentialCarving(sequential);
+        t.world->setSceneLoader([&](engine::World& w, const std::string&) {
+            engine::NavSettings s = nav->settings();
+            s.tileSize = 32;  // tiles of 3.2 m: the doors touch several
+            nav->setSettings(s);
+            nav_test::buildHouse(w);
+            for (const Door& d : doors) {
+                GameObject* o = w.createObject("Door");
+                o->transform().setPosition(d.at);
+                o->transform().setEulerAngles(d.euler);
+                auto* ob = o->addComponent<NavMeshObstacle>();
+                ob->shape = d.shape;
+                ob->size = d.size;
+                ob->radius = d.size.x / 2;
+                ob->height = d.size.y;
+                ob->carving = true;
+            }
+            return true;
+        });
+        Result r;
+        EXPECT_TRUE(t.world->loadSceneNow("House"));
+        r.atLoad = nav->tiles();
+        r.carved = nav->carvedObstacleCount();
+        auto obstacles = t.world->findObjectsOfType<NavMeshObstacle>();
+        obstacles[0]->carving = false;
+        obstacles[2]->gameObject().transform().setPosition(House::roomC + Vec3(0, 1, 0));
+        nav->calculatePath(House::roomA, House::roomC, r.path);
+        r.afterChange = nav->tiles();
+        return r;
+    };
+    Result sequential = run(true), first = run(false);
+    EXPECT_EQ(first.carved, 4);
+    EXPECT_EQ(first.carved, sequential.carved);
+    ASSERT_EQ(first.atLoad.size(), sequential.atLoad.size());
+    EXPECT_GT(first.atLoad.size(), 4u);
+    for (size_t i = 0; i < first.atLoad.size(); ++i) {
+        EXPECT_EQ(first.atLoad[i].ref, sequential.atLoad[i].ref) << "tile " << i;
+        EXPECT_TRUE(first.atLoad[i].bytes == sequential.atLoad[i].bytes) << "tile " << i;
+    }
+    EXPECT_TRUE(first.afterChange == sequential.afterChange);
+    EXPECT_EQ(first.path.corners, sequential.path.corners);
+    EXPECT_EQ(first.path.status, NavPathStatus::Complete);
+    // Carving changed the mesh: the plain mesh differs.
+    testing_support::TestWorld plain;
+    auto* nav = plain.world->system<Navigation>();
+    plain.world->setSceneLoader([&](engine::World& w, const std::string&) {
+        engine::NavSettings s = nav->settings();
+        s.tileSize = 32;
+        nav->setSettings(s);
+        nav_test::buildHouse(w);
+        return true;
+    });
+    ASSERT_TRUE(plain.world->loadSceneNow("House"));
+    EXPECT_FALSE(nav->tiles() == first.atLoad);
+}
+
+// A baked mesh holds its tiles, plain and carved: loaded from it, the mesh is the one a build gives,
+// byte for byte; with other obstacles carving at load, the carved tiles are cut again.
+TEST(NavBake, ABakedMeshGivesTheTilesOfABuiltOne) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("fivedays-navtiles-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "House");
+    testing_support::TestWorld t;
+    auto* nav = t.world->system<Navigation>();
+    int carving = 0;  // which doors carve at load: bit 0 doorway 1, bit 1 doorway 2
+    t.world->setSceneLoader([&](engine::World& w, const std::string&) {
+        nav_test::buildHouse(w);
+        int bit = 1;
+        for (Vec3 at : {House::door1, House::door2}) {
+            GameObject* o = w.createObject("Door");
+            o->transform().setPosition(at + Vec3(0, 1.1f, 0));
+            auto* ob = o->addComponent<NavMeshObstacle>();
+            ob->size = Vec3(0.1f, 2.2f, 1.0f);
+            ob->carving = (carving & bit) != 0;
+            bit <<= 1;
+        }
+        return true;
+    });
+    auto load = [&](bool fromFile, int doors) {
+        nav->setBakedMeshFolder(fromFile ? dir : fs::path());
+        carving = doors;
+        EXPECT_TRUE(t.world->loadSceneNow("House"));
+        EXPECT_EQ(nav->fromBakedMesh(), fromFile);
+        EXPECT_EQ(nav->carvedObstacleCount(), (doors & 1) + (doors >> 1));
+        return nav->tiles();
+    };
+    const auto both = load(false, 3);
+    std::string error;
+    ASSERT_TRUE(nav->bake(dir / "House" / "navmesh.bin", error)) << error;
+    EXPECT_TRUE(load(true, 3) == both);
+    for (int doors : {2, 1, 0}) {
+        const auto built = load(false, doors);
+        EXPECT_FALSE(built == both) << doors;
+        EXPECT_TRUE(load(true, doors) == built) << doors;
+    }
+
+    // A tile whose counts or indices do not fit its data is not given to Detour, even in a file
+    // whose check matches: the mesh is built again, with the damaged file's log line.
+    const fs::path file = dir / "House" / "navmesh.bin";
+    std::string good;
+    {
+        std::ifstream in(file, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    auto u32 = [&](const std::string& b, size_t at) {
+        uint32_t v;
+        std::memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    size_t at = 8 + 4 + 8;  // magic, format, input hash
+    const uint32_t layers = u32(good, at);
+    at += 4;
+    for (uint32_t i = 0; i < layers; ++i) at += 4 + u32(good, at);
+    while (u32(good, at) == 0) at += 4;  // the first layer with a mesh tile
+    const size_t tile = at + 4;
+    // Detour's tile header is 100 bytes (its counts from byte 24), the vertices follow (12 bytes
+    // each), then the polygons (a link index, then six vertex indices).
+    auto put32 = [](std::string& b, size_t at, uint32_t v) { std::memcpy(b.data() + at, &v, 4); };
+    const size_t firstPolygon = tile + 100 + 12 * size_t(u32(good, tile + 28));
+    struct Damage {
+        const char* what;
+        std::function<void(std::string&)> apply;
+    };
+    const Damage damages[] = {
+        {"polygon count", [&](std::string& b) { put32(b, tile + 24, 100000); }},
+        {"vertex count", [&](std::string& b) { put32(b, tile + 28, 1); }},
+        {"tile place", [&](std::string& b) { put32(b, tile + 8, 7); }},
+        {"polygon vertex", [&](std::string& b) { b[firstPolygon + 4] = b[firstPolygon + 5] = '\xff'; }},
+    };
+    for (const Damage& d : damages) {
+        std::string bad = good;
+        d.apply(bad);
+        engine::NavHash check;
+        check.add(bad.data(), bad.size() - 8);
+        std::memcpy(bad.data() + bad.size() - 8, &check.value, 8);
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << bad;
+        }
+        nav->setBakedMeshFolder(dir);
+        t.world->log().clearRecent();
+        carving = 3;
+        EXPECT_TRUE(t.world->loadSceneNow("House"));
+        EXPECT_FALSE(nav->fromBakedMesh()) << d.what;
+        EXPECT_TRUE(
+            t.world->log().contains("navigation: navmesh.bin is damaged (bad mesh tile); the mesh was built again "
+                                    "(fivedays bake writes it anew)"))
+            << d.what;
+        EXPECT_TRUE(nav->tiles() == both) << d.what;
+    }
+    fs::remove_all(dir);
 }
 
 // A baked mesh is used only while it was made from the same static geometry and settings; a stale
