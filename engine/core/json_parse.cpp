@@ -1,5 +1,6 @@
 #include "engine/core/json_parse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -103,7 +104,7 @@ private:
             json v;
             if (!value(v, depth)) return false;
             // A key given twice keeps the value given last.
-            members.insert_or_assign(key, std::move(v));
+            members.insert_or_assign(std::move(key), std::move(v));
             skipSpace();
             if (p_ == end_) return error();
             if (*p_ == ',') {
@@ -298,25 +299,41 @@ private:
             negative = true;
             ++p_;
         }
+        // The digits, gathered into one integer while it is exact, for the quick path below.
+        uint64_t mantissa = 0;
+        bool exact = true;
+        int scale = 0;  // the power of ten the digits are multiplied by
+        auto take = [&](char c) {
+            if (mantissa <= 999'999'999'999'999'999ull)
+                mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            else
+                exact = false;
+        };
         if (p_ == end_ || !digit(*p_)) return error();
         if (*p_ == '0') {
             ++p_;
         } else {
-            while (p_ != end_ && digit(*p_)) ++p_;
+            while (p_ != end_ && digit(*p_)) take(*p_++);
         }
         bool whole = true;
         if (p_ != end_ && *p_ == '.') {
             whole = false;
             ++p_;
             if (p_ == end_ || !digit(*p_)) return error();
-            while (p_ != end_ && digit(*p_)) ++p_;
+            while (p_ != end_ && digit(*p_)) {
+                take(*p_++);
+                --scale;
+            }
         }
         if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
             whole = false;
             ++p_;
-            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            bool down = false;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) down = *p_++ == '-';
             if (p_ == end_ || !digit(*p_)) return error();
-            while (p_ != end_ && digit(*p_)) ++p_;
+            int e = 0;
+            while (p_ != end_ && digit(*p_)) e = std::min(e * 10 + (*p_++ - '0'), 100'000);
+            scale += down ? -e : e;
         }
         if (whole) {
             if (negative) {
@@ -333,6 +350,17 @@ private:
                 }
             }
             // Too large for an integer: a double, as any other number.
+        }
+        // Most numbers in the project's files are short decimals: digits that a double holds
+        // exactly, times a power of ten that it holds exactly, make one correctly rounded
+        // operation, the value strtod gives.
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        if (exact && mantissa <= (1ull << 53) && scale >= -22 && scale <= 22) {
+            double d = static_cast<double>(mantissa);
+            d = scale < 0 ? d / kPowers[-scale] : d * kPowers[scale];
+            out = negative ? -d : d;
+            return true;
         }
         // strtod needs the number alone, ended by a NUL.
         std::string digits(start, p_);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -174,6 +175,27 @@ TEST(JsonParse, EachEdgeOfTheGrammarAgreesWithNlohmann) {
             ASSERT_TRUE(r) << "refused what nlohmann reads: " << text << " at byte " << r.byte;
             EXPECT_TRUE(sameDocument(ours, theirs)) << text << ": " << ours.dump() << " vs " << theirs.dump();
         }
+    }
+}
+
+// Decimals of every length and scale, around where the quick exact path gives way to the full
+// conversion (17 digits, 2^53, powers of ten past 22): the same double, bit for bit.
+TEST(JsonParse, NumbersRoundAsNlohmannRoundsThem) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(random() >> (random() % 64));
+        if (digits != "0" && random() % 4 == 0) digits += std::string(random() % 6, '0');
+        std::string text = random() % 2 ? "-" : "";
+        size_t point = random() % (digits.size() + 1);
+        if (point == 0 || point == digits.size()) {
+            text += digits;
+        } else {
+            text += digits.substr(0, point) + "." + digits.substr(point);
+        }
+        if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        json ours;
+        ASSERT_TRUE(engine::parseJsonText(text, ours)) << text;
+        EXPECT_TRUE(sameDocument(ours, json::parse(text))) << text << ": " << ours.dump();
     }
 }
 
