@@ -7,6 +7,10 @@
 // any other number a double (correctly rounded); a number whose magnitude no double holds is
 // refused as out of range. A key given twice keeps its last value. A UTF-8 byte order mark at the
 // start is skipped. Strings must be valid UTF-8; \u escapes must pair their surrogates.
+//
+// One refusal is our own: nlohmann takes a NUL byte after a document as the end of the text and
+// ignores whatever follows it; here that is a fault like any other trailing text, so a damaged
+// file is reported rather than read in part.
 
 #include <cstddef>
 #include <nlohmann/json.hpp>

@@ -208,6 +208,8 @@ TEST(JsonParse, RefusalsSayWhereAndWhy) {
         {"{\"a\": 1,\n \"b\": x}", JsonParseResult::kSyntax, 15},
         {"[1, 2", JsonParseResult::kSyntax, 5},
         {"[1e999]", JsonParseResult::kOutOfRange, 1},
+        // nlohmann reads this as [1] and drops the rest; it is refused at the NUL.
+        {std::string("[1]\0[2]", 7), JsonParseResult::kSyntax, 3},
         {std::string(5, '[') + std::string(5, ']'), JsonParseResult::kTooDeep, 4},
         {std::string(4, '[') + std::string(4, ']'), JsonParseResult::kOk, 0},
     };
