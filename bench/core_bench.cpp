@@ -2,8 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "engine/core/json_parse.h"
 #include "engine/core/world.h"
 #include "engine/modules.h"
 #include "engine/scene/loader.h"
@@ -70,5 +73,28 @@ void BM_LoadScene2000(benchmark::State& state) {
 BENCHMARK(BM_LoadScene2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Reading the house's largest scene file (about 240 KB): the project's reader against nlohmann's.
+std::string itemsFile() {
+    std::ifstream in(std::string(FIVEDAYS_ASSETS_DIR) + "/scenes/Scene/items.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+void BM_ParseSceneFile(benchmark::State& state) {
+    std::string text = itemsFile();
+    for (auto _ : state) {
+        nlohmann::json doc;
+        benchmark::DoNotOptimize(engine::parseJsonText(text, doc));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseSceneFile);
+void BM_ParseSceneFileNlohmann(benchmark::State& state) {
+    std::string text = itemsFile();
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseSceneFileNlohmann);
 
 BENCHMARK_MAIN();

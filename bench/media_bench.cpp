@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/anim_module.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/audio/audio.h"
 #include "support/test_world.h"
 
@@ -84,6 +85,15 @@ void BM_WorldStep(benchmark::State& state) {
     for (auto _ : state) m.t.world->step(1.0f / 60);
 }
 BENCHMARK(BM_WorldStep)->Unit(benchmark::kMicrosecond);
+
+// Reading the project's clip files, as opening the project does.
+void BM_ScanProjectClips(benchmark::State& state) {
+    for (auto _ : state) {
+        ClipLibrary library(std::string(FIVEDAYS_ASSETS_DIR) + "/clips");
+        benchmark::DoNotOptimize(library.problems().size());
+    }
+}
+BENCHMARK(BM_ScanProjectClips)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,5 +2,5 @@
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_package(OpenGL REQUIRED)
-target_link_libraries(fivedays PRIVATE PkgConfig::SDL2 PkgConfig::IMGUI OpenGL::GL)
-target_compile_definitions(fivedays PRIVATE FIVEDAYS_HAS_FRONTEND GL_GLEXT_PROTOTYPES)
+target_link_libraries(fivedays-desktop PRIVATE PkgConfig::SDL2 PkgConfig::IMGUI OpenGL::GL)
+target_compile_definitions(fivedays-desktop PRIVATE FIVEDAYS_HAS_FRONTEND GL_GLEXT_PROTOTYPES)

@@ -52,15 +52,16 @@ bool readKeys(const nlohmann::json& j, const std::string& where, float length, s
     if (!j.is_array() || j.empty()) return error = where + ": expected a list of keys [time, x, y, z]", false;
     for (size_t i = 0; i < j.size(); ++i) {
         const auto& k = j[i];
-        std::string at = where + "[" + std::to_string(i) + "]";
-        if (!k.is_array() || k.size() != 4) return error = at + ": expected [time, x, y, z]", false;
+        // Named only for a message: a clip has many keys, and a whole project is read at start.
+        auto at = [&] { return where + "[" + std::to_string(i) + "]"; };
+        if (!k.is_array() || k.size() != 4) return error = at() + ": expected [time, x, y, z]", false;
         for (const auto& n : k)
-            if (!n.is_number()) return error = at + ": expected numbers", false;
+            if (!n.is_number()) return error = at() + ": expected numbers", false;
         Keyframe key{k[0].get<float>(), {k[1].get<float>(), k[2].get<float>(), k[3].get<float>()}};
         if (!finite(key.time) || !finite(key.value.x) || !finite(key.value.y) || !finite(key.value.z))
-            return error = at + ": not a finite number", false;
+            return error = at() + ": not a finite number", false;
         if (key.time < 0 || key.time > length + 1e-4f)
-            return error = at + ": time " + std::to_string(key.time) + " is outside the clip", false;
+            return error = at() + ": time " + std::to_string(key.time) + " is outside the clip", false;
         out.push_back(key);
     }
     std::stable_sort(out.begin(), out.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });

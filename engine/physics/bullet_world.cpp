@@ -25,7 +25,19 @@ bool BulletPhysics::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
     return impl->pairAllowed(*a, *b);
 }
 
-BulletPhysics::Impl::Impl(World& w) : world(w) {
+namespace {
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, allocated and
+// cleared when the world is made. A house keeps under 200 pairs touching at once; past the pools,
+// Bullet takes memory from the heap, so the size only decides what is ready at start.
+btDefaultCollisionConstructionInfo poolsForAHouse() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+}  // namespace
+
+BulletPhysics::Impl::Impl(World& w) : world(w), config(poolsForAHouse()) {
     dw = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     dw->setGravity(bt(gravityVec));
     dw->setForceUpdateAllAabbs(false);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/file_read.h"
+#include "engine/core/json_parse.h"
 #include "engine/core/world.h"
 #include "engine/scene/json_values.h"
 #include "engine/scene/registry.h"
@@ -13,26 +14,25 @@ namespace engine {
 namespace fs = std::filesystem;
 
 bool parseJson(const std::string& text, const std::string& file, nlohmann::json& out, std::string& error) {
-    // Parsing copes with any depth, but copying a document (templates, the loader's own copies)
-    // recurses once a level: a file of ten thousand brackets would overflow the stack there.
-    if (!jsonDepthWithin(text, kMaxJsonDepth)) {
+    // Reading, and copying a document (templates, the loader's own copies), recurse once a level:
+    // a file of ten thousand brackets would overflow the stack, so the depth is bounded.
+    JsonParseResult r = parseJsonText(text, out, kMaxJsonDepth);
+    if (r.kind == JsonParseResult::kTooDeep) {
         error = file + ": nested too deep (more than " + std::to_string(kMaxJsonDepth) + " levels)";
         return false;
     }
-    try {
-        out = nlohmann::json::parse(text);
-        return true;
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.byte is the offset of the fault; turn it into a line number.
-        size_t upTo = std::min<size_t>(e.byte, text.size());
+    if (r.kind == JsonParseResult::kSyntax) {
+        size_t upTo = std::min(r.byte, text.size());
         int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(upTo), '\n'));
         error = file + ": not valid JSON (line " + std::to_string(line) + ")";
         return false;
-    } catch (const nlohmann::json::exception&) {
+    }
+    if (!r) {
         // A number too large for any type, and the like.
         error = file + ": not valid JSON";
         return false;
     }
+    return true;
 }
 
 bool readJsonFile(const fs::path& path, nlohmann::json& out, std::string& error) {

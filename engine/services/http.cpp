@@ -1,18 +1,64 @@
 #include "engine/services/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace engine {
 
+// The HTTP library is opened when the first request is made, not when the program starts: most
+// runs make none, and loading it (with its TLS and protocol libraries) would cost every start-up.
+// The functions are typed from the library's own header, so a call through them is checked as a
+// direct call would be.
+struct HttpClient::Library {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    std::string error;  // why it cannot be used; empty when it can
+};
+
 namespace {
 
-void initCurlOnce() {
-    // curl_global_init is not thread-safe; the first request on the main thread runs it.
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
+template <class F>
+bool bindSymbol(void* handle, const char* name, F& f, std::string& error) {
+    f = reinterpret_cast<F>(::dlsym(handle, name));
+    if (!f) error = "it has no " + std::string(name);
+    return f != nullptr;
+}
+
+HttpClient::Library openLibrary(const std::string& file) {
+    HttpClient::Library lib;
+    void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = ::dlerror();
+        lib.error = "the HTTP library " + file + " cannot be loaded: " + (why ? why : "not found");
+        return lib;
+    }
+    std::string missing;
+    bool all = bindSymbol(handle, "curl_global_init", lib.globalInit, missing) &&
+               bindSymbol(handle, "curl_easy_init", lib.init, missing) &&
+               bindSymbol(handle, "curl_easy_setopt", lib.setopt, missing) &&
+               bindSymbol(handle, "curl_easy_perform", lib.perform, missing) &&
+               bindSymbol(handle, "curl_easy_getinfo", lib.getinfo, missing) &&
+               bindSymbol(handle, "curl_easy_cleanup", lib.cleanup, missing) &&
+               bindSymbol(handle, "curl_easy_strerror", lib.strerror, missing);
+    if (!all) {
+        lib.error = "the HTTP library " + file + " cannot be used: " + missing;
+        ::dlclose(handle);
+        return lib;
+    }
+    // Global set-up is not thread-safe: it runs here, on the main thread, before any worker starts.
+    if (CURLcode code = lib.globalInit(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
+        lib.error = "the HTTP library " + file + " could not start: " + lib.strerror(code);
+    // The library stays loaded for the life of the process: workers may still be inside it.
+    return lib;
 }
 
 std::string lower(std::string_view s) {
@@ -84,42 +130,42 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 long milliseconds(float seconds) { return static_cast<long>(std::max(1.0f, seconds * 1000.0f)); }
 
 // Runs on the worker thread: touches only the request's own strings and flags.
-HttpResult fetch(const std::string& url, const HttpOptions& o, std::atomic<bool>& abort, std::string& body,
-                 bool& tooLarge) {
+HttpResult fetch(const HttpClient::Library& lib, const std::string& url, const HttpOptions& o, std::atomic<bool>& abort,
+                 std::string& body, bool& tooLarge) {
     HttpResult r;
-    CURL* curl = curl_easy_init();
+    CURL* curl = lib.init();
     if (!curl) {
         r.error = "the HTTP library could not start";
         return r;
     }
     BodySink sink{body, o.maxBodyBytes, tooLarge};
     char message[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, o.maxRedirects > 0 ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, o.maxRedirects)));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(o.connectTimeout));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, milliseconds(o.totalTimeout));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
-    curl_easy_cleanup(curl);
+    lib.setopt(curl, CURLOPT_URL, url.c_str());
+    lib.setopt(curl, CURLOPT_HTTPGET, 1L);
+    lib.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.setopt(curl, CURLOPT_FOLLOWLOCATION, o.maxRedirects > 0 ? 1L : 0L);
+    lib.setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, o.maxRedirects)));
+    lib.setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(o.connectTimeout));
+    lib.setopt(curl, CURLOPT_TIMEOUT_MS, milliseconds(o.totalTimeout));
+    lib.setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes));
+    lib.setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+    lib.setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
+    lib.setopt(curl, CURLOPT_WRITEDATA, &sink);
+    lib.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.setopt(curl, CURLOPT_XFERINFOFUNCTION, &progress);
+    lib.setopt(curl, CURLOPT_XFERINFODATA, &abort);
+    lib.setopt(curl, CURLOPT_ERRORBUFFER, message);
+    CURLcode code = lib.perform(curl);
+    lib.getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    lib.cleanup(curl);
 
     if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         r.error = "the reply is larger than " + std::to_string(o.maxBodyBytes) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         r.error = "no reply within the timeout";
     } else if (code != CURLE_OK) {
-        r.error = message[0] ? message : curl_easy_strerror(code);
+        r.error = message[0] ? message : lib.strerror(code);
     } else if (r.status < 200 || r.status > 299) {
         r.error = "the server answered with status " + std::to_string(r.status);
     } else {
@@ -149,17 +195,32 @@ void HttpClient::get(std::string url, Callback done) {
     if (!why.empty() || !isFetchableAddress(req->url, &why)) {
         req->result.error = why;
         req->finished = true;
+    } else if (const Library& lib = library(); !lib.error.empty()) {
+        // Without the library no request can reach the network: it fails as a request that
+        // found no server would.
+        req->result.error = lib.error;
+        req->finished = true;
     } else {
-        initCurlOnce();
         Request* raw = req.get();
-        req->worker = std::thread([this, raw] {
-            HttpResult r = fetch(raw->url, raw->options, raw->abort, raw->body, raw->tooLarge);
+        req->worker = std::thread([this, raw, &lib] {
+            HttpResult r = fetch(lib, raw->url, raw->options, raw->abort, raw->body, raw->tooLarge);
             std::lock_guard<std::mutex> lock(mutex_);
             raw->result = std::move(r);
             raw->finished = true;
         });
     }
     requests_.push_back(std::move(req));
+}
+
+const HttpClient::Library& HttpClient::library() {
+    // One load for each file name, kept for the life of the process; the first request of any
+    // client, on the main thread, makes it.
+    static std::mutex guard;
+    static std::map<std::string, Library> loaded;
+    std::lock_guard<std::mutex> lock(guard);
+    auto it = loaded.find(libraryFile_);
+    if (it == loaded.end()) it = loaded.emplace(libraryFile_, openLibrary(libraryFile_)).first;
+    return it->second;
 }
 
 size_t HttpClient::pending() const { return requests_.size(); }

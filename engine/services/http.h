@@ -1,5 +1,6 @@
 #pragma once
-// HTTP GET off the main thread. Each request runs on a worker thread of its own (libcurl); its
+// HTTP GET off the main thread. Each request runs on a worker thread of its own (libcurl, loaded
+// when the first request is made; without it every request fails as a network failure would); its
 // result waits there until the start of a later frame, when the callback runs on the main thread,
 // so game code never blocks on the network and never sees another thread.
 //
@@ -43,7 +44,10 @@ class HttpClient : public Subsystem {
 public:
     using Callback = std::function<void(const HttpResult&)>;
 
-    HttpClient() = default;
+    // The runtime library the requests go through.
+    static constexpr const char* kLibrary = "libcurl.so.4";
+
+    explicit HttpClient(std::string libraryFile = kLibrary) : libraryFile_(std::move(libraryFile)) {}
     ~HttpClient() override;
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -62,8 +66,14 @@ public:
 
     void frameBegin() override { deliver(); }
 
+    struct Library;  // the library's functions, or why it cannot be used
+
 private:
+    // Loads the library on first use (once per file for the process).
+    const Library& library();
+
     struct Request;
+    std::string libraryFile_;
     std::vector<std::shared_ptr<Request>> requests_;
     mutable std::mutex mutex_;  // guards each request's done flag and result
 };

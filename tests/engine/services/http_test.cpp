@@ -116,3 +116,39 @@ TEST(Http, AWorldThatEndsWithARequestOutStopsItWithoutCallingBack) {
     }  // the worker is told to stop and joined while the server still holds the reply
     EXPECT_EQ(calls, 0);
 }
+
+// The library is loaded only for a request; one that is missing, or is not the HTTP library,
+// fails each request at once with a reply-less result naming the file and what was wrong.
+TEST(Http, ALibraryThatCannotBeLoadedFailsTheRequestAndNamesIt) {
+    LoopbackServer server;
+    const struct {
+        const char* file;
+        const char* error;
+    } cases[] = {
+        {"libfivedays-no-such-http-library.so.4", "libfivedays-no-such-http-library.so.4 cannot be loaded"},
+        {"libm.so.6", "libm.so.6 cannot be used: it has no curl_global_init"},
+    };
+    for (const auto& c : cases) {
+        HttpClient http(c.file);
+        std::optional<HttpResult> got;
+        http.get(server.url("/number"), [&](const HttpResult& r) { got = r; });
+        EXPECT_FALSE(got.has_value()) << "called back inside get";
+        EXPECT_EQ(http.deliver(), 1u) << c.file;
+        ASSERT_TRUE(got.has_value()) << c.file;
+        EXPECT_FALSE(got->ok);
+        EXPECT_EQ(got->status, 0);
+        EXPECT_TRUE(got->body.empty());
+        EXPECT_NE(got->error.find(c.error), std::string::npos) << got->error;
+    }
+    // The real library still serves the same address afterwards.
+    HttpClient http;
+    std::optional<HttpResult> got;
+    http.get(server.url("/number"), [&](const HttpResult& r) { got = r; });
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!got && std::chrono::steady_clock::now() < until) {
+        http.deliver();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(got.has_value());
+    EXPECT_TRUE(got->ok) << got->error;
+}
