@@ -9,31 +9,12 @@
 #include <string_view>
 
 #include "engine/core/json_parse.h"
+#include "tests/support/same_json.h"
 
 namespace {
 
 using nlohmann::json;
-
-bool sameDocument(const json& a, const json& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
-            if (x.key() != y.key() || !sameDocument(*x, *y)) return false;
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!sameDocument(a[i], b[i])) return false;
-        return true;
-    }
-    if (a.is_number_float()) {
-        double x = a.get<double>(), y = b.get<double>();
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    return a == b;
-}
+using testing_support::sameJsonDocument;
 
 }  // namespace
 
@@ -51,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (accepted && !r && text.find('\0') != std::string_view::npos) return 0;
     if (accepted != static_cast<bool>(r)) std::abort();
-    if (accepted && !sameDocument(ours, theirs)) std::abort();
+    if (accepted && !sameJsonDocument(ours, theirs)) std::abort();
     return 0;
 }

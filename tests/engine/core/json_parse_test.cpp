@@ -11,10 +11,13 @@
 #include <random>
 #include <sstream>
 
+#include "tests/support/same_json.h"
+
 namespace {
 
 using engine::JsonParseResult;
 using nlohmann::json;
+using testing_support::sameJsonDocument;
 
 // What nlohmann makes of the text: the document, or discarded when it refuses it.
 json reference(std::string_view text) {
@@ -23,28 +26,6 @@ json reference(std::string_view text) {
     } catch (const json::exception&) {
         return json(json::value_t::discarded);
     }
-}
-
-// Equal documents with equal number kinds: nlohmann's == calls 1 and 1.0 equal.
-bool sameDocument(const json& a, const json& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (ia.key() != ib.key() || !sameDocument(*ia, *ib)) return false;
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!sameDocument(a[i], b[i])) return false;
-        return true;
-    }
-    if (a.is_number_float()) {
-        double x = a.get<double>(), y = b.get<double>();
-        return std::memcmp(&x, &y, sizeof x) == 0;  // bit for bit: -0.0 and rounding too
-    }
-    return a == b;
 }
 
 }  // namespace
@@ -58,7 +39,7 @@ TEST(JsonParse, EveryProjectFileReadsAsNlohmannReadsIt) {
         text << in.rdbuf();
         json ours;
         ASSERT_TRUE(engine::parseJsonText(text.str(), ours)) << e.path();
-        EXPECT_TRUE(sameDocument(ours, json::parse(text.str()))) << e.path();
+        EXPECT_TRUE(sameJsonDocument(ours, json::parse(text.str()))) << e.path();
         ++files;
     }
     EXPECT_GT(files, 20u);
@@ -173,7 +154,7 @@ TEST(JsonParse, EachEdgeOfTheGrammarAgreesWithNlohmann) {
             EXPECT_LE(r.byte, text.size()) << text;
         } else {
             ASSERT_TRUE(r) << "refused what nlohmann reads: " << text << " at byte " << r.byte;
-            EXPECT_TRUE(sameDocument(ours, theirs)) << text << ": " << ours.dump() << " vs " << theirs.dump();
+            EXPECT_TRUE(sameJsonDocument(ours, theirs)) << text << ": " << ours.dump() << " vs " << theirs.dump();
         }
     }
 }
@@ -195,7 +176,7 @@ TEST(JsonParse, NumbersRoundAsNlohmannRoundsThem) {
         if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
         json ours;
         ASSERT_TRUE(engine::parseJsonText(text, ours)) << text;
-        EXPECT_TRUE(sameDocument(ours, json::parse(text))) << text << ": " << ours.dump();
+        EXPECT_TRUE(sameJsonDocument(ours, json::parse(text))) << text << ": " << ours.dump();
     }
 }
 
