@@ -289,10 +289,12 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-GameObject* World::findPath(std::string_view path) const {
+GameObject* World::findPath(std::string_view path) const { return findPathAmong(roots_, path); }
+
+GameObject* World::findPathAmong(const std::vector<GameObject*>& roots, std::string_view path) {
     size_t slash = path.find('/');
     std::string_view root = path.substr(0, slash);
-    for (GameObject* r : roots_) {
+    for (GameObject* r : roots) {
         if (r->name() != root || r->destroyRequested_) continue;
         if (slash == std::string_view::npos) return r;
         if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->gameObject();

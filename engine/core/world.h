@@ -71,6 +71,9 @@ public:
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     // A path "Root/Child/Leaf" from a scene root, active or not.
     GameObject* findPath(std::string_view path) const;
+    // The same search among `roots` only (in their order): for a caller that has already picked
+    // the roots of the path's first name.
+    static GameObject* findPathAmong(const std::vector<GameObject*>& roots, std::string_view path);
     template <class T>
     T* findObjectOfType() const {
         for (auto* c : sceneOrder())

@@ -134,15 +134,8 @@ struct Loader {
     bool rootsIndexed = false;
 
     GameObject* findFromRoot(std::string_view path) const {
-        const size_t slash = path.find('/');
-        auto it = rootsByName.find(path.substr(0, slash));
-        if (it == rootsByName.end()) return nullptr;
-        for (GameObject* r : it->second) {
-            if (r->destroyRequested()) continue;
-            if (slash == std::string_view::npos) return r;
-            if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->gameObject();
-        }
-        return nullptr;
+        auto it = rootsByName.find(path.substr(0, path.find('/')));
+        return it == rootsByName.end() ? nullptr : World::findPathAmong(it->second, path);
     }
 
     void error(const std::string& path, const std::string& what) {
