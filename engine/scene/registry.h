@@ -145,7 +145,7 @@ protected:
     std::vector<FieldInfo> fields_;
     std::vector<std::string> sceneKeys_;
     std::string waitsFor_;
-    int lastField_ = -1;                       // the field optional() marks
+    int lastField_ = -1;                       // the field optional(), within() and plays() mark
     std::vector<std::string> configurations_;  // a family's class names
     int order_ = 0;                            // registration order
     friend class Registry;
