@@ -46,7 +46,8 @@ void registerCommands() {
     addCommand({"sim", runSim, "runs a scene headless as fast as it can and writes a trace"});
     addCommand({"plan", runPlan, "draws a scene's floors from above, with the paths of a trace"});
     addCommand({"bake", runBake, "stores a scene's navigation mesh beside it, so that loading it needs no rebuild"});
-    addCommand({"check", runCheck, "lists the wiring faults of a scene: empty references, missing clips and classes"});
+    addCommand({"check", runCheck,
+                "lists the wiring faults of a scene (empty references, missing clips and classes), or the stand-ins"});
     registerDriveExtension();
     registerWalkthroughExtension();
     registerAdScriptExtension();

@@ -184,7 +184,9 @@ struct Loader {
             }
             const FieldInfo* f = info->field(k);
             if (!f) {
-                error(path, info->name() + "." + k + ": unknown field");
+                // A key the class declares although no behaviour reads it is taken and dropped.
+                auto* described = dynamic_cast<const ClassInfoBase*>(info);
+                if (!described || !described->isSceneKey(k)) error(path, info->name() + "." + k + ": unknown field");
                 continue;
             }
             ctx.where.assign(file).append(": ").append(path).append(": ").append(info->name()).append(".").append(k);

@@ -392,6 +392,19 @@ size_t FieldInfo::emptyEntries(const Component* c) const {
     return n;
 }
 
+std::vector<GameObject*> FieldInfo::referredObjects(const Component* c) const {
+    std::vector<GameObject*> out;
+    if (property_ || (entryKind() != FieldKind::Object && entryKind() != FieldKind::Component)) return out;
+    void* v = address_(*this, const_cast<Component*>(c));
+    if (type->kind == FieldKind::List) {
+        for (size_t i = 0, n = type->size(v); i < n; ++i)
+            if (GameObject* o = type->element->objectOf(type->at(v, i))) out.push_back(o);
+    } else if (GameObject* o = type->objectOf(v)) {
+        out.push_back(o);
+    }
+    return out;
+}
+
 std::vector<std::string> FieldInfo::assetNames(const Component* c) const {
     std::vector<std::string> out;
     if (property_ || entryKind() != FieldKind::Asset) return out;
@@ -407,6 +420,7 @@ std::vector<std::string> FieldInfo::assetNames(const Component* c) const {
 // ---------------------------------------------------------------- classes
 
 void ClassInfoBase::addField(FieldInfo f) {
+    if (isSceneKey(f.name)) throw std::logic_error(name_ + "." + f.name + ": already declared as a scene key");
     for (size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].name == f.name) {
             fields_[i] = std::move(f);
@@ -439,6 +453,43 @@ void ClassInfoBase::markLastBounded(float lo, float hi) {
     f.bounded = true;
     f.lo = lo;
     f.hi = hi;
+}
+
+void ClassInfoBase::markLastPlays(std::initializer_list<std::string_view> clips) {
+    if (lastField_ < 0) throw std::logic_error(name_ + ": plays() must follow the field it names the clips of");
+    FieldInfo& f = fields_[static_cast<size_t>(lastField_)];
+    if (f.entryKind() != FieldKind::Object && f.entryKind() != FieldKind::Component)
+        throw std::logic_error(name_ + "." + f.name + ": clips are played on the object a reference names");
+    for (std::string_view clip : clips) {
+        if (clip.empty()) throw std::logic_error(name_ + "." + f.name + ": a clip played by name has a name");
+        if (std::find(f.clips.begin(), f.clips.end(), clip) == f.clips.end()) f.clips.emplace_back(clip);
+    }
+}
+
+void ClassInfoBase::addSceneKey(std::string key) {
+    lastField_ = -1;
+    if (key.empty() || key == "type" || key == "enabled" || key == "path" || field(key))
+        throw std::logic_error(name_ + ": \"" + key + "\" cannot be a scene key (a field or the loader's own key)");
+    if (!isSceneKey(key)) sceneKeys_.push_back(std::move(key));
+}
+
+bool ClassInfoBase::isSceneKey(std::string_view key) const {
+    return std::find(sceneKeys_.begin(), sceneKeys_.end(), key) != sceneKeys_.end();
+}
+
+void ClassInfoBase::markStandIn(std::string waitsFor) {
+    if (waitsFor.empty()) throw std::logic_error(name_ + ": a stand-in says what it waits for");
+    waitsFor_ = std::move(waitsFor);
+    for (const std::string& n : configurations_) {
+        auto it = registry_->byName_.find(n);
+        if (it != registry_->byName_.end() && !it->second->isStandIn()) it->second->waitsFor_ = waitsFor_;
+    }
+}
+
+void ClassInfoBase::addConfiguration(ClassInfoBase& configuration) {
+    configurations_.push_back(configuration.name());
+    // A family marked before it registers a configuration passes the mark on too.
+    if (isStandIn()) configuration.waitsFor_ = waitsFor_;
 }
 
 const FieldInfo* ClassInfoBase::field(std::string_view n) const {
@@ -480,6 +531,12 @@ const ClassInfoBase* Registry::find(std::type_index t) const {
 std::vector<std::string> Registry::names() const {
     std::vector<std::string> out;
     for (auto& [n, i] : byName_) out.push_back(n);
+    return out;
+}
+
+std::vector<const ClassInfoBase*> Registry::classes() const {
+    std::vector<const ClassInfoBase*> out;
+    for (auto& [n, i] : byName_) out.push_back(i.get());
     return out;
 }
 

@@ -9,17 +9,23 @@
 //     void Footsteps::describe(engine::ClassInfo<Footsteps>& c) {
 //         FIELD(c, walkSpeed);
 //         FIELD(c, player).optional();     // a reference the class can do without
+//         FIELD(c, headBob).plays({"HeadBobAnimation", "playerHurt"});  // clips played by name there
+//         c.sceneKey("number");            // a key scenes give that no behaviour reads
 //         METHOD(c, walk);
 //     }
 //
-// and its subsystem registers it once, under its C++ name: `r.add<Footsteps>()`.
+// and its subsystem registers it once, under its C++ name: `r.add<Footsteps>()`; a class that
+// stands in for a behaviour not built yet says what it waits for there:
+// `r.add<HideButton>("bedButton").standIn("the hiding places")`.
 //
 // A field costs a name, a pointer to the descriptor of its value type (one per type, shared by
-// every field of that type) and the member pointer; no std::function. The JSON codecs of the
-// value types live in the engine's sources, so this header needs only the JSON declarations.
+// every field of that type) and the member pointer, and the clips it declares; no std::function.
+// The JSON codecs of the value types live in the engine's sources, so this header needs only the
+// JSON declarations.
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -50,6 +56,9 @@ public:
     // is refused by the loader, as one of the wrong type is.
     bool bounded = false;
     float lo = 0, hi = 0;
+    // The clips the class plays by name on the object this reference names (on each entry's
+    // object, for a list): `plays({...})`. The wiring check asks those objects for them.
+    std::vector<std::string> clips;
 
     bool read(Component* c, const nlohmann::json& j, LoadContext& ctx) const;
     nlohmann::json write(const Component* c) const;
@@ -72,6 +81,9 @@ public:
     size_t emptyEntries(const Component* c) const;
     // The asset name an asset field on `c` was given ("" when none); for a list, its entries'.
     std::vector<std::string> assetNames(const Component* c) const;
+    // The objects an object or component reference (or each entry of a list of them) on `c`
+    // names; empty entries are left out.
+    std::vector<GameObject*> referredObjects(const Component* c) const;
 
 private:
     template <class>
@@ -109,6 +121,15 @@ public:
     const std::vector<FieldInfo>& fields() const { return fields_; }
     void copyFields(Component* dst, const Component* src, const CopyContext& c) const override;
 
+    // Keys a scene may give the class that no behaviour reads: the loader accepts them (with any
+    // value) and keeps nothing, so the template copier, the trace and the check never see them.
+    const std::vector<std::string>& sceneKeys() const { return sceneKeys_; }
+    bool isSceneKey(std::string_view key) const;
+    // A stand-in: a class registered so that scenes can hold it, whose behaviour is not built yet.
+    // `waitsFor()` is the word of what it waits for ("" for a class with its behaviour).
+    bool isStandIn() const { return !waitsFor_.empty(); }
+    const std::string& waitsFor() const { return waitsFor_; }
+
 protected:
     ClassInfoBase(std::string name, std::type_index t, Registry* r)
         : ComponentClass(std::move(name), t), registry_(r) {}
@@ -116,11 +137,17 @@ protected:
     void addMethod(MethodInfo m);
     void markLastOptional();
     void markLastBounded(float lo, float hi);
+    void markLastPlays(std::initializer_list<std::string_view> clips);
+    void addSceneKey(std::string key);
+    void markStandIn(std::string waitsFor);
+    void addConfiguration(ClassInfoBase& configuration);
     Registry* registry_;
     std::vector<FieldInfo> fields_;
-    int lastField_ = -1;  // the field optional() marks
-    int configurations_ = 0;
-    int order_ = 0;  // registration order
+    std::vector<std::string> sceneKeys_;
+    std::string waitsFor_;
+    int lastField_ = -1;                       // the field optional(), within() and plays() mark
+    std::vector<std::string> configurations_;  // a family's class names
+    int order_ = 0;                            // registration order
     friend class Registry;
 };
 
@@ -161,6 +188,29 @@ public:
     // beyond a range.
     ClassInfo& within(float low, float high) {
         markLastBounded(low, high);
+        return *this;
+    }
+
+    // Declares the clips the class plays by name on the object the reference just registered
+    // names (each entry's object, for a list): `FIELD(c, animationHolder).plays({"Walk", "idle"})`.
+    // The wiring check names every one that object lacks.
+    ClassInfo& plays(std::initializer_list<std::string_view> clips) {
+        markLastPlays(clips);
+        return *this;
+    }
+
+    // Declares a key that scenes give the class but no behaviour reads: `c.sceneKey("number")`.
+    // The loader accepts it and keeps nothing; an undeclared unknown key is still refused.
+    ClassInfo& sceneKey(std::string key) {
+        addSceneKey(std::move(key));
+        return *this;
+    }
+
+    // Marks the class as a stand-in for a behaviour not built yet, with a word of what it waits
+    // for: `r.add<HideButton>("bedButton").standIn("the hiding places")`. On a family it marks
+    // every configuration that has no mark of its own. `fivedays check --stand-ins` lists them.
+    ClassInfo& standIn(std::string waitsFor) {
+        markStandIn(std::move(waitsFor));
         return *this;
     }
 
@@ -291,7 +341,7 @@ public:
         else
             static_assert(
                 !requires { &T::describe; }, "describe must take the ClassInfo of its own class");
-        if (c.configurations_ > 0) retire(c);
+        if (!c.configurations_.empty()) retire(c);
         return c;
     }
     const ClassInfoBase* find(std::string_view name) const override;
@@ -303,10 +353,13 @@ public:
         return it == byName_.end() ? nullptr : dynamic_cast<ClassInfo<T>*>(it->second.get());
     }
     std::vector<std::string> names() const;
+    // Every class a scene can name, in name order.
+    std::vector<const ClassInfoBase*> classes() const;
 
 private:
     template <class>
     friend class ClassInfo;
+    friend class ClassInfoBase;
     template <class T>
     ClassInfo<T>& emplace(std::string name) {
         auto info = std::make_unique<ClassInfo<T>>(name, this);
@@ -329,8 +382,9 @@ void registerCoreClasses(Registry& r);
 
 template <class T>
 ClassInfo<T>& ClassInfo<T>::configuration(std::string name, std::function<void(T&)> setup) {
-    ++configurations_;
-    return registry_->emplace<T>(std::move(name)).configure(std::move(setup));
+    ClassInfo<T>& c = registry_->emplace<T>(std::move(name));
+    addConfiguration(c);
+    return c.configure(std::move(setup));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// The class registry: names written once, families of one class, and what it tells the wiring
-// check about each field.
+// The class registry: names written once, families of one class, what it tells the wiring check
+// about each field, and the marks a class makes at registration (clips it plays, keys no
+// behaviour reads, stand-ins).
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ public:
     Ref<Target> target;
     Ref<Target> spare;
     std::vector<Ref<Target>> targets;
+    std::vector<Ref<GameObject>> holders;
     AssetRef<AudioClip> sound;
     std::vector<AssetRef<AudioClip>> steps;
     MethodRef onDone;
@@ -33,10 +35,12 @@ public:
 
     static void describe(ClassInfo<Wired>& c) {
         FIELD(c, speed);
-        FIELD(c, holder);
+        FIELD(c, holder).plays({"Walk", "idle"}).plays({"idle", "Look"});
         FIELD(c, target);
         FIELD(c, spare).optional();
         FIELD(c, targets);
+        FIELD(c, holders).plays({"Open"});
+        c.sceneKey("number").sceneKey("note");
         FIELD(c, sound);
         FIELD(c, steps);
         FIELD(c, onDone);
@@ -54,7 +58,7 @@ public:
     Ref<GameObject> b;
     static void describe(ClassInfo<Prop>& family) {
         FIELD(family.configuration("PropOne", [](Prop& p) { p.kind = 1; }), a);
-        auto& two = family.configuration("PropTwo", [](Prop& p) { p.kind = 2; });
+        auto& two = family.configuration("PropTwo", [](Prop& p) { p.kind = 2; }).standIn("the second prop");
         FIELD(two, a);
         FIELD(two, b).optional();
     }
@@ -69,7 +73,7 @@ struct RegistryFixture : ::testing::Test {
     RegistryFixture() {
         t.registry.add<wiring::Target>();
         t.registry.add<wiring::Wired>();
-        t.registry.add<wiring::Prop>();
+        t.registry.add<wiring::Prop>().standIn("the props");
         auto clip = std::make_shared<AudioClip>();
         clip->name = "step";
         t.assets.put<AudioClip>("step", clip);
@@ -191,18 +195,86 @@ TEST_F(RegistryFixture, FieldsWriteAndCopyThroughTheirDescriptors) {
     EXPECT_EQ(c->onClick.calls[0].object.get(), copy);
 }
 
-TEST(Registry, OptionalMarksOnlyTheReferenceJustRegistered) {
+TEST_F(RegistryFixture, AFieldKeepsTheClipsPlayedOnWhatItNamesOnceEach) {
+    EXPECT_EQ(field("holder").clips, (std::vector<std::string>{"Walk", "idle", "Look"}));
+    EXPECT_EQ(field("holders").clips, std::vector<std::string>{"Open"});
+    EXPECT_TRUE(field("target").clips.empty());
+
+    // What the check asks those clips of: the objects named, a list's entries each, empty ones left out.
+    auto errors = t.load(R"({"objects": [
+        {"name": "T", "components": [{"type": "Target"}]},
+        {"name": "U"},
+        {"name": "W", "components": [{"type": "Wired", "holder": "U", "target": "T", "holders": ["T", null, "U"]}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const Component* w = t.find("W")->getComponent<wiring::Wired>();
+    EXPECT_EQ(field("holder").referredObjects(w), std::vector<GameObject*>{t.find("U")});
+    EXPECT_EQ(field("target").referredObjects(w), std::vector<GameObject*>{t.find("T")});
+    EXPECT_EQ(field("holders").referredObjects(w), (std::vector<GameObject*>{t.find("T"), t.find("U")}));
+    EXPECT_TRUE(field("speed").referredObjects(w).empty());
+    EXPECT_TRUE(field("spare").referredObjects(w).empty());
+}
+
+TEST_F(RegistryFixture, ADeclaredSceneKeyIsTakenAndDroppedAndAnUndeclaredOneRefused) {
+    // Any value, in a scene object, a template and a modify entry; nothing of it is kept.
+    auto errors = t.load(R"({"templates": [{"name": "Tpl", "components": [{"type": "Wired", "number": 7}]}],
+      "objects": [
+        {"name": "W", "components": [{"type": "Wired", "speed": 2, "number": {"any": [1, "thing"]}, "note": null}]},
+        {"name": "C", "template": "Tpl", "modify": [{"type": "Wired", "number": "eight"}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(t.find("W")->getComponent<wiring::Wired>()->speed, 2);
+    const auto* info = t.registry.find("Wired");
+    EXPECT_EQ(info->field("number"), nullptr);  // so the copier, the trace and the check never see it
+    EXPECT_EQ(info->sceneKeys(), (std::vector<std::string>{"number", "note"}));
+    EXPECT_NE(t.world->instantiate(*t.world->findTemplate("Tpl")), nullptr);
+
+    // A misspelt key, and a key another class declares, are still refused.
+    errors = t.load(
+        R"({"objects": [{"name": "X", "components": [{"type": "Wired", "numbr": 1}, {"type": "Target", "number": 1}]}]})");
+    EXPECT_EQ(errors, (std::vector<std::string>{"test.json: X: Wired.numbr: unknown field",
+                                                "test.json: X: Target.number: unknown field"}));
+}
+
+TEST_F(RegistryFixture, StandInsAreMarkedByClassAndAFamilyMarksItsConfigurations) {
+    EXPECT_FALSE(t.registry.find("Wired")->isStandIn());
+    EXPECT_EQ(t.registry.find("Wired")->waitsFor(), "");
+    // The family's mark reaches the configuration without one of its own.
+    EXPECT_EQ(t.registry.find("PropOne")->waitsFor(), "the props");
+    EXPECT_EQ(t.registry.find("PropTwo")->waitsFor(), "the second prop");
+
+    std::vector<std::string> marked;
+    for (const ClassInfoBase* c : t.registry.classes())
+        if (c->isStandIn()) marked.push_back(c->name());
+    EXPECT_EQ(marked, (std::vector<std::string>{"PropOne", "PropTwo"}));  // a family itself is no scene class
+}
+
+TEST(Registry, EachMarkRefusesWhatItCannotMean) {
     struct Plain : Component {
         float f = 0;
+        Ref<GameObject> o;
         void go() {}
     };
     Registry r;
     auto& c = r.add<Plain>("Plain");
     EXPECT_THROW(c.optional(), std::logic_error);  // nothing registered yet
+    EXPECT_THROW(c.plays({"Walk"}), std::logic_error);
     c.field("f", &Plain::f);
-    EXPECT_THROW(c.optional(), std::logic_error);  // a plain value is always there
+    EXPECT_THROW(c.optional(), std::logic_error);       // a plain value is always there
+    EXPECT_THROW(c.plays({"Walk"}), std::logic_error);  // and names no object to play on
+    c.field("o", &Plain::o);
+    EXPECT_THROW(c.plays({""}), std::logic_error);
     c.method("go", &Plain::go);
     EXPECT_THROW(c.optional(), std::logic_error);  // a method is not a field
+    EXPECT_THROW(c.plays({"Walk"}), std::logic_error);
+
+    // A scene key is neither a field nor one of the loader's own keys, and a field comes after
+    // it under another name.
+    for (const char* taken : {"f", "type", "enabled", "path", ""})
+        EXPECT_THROW(c.sceneKey(taken), std::logic_error) << taken;
+    c.sceneKey("number");
+    EXPECT_THROW(c.field("number", &Plain::f), std::logic_error);
+    EXPECT_THROW(c.optional(), std::logic_error);  // a scene key is not a field either
+
+    EXPECT_THROW(c.standIn(""), std::logic_error);  // a stand-in says what it waits for
 }
 
 TEST(Registry, TheUnqualifiedClassNameIsTheSceneName) {
