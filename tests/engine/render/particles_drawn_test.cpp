@@ -139,8 +139,10 @@ TEST(ParticlesDrawn, FlashSteamAndAFadedBodyOnTheDesktop) {
     auto steamColour = p.at(steam[0], steam[1]);
     EXPECT_GT(p.brightness(steam[0], steam[1]), 150) << "steam over the dark wall";
     EXPECT_LT(std::abs(steamColour[0] - steamColour[2]), 30) << "white steam";
+    auto topOfSteam = onScreen(2.5f, 2.2f, 5);
+    EXPECT_LT(p.brightness(topOfSteam[0], topOfSteam[1]), 300) << "old puffs, the largest, have faded";
     auto aboveSteam = onScreen(2.5f, 3.6f, 5);
-    EXPECT_LT(p.brightness(aboveSteam[0], aboveSteam[1]), 120) << "faded out before it rises that far";
+    EXPECT_LT(p.brightness(aboveSteam[0], aboveSteam[1]), 120) << "and it rises no higher";
 
     // A pane in front of the steam lies over it: the two are drawn farthest first.
     auto pane = onScreen(2.3f, 0.9f, 4.2f);
