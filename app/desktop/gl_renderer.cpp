@@ -191,6 +191,10 @@ std::string withConstants(const char* src) {
 
 }  // namespace
 
+GLuint GlRenderer::linkShaders(const char* vertex, const char* fragment, std::string& error) {
+    return link(vertex, fragment, error);
+}
+
 bool GlRenderer::init(std::string& error) {
     std::string vs = withConstants(kVertex), fs = withConstants(kFragment);
     program_ = link(vs.c_str(), fs.c_str(), error);
@@ -220,7 +224,7 @@ bool GlRenderer::init(std::string& error) {
     uUnlit_ = glGetUniformLocation(program_, "uUnlit");
     uTex_ = glGetUniformLocation(program_, "uTex");
     uUseTex_ = glGetUniformLocation(program_, "uUseTex");
-    return true;
+    return initParticles(error);
 }
 
 GlRenderer::~GlRenderer() {
@@ -242,6 +246,7 @@ GlRenderer::~GlRenderer() {
     if (depthProgram_) glDeleteProgram(depthProgram_);
     if (blitProgram_) glDeleteProgram(blitProgram_);
     if (blitVao_) glDeleteVertexArrays(1, &blitVao_);
+    releaseParticles();
 }
 
 const GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& m) {
@@ -612,7 +617,18 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (auto& it : transparent) drawItem(it);
+        // The transparent surfaces and the particle systems together, farthest first in a queue.
+        std::vector<SpriteBatch> sprites;
+        collectParticles(w, assets, ct, farClip, sprites);
+        auto sprite = sprites.begin();
+        for (auto& it : transparent) {
+            for (; sprite != sprites.end() &&
+                   (sprite->queue != it.queue ? sprite->queue < it.queue : sprite->depth > it.depth);
+                 ++sprite)
+                drawParticles(*sprite, vp, settings, eye);
+            drawItem(it);
+        }
+        for (; sprite != sprites.end(); ++sprite) drawParticles(*sprite, vp, settings, eye);
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);
         glFrontFace(GL_CCW);

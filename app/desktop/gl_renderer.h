@@ -2,8 +2,9 @@
 // Draws exactly the render state the engine holds: the mesh renderers seen by the main camera,
 // textured, lit by the first directional light (with a shadow map where the quality level has
 // shadows), by the point lights nearest each object (as many as the quality level allows) and
-// by the ambient light, with linear fog; then the canvases and the immediate-mode labels and
-// sliders on top (through Dear ImGui's draw lists).
+// by the ambient light, with linear fog; the particle systems as sprites facing the camera,
+// sorted with the transparent surfaces (gl_particles.cpp); then the canvases and the
+// immediate-mode labels and sliders on top (through Dear ImGui's draw lists).
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -22,6 +23,8 @@ struct ImFont;
 namespace engine {
 struct Mesh;
 class Camera;
+class Transform;
+struct RenderSettings;
 }  // namespace engine
 
 namespace app {
@@ -58,6 +61,32 @@ private:
     };
     const GpuMesh& upload(const engine::Mesh& m);
     GLuint texture(engine::AssetStore* assets, const std::string& name);
+    static GLuint linkShaders(const char* vertex, const char* fragment, std::string& error);
+
+    // ---- particle systems (gl_particles.cpp)
+    // The sprites of one particle system: a run of vertices in the frame's sprite buffer.
+    struct SpriteBatch {
+        int queue = 3000;
+        float depth = 0;  // from the camera to the middle of its particles
+        GLuint tex = 0;
+        bool additive = false;
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    bool initParticles(std::string& error);
+    void releaseParticles();
+    // The particle systems in view as sprites facing the camera (each system's own farthest
+    // first), uploaded; the batches sorted as transparent surfaces are, farthest first in a queue.
+    void collectParticles(engine::World& w, engine::AssetStore* assets, const engine::Transform& camera, float farClip,
+                          std::vector<SpriteBatch>& out);
+    // Draws one batch, then leaves the surface program current and the blend and culling state as
+    // they were.
+    void drawParticles(const SpriteBatch& b, const glm::mat4& viewProjection, const engine::RenderSettings& settings,
+                       glm::vec3 eye);
+    GLuint spriteProgram_ = 0, spriteVao_ = 0, spriteVbo_ = 0;
+    GLint uSpriteVp_ = -1, uSpriteTex_ = -1, uSpriteUseTex_ = -1, uSpriteAdditive_ = -1, uSpriteFog_ = -1,
+          uSpriteFogColor_ = -1, uSpriteCamera_ = -1;
+    std::vector<float> spriteVertices_;
     void ensureTarget(int w, int h);
     void ensureShadowMap(int size);
 

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_internal.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/hinge_joint.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 
 namespace engine {

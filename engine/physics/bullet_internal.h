@@ -108,7 +108,7 @@ struct Proxy {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
     uint64_t version = 0;  // transform version last applied
-    float mass = -1, drag = -1, angularDrag = -1;
+    float mass = -1, drag = -1, angularDrag = -1, sleepThreshold = -1;
     bool useGravity = true;
     Vec3 preVelocity{0};
 
@@ -151,7 +151,7 @@ struct BulletPhysics::Impl {
     };
     struct JointRec {
         Handle joint{};
-        std::unique_ptr<btHingeConstraint> constraint;
+        std::unique_ptr<btTypedConstraint> constraint;
         btRigidBody* a = nullptr;
         btRigidBody* b = nullptr;
     };
@@ -277,12 +277,18 @@ struct BulletPhysics::Impl {
 
     void detachJoints(btRigidBody* body);
     void dropConstraint(JointRec& j);
-    void jointChanged(HingeJoint& hj, bool on);
+    void jointChanged(Joint& joint, bool on);
     static btRigidBody* simulated(RigidBody* rb);
+    // The Bullet constraint of a joint between `a` (the body of the joint's object, shaped by
+    // `pa`) and `b` (null: the world), at the two bodies' poses now.
+    std::unique_ptr<btTypedConstraint> makeConstraint(const Joint& joint, const Proxy& pa, btRigidBody* a,
+                                                      btRigidBody* b) const;
     void syncJoints();
 
     void flushForces();
+    // Dynamic bodies write their poses to their transforms, higher ones in the tree first.
     void writeBack();
+    std::vector<std::pair<int, Proxy*>> nestedWrites;  // scratch of writeBack: depth and body
     void step(float dt);
 
     void ignore(Collider* a, Collider* b, bool on);

@@ -28,7 +28,7 @@ class Project;
 class Registry;
 class Collider;
 class RigidBody;
-class HingeJoint;
+class Joint;
 class CharacterController;
 class GameObject;
 
@@ -64,7 +64,7 @@ public:
 
     // Applies transforms written by code now (queries and moves do it themselves).
     void syncTransforms();
-    // Bullet objects alive (colliders in the world) and hinges holding; for tests and checks.
+    // Bullet objects alive (colliders in the world) and joints holding; for tests and checks.
     size_t objectCount() const;
     size_t jointCount() const;
     // Pairs whose contacts Bullet worked out afresh at the last step (pairs asleep, or left as
@@ -83,9 +83,11 @@ public:
     void colliderEnabled(Collider& c);
     void colliderDisabled(Collider& c);
     void colliderDestroyed(Collider& c);
+    // A field the collider's shape is made from was written: it is looked at at the next step.
+    void colliderChanged(Collider& c);
     void bodyChanged(RigidBody& rb);
     void bodyGone(RigidBody& rb);  // disabled or destroyed: let go of it at once
-    void jointChanged(HingeJoint& j, bool on);
+    void jointChanged(Joint& j, bool on);
     int moveController(CharacterController& cc, Vec3 displacement);
     Vec3 bodyVelocity(const RigidBody& rb, bool angular) const;
     void setBodyVelocity(RigidBody& rb, Vec3 v, bool angular);
@@ -103,7 +105,7 @@ BulletPhysics* physicsOf(World& w);
 
 // Adds the physics world to `w`, configured from the project's "physics" section when given.
 void installPhysics(World& w, Project* project);
-// Registers Collider classes, "CharacterController", "Rigidbody" and "HingeJoint".
+// Registers Collider classes, "CharacterController", "Rigidbody", "HingeJoint" and "BallJoint".
 void registerPhysicsClasses(Registry& r);
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/physics/bullet_internal.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/hinge_joint.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/loader.h"
 
@@ -308,6 +308,10 @@ void BulletPhysics::Impl::applyBodyParams(Proxy& p, bool force) {
         };
         p.body->setDamping(damping(rb->drag), damping(rb->angularDrag));
     }
+    if (force || rb->sleepThreshold != p.sleepThreshold) {
+        p.sleepThreshold = rb->sleepThreshold;
+        p.body->setSleepingThresholds(p.sleepThreshold, p.sleepThreshold);
+    }
     if (force || rb->useGravity != p.useGravity) {
         p.useGravity = rb->useGravity;
         p.body->setGravity(p.useGravity ? bt(gravityVec) : btVector3(0, 0, 0));
@@ -349,7 +353,6 @@ void BulletPhysics::Impl::build(Proxy& p) {
     if (p.dynamic()) {
         p.body->setCollisionFlags(flags &
                                   ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
-        p.body->setSleepingThresholds(0.05f, 0.05f);
         applyBodyParams(p, true);
         p.body->setLinearVelocity(bt(p.rb->velocity_));
         p.body->setAngularVelocity(bt(p.rb->angularVelocity_));
@@ -379,7 +382,7 @@ void BulletPhysics::Impl::unbuild(Proxy& p) {
     p.body.reset();
     p.shape.reset();
     p.mesh.reset();
-    p.mass = p.drag = p.angularDrag = -1;
+    p.mass = p.drag = p.angularDrag = p.sleepThreshold = -1;
 }
 
 void BulletPhysics::Impl::rebuild(Proxy& p) {
@@ -643,21 +646,22 @@ void BulletPhysics::Impl::dropConstraint(JointRec& j) {
     dw->removeConstraint(j.constraint.get());
     j.constraint.reset();
     j.a = j.b = nullptr;
-    if (auto* h = static_cast<HingeJoint*>(static_cast<Component*>(world.resolve(j.joint)))) h->constraint_ = nullptr;
+    if (auto* joint = static_cast<Joint*>(static_cast<Component*>(world.resolve(j.joint))))
+        joint->constraint_ = nullptr;
     jointsDirty = true;
 }
 
-void BulletPhysics::Impl::jointChanged(HingeJoint& hj, bool on) {
-    auto it = std::find_if(joints.begin(), joints.end(), [&](const JointRec& r) { return r.joint == hj.handle(); });
-    if (!on || hj.destroyed()) {
+void BulletPhysics::Impl::jointChanged(Joint& joint, bool on) {
+    auto it = std::find_if(joints.begin(), joints.end(), [&](const JointRec& r) { return r.joint == joint.handle(); });
+    if (!on || joint.destroyed()) {
         if (it != joints.end()) {
             dropConstraint(*it);
             joints.erase(it);
         }
-        hj.constraint_ = nullptr;
+        joint.constraint_ = nullptr;
         return;
     }
-    if (it == joints.end()) joints.push_back(JointRec{hj.handle(), nullptr, nullptr, nullptr});
+    if (it == joints.end()) joints.push_back(JointRec{joint.handle(), nullptr, nullptr, nullptr});
     jointsDirty = true;
 }
 
@@ -667,20 +671,99 @@ btRigidBody* BulletPhysics::Impl::simulated(RigidBody* rb) {
     return p ? p->body.get() : nullptr;
 }
 
+namespace {
+
+// Angles from 180 degrees on (a swing) or 360 (a twist range) are no limit at all.
+constexpr float kFreeSwing = 180 - 1e-3f;
+constexpr float kFreeTwist = 360 - 1e-3f;
+// What Bullet's cone-twist is given for a free swing or twist: a span it never reaches.
+constexpr btScalar kNoLimit = 1e6f;
+// A limit eased in over its last fifth, and twice the world's solver iterations for ball joints
+// alone: a ragdoll's limbs landing against their limits otherwise pull tenths of a metre out of
+// their sockets, and lying on the floor they never come quite still. Contacts and hinges keep
+// the world's count.
+constexpr btScalar kLimitSoftness = 0.8f;
+constexpr int kBallIterations = 20;
+
+btVector3 unitOr(Vec3 v, Vec3 fallback) {
+    Vec3 n = normalizeSafe(v);
+    return bt(n == Vec3(0) ? fallback : n);
+}
+
+// The joint's frame in body A: x along `axis`, z along `swingAxis` made square to it, y = z × x,
+// as Bullet's cone-twist measures its twist about x and its swings about z and y.
+btMatrix3x3 ballFrame(const BallJoint& j) {
+    btVector3 x = unitOr(j.axis, Vec3(1, 0, 0));
+    btVector3 z = unitOr(j.swingAxis, Vec3(0, 1, 0));
+    z -= x * x.dot(z);
+    if (z.length2() < 1e-8f) z = x.cross(std::abs(x.y()) < 0.9f ? btVector3(0, 1, 0) : btVector3(1, 0, 0));
+    z.normalize();
+    btVector3 y = z.cross(x);
+    return btMatrix3x3(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+}
+
+}  // namespace
+
+std::unique_ptr<btTypedConstraint> BulletPhysics::Impl::makeConstraint(const Joint& joint, const Proxy& pa,
+                                                                       btRigidBody* a, btRigidBody* b) const {
+    const Transform& t = joint.gameObject().transform();
+    // The anchor and axis are in the object's frame; the body's frame is offset by the centre.
+    Vec3 s = absScale(t);
+    btVector3 pivotA = bt(joint.anchor * s - pa.key.offset);
+    auto* ball = dynamic_cast<const BallJoint*>(&joint);
+    if (!ball) {
+        btVector3 axisA = unitOr(joint.axis, Vec3(1, 0, 0));
+        if (!b) return std::make_unique<btHingeConstraint>(*a, pivotA, axisA);
+        btVector3 worldPivot = a->getWorldTransform() * pivotA;
+        btVector3 worldAxis = a->getWorldTransform().getBasis() * axisA;
+        btVector3 pivotB = b->getWorldTransform().invXform(worldPivot);
+        btVector3 axisB = b->getWorldTransform().getBasis().transpose() * worldAxis;
+        return std::make_unique<btHingeConstraint>(*a, *b, pivotA, pivotB, axisA, axisB);
+    }
+    float swing1 = std::clamp(ball->swing1Limit, 0.0f, 180.0f), swing2 = std::clamp(ball->swing2Limit, 0.0f, 180.0f);
+    float low = std::min(ball->lowTwistLimit, ball->highTwistLimit);
+    float high = std::max(ball->lowTwistLimit, ball->highTwistLimit);
+    bool freeTwist = !(high - low < kFreeTwist);
+    if (swing1 >= kFreeSwing && swing2 >= kFreeSwing && freeTwist) {
+        std::unique_ptr<btPoint2PointConstraint> socket;
+        if (!b)
+            socket = std::make_unique<btPoint2PointConstraint>(*a, pivotA);
+        else
+            socket = std::make_unique<btPoint2PointConstraint>(
+                *a, *b, pivotA, b->getWorldTransform().invXform(a->getWorldTransform() * pivotA));
+        socket->setOverrideNumSolverIterations(kBallIterations);
+        return socket;
+    }
+    // Both frames agree at the rest pose. Bullet holds the twist within a span either side of
+    // frame A's; turning frame A by the middle of the range about the axis puts that span over
+    // the range.
+    btTransform frameA(ballFrame(*ball), pivotA);
+    btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
+    btTransform frameB = other.getWorldTransform().inverse() * a->getWorldTransform() * frameA;
+    float middle = freeTwist ? 0.0f : (low + high) * 0.5f;
+    frameA.setBasis(frameA.getBasis() * btMatrix3x3(btQuaternion(btVector3(1, 0, 0), -middle * kDeg2Rad)));
+    auto cone = std::make_unique<btConeTwistConstraint>(*a, other, frameA, frameB);
+    auto span = [](float deg, bool free) { return free ? kNoLimit : static_cast<btScalar>(deg * kDeg2Rad); };
+    cone->setLimit(span(swing1, swing1 >= kFreeSwing), span(swing2, swing2 >= kFreeSwing),
+                   span((high - low) * 0.5f, freeTwist), kLimitSoftness);
+    cone->setOverrideNumSolverIterations(kBallIterations);
+    return cone;
+}
+
 void BulletPhysics::Impl::syncJoints() {
     jointsDirty = false;
     for (size_t i = 0; i < joints.size();) {
         JointRec& j = joints[i];
-        auto* hj = static_cast<HingeJoint*>(static_cast<Component*>(world.resolve(j.joint)));
-        if (!hj) {
+        auto* joint = static_cast<Joint*>(static_cast<Component*>(world.resolve(j.joint)));
+        if (!joint) {
             if (j.constraint) dw->removeConstraint(j.constraint.get());
             joints.erase(joints.begin() + static_cast<long>(i));
             continue;
         }
         ++i;
-        RigidBody* rbA = hj->gameObject().getComponent<RigidBody>();
+        RigidBody* rbA = joint->gameObject().getComponent<RigidBody>();
         btRigidBody* a = simulated(rbA);
-        RigidBody* rbB = hj->connectedBody.get();
+        RigidBody* rbB = joint->connectedBody.get();
         btRigidBody* b = simulated(rbB);
         bool want = a && (!rbB || b) && a != b;
         if (!want) {
@@ -690,27 +773,13 @@ void BulletPhysics::Impl::syncJoints() {
         }
         if (j.constraint && j.a == a && j.b == b) continue;
         if (j.constraint) dropConstraint(j);
-        auto* pa = static_cast<Proxy*>(rbA->proxy_);
-        Transform& t = hj->gameObject().transform();
-        // The anchor and axis are in the object's frame; the body's frame is offset by the centre.
-        Vec3 s = absScale(t);
-        btVector3 pivotA = bt(hj->anchor * s - pa->key.offset);
-        btVector3 axisA = bt(normalizeSafe(hj->axis) == Vec3(0) ? Vec3(1, 0, 0) : normalizeSafe(hj->axis));
-        if (b) {
-            btVector3 worldPivot = a->getWorldTransform() * pivotA;
-            btVector3 worldAxis = a->getWorldTransform().getBasis() * axisA;
-            btVector3 pivotB = b->getWorldTransform().invXform(worldPivot);
-            btVector3 axisB = b->getWorldTransform().getBasis().transpose() * worldAxis;
-            j.constraint = std::make_unique<btHingeConstraint>(*a, *b, pivotA, pivotB, axisA, axisB);
-        } else {
-            j.constraint = std::make_unique<btHingeConstraint>(*a, pivotA, axisA);
-        }
+        j.constraint = makeConstraint(*joint, *static_cast<Proxy*>(rbA->proxy_), a, b);
         j.a = a;
         j.b = b;
         dw->addConstraint(j.constraint.get(), true);
         a->activate(true);
         if (b) b->activate(true);
-        hj->constraint_ = j.constraint.get();
+        joint->constraint_ = j.constraint.get();
     }
     jointsDirty = false;
 }
@@ -745,11 +814,7 @@ void BulletPhysics::Impl::flushForces() {
 }
 
 void BulletPhysics::Impl::writeBack() {
-    uint64_t stampBefore = world.transformStamp();
-    bool wasSynced = stampBefore == syncedStamp;
-    for (Proxy* wp : watchedNow()) {
-        Proxy& p = *wp;
-        if (!p.dynamic() || !p.body || !p.body->isActive()) continue;
+    auto write = [](Proxy& p) {
         const btTransform& tr = p.body->getWorldTransform();
         Quat q = gq(tr.getRotation());
         Vec3 pos = gv(tr.getOrigin()) - q * p.key.offset;
@@ -757,10 +822,27 @@ void BulletPhysics::Impl::writeBack() {
         t.setPosition(pos);
         t.setRotation(q);
         p.version = t.version();
+    };
+    // A body under another one (the parts of a ragdoll laid out as a tree) is written after the
+    // bodies above it: writing one moves everything under it, which would carry a part written
+    // before it away from where its own body lies.
+    nestedWrites.clear();
+    for (Proxy* wp : watchedNow()) {
+        Proxy& p = *wp;
+        if (!p.dynamic() || !p.body || !p.body->isActive()) continue;
+        if (!p.object->parent()) {
+            write(p);
+            continue;
+        }
+        int depth = 0;
+        for (const GameObject* o = p.object; o->parent(); o = o->parent()) ++depth;
+        nestedWrites.emplace_back(depth, &p);
     }
+    std::stable_sort(nestedWrites.begin(), nestedWrites.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, p] : nestedWrites) write(*p);
     // The bodies' own colliders are up to date; children and further colliders follow at the
     // next sync.
-    (void)wasSynced;
 }
 
 void BulletPhysics::Impl::step(float dt) {
@@ -941,6 +1023,10 @@ void BulletPhysics::colliderDestroyed(Collider& c) {
     impl_->forgetIgnores(c);
 }
 
+void BulletPhysics::colliderChanged(Collider& c) {
+    if (c.proxy_) impl_->markDirty(c.gameObject());
+}
+
 void BulletPhysics::bodyChanged(RigidBody& rb) {
     impl_->markDirty(rb.gameObject());
     // Children's colliders count it as their attached body too.
@@ -953,7 +1039,7 @@ void BulletPhysics::bodyChanged(RigidBody& rb) {
     }
 }
 
-void BulletPhysics::jointChanged(HingeJoint& j, bool on) { impl_->jointChanged(j, on); }
+void BulletPhysics::jointChanged(Joint& j, bool on) { impl_->jointChanged(j, on); }
 
 void BulletPhysics::bodyGone(RigidBody& rb) {
     if (auto* p = static_cast<Proxy*>(rb.proxy_)) {

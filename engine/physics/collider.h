@@ -77,6 +77,9 @@ public:
     static void describe(ClassInfo<MeshCollider>& c);
     std::vector<Vec3> vertices;
     bool convex = false;
+    // Switches between the triangles and their hull at the next physics step, whatever the
+    // collider is (a static one takes a direct write of `convex` only when it next moves).
+    void setConvex(bool on);
     void bounds(Vec3& min, Vec3& max) const override;
     void triangles(std::vector<Vec3>& out) const override;
 };

@@ -9,7 +9,7 @@
 #include "engine/physics/bullet_physics.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/hinge_joint.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
 
@@ -31,6 +31,12 @@ void Collider::onDisable() {
 }
 void Collider::onDestroy() {
     if (auto* p = physicsOf(world())) p->colliderDestroyed(*this);
+}
+
+void MeshCollider::setConvex(bool on) {
+    if (convex == on) return;
+    convex = on;
+    if (auto* p = physicsOf(world())) p->colliderChanged(*this);
 }
 
 // ---------------------------------------------------------------- character controller
@@ -151,12 +157,12 @@ void RigidBody::onDisable() {
     if (auto* p = physicsOf(world())) p->bodyGone(*this);
 }
 
-// ---------------------------------------------------------------- hinge joint
+// ---------------------------------------------------------------- joints
 
-void HingeJoint::onEnable() {
+void Joint::onEnable() {
     if (auto* p = physicsOf(world())) p->jointChanged(*this, true);
 }
-void HingeJoint::onDisable() {
+void Joint::onDisable() {
     if (auto* p = physicsOf(world())) p->jointChanged(*this, false);
 }
 
@@ -215,14 +221,27 @@ void RigidBody::describe(ClassInfo<RigidBody>& c) {
     FIELD(c, drag).within(0, kMaxSize);
     FIELD(c, angularDrag).within(0, kMaxSize);
     FIELD(c, useGravity);
+    FIELD(c, sleepThreshold).within(0, kMaxSize);
     c.property<bool>("isKinematic", &RigidBody::isKinematic, &RigidBody::setKinematic);
     c.property<Vec3>("velocity", &RigidBody::velocity, &RigidBody::setVelocity).within(-kMaxSize, kMaxSize);
 }
 
-void HingeJoint::describe(ClassInfo<HingeJoint>& c) {
+template <class T>
+void Joint::describeJoint(ClassInfo<T>& c) {
     FIELD(c, connectedBody);
     FIELD(c, anchor).within(-kMaxSize, kMaxSize);
     FIELD(c, axis).within(-kMaxSize, kMaxSize);
+}
+
+void HingeJoint::describe(ClassInfo<HingeJoint>& c) { describeJoint(c); }
+
+void BallJoint::describe(ClassInfo<BallJoint>& c) {
+    describeJoint(c);
+    FIELD(c, swingAxis).within(-kMaxSize, kMaxSize);
+    FIELD(c, swing1Limit).within(0, 180);
+    FIELD(c, swing2Limit).within(0, 180);
+    FIELD(c, lowTwistLimit).within(-180, 180);
+    FIELD(c, highTwistLimit).within(-180, 180);
 }
 
 void registerPhysicsClasses(Registry& r) {
@@ -233,6 +252,7 @@ void registerPhysicsClasses(Registry& r) {
     r.add<CharacterController>();
     r.add<RigidBody>("Rigidbody");
     r.add<HingeJoint>();
+    r.add<BallJoint>();
 }
 
 }  // namespace engine

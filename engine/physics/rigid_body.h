@@ -40,6 +40,10 @@ public:
     float drag = 0;  // linear: each second v is divided by (1 + drag)
     float angularDrag = 0.05f;
     bool useGravity = true;
+    // A body moving slower than this (m/s) and turning slower than this (rad/s) for 2 s goes to
+    // sleep until something touches it. Bodies held by joints sleep together, so the parts of a
+    // ragdoll, whose joints never keep them quite still, need more than a loose prop does.
+    float sleepThreshold = 0.05f;
 
     bool isKinematic() const { return kinematic_; }
     // Switching to kinematic stops the body where it is; switching back lets it fall.

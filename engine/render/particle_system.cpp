@@ -26,6 +26,7 @@ void ParticleSystem::play() {
     if (!playing_) {
         playTime_ = 0;
         emitCarry_ = 0;
+        emit(burst);
     }
     playing_ = true;
 }
@@ -51,7 +52,25 @@ void ParticleSystem::spawn() {
     p.position = t.position();
     p.velocity = t.rotation() * local * speed;
     p.lifetime = std::max(0.0f, lifetime);
+    // Spread by the golden angle, so that neighbours in time never look alike; drawn from no
+    // random stream, so that showing particles changes no other chance in the game.
+    p.rotation = std::fmod(static_cast<float>(spawned_++) * 137.50776f, 360.0f);
     particles_.push_back(p);
+}
+
+namespace {
+float lifeFraction(const Particle& p) { return p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f; }
+}  // namespace
+
+float ParticleSystem::sizeOf(const Particle& p) const {
+    return std::max(0.0f, lerp(startSize, endSize, lifeFraction(p)));
+}
+
+Color ParticleSystem::colorOf(const Particle& p) const {
+    float t = lifeFraction(p);
+    Color m = material.get() ? material.get()->color : Color{};
+    return {m.r * lerp(startColor.r, endColor.r, t), m.g * lerp(startColor.g, endColor.g, t),
+            m.b * lerp(startColor.b, endColor.b, t), m.a * lerp(startColor.a, endColor.a, t)};
 }
 
 void ParticleSystem::simulate(float dt, PhysicsWorld* physics, Vec3 gravity) {

@@ -208,6 +208,12 @@ void ParticleSystem::describe(ClassInfo<ParticleSystem>& c) {
     FIELD(c, gravityModifier);
     FIELD(c, collision);
     FIELD(c, collidesWith);
+    FIELD(c, burst);
+    FIELD(c, material).optional();
+    FIELD(c, startSize);
+    FIELD(c, endSize);
+    FIELD(c, startColor);
+    FIELD(c, endColor);
     METHOD(c, play);
     METHOD(c, stop);
     METHOD(c, emit);
