@@ -7,8 +7,8 @@
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
 #include "game/day/EndOfDay.h"
-#include "game/day/GameOverCutscenes.h"
 #include "game/shell/AdsManager.h"
+#include "game/shell/PauseMenu.h"
 
 namespace game {
 

@@ -8,26 +8,12 @@
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
 #include "game/day/EndOfDay.h"
+#include "game/hexla/HexlaReturn.h"
 #include "game/player/HurtOverlays.h"
 #include "game/shell/AdsManager.h"
 #include "game/shell/PauseMenu.h"
 
 namespace game {
-
-void removeRagdoll(engine::World& w) {
-    if (auto* body = w.find("HexlaRagdoll(Clone)")) w.destroy(body);
-}
-
-void backToMenu(engine::World& w, engine::GameObject* gameController) {
-    // Every game over goes back through the pause menu's way to the menu, which resets time.
-    if (auto* fetch = on<MenuReturn>(gameController)) {
-        fetch->toMainMenu();
-        return;
-    }
-    // A house without its game controller still leaves for the menu, at normal speed.
-    w.setTimeScale(1);
-    w.loadScene("Menu");
-}
 
 void GameOverCutscenes::start() { ads = AdsManager::find(world()); }
 

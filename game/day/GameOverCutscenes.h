@@ -13,7 +13,6 @@ template <class T>
 class ClassInfo;
 class Image;
 class Transform;
-class World;
 }  // namespace engine
 
 namespace game {
@@ -76,12 +75,5 @@ private:
     void showAd(const char* line);
     void fadeGameOverImage();
 };
-
-// Removes Hexla's knocked-out body, so that the cut-scene can show her.
-void removeRagdoll(engine::World& w);
-// The way back to the menu at the end of every cut-scene: through the pause menu's routine on
-// "GameController" where it exists; otherwise the same reset of time and sound and the menu load,
-// so that a house without it still leaves the game-over screen.
-void backToMenu(engine::World& w, engine::GameObject* gameController);
 
 }  // namespace game

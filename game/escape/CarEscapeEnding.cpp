@@ -5,8 +5,8 @@
 #include "engine/services/settings.h"
 #include "game/common/parts.h"
 #include "game/common/settings_keys.h"
-#include "game/day/GameOverCutscenes.h"
 #include "game/music/NightmareHuntMusic.h"
+#include "game/shell/PauseMenu.h"
 
 namespace game {
 

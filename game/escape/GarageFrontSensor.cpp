@@ -8,8 +8,8 @@
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
 #include "game/common/settings_keys.h"
-#include "game/day/GameOverCutscenes.h"
 #include "game/escape/CarState.h"
+#include "game/hexla/HexlaReturn.h"
 
 namespace game {
 

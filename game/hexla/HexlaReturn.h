@@ -9,6 +9,7 @@
 namespace engine {
 template <class T>
 class ClassInfo;
+class World;
 }  // namespace engine
 
 namespace game {
@@ -30,5 +31,8 @@ public:
 
     static void describe(engine::ClassInfo<HexlaReturn>& c);
 };
+
+// Removes Hexla's knocked-out body, so that a cut-scene can show her.
+void removeRagdoll(engine::World& w);
 
 }  // namespace game

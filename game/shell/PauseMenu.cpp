@@ -218,6 +218,17 @@ void MenuReturn::describe(engine::ClassInfo<MenuReturn>& c) {
     METHOD(c, readyToMainMenu);
 }
 
+void backToMenu(engine::World& w, engine::GameObject* gameController) {
+    // Every game over goes back through the pause menu's way to the menu, which resets time.
+    if (auto* fetch = on<MenuReturn>(gameController)) {
+        fetch->toMainMenu();
+        return;
+    }
+    // A house without its game controller still leaves for the menu, at normal speed.
+    w.setTimeScale(1);
+    w.loadScene("Menu");
+}
+
 // ---------------------------------------------------------------- scene-start resets
 
 void SceneStartReset::apply() {

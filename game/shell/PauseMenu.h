@@ -129,6 +129,11 @@ private:
     void apply();
 };
 
+// The way back to the menu at the end of every cut-scene and ending: through the menu return on
+// "GameController" where it exists; otherwise the same reset of time and the menu load, so that a
+// house without it still leaves the game-over screen.
+void backToMenu(engine::World& w, engine::GameObject* gameController);
+
 // Stores the sensitivity the holder on `savedValue` keeps, as the whole number the store takes.
 void storeSensitivity(engine::World& w, const engine::Ref<engine::GameObject>& savedValue);
 
