@@ -14,11 +14,6 @@ namespace game {
 namespace {
 constexpr float kFogClosesPerSecond = 9;  // metres of fog end distance
 constexpr float kGhostFadePerSecond = 0.3f;
-
-engine::RenderSettings* renderSettings(engine::World& w) {
-    auto* r = w.system<engine::RenderSystem>();
-    return r ? &r->settings() : nullptr;
-}
 }  // namespace
 
 bool FrontDoorEnding::practice() const { return world().settings().getInt("DiffData") == 4; }

@@ -17,18 +17,6 @@
 
 namespace game {
 
-namespace {
-
-void click(const engine::Ref<MenuClickSounds>& holder) {
-    if (auto* h = holder.get()) h->clickButton();
-}
-
-void quitApplication(engine::World& w) {
-    if (auto* s = w.system<engine::Services>()) s->quit();
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- MenuTransitionSniffer
 
 void MenuPanels::awake() { adsManager = AdsManager::find(world()); }

@@ -16,4 +16,8 @@ void MenuClickSounds::describe(engine::ClassInfo<MenuClickSounds>& c) {
     METHOD(c, beartrap);
 }
 
+void click(const engine::Ref<MenuClickSounds>& holder) {
+    if (auto* h = holder.get()) h->clickButton();
+}
+
 }  // namespace game

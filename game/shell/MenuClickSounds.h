@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/scene/registry.h"
 
 namespace game {
@@ -17,5 +18,8 @@ public:
 
     static void describe(engine::ClassInfo<MenuClickSounds>& c);
 };
+
+// Plays the click of the menu's buttons on `holder`; an empty reference plays nothing.
+void click(const engine::Ref<MenuClickSounds>& holder);
 
 }  // namespace game

@@ -17,11 +17,11 @@
 
 namespace game {
 
-namespace {
-
-void click(const engine::Ref<engine::GameObject>& soundHolder) {
+void pauseClick(const engine::Ref<engine::GameObject>& soundHolder) {
     if (auto* s = on<BackgroundLoop>(soundHolder)) s->buttonClick();
 }
+
+namespace {
 
 bool frozen(const engine::Ref<engine::GameObject>& gameController) {
     auto* f = on<PlayerFreeze>(gameController);
@@ -58,7 +58,7 @@ void PauseMenu::open(const PausePanel& p) {
         setActive(*groups[i], false);
     }
     haveSnapshot_ = true;
-    click(p.soundHolder);
+    pauseClick(p.soundHolder);
 }
 
 void PauseMenu::close(const PausePanel& p) {
@@ -78,7 +78,7 @@ void PauseMenu::close(const PausePanel& p) {
     back(4, p.diffButtons, true);
     haveSnapshot_ = false;
     storeSensitivity(world(), p.savedValue);
-    click(p.soundHolder);
+    pauseClick(p.soundHolder);
 }
 
 void PauseMenu::start() { OpenDone = false; }
@@ -178,7 +178,7 @@ void PauseExitButton::TaskOnClick() {
     }
     w.log().write("wanna menu");
     storeSensitivity(w, savedValue);
-    click(soundHolder);
+    pauseClick(soundHolder);
     if (auto* fetch = on<MenuReturn>(gameController)) fetch->toMainMenu();
     s.setInt(keys::teddyInPlace, 0);
     s.setInt(keys::PlayOnline, 1);

@@ -129,6 +129,9 @@ private:
     void apply();
 };
 
+// Plays the click of the pause menu's buttons, which the loop holder on `soundHolder` keeps.
+void pauseClick(const engine::Ref<engine::GameObject>& soundHolder);
+
 // The way back to the menu at the end of every cut-scene and ending: through the menu return on
 // "GameController" where it exists; otherwise the same reset of time and the menu load, so that a
 // house without it still leaves the game-over screen.

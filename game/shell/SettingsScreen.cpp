@@ -41,25 +41,9 @@ int qualityLevelFor(int graphSettings) {
     }
 }
 
-namespace {
-
 void setQualityLevel(engine::World& w, int level) {
     if (auto* r = w.system<engine::RenderSystem>()) r->setQualityLevel(level, true);
 }
-
-void shape(const engine::Ref<engine::Text>& t) {
-    if (auto* text = t.get()) text->shapeText();
-}
-
-void setInteractable(const engine::Ref<engine::Toggle>& t, bool on) {
-    if (auto* toggle = t.get()) toggle->interactable = on;
-}
-
-void setOn(const engine::Ref<engine::Toggle>& t, bool on) {
-    if (auto* toggle = t.get()) toggle->setIsOn(on);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- difficulty
 
@@ -79,7 +63,7 @@ void DifficultyDropdown::diffOptions() {
     auto& s = world().settings();
     s.setInt(keys::DiffData, kDifficultyEntries[entry].diffData);
     s.setInt(keys::fogOnExtreme, kDifficultyEntries[entry].fogOnExtreme);
-    shape(LabelToBeFixed);
+    shapeText(LabelToBeFixed);
 }
 
 void DifficultyDropdown::describe(engine::ClassInfo<DifficultyDropdown>& c) {
@@ -245,7 +229,7 @@ void QualityDropdown::SetQuality(int index) {
     world().settings().setInt(keys::graphSettings, kGraphSettingsOfEntry[index]);
     setActive(varningTextMedium, index == 1);
     setActive(varningTextHigh, index == 2);
-    shape(QualityTextToBeFixed);
+    shapeText(QualityTextToBeFixed);
 }
 
 void QualityDropdown::describe(engine::ClassInfo<QualityDropdown>& c) {

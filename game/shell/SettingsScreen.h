@@ -33,6 +33,8 @@ int difficultyEntryFor(int diffData);
 // the engine level a stored value stands for (-1: leave the level).
 inline constexpr int kGraphSettingsOfEntry[3] = {1, 0, 2};
 int qualityLevelFor(int graphSettings);
+// Puts the engine at a quality level, the expensive changes included.
+void setQualityLevel(engine::World& w, int level);
 
 class DifficultyDropdown : public engine::Component {
 public:
