@@ -8,7 +8,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/Joystick.h"
-#include "game/player/Sensitivity.h"
+#include "game/player/look_sensitivity.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include "game/common/parts.h"
 #include "game/day/EndOfDay.h"
 #include "game/shell/AdsManager.h"
-#include "game/shell/PauseMenu.h"
+#include "game/shell/MenuReturn.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/hexla/HexlaReturn.h"
 #include "game/player/HurtOverlays.h"
 #include "game/shell/AdsManager.h"
-#include "game/shell/PauseMenu.h"
+#include "game/shell/MenuReturn.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/registry.h"
 #include "game/day/BearTrapGameOver.h"
-#include "game/day/BetweenScenesValues.h"
 #include "game/day/CaptureSequences.h"
 #include "game/day/DayController.h"
 #include "game/day/EndOfDay.h"
@@ -24,7 +23,6 @@ void registerClasses(engine::Registry& r) {
     r.add<GameOverCutscenes>("playerDead");
     r.add<BearTrapGameOver>("GameOverScene4");
     r.add<GameOverRecord>("gameOverScenes");
-    r.add<BetweenScenesValues>();
 }
 
 }  // namespace game::day

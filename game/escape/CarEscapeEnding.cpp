@@ -6,7 +6,7 @@
 #include "game/common/parts.h"
 #include "game/common/settings_keys.h"
 #include "game/music/NightmareHuntMusic.h"
-#include "game/shell/PauseMenu.h"
+#include "game/shell/MenuReturn.h"
 
 namespace game {
 

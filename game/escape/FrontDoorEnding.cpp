@@ -1,6 +1,5 @@
 #include "game/escape/FrontDoorEnding.h"
 
-#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -12,8 +11,11 @@
 namespace game {
 
 namespace {
+
 constexpr float kFogClosesPerSecond = 9;  // metres of fog end distance
+
 constexpr float kGhostFadePerSecond = 0.3f;
+
 }  // namespace
 
 bool FrontDoorEnding::practice() const { return world().settings().getInt("DiffData") == 4; }
@@ -140,55 +142,6 @@ void FrontDoorEnding::describe(engine::ClassInfo<FrontDoorEnding>& c) {
     METHOD(c, startTheEnd1);
     METHOD(c, startTheEnd2);
     METHOD(c, readyToMainMenu);
-}
-
-void EndingMusic::play() { Source(&gameObject()).play(); }
-
-void EndingMusic::describe(engine::ClassInfo<EndingMusic>& c) { METHOD(c, play); }
-
-void EndingSound::start() {
-    if (engine::RenderSettings* r = renderSettings(world())) r->fog = false;
-}
-
-void EndingSound::startEndSound() { playAt(world(), playerEnd, gameObject().transform().position()); }
-
-void EndingSound::describe(engine::ClassInfo<EndingSound>& c) {
-    FIELD(c, playerEnd);
-    METHOD(c, startEndSound);
-}
-
-void EndingHexlaSound::start() { invoke("playEndSoundClip", 1); }
-
-void EndingHexlaSound::playEndSoundClip() { Source(&gameObject()).playOneShot(EndSoundClip); }
-
-void EndingHexlaSound::describe(engine::ClassInfo<EndingHexlaSound>& c) {
-    FIELD(c, EndSoundClip);
-    METHOD(c, playEndSoundClip);
-}
-
-void BookCameraSlowdown::start() {
-    Clips camera(CameraAnim.get());
-    camera.setSpeed("EndBookCamera", 0.5f);
-    camera.play("EndBookCamera");
-}
-
-void BookCameraSlowdown::describe(engine::ClassInfo<BookCameraSlowdown>& c) { FIELD(c, CameraAnim); }
-
-void NightmareTexture::start() {
-    auto* r = gameObject().getComponent<engine::MeshRenderer>();
-    if (!r || slot() >= r->materialCount()) return;
-    bool nightmare = world().settings().getInt("NightMareOnOff") == 1;
-    r->material(slot()).mainTexture = (nightmare ? nightmareTexture : normalTexture).name;
-}
-
-void NightmareTexture::describe(engine::ClassInfo<NightmareTexture>& c) {
-    FIELD(c, normalTexture);
-    FIELD(c, nightmareTexture);
-}
-
-void NightmareTextureSecondSlot::describe(engine::ClassInfo<NightmareTextureSecondSlot>& c) {
-    FIELD(c, normalTexture);
-    FIELD(c, nightmareTexture);
 }
 
 }  // namespace game

@@ -9,6 +9,4 @@ void PlayhouseCogs::describe(engine::ClassInfo<PlayhouseCogs>& c) {
     FIELD(c, kugg2OK);
 }
 
-void ExtraLockSound::describe(engine::ClassInfo<ExtraLockSound>& c) { FIELD(c, lockPlaced).optional(); }
-
 }  // namespace game

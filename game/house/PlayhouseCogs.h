@@ -1,10 +1,8 @@
 #pragma once
-// Two records that sit with the front door's locks and that nothing reads or writes: the
-// playhouse's two cogwheels, and the sound of an extra lock being put on the door.
+// A record that sits with the front door's locks and that nothing reads or writes: the
+// playhouse's two cogwheels.
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
-#include "engine/scene/field_type.h"
 
 namespace engine {
 template <class T>
@@ -18,12 +16,6 @@ public:
     bool kugg1OK = false;
     bool kugg2OK = false;
     static void describe(engine::ClassInfo<PlayhouseCogs>& c);
-};
-
-class ExtraLockSound : public engine::Component {
-public:
-    engine::AssetRef<engine::AudioClip> lockPlaced;
-    static void describe(engine::ClassInfo<ExtraLockSound>& c);
 };
 
 }  // namespace game

@@ -3,44 +3,65 @@
 #include "engine/scene/registry.h"
 #include "game/house/BlockedDoorProbe.h"
 #include "game/house/CheckExitDoor.h"
+#include "game/house/CombineMesh.h"
+#include "game/house/CombineMesh2.h"
+#include "game/house/DestroyAfterDelay.h"
 #include "game/house/DoorButtonHandler.h"
 #include "game/house/DoorOpenerRay.h"
 #include "game/house/DoorStopCarve.h"
+#include "game/house/ExtraLockSound.h"
 #include "game/house/FallenPropReset.h"
 #include "game/house/FallingProp.h"
+#include "game/house/FollowAtOffset.h"
 #include "game/house/GuillotineTrigger.h"
+#include "game/house/InertFogSwitch.h"
 #include "game/house/LockerDoor.h"
 #include "game/house/OpenMetalBox.h"
 #include "game/house/Openable.h"
+#include "game/house/OutdoorScrewPlate.h"
+#include "game/house/ParticleHitLog.h"
 #include "game/house/PlayhouseCogs.h"
 #include "game/house/PrisonCellDoor.h"
-#include "game/house/SceneHelpers.h"
+#include "game/house/ReferenceSampleComponent1.h"
+#include "game/house/ReferenceSampleComponent2.h"
+#include "game/house/ReferenceSampleTransform.h"
 #include "game/house/ScrewPlate.h"
 #include "game/house/SwingDoor.h"
 #include "game/house/UseRay.h"
+#include "game/house/WaterMovement.h"
 
 namespace game::house {
 
 void registerClasses(engine::Registry& r) {
-    r.add<DoorStopCarve>("enableDisableCarve");
+    // the use ray, its buttons and a development aid
     r.add<UseRay>("openDoors");
     r.add<DoorButtonHandler>("pressOpenDoor");
     r.add<DoorOpenerRay>("SeeDooropener");
     r.add<BlockedDoorProbe>("seeDoors");
+
+    // the doors, drawers, cabinet doors and lids
     r.add<Openable>();
     r.add<SwingDoor>("OpenCloseDoorV");
     r.add<LockerDoor>("lockerdoorscript");
     r.add<OpenMetalBox>();
-    r.add<FallenPropReset>("furnitureControlls");
-    // Declared for the interaction ray; their behaviour comes with their own parts of the house.
+    r.add<DoorStopCarve>("enableDisableCarve");
+
+    // the front door and its locks, with two records that sit beside them
     r.add<CheckExitDoor>();
     r.add<PlayhouseCogs>("PlayHouseLock");
     r.add<ExtraLockSound>("ExtraLockPlaceLjud");
+
+    // the noise props and their reset
+    r.add<FallingProp>();
+    r.add<FallenPropReset>("furnitureControlls");
+
+    // Declared for the interaction ray; their behaviour comes with their own parts of the house.
     r.add<GuillotineTrigger>("giljotinTrigger");
     r.add<PrisonCellDoor>("prisonDoorOpenClose");
     r.add<ScrewPlate>("skruvplatta");
     r.add<OutdoorScrewPlate>("skruvplattaOutside");
-    r.add<FallingProp>();
+
+    // the scene helpers
     r.add<CombineMesh>();
     r.add<CombineMesh2>();
     r.add<DestroyAfterDelay>("destroyInSeconds");

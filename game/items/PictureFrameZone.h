@@ -18,7 +18,7 @@ class PictureFrameZone : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
 
-    Obj gameController;  // carries InventoryController and startNewDay
+    Obj gameController;  // carries InventoryController and DayController
     Obj tb1Ram, tb2Ram, tb3Ram, tb4Ram;
     Obj tb1Hand, tb2Hand, tb3Hand, tb4Hand;
     Obj dropObjectButton;

@@ -5,8 +5,6 @@
 // key and the crowbar three; each is a configuration of this class under its own name and field
 // names (RandomDunkPlace: dunkPlace1..4, RandomKeyPlace: keyPlace1..3, RandomKofotPlace:
 // kofotPlace1..3).
-//
-// OrbGizmo is a scene aid: it only reports how many children its object has.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -14,7 +12,6 @@
 namespace engine {
 template <class T>
 class ClassInfo;
-class Registry;
 }  // namespace engine
 
 namespace game {
@@ -28,13 +25,6 @@ public:
     void start() override;
 
     static void describe(engine::ClassInfo<RandomPlace>& family);
-};
-
-class OrbGizmo : public engine::Component {
-public:
-    void start() override;
-
-    static void describe(engine::ClassInfo<OrbGizmo>& c);
 };
 
 }  // namespace game

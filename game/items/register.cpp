@@ -1,15 +1,20 @@
 #include "game/items/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/items/CountBooks.h"
+#include "game/items/CountKeys.h"
 #include "game/items/DropButton.h"
 #include "game/items/InteractionRay.h"
 #include "game/items/InventoryController.h"
+#include "game/items/OrbGizmo.h"
 #include "game/items/PepperSprayButton.h"
 #include "game/items/PickUpButtonHandler.h"
 #include "game/items/PictureFrameZone.h"
-#include "game/items/PlankBridge.h"
+#include "game/items/PlankHoleZone.h"
+#include "game/items/PlankPassage.h"
+#include "game/items/PlankPlaceButton.h"
+#include "game/items/PlatePuzzleProgress.h"
 #include "game/items/PrisonDoorSpring.h"
-#include "game/items/PuzzleProgress.h"
 #include "game/items/RandomPlace.h"
 
 namespace game::items {

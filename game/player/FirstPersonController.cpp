@@ -12,7 +12,7 @@
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
-#include "game/player/Sensitivity.h"
+#include "game/player/look_sensitivity.h"
 #include "game/sounds/FallWindSound.h"
 #include "game/sounds/SoundEffects.h"
 

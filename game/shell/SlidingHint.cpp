@@ -1,8 +1,6 @@
 #include "game/shell/SlidingHint.h"
 
-#include "engine/core/routine.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/scene/registry.h"
 
 namespace game {
@@ -38,14 +36,5 @@ void SlidingHint::describe(engine::ClassInfo<SlidingHint>& family) {
         FIELD(*c, timer);
     }
 }
-
-engine::Routine DestroyText::destroyLater() {
-    co_await engine::wait(3.0f);
-    world().destroy(&gameObject());
-}
-
-void DestroyText::start() { startRoutine(destroyLater()); }
-
-void DestroyText::describe(engine::ClassInfo<DestroyText>&) {}
 
 }  // namespace game

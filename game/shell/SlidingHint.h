@@ -9,13 +9,11 @@
 // the game resumes.
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
-#include "engine/core/routine.h"
 
 namespace engine {
 template <class T>
 class ClassInfo;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -33,16 +31,6 @@ public:
 
 private:
     void rest();
-};
-
-// Removes its own object three seconds after it first shows.
-class DestroyText : public engine::Component {
-public:
-    void start() override;
-    static void describe(engine::ClassInfo<DestroyText>& c);
-
-private:
-    engine::Routine destroyLater();
 };
 
 }  // namespace game

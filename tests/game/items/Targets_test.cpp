@@ -18,6 +18,7 @@
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/house/CheckExitDoor.h"
 #include "game/house/GuillotineTrigger.h"
+#include "game/house/OutdoorScrewPlate.h"
 #include "game/house/PrisonCellDoor.h"
 #include "game/house/ScrewPlate.h"
 #include "game/house/UseRay.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/media_fixture.h"
-#include "game/player/MinorComponents.h"
+#include "game/player/LooseBodyPusher.h"
 #include "support/test_world.h"
 
 using namespace engine;

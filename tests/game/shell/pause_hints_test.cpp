@@ -11,10 +11,13 @@
 #include "engine/ui/ui_system.h"
 #include "game/media_fixture.h"
 #include "game/player/PlayerFreeze.h"
-#include "game/player/Sensitivity.h"
-#include "game/shell/FrameRateOverlays.h"
-#include "game/shell/PauseMenu.h"
+#include "game/player/SensitivityHolder.h"
+#include "game/player/SensitivitySlider.h"
+#include "game/player/look_sensitivity.h"
+#include "game/shell/FrameRateSampler.h"
+#include "game/shell/FrameTimeLabel.h"
 #include "game/shell/SlidingHint.h"
+#include "game/shell/frame_rate_text.h"
 #include "support/test_world.h"
 
 using namespace engine;
