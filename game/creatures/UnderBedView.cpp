@@ -6,7 +6,7 @@
 namespace game {
 
 void UnderBedView::describe(engine::ClassInfo<UnderBedView>& family) {
-    // One class for the three beds' views.
+    // The three beds' views share this class.
     for (const char* name : {"bedEyes", "bedEyes2", "bedEyes3"}) {
         auto& c = family.configuration(name, [](UnderBedView&) {});
         FIELD(c, lookAtHexla);

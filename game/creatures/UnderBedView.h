@@ -1,6 +1,6 @@
 #pragma once
-// The view from under a bed that turns to Hexla when she finds the player there: one class for
-// the three beds. Only its record is here yet: Hexla's catch sets `lookAtHexla` and the under-bed
+// The view from under a bed that turns to Hexla when she finds the player there; the three beds
+// share it. Only its record is here yet: Hexla's catch sets `lookAtHexla` and the under-bed
 // end clears it and switches the view's look controller back on.
 
 #include "engine/core/component.h"

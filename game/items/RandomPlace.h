@@ -2,7 +2,7 @@
 // Puts an item at one of a few prepared places when the house starts, so that its place changes
 // from game to game: each place is an inactive object holding the item there, and the component
 // switches one of them on, drawn from the world's seeded chance. The can has four places, the
-// key and the crowbar three; each is a configuration of this class under its own name and field
+// key and the crowbar three; each is a configuration of RandomPlace under its own name and field
 // names (RandomDunkPlace: dunkPlace1..4, RandomKeyPlace: keyPlace1..3, RandomKofotPlace:
 // kofotPlace1..3).
 

@@ -56,7 +56,7 @@ void registerClasses(engine::Registry& r) {
     r.add<SplashLogo>("splashScreenStart");
     r.add<TrailerShot>("StartTrailer");
     r.add<BetweenScenesValues>();
-    // The family takes a name of its own: its configurations take the class name itself.
+    // The family takes a name of its own: its configurations take the class's own name.
     r.add<SlidingHint>("SlidingHint");  // TextInactivate, TextInactive2
     r.add<DestroyText>();
     r.add<FrameRateSampler>("TestFPS");

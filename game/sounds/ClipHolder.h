@@ -1,7 +1,7 @@
 #pragma once
 // The small one-clip sound holders: one clip, one operation that plays it. They differ only in
-// the names of the clip and the operation and in how the clip plays, so one class serves them
-// all and each holder's class name is registered as a configuration of it:
+// the names of the clip and the operation and in how the clip plays, so ClipHolder serves them
+// all and each holder's name is registered as a configuration of it:
 //   soundEffectsBeds         PCaught     playerCaught    at the holder's position
 //   SoundEffectsPlayerInBed  startText   startTextSound  set as the own source's clip and started
 //   deactivateIceBreakSound  iceBreak    playIceBreak    one-shot on the own source
