@@ -1,5 +1,5 @@
 #pragma once
-// The guillotine's trigger under the blade. Declared here with the fields its own Part lists, so
+// The guillotine's trigger under the blade. Declared here with its scene fields, so
 // that the interaction ray can lay the melon under the blade through a typed reference; the cut
 // itself comes with the guillotine.
 

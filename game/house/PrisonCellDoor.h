@@ -1,5 +1,5 @@
 #pragma once
-// The prison cell's door. Declared here with the fields its own Part lists, so that the
+// The prison cell's door. Declared here with its scene fields, so that the
 // interaction ray can mark its springs as removed through a typed reference; the door itself
 // comes with the prison and steel doors.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The screw plate indoors, held by two screws. Declared here with the fields its own Part lists,
+// The screw plate indoors, held by two screws. Declared here with its scene fields,
 // so that the interaction ray can mark a screw as undone and start its routine (which the ray
 // hosts) through a typed reference; the plate itself comes with the plates and puzzles.
 

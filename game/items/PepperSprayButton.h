@@ -1,5 +1,5 @@
 #pragma once
-// The pepper spray's button. Declared here with the fields its own Part lists, so that the
+// The pepper spray's button. Declared here with its scene fields, so that the
 // inventory can arm and disarm it through a typed reference when the spray is picked up or
 // dropped; the spraying comes with the pepper spray.
 
