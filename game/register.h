@@ -6,7 +6,7 @@ class Registry;
 
 namespace game {
 
-// Registers every game component class with the registry.
+// Registers the game's component classes with the registry.
 void registerAll(engine::Registry& r);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/elements.h"
 
 namespace game {
@@ -138,6 +139,11 @@ engine::Vec3 gravity(engine::World& w) {
     return engine::Vec3(0, -9.81f, 0);
 }
 
+engine::RenderSettings* renderSettings(engine::World& w) {
+    auto* r = w.system<engine::RenderSystem>();
+    return r ? &r->settings() : nullptr;
+}
+
 // ---- objects
 engine::Collider* firstCollider(const engine::GameObject* o) {
     if (!o) return nullptr;
@@ -182,6 +188,19 @@ void fadeAlpha(const engine::Ref<engine::Image>& img, float target, float second
 }
 void setImageEnabled(const engine::Ref<engine::Image>& img, bool on) {
     if (auto* i = img.get()) i->setEnabled(on);
+}
+
+// ---- canvas texts and toggles
+void shapeText(const engine::Ref<engine::Text>& t) {
+    if (auto* text = t.get()) text->shapeText();
+}
+
+void setOn(const engine::Ref<engine::Toggle>& t, bool on) {
+    if (auto* toggle = t.get()) toggle->setIsOn(on);
+}
+
+void setInteractable(const engine::Ref<engine::Toggle>& t, bool on) {
+    if (auto* toggle = t.get()) toggle->interactable = on;
 }
 
 // ---- cameras

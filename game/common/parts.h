@@ -28,6 +28,9 @@ class Collider;
 class GameObject;
 class Image;
 class NavMeshAgent;
+struct RenderSettings;
+class Text;
+class Toggle;
 class Transform;
 class World;
 }  // namespace engine
@@ -119,6 +122,8 @@ bool raycast(engine::World& w, engine::Vec3 origin, engine::Vec3 dir, float maxD
 bool linecast(engine::World& w, engine::Vec3 from, engine::Vec3 to, Hit& hit, uint32_t layerMask = 0xffffffffu);
 // The world's gravity; the usual -9.81 down without physics.
 engine::Vec3 gravity(engine::World& w);
+// The world's fog and light settings; nullptr without the render system.
+engine::RenderSettings* renderSettings(engine::World& w);
 
 // ---- objects
 // The object's first collider, on or off.
@@ -139,6 +144,12 @@ void setAlpha(const engine::Ref<engine::Image>& img, float alpha);
 float alphaOf(const engine::Ref<engine::Image>& img);  // 0 without the image
 void fadeAlpha(const engine::Ref<engine::Image>& img, float target, float seconds);
 void setImageEnabled(const engine::Ref<engine::Image>& img, bool on);
+
+// ---- canvas texts and toggles
+// Shapes the label's text (Arabic joined, in visual order) once.
+void shapeText(const engine::Ref<engine::Text>& t);
+void setOn(const engine::Ref<engine::Toggle>& t, bool on);
+void setInteractable(const engine::Ref<engine::Toggle>& t, bool on);
 
 // ---- the camera on an object
 void setFieldOfView(engine::GameObject* o, float degrees);

@@ -3,7 +3,7 @@
 // box, a plank) raises a noise alert when the prop hits the floor, plays the prop's sound, swaps
 // the noise marker and then lets the prop settle, so that the furniture reset can find it by its
 // "(Clone)" name. The ten members differ only in their surfaces, their repeat guard, their sound
-// and what follows the swap, so one class serves them all; each member is a configuration.
+// and what follows the swap, so FallingProp serves them all; each member is a configuration.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -57,7 +57,7 @@ public:
     // Appends "(Clone)" to the prop's name once.
     void nameIt();
 
-    // Registers each member under its own class name.
+    // Registers each member under its own scene name.
     static void describe(engine::ClassInfo<FallingProp>& c);
 
 private:

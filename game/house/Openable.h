@@ -9,7 +9,7 @@
 // (its first collider) and the trigger that swing or slide with it, its sound source and its own
 // navigation obstacle. Its parent holds where it stands closed, since a clip sets the openable's
 // own local pose. The members differ only in their tags, clips, delays, sounds and in which of
-// these they switch, so one class serves them all and each member's class name is a
+// these they switch, so Openable serves them all and each member's scene name is a
 // configuration of it (see Openable.cpp for the table).
 
 #include "engine/core/component.h"
@@ -25,7 +25,7 @@ class NavMeshObstacle;
 
 namespace game {
 
-class enableDisableCarve;
+class DoorStopCarve;
 
 class Openable : public engine::Component {
 public:
@@ -41,8 +41,8 @@ public:
     engine::Ref<engine::NavMeshObstacle> obs;  // its own obstacle, kept when Practice switches it off
     Sound doorLjud, doorLjud2;
     Sound LodaUt, LodaIn;
-    engine::Ref<enableDisableCarve> doorStop;  // old doors: the carving of the door stop
-    bool DoorBlocked = false;                  // old doors: blocked, "doorLockedNoKey"
+    engine::Ref<DoorStopCarve> doorStop;  // old doors: the carving of the door stop
+    bool DoorBlocked = false;             // old doors: blocked, "doorLockedNoKey"
 
     void start() override;
     void onDisable() override;
@@ -54,7 +54,7 @@ public:
     engine::Routine timerDoorlocked();
 
     const Member& member() const { return *member_; }
-    // The member registered under a class name; nullptr for another name.
+    // The member registered under a scene name; nullptr for another name.
     static const Member* find(std::string_view className);
     // The tag the member rests in when shut and not locked, and the clips it notices.
     const char* closedTag() const;

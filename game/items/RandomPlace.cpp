@@ -1,7 +1,5 @@
 #include "game/items/RandomPlace.h"
 
-#include <string>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
@@ -31,9 +29,5 @@ void RandomPlace::describe(engine::ClassInfo<RandomPlace>& family) {
         FIELD(c, number);
     }
 }
-
-void OrbGizmo::start() { log("Orb count: " + std::to_string(gameObject().children().size())); }
-
-void OrbGizmo::describe(engine::ClassInfo<OrbGizmo>&) {}
 
 }  // namespace game

@@ -2,11 +2,9 @@
 // Puts an item at one of a few prepared places when the house starts, so that its place changes
 // from game to game: each place is an inactive object holding the item there, and the component
 // switches one of them on, drawn from the world's seeded chance. The can has four places, the
-// key and the crowbar three; each is a configuration of this class under its own name and field
+// key and the crowbar three; each is a configuration of RandomPlace under its own name and field
 // names (RandomDunkPlace: dunkPlace1..4, RandomKeyPlace: keyPlace1..3, RandomKofotPlace:
 // kofotPlace1..3).
-//
-// OrbGizmo is a scene aid: it only reports how many children its object has.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -14,7 +12,6 @@
 namespace engine {
 template <class T>
 class ClassInfo;
-class Registry;
 }  // namespace engine
 
 namespace game {
@@ -28,13 +25,6 @@ public:
     void start() override;
 
     static void describe(engine::ClassInfo<RandomPlace>& family);
-};
-
-class OrbGizmo : public engine::Component {
-public:
-    void start() override;
-
-    static void describe(engine::ClassInfo<OrbGizmo>& c);
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // A menu button that hands over to the host application: "clickQuitButton" calls the host
 // class's static "onExit", "ClickMoregamesButton" its "onShowMore"; then the click sounds. The
-// host class is a setting (engine::ServiceConfig::hostClass). On the desktop there is no host:
-// the bridge writes the call to the log and nothing else happens.
+// host class (engine::ServiceConfig::hostClass) is a setting. On the desktop there is no
+// host: the bridge writes the call to the log and nothing else happens.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -15,11 +15,11 @@ class Button;
 
 namespace game {
 
-class ButtonClicks;
+class MenuClickSounds;
 
 class HostCallButton : public engine::Component {
 public:
-    engine::Ref<ButtonClicks> ljudHolder;
+    engine::Ref<MenuClickSounds> ljudHolder;
     bool buttonPressed = false;
     bool buttonsounds = false;
     engine::Ref<engine::Button> btn1;

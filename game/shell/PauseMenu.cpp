@@ -1,27 +1,19 @@
 #include "game/shell/PauseMenu.h"
 
-#include <cmath>
-
-#include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
-#include "game/house/backgroundSound.h"
+#include "game/common/settings_keys.h"
+#include "game/music/BackgroundLoop.h"
 #include "game/player/PlayerFreeze.h"
-#include "game/player/Sensitivity.h"
-#include "game/shell/AdsManager.h"
-#include "game/shell/settings_keys.h"
+#include "game/player/SensitivityHolder.h"
 
 namespace game {
 
 namespace {
-
-void click(const engine::Ref<engine::GameObject>& soundHolder) {
-    if (auto* s = on<backgroundSound>(soundHolder)) s->buttonClick();
-}
 
 bool frozen(const engine::Ref<engine::GameObject>& gameController) {
     auto* f = on<PlayerFreeze>(gameController);
@@ -30,22 +22,24 @@ bool frozen(const engine::Ref<engine::GameObject>& gameController) {
 
 }  // namespace
 
+void pauseClick(const engine::Ref<engine::GameObject>& soundHolder) {
+    if (auto* s = on<BackgroundLoop>(soundHolder)) s->buttonClick();
+}
+
 void storeSensitivity(engine::World& w, const engine::Ref<engine::GameObject>& savedValue) {
-    auto* holder = on<saveSensitivityData>(savedValue);
+    auto* holder = on<SensitivityHolder>(savedValue);
     if (!holder) return;
     // Whole numbers only, truncated toward zero; a value that is not a number stores nothing.
     if (!std::isfinite(holder->sliderValue)) return;
     w.settings().setInt(keys::slideData, static_cast<int>(std::trunc(holder->sliderValue)));
 }
 
-// ---------------------------------------------------------------- OptionMenuSniffer
-
-PausePanel OptionMenuSniffer::panel() const {
+PausePanel PauseMenu::panel() const {
     return {optionMenu,  optionButton, joystick,       crouchButton, bedButtons,
             carControls, diffButtons,  gameController, savedValue,   soundHolder};
 }
 
-void OptionMenuSniffer::open(const PausePanel& p) {
+void PauseMenu::open(const PausePanel& p) {
     OpenDone = true;
     world().setTimeScale(0);
     pauseAllSound(world(), true);
@@ -58,10 +52,10 @@ void OptionMenuSniffer::open(const PausePanel& p) {
         setActive(*groups[i], false);
     }
     haveSnapshot_ = true;
-    click(p.soundHolder);
+    pauseClick(p.soundHolder);
 }
 
-void OptionMenuSniffer::close(const PausePanel& p) {
+void PauseMenu::close(const PausePanel& p) {
     OpenDone = false;
     world().setTimeScale(1);
     pauseAllSound(world(), false);
@@ -78,12 +72,12 @@ void OptionMenuSniffer::close(const PausePanel& p) {
     back(4, p.diffButtons, true);
     haveSnapshot_ = false;
     storeSensitivity(world(), p.savedValue);
-    click(p.soundHolder);
+    pauseClick(p.soundHolder);
 }
 
-void OptionMenuSniffer::start() { OpenDone = false; }
+void PauseMenu::start() { OpenDone = false; }
 
-void OptionMenuSniffer::update(float) {
+void PauseMenu::update(float) {
     if (!world().input().backKeyDown()) return;
     // One press takes one step: the close is tested only when the open did not happen.
     if (!activeSelf(optionMenu) && !OpenDone && activeSelf(optionButton))
@@ -92,11 +86,11 @@ void OptionMenuSniffer::update(float) {
         CloseOptionMenu();
 }
 
-void OptionMenuSniffer::OpenOptionMenu() { open(panel()); }
+void PauseMenu::OpenOptionMenu() { open(panel()); }
 
-void OptionMenuSniffer::CloseOptionMenu() { close(panel()); }
+void PauseMenu::CloseOptionMenu() { close(panel()); }
 
-void OptionMenuSniffer::describe(engine::ClassInfo<OptionMenuSniffer>& c) {
+void PauseMenu::describe(engine::ClassInfo<PauseMenu>& c) {
     FIELD(c, gameController).optional();
     FIELD(c, optionMenu);
     FIELD(c, optionButton);
@@ -111,145 +105,6 @@ void OptionMenuSniffer::describe(engine::ClassInfo<OptionMenuSniffer>& c) {
     FIELD(c, OpenDone);
     METHOD(c, OpenOptionMenu);
     METHOD(c, CloseOptionMenu);
-}
-
-// ---------------------------------------------------------------- the buttons
-
-void clickOptionButtonIG::start() {
-    if (auto* b = btn1.get()) b->onClick.add(*this, [this] { TaskOnClick(); });
-}
-
-void clickOptionButtonIG::TaskOnClick() {
-    PausePanel p{optionMenu,  optionButton, joystick, crouchButton, bedButtons,
-                 carControls, diffButtons,  {},       {},           soundHolder};
-    // The controller opens it, so that the pause remembers what it hid; the wiring check makes
-    // sure the button has one.
-    if (auto* s = sniffer.get()) s->open(p);
-}
-
-void clickOptionButtonIG::describe(engine::ClassInfo<clickOptionButtonIG>& c) {
-    FIELD(c, optionMenu);
-    FIELD(c, optionButton);
-    FIELD(c, joystick);
-    FIELD(c, crouchButton);
-    FIELD(c, bedButtons).optional();
-    FIELD(c, soundHolder);
-    FIELD(c, carControls).optional();
-    FIELD(c, diffButtons).optional();
-    FIELD(c, sniffer);
-    FIELD(c, btn1);
-    METHOD(c, TaskOnClick);
-}
-
-void closeOptionMenuIG::start() {
-    if (auto* b = btn1.get()) b->onClick.add(*this, [this] { TaskOnClick(); });
-}
-
-void closeOptionMenuIG::TaskOnClick() {
-    PausePanel p{optionMenu,  optionButton, joystick,       crouchButton, bedButtons,
-                 carControls, diffButtons,  gameController, savedValue,   soundHolder};
-    if (auto* s = sniffer.get()) s->close(p);
-}
-
-void closeOptionMenuIG::describe(engine::ClassInfo<closeOptionMenuIG>& c) {
-    FIELD(c, gameController).optional();
-    FIELD(c, optionMenu);
-    FIELD(c, optionButton);
-    FIELD(c, joystick);
-    FIELD(c, crouchButton);
-    FIELD(c, bedButtons).optional();
-    FIELD(c, savedValue);
-    FIELD(c, soundHolder);
-    FIELD(c, carControls).optional();
-    FIELD(c, diffButtons).optional();
-    FIELD(c, sniffer);
-    FIELD(c, btn1);
-    METHOD(c, TaskOnClick);
-}
-
-void backToMenu::start() { ads = AdsManager::find(world()); }
-
-void backToMenu::TaskOnClick() {
-    auto& w = world();
-    auto& s = w.settings();
-    if (s.getInt(keys::DiffData) == 4) {
-        w.log().write("Back to Meun in Practice mode");
-        if (auto* hub = ads.get()) hub->ShowInterstitial();
-    }
-    w.log().write("wanna menu");
-    storeSensitivity(w, savedValue);
-    click(soundHolder);
-    if (auto* fetch = on<FetchAds>(gameController)) fetch->toMainMenu();
-    s.setInt(keys::teddyInPlace, 0);
-    s.setInt(keys::PlayOnline, 1);
-}
-
-void backToMenu::describe(engine::ClassInfo<backToMenu>& c) {
-    FIELD(c, savedValue);
-    FIELD(c, soundHolder);
-    FIELD(c, gameController);
-    FIELD(c, buttonClicked);
-    FIELD(c, btn1).optional();
-    METHOD(c, TaskOnClick);
-}
-
-// ---------------------------------------------------------------- FetchAds
-
-void FetchAds::toMainMenu() {
-    auto& w = world();
-    w.setTimeScale(1);
-    setActive(blackScreen, true);
-    setActive(optionMenu, false);
-    setActive(hexla, false);
-    w.loadScene("Menu");  // at the end of the frame: the caller's remaining steps still run
-    w.settings().setInt(keys::PlayOnline, 1);
-}
-
-void FetchAds::readyToMainMenu() {
-    world().setTimeScale(1);
-    world().loadScene("Menu");
-}
-
-void FetchAds::describe(engine::ClassInfo<FetchAds>& c) {
-    FIELD(c, blackScreen);
-    FIELD(c, optionMenu);
-    FIELD(c, hexla);
-    METHOD(c, toMainMenu);
-    METHOD(c, readyToMainMenu);
-}
-
-// ---------------------------------------------------------------- scene-start resets
-
-void SceneStartReset::apply() {
-    auto& w = world();
-    if (resetTimeScale) w.setTimeScale(1);
-    if (auto* audio = w.system<engine::Audio>()) {
-        if (resetVolume) audio->setVolume(1);
-        if (unpause) audio->setPaused(false);
-    }
-}
-
-// The first scene's reset happens as it finishes loading, before anything of it starts.
-void SceneStartReset::awake() {
-    if (onlyFirstScene && world().sceneIndex() == 0) apply();
-}
-
-void SceneStartReset::start() {
-    if (!onlyFirstScene) apply();
-}
-
-void SceneStartReset::describe(engine::ClassInfo<SceneStartReset>& family) {
-    family.configuration("BackToMenu", [](SceneStartReset& r) {
-        r.resetTimeScale = true;
-        r.resetVolume = true;
-    });
-    family.configuration("LoadVideos", [](SceneStartReset& r) {
-        r.resetVolume = true;
-        r.unpause = true;
-    });
-    family.configuration("PlayVideoAds", [](SceneStartReset& r) {
-        r.resetTimeScale = r.resetVolume = r.unpause = r.onlyFirstScene = true;
-    });
 }
 
 }  // namespace game

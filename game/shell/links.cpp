@@ -17,4 +17,8 @@ void callHost(engine::World& w, const char* method) {
     if (auto* s = w.system<engine::Services>()) s->hostBridge.callStatic(s->config.hostClass, method);
 }
 
+void quitApplication(engine::World& w) {
+    if (auto* s = w.system<engine::Services>()) s->quit();
+}
+
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The ways out of the game that the menu's buttons take: a configured web page in the browser,
-// and a static call on the host application's class.
+// a static call on the host application's class, and the end of the application.
 
 namespace engine {
 class World;
@@ -13,5 +13,7 @@ namespace game {
 void openConfiguredPage(engine::World& w, const char* page, bool appendPackageId = false);
 // Calls a static method without arguments on the configured host class.
 void callHost(engine::World& w, const char* method);
+// Ends the application.
+void quitApplication(engine::World& w);
 
 }  // namespace game

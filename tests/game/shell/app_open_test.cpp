@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// One run of the application with the splash's AdOpenSplash, on a clock the test moves.
+// One run of the application with the splash's AppOpenAdStarter, on a clock the test moves.
 struct AppRun {
     testing_support::TestWorld tw;
     PelmoAds& pelmo = *tw.world->system<PelmoAds>();

@@ -10,8 +10,8 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/media_fixture.h"
-#include "game/shell/MenuFades.h"
-#include "game/shell/SettingsScreen.h"
+#include "game/shell/DifficultyDropdown.h"
+#include "game/shell/QualityDropdown.h"
 #include "support/test_world.h"
 
 using namespace engine;

@@ -1,0 +1,7 @@
+#include "game/house/InertFogSwitch.h"
+
+namespace game {
+
+void InertFogSwitch::describe(engine::ClassInfo<InertFogSwitch>&) {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/house/ReferenceSampleComponent1.h"
+
+#include "engine/scene/registry.h"
+
+namespace game {
+
+void ReferenceSampleComponent1::describe(engine::ClassInfo<ReferenceSampleComponent1>& c) { FIELD(c, go); }
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/house/ReferenceSampleComponent2.h"
+
+#include "engine/scene/registry.h"
+#include "game/house/ReferenceSampleComponent1.h"
+
+namespace game {
+
+void ReferenceSampleComponent2::describe(engine::ClassInfo<ReferenceSampleComponent2>& c) {
+    FIELD(c, go);
+    FIELD(c, ref1);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// A record of a health bar's size and its image; nothing reads it.
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+}  // namespace engine
+
+namespace game {
+
+class HealthBarStretch : public engine::Component {
+public:
+    float scaledWidth = 0, scaledHeight = 0;
+    engine::Ref<engine::GameObject> gui;  // an image
+    static void describe(engine::ClassInfo<HealthBarStretch>& c);
+};
+
+}  // namespace game

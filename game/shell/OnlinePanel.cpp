@@ -1,0 +1,19 @@
+#include "game/shell/OnlinePanel.h"
+
+#include "engine/anim/animator.h"
+#include "engine/scene/registry.h"
+
+namespace game {
+
+void OnlinePanel::onEnable() { invoke("lowerCloseButton", 4); }
+
+void OnlinePanel::lowerCloseButton() {
+    if (auto* a = CloseButtonAnimator.get()) a->setBool("getdown", true);
+}
+
+void OnlinePanel::describe(engine::ClassInfo<OnlinePanel>& c) {
+    FIELD(c, CloseButtonAnimator);
+    METHOD(c, lowerCloseButton);
+}
+
+}  // namespace game
