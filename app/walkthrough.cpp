@@ -1,5 +1,6 @@
 #include "app/walkthrough.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/services/settings.h"
@@ -127,6 +129,23 @@ engine::GameObject* inViewObject(engine::World& w) {
     return hit.object;
 }
 
+// Whether the player's capsule overlaps a collider of the object (or of its children), triggers
+// included.
+bool touches(engine::World& w, engine::GameObject* target) {
+    auto* physics = w.system<engine::PhysicsWorld>();
+    auto* body = w.find("Player") ? w.find("Player")->getComponent<engine::CharacterController>() : nullptr;
+    if (!physics || !body || !target) return false;
+    engine::Vec3 mn, mx;
+    body->bounds(mn, mx);
+    float r = body->radius;
+    for (float y = mn.y + r; y <= mx.y - r + 1e-3f; y += r)
+        for (engine::Collider* c :
+             physics->overlapSphere({(mn.x + mx.x) / 2, y, (mn.z + mx.z) / 2}, r, engine::kAllLayers, true))
+            for (engine::GameObject* o = &c->gameObject(); o; o = o->parent())
+                if (o == target) return true;
+    return false;
+}
+
 // The same for a message: the object and its tag.
 std::string inView(engine::World& w) {
     engine::GameObject* o = inViewObject(w);
@@ -158,6 +177,15 @@ std::string WalkStep::describe() const {
             break;
         case Kind::Until:
             s << "until " << target << " is " << value.dump();
+            break;
+        case Kind::Call:
+            s << "call " << target;
+            break;
+        case Kind::Enable:
+            s << "enable " << target;
+            break;
+        case Kind::Disable:
+            s << "disable " << target;
             break;
     }
     if (!note.empty()) s << " (" << note << ")";
@@ -218,8 +246,10 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         if (!s.is_object()) return badStep("not a JSON object");
         WalkStep step;
         int kinds = 0;
-        for (const char* k : {"drive", "look", "press", "hold", "wait", "until"}) kinds += s.contains(k) ? 1 : 0;
-        if (kinds != 1) return badStep("needs exactly one of drive, look, press, hold, wait, until");
+        static const char* kKinds[] = {"drive", "look", "press", "hold", "wait", "until", "call", "enable", "disable"};
+        for (const char* k : kKinds) kinds += s.contains(k) ? 1 : 0;
+        if (kinds != 1)
+            return badStep("needs exactly one of drive, look, press, hold, wait, until, call, enable, disable");
         auto name = [&](const char* key) { return s[key].is_string() && !s[key].get<std::string>().empty(); };
         if (s.contains("drive")) {
             step.kind = WalkStep::Kind::Drive;
@@ -230,6 +260,12 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
                 step.target = s["drive"].get<std::string>();
             else
                 return badStep("\"drive\" needs an object name or a point [x, y, z]");
+            for (const char* flag : {"onto", "straight"}) {
+                if (!s.contains(flag)) continue;
+                if (!s[flag].is_boolean()) return badStep(std::string("\"") + flag + "\" must be true or false");
+                (flag[0] == 'o' ? step.onto : step.straight) = s[flag].get<bool>();
+            }
+            if (step.onto && step.point) return badStep("\"onto\" needs a drive to an object");
         } else if (s.contains("look")) {
             step.kind = WalkStep::Kind::Look;
             if (!name("look")) return badStep("\"look\" needs an object name");
@@ -247,6 +283,20 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         } else if (s.contains("wait")) {
             step.kind = WalkStep::Kind::Wait;
             if (!readSeconds(s, "wait", step.seconds)) return badStep("\"wait\" needs seconds, zero or more");
+        } else if (s.contains("enable") || s.contains("disable")) {
+            bool on = s.contains("enable");
+            step.kind = on ? WalkStep::Kind::Enable : WalkStep::Kind::Disable;
+            if (!name(on ? "enable" : "disable"))
+                return badStep(std::string("\"") + (on ? "enable" : "disable") + "\" needs PATH or PATH.Component");
+            step.target = s[on ? "enable" : "disable"].get<std::string>();
+        } else if (s.contains("call")) {
+            step.kind = WalkStep::Kind::Call;
+            if (!name("call")) return badStep("\"call\" needs PATH.Component.method");
+            step.target = s["call"].get<std::string>();
+            size_t m = step.target.rfind('.');
+            size_t c = m == std::string::npos || m == 0 ? std::string::npos : step.target.rfind('.', m - 1);
+            if (c == std::string::npos || c == 0 || m == c + 1 || m + 1 == step.target.size())
+                return badStep("\"call\" needs PATH.Component.method");
         } else {
             step.kind = WalkStep::Kind::Until;
             if (!name("until")) return badStep("\"until\" needs a watched path");
@@ -265,8 +315,8 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         }
         for (auto& [key, v] : s.items()) {
             bool known = false;
-            for (const char* k :
-                 {"drive", "look", "press", "hold", "wait", "until", "value", "seconds", "timeout", "note"})
+            for (const char* k : {"drive", "look", "press", "hold", "wait", "until", "call", "enable", "disable",
+                                  "value", "seconds", "timeout", "note", "onto", "straight"})
                 known = known || key == k;
             if (!known) return badStep("unknown key \"" + key + "\"");
         }
@@ -407,6 +457,23 @@ void WalkthroughPlayer::frame(float dt) {
         case WalkStep::Kind::Wait:
             if (elapsed + 1e-9 >= s.seconds) finishStep(true);
             return;
+        case WalkStep::Kind::Enable:
+        case WalkStep::Kind::Disable: {
+            bool on = s.kind == WalkStep::Kind::Enable;
+            // Let go of what the file holds off: holdOff would switch it off again.
+            if (on) wt_.off.erase(std::remove(wt_.off.begin(), wt_.off.end(), s.target), wt_.off.end());
+            std::string why;
+            if (!switchOnOff(w_, s.target, on, why)) return finishStep(false, why.substr(why.find(':') + 2));
+            return finishStep(true);
+        }
+        case WalkStep::Kind::Call: {
+            size_t m = s.target.rfind('.'), c = s.target.rfind('.', m - 1);
+            engine::GameObject* o = w_.findPath(s.target.substr(0, c));
+            engine::Component* comp = o ? o->getComponent(s.target.substr(c + 1, m - c - 1)) : nullptr;
+            if (!comp) return finishStep(false, o ? "no such component on that object" : "no object at that path");
+            if (!comp->call(s.target.substr(m + 1))) return finishStep(false, "the class has no such method");
+            return finishStep(true);
+        }
         case WalkStep::Kind::Until: {
             nlohmann::json v = Watches::read(w_, s.target);
             if (v == s.value) return finishStep(true);
@@ -420,7 +487,11 @@ void WalkthroughPlayer::frame(float dt) {
                 a.frame(dt);
                 return;
             }
-            if (a.state() == Aim::State::GaveUp) return finishStep(false, "the view did not come to rest on it");
+            if (a.state() == Aim::State::GaveUp) {
+                // A spot the view cannot turn to (one straight below the feet): the next one.
+                if (live_->spot + 1 < live_->spots.size()) return aimAt(live_->spot + 1);
+                return finishStep(false, "the view did not come to rest on it");
+            }
             // The finger lifts in the frame after the turn ends.
             if (!live_->lifted) {
                 live_->lifted = true;
@@ -448,9 +519,19 @@ void WalkthroughPlayer::frame(float dt) {
                 } else {
                     engine::GameObject* o = findTarget(w_, s.target);
                     if (!o) return finishStep(false, "no active object of that name");
-                    if (!standPoint(w_, *me, *o, to)) return finishStep(false, "no place to stand and reach it");
+                    if (s.onto) {
+                        to = o->transform().position();
+                        live_->lookAt = o;
+                    } else if (!standPoint(w_, *me, *o, to))
+                        return finishStep(false, "no place to stand and reach it");
                 }
                 live_->driver = std::make_unique<Driver>(w_);
+                if (s.straight)
+                    live_->driver->setPath(
+                        [](engine::World&, engine::Vec3 from, engine::Vec3 to, std::vector<engine::Vec3>& corners) {
+                            corners = {from, to};
+                            return true;
+                        });
                 auto o = live_->driver->options();
                 o.arriveRadius = 0.3f;
                 o.timeout = static_cast<float>(timeout - elapsed);
@@ -460,6 +541,9 @@ void WalkthroughPlayer::frame(float dt) {
                 return;
             }
             Driver& d = *live_->driver;
+            // Onto a thing on the floor: there once the player stands in any of its colliders.
+            if (s.onto && d.state() == Driver::State::Driving && touches(w_, live_->lookAt.get()))
+                return finishStep(true);
             if (d.state() == Driver::State::Driving) {
                 d.frame(dt);
                 return;

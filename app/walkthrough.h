@@ -17,6 +17,9 @@
 //   "steps": [...]                    in order, each one of
 //     {"drive": "Name"}               walks to where the object is in view within reach
 //     {"drive": [x, y, z]}            walks to a point
+//       with "onto": true             (a drive to an object) walks onto it: a trap on the floor
+//       with "straight": true         walks straight at it, across what the navigation mesh
+//                                     leaves out (a plank over a hole, a crawl space)
 //     {"look": "Name"}                turns the view onto an object, until it is what the view
 //                                     rests on first
 //     {"press": "HUD/Path"}           a tap on a shown button
@@ -25,6 +28,12 @@
 //     {"until": "PATH.Component.field" | "PATH.tag" | "PATH" | "world.NAME", "value": V,
 //      "timeout": S}                  waits until the watched value equals V (a bare PATH: the
 //                                     object is shown); default timeout 60 s
+//     {"enable": "PATH" | "PATH.Component"}, {"disable": ...}
+//                                     switches an object or a component on or off, once; one
+//                                     the file holds off is let go by its "enable"
+//     {"call": "PATH.Component.method"}  calls a method the class makes callable by name, with
+//                                     no argument: what a part of the game not played here does
+//                                     (a shot that sets off a can)
 //   An object is named by its name, or by its path where the name is shared. Any step may carry
 //   "timeout" (seconds) and "note" (a word for the trace).
 //
@@ -49,13 +58,15 @@ class GameObject;
 namespace app {
 
 struct WalkStep {
-    enum class Kind { Drive, Look, Press, Hold, Wait, Until };
+    enum class Kind { Drive, Look, Press, Hold, Wait, Until, Call, Enable, Disable };
     Kind kind = Kind::Wait;
     std::string target;                 // object name or HUD path; for Until the watched entry
     std::optional<engine::Vec3> point;  // a drive to a point
     double seconds = 0;                 // hold and wait
     nlohmann::json value;               // until
     double timeout = 0;                 // 0: the kind's default
+    bool onto = false;                  // a drive onto the object itself
+    bool straight = false;              // a drive in a straight line
     std::string note;
     std::string describe() const;
 };

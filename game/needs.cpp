@@ -41,6 +41,10 @@ const std::vector<const char*> kHouse = {
     "OptionMenuSniffer", "clickOptionButtonIG", "closeOptionMenuIG", "backToMenu", "FetchAds", "BackToMenu",
     "setGameQuality", "SensitivitySlider", "saveSensitivityData", "pushRigidbody", "playerLandBR", "InvinsibleObj",
     "checkMapFloor", "FPS", "TestFPS", "FPSDisplay",
+    // the release of a leg from a bear trap; the hazard zones and set pieces
+    "seeBearTrap", "removeBeartrap", "BastuTrigger", "TriggerBastuOn", "TriggerBastuOff", "bomDestroyTrigger",
+    "explode", "explodeTrigger", "crawlVentilTrumma", "crawlHoleTrigger", "triggerFallFloor", "resetFloorTrigger",
+    "floor1Trigger", "floor2Trigger", "floor3Trigger", "objectIsMoving",
     // the ways out: the front door, the car's start and fuel, its drives, loose parts and escape, the well
     "CheckExitDoor", "PlayHouseLock", "ExtraLockPlaceLjud", "startTheCar", "fillingFuel", "pressFueltankButton",
     "inactivateButtons", "bedTrigger", "forwardCar", "reverseCar", "carFrontSensor", "carBackSensor", "motorhuvLoss",

@@ -81,6 +81,9 @@ public:
     // The player controller asks for a fall death by name; the run is started on the host below.
     void startFallingDead();
 
+    // The gas can's blast caught the player (the hazard zones of the house).
+    void caughtInBlast() { explodingPlayer = true; }
+
     // Where the runs and the end of day live: the end-of-day component on "GameController",
     // which stays active, so that hiding the player (a coffin or the car while the fall's run
     // is under way) cannot kill the end of the day half-way and leave the game stuck. Without

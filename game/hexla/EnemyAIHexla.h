@@ -247,6 +247,23 @@ public:
     // starts from there rather than walking back to where she stood.
     void putBackAt(const engine::Transform* at);
 
+    // What the traps and the hazard zones of the house do to her (EnemyAIHexla_traps.cpp).
+    // The freeze trap under her: frozen, a knock-out.
+    void frozenByTrap();
+    // The shotgun's shot or the gas can's blast: knocked out, and the teddy and the spider are
+    // off her mind.
+    void struckByShot();
+    // The sauna zone: she walked in; she walked out (she stays in while the bar is down), and the
+    // clocks of her heat are set again for the next time.
+    void enteredSauna();
+    void leftSauna();
+    // The player in the sauna counts as hiding.
+    void playerInSauna(bool inside);
+    // The sauna door's bar knocked off its hooks.
+    void saunaBarKnockedOff();
+    // The player crawled into a hole or a duct, or out again: out of her sight while in.
+    void playerHidesInHole(bool inside);
+
     // The waypoint of a draw: 1 and 2 give "Nav1", ..., 31 and 32 "Nav16".
     static int waypointOfDraw(int draw) { return (draw + 1) / 2; }
     engine::Transform* waypoint(int n) const;

@@ -1,6 +1,8 @@
 #include "game/house/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/house/BatsRelease.h"
+#include "game/house/BlastZone.h"
 #include "game/house/BlockedDoorProbe.h"
 #include "game/house/CheckExitDoor.h"
 #include "game/house/CombineMesh.h"
@@ -9,22 +11,31 @@
 #include "game/house/DoorButtonHandler.h"
 #include "game/house/DoorOpenerRay.h"
 #include "game/house/DoorStopCarve.h"
+#include "game/house/DrawerRider.h"
+#include "game/house/DuctCrawlSpace.h"
+#include "game/house/ExplodingCan.h"
 #include "game/house/ExtraLockSound.h"
 #include "game/house/FallenPropReset.h"
 #include "game/house/FallingProp.h"
+#include "game/house/FloorMarker.h"
 #include "game/house/FollowAtOffset.h"
 #include "game/house/GuillotineTrigger.h"
+#include "game/house/HoleCrawlSpace.h"
 #include "game/house/InertFogSwitch.h"
 #include "game/house/LockerDoor.h"
 #include "game/house/OpenMetalBox.h"
 #include "game/house/Openable.h"
 #include "game/house/OutdoorScrewPlate.h"
 #include "game/house/ParticleHitLog.h"
+#include "game/house/PassThroughTrap.h"
 #include "game/house/PlayhouseCogs.h"
 #include "game/house/PrisonCellDoor.h"
 #include "game/house/ReferenceSampleComponent1.h"
 #include "game/house/ReferenceSampleComponent2.h"
 #include "game/house/ReferenceSampleTransform.h"
+#include "game/house/SaunaBarKnockOff.h"
+#include "game/house/SaunaSteamZone.h"
+#include "game/house/SaunaZone.h"
 #include "game/house/ScrewPlate.h"
 #include "game/house/SwingDoor.h"
 #include "game/house/UseRay.h"
@@ -60,6 +71,20 @@ void registerClasses(engine::Registry& r) {
     r.add<PrisonCellDoor>("prisonDoorOpenClose");
     r.add<ScrewPlate>("skruvplatta");
     r.add<OutdoorScrewPlate>("skruvplattaOutside");
+
+    // the hazard zones and set pieces: the sauna, the gas can, the crawl spaces, the bats, the
+    // floor markers, the drawer rider and the trap the player walks into
+    r.add<SaunaZone>("BastuTrigger");
+    r.add<SaunaSteamZone>();  // TriggerBastuOn, TriggerBastuOff
+    r.add<SaunaBarKnockOff>("bomDestroyTrigger");
+    r.add<ExplodingCan>("explode");
+    r.add<BlastZone>("explodeTrigger");
+    r.add<DuctCrawlSpace>("crawlVentilTrumma");
+    r.add<HoleCrawlSpace>("crawlHoleTrigger");
+    r.add<BatsRelease>("resetFloorTrigger");
+    r.add<FloorMarker>();  // floor1Trigger, floor2Trigger, floor3Trigger
+    r.add<DrawerRider>("objectIsMoving");
+    r.add<PassThroughTrap>("ignoreCollider");
 
     // the scene helpers
     r.add<CombineMesh>();

@@ -1,12 +1,18 @@
 #include "game/items/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/items/BearTrap.h"
+#include "game/items/BearTrapReleaseButton.h"
+#include "game/items/BearTrapReleaseRay.h"
+#include "game/items/CollapsingFloor.h"
 #include "game/items/CountBooks.h"
 #include "game/items/CountKeys.h"
 #include "game/items/DropButton.h"
+#include "game/items/FreezeTrap.h"
 #include "game/items/InteractionRay.h"
 #include "game/items/InventoryController.h"
 #include "game/items/OrbGizmo.h"
+#include "game/items/OrganicBearTrap.h"
 #include "game/items/PepperSprayButton.h"
 #include "game/items/PickUpButtonHandler.h"
 #include "game/items/PictureFrameZone.h"
@@ -35,6 +41,15 @@ void registerClasses(engine::Registry& r) {
     r.add<RandomPlace>();
     r.add<OrbGizmo>();
     r.add<PepperSprayButton>("sprayPepper");
+
+    // the traps: Hexla's bear traps and their release, the freeze trap; the floor that gives way
+    // where the plank bridge goes
+    r.add<BearTrap>();
+    r.add<OrganicBearTrap>("organicBeartrap");
+    r.add<BearTrapReleaseRay>("seeBearTrap");
+    r.add<BearTrapReleaseButton>("removeBeartrap");
+    r.add<FreezeTrap>("freezeTrap");
+    r.add<CollapsingFloor>("triggerFallFloor");
 }
 
 }  // namespace game::items

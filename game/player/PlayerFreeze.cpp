@@ -1,29 +1,104 @@
 #include "game/player/PlayerFreeze.h"
 
+#include "engine/core/game_object.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/parts.h"
+#include "game/hexla/EnemyAIHexla.h"
+#include "game/hexla/EnemyEye.h"
+#include "game/house/noise.h"
+#include "game/player/CrouchButton.h"
+#include "game/player/FirstPersonController.h"
+#include "game/player/Footsteps.h"
+#include "game/sounds/ClipHolder.h"
 
 namespace game {
 
+void PlayerFreeze::start() {
+    setAlpha(FreezeScreen, 0);
+    timerCount = kFreezeTime;
+}
+
+void PlayerFreeze::playerFreezeStuck() {
+    playerStuckTimer = true;
+    EnemyAIHexla* brain = on<EnemyAIHexla>(Hexla);
+    if (auto* steps = on<Footsteps>(footstepScriptHolder)) steps->stopwalk();
+    // Her long sight: she sees the frozen player from far, unless she is down or frozen herself.
+    // The pepper spray's start does not count here: a blinded Hexla is given the range too.
+    bool down = brain && (brain->hitByArrow || brain->hitByGun || brain->hitByCar || brain->bastuKilled);
+    bool frozen = brain && brain->freeze;
+    if (brain && !down && !frozen && activeSelf(HexlaEye))
+        if (auto* eye = on<EnemyEye>(HexlaEye)) eye->seeRange = 200;
+    if (auto* fps = on<FirstPersonController>(player)) fps->setSpeeds(FirstPersonController::kFrozen);
+    // She goes to the last noise she heard and searches there; the search clock starts anew.
+    noise::alert(brain, true, false);
+    for (auto* o : {&joystick, &crawlButtonParent, &allBedButtons, &doorRay, &pickUpRay}) setActive(*o, false);
+    freezeON = true;
+}
+
+void PlayerFreeze::playerFreezeFree() {
+    EnemyAIHexla* brain = on<EnemyAIHexla>(Hexla);
+    if (brain && !brain->playerGetCaught) {
+        for (auto* o : {&joystick, &crawlButtonParent, &allBedButtons}) setActive(*o, true);
+        if (auto* ice = on<ClipHolder>(iceBreakSoundHolder)) ice->play();
+        auto* fps = on<FirstPersonController>(player);
+        auto* body = on<engine::CharacterController>(player);
+        if (fps && body) {
+            // Exact heights: the crouch button writes exactly these two.
+            if (body->height == CrouchButton::kStandHeight)
+                fps->setSpeeds(FirstPersonController::kStanding);
+            else if (body->height == CrouchButton::kCrouchHeight)
+                fps->setSpeeds(FirstPersonController::kCrouched);
+        }
+    }
+    setActive(doorRay, true);
+    setActive(pickUpRay, true);
+}
+
+void PlayerFreeze::update(float dt) {
+    if (playerStuckTimer) {
+        timerCount -= dt;
+        if (timerCount <= 0) {
+            playerStuckTimer = false;
+            freezeOFF = true;
+            timerCount = kFreezeTime;
+            playerFreezeFree();
+        }
+    }
+    if (freezeON) {
+        fadeAlpha(FreezeScreen, 1, kFadeInTime);
+        if (alphaOf(FreezeScreen) > 0.9f) freezeON = false;
+    }
+    if (freezeOFF) {
+        fadeAlpha(FreezeScreen, 0, kFadeOutTime);
+        if (alphaOf(FreezeScreen) < 0.1f) {
+            freezeOFF = false;
+            setAlpha(FreezeScreen, 0);
+        }
+    }
+}
+
 void PlayerFreeze::describe(engine::ClassInfo<PlayerFreeze>& c) {
-    // Nothing reads its references until its own behaviour comes: none is required yet.
-    FIELD(c, FreezeScreen).optional();
+    FIELD(c, FreezeScreen);
     FIELD(c, FreezeScreenTexture).optional();
     FIELD(c, freezeON);
     FIELD(c, freezeOFF);
-    FIELD(c, Hexla).optional();
-    FIELD(c, footstepScriptHolder).optional();
-    FIELD(c, player).optional();
+    FIELD(c, Hexla);
+    FIELD(c, footstepScriptHolder);
+    FIELD(c, player);
     FIELD(c, playerHead).optional();
-    FIELD(c, HexlaEye).optional();
-    FIELD(c, crawlButtonParent).optional();
-    FIELD(c, joystick).optional();
-    FIELD(c, allBedButtons).optional();
-    FIELD(c, doorRay).optional();
-    FIELD(c, pickUpRay).optional();
-    FIELD(c, iceBreakSoundHolder).optional();
+    FIELD(c, HexlaEye);
+    FIELD(c, crawlButtonParent);
+    FIELD(c, joystick);
+    FIELD(c, allBedButtons);
+    FIELD(c, doorRay);
+    FIELD(c, pickUpRay);
+    FIELD(c, iceBreakSoundHolder);
     FIELD(c, playerStuckTimer);
     FIELD(c, timerCount);
+    METHOD(c, playerFreezeStuck);
+    METHOD(c, playerFreezeFree);
 }
 
 }  // namespace game

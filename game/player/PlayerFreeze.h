@@ -1,7 +1,10 @@
 #pragma once
-// The freeze effect: the ice picture over the screen and the countdown that holds the player
-// in a freeze trap. Only its record is here yet: the end of the day clears `freezeON` and sets
-// `freezeOFF`; the freeze itself comes with the traps.
+// The freeze effect of the freeze trap: the player stands frozen for 10 s under an ice picture,
+// the controls and both rays are off, and Hexla is alerted to come and look. When the 10 s are
+// up the player thaws with the ice-break sound, unless she has caught the player meanwhile; the
+// speeds then come back from the height the player stands at. The end of the day fades the ice
+// picture out (it clears `freezeON` and sets `freezeOFF`); the pause menu keeps the crouch
+// button hidden while `playerStuckTimer` holds.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -17,13 +20,13 @@ namespace game {
 class PlayerFreeze : public engine::Component {
 public:
     engine::Ref<engine::Image> FreezeScreen;
-    engine::Ref<engine::GameObject> FreezeScreenTexture;
+    engine::Ref<engine::GameObject> FreezeScreenTexture;  // nothing reads it
     bool freezeON = false;
     bool freezeOFF = false;
     engine::Ref<engine::GameObject> Hexla;
     engine::Ref<engine::GameObject> footstepScriptHolder;
     engine::Ref<engine::GameObject> player;
-    engine::Ref<engine::GameObject> playerHead;
+    engine::Ref<engine::GameObject> playerHead;  // nothing reads it
     engine::Ref<engine::GameObject> HexlaEye;
     engine::Ref<engine::GameObject> crawlButtonParent;
     engine::Ref<engine::GameObject> joystick;
@@ -33,6 +36,16 @@ public:
     engine::Ref<engine::GameObject> iceBreakSoundHolder;
     bool playerStuckTimer = false;
     float timerCount = 10;
+
+    static constexpr float kFreezeTime = 10;
+    static constexpr float kFadeInTime = 4;
+    static constexpr float kFadeOutTime = 2;
+
+    void start() override;
+    void update(float dt) override;
+
+    void playerFreezeStuck();
+    void playerFreezeFree();
 
     static void describe(engine::ClassInfo<PlayerFreeze>& c);
 };

@@ -77,7 +77,22 @@ def steam_puff(u, v):
     return [shade, shade, shade, clamp01(body * 0.8)]
 
 
-TEXTURES = [("muzzleFlash", muzzle_flash), ("bloodDrop", blood_drop), ("steamPuff", steam_puff)]
+def bat(u, v):
+    """A bat seen from below, black on clear: a small body and two scalloped wings (v runs down
+    the picture)."""
+    x, y = u * 2 - 1, 1 - v * 2
+    body = (x / 0.13) ** 2 + (y / 0.3) ** 2 < 1
+    ears = abs(abs(x) - 0.07) < 0.03 and 0.22 < y < 0.4
+    ax = abs(x)
+    # The wing's top edge rises to the tip; its trailing edge is cut in three scallops.
+    top = 0.25 * ax
+    bottom = -0.35 + 0.25 * ax + 0.12 * abs(math.sin(ax * math.pi * 3 / 0.9))
+    wing = 0.08 < ax < 0.92 and bottom < y < top
+    inside = body or ears or wing
+    return [0.05, 0.04, 0.05, 1.0 if inside else 0.0]
+
+
+TEXTURES = [("muzzleFlash", muzzle_flash), ("bloodDrop", blood_drop), ("steamPuff", steam_puff), ("batSprite", bat)]
 
 # The materials the particle systems name: texture, colour (times the colour over a particle's
 # life) and shader.
@@ -86,6 +101,10 @@ MATERIALS = {
     "particleBlood": ("bloodDrop", [1, 1, 1, 1], "Unlit/Transparent"),
     "particleSteam": ("steamPuff", [1, 1, 1, 0.7], "Unlit/Transparent"),
     "particlePepper": ("steamPuff", [0.95, 0.42, 0.16, 0.75], "Unlit/Transparent"),
+    # The gas can's blast: a ball of fire (the steam puff drawn as light) and its smoke; the bats.
+    "particleFire": ("steamPuff", [1, 0.62, 0.25, 1], "Particles/Additive"),
+    "particleSmoke": ("steamPuff", [0.35, 0.33, 0.31, 0.85], "Unlit/Transparent"),
+    "particleBats": ("batSprite", [1, 1, 1, 1], "Unlit/Transparent"),
 }
 
 

@@ -247,8 +247,15 @@ furniture(gf, "VitrinVR", 0.3, 4.8, 0.8, 6.4, GROUND, 1.8)
 # ---------------------------------------------------------------- the upper floor (y 3.5)
 # Three bedrooms on the south side (z 0-6), a corridor and the stairs on the north side.
 uf = Group("UpperFloor", house, styled("Upper"))
-slab_with_hole(uf, "Golv", 0, 0, 16, 12, UPPER, (UP_HOLE_X[0], UP_Z[0], UP_HOLE_X[1], UP_Z[1]))
-ceiling_with_hole(gf, "Tak", 0, 0, 16, 12, UPPER, (UP_HOLE_X[0], UP_Z[0], UP_HOLE_X[1], UP_Z[1]))
+# The corridor's rotten floor (scenes/Scene/hazards.json) lies over a hole of its own east of the
+# stairwell, where its pieces fall through to the ground floor and the plank bridge goes: the
+# slab is cut in two at ROTTEN_SPLIT, one hole in each part.
+ROTTEN_HOLE = (13.4, 8.6, 14.6, 10.2)
+ROTTEN_SPLIT = 12.6
+slab_with_hole(uf, "Golv", 0, 0, ROTTEN_SPLIT, 12, UPPER, (UP_HOLE_X[0], UP_Z[0], UP_HOLE_X[1], UP_Z[1]))
+slab_with_hole(uf, "Golv", ROTTEN_SPLIT, 0, 16, 12, UPPER, ROTTEN_HOLE)
+ceiling_with_hole(gf, "Tak", 0, 0, ROTTEN_SPLIT, 12, UPPER, (UP_HOLE_X[0], UP_Z[0], UP_HOLE_X[1], UP_Z[1]))
+ceiling_with_hole(gf, "Tak", ROTTEN_SPLIT, 0, 16, 12, UPPER, ROTTEN_HOLE)
 wall_x(uf, "FrontWall", 0, 0, 16, UPPER)
 wall_x(uf, "BackWall", 12, 0, 16, UPPER)
 wall_z(uf, "WestWall", 0, 0, 12, UPPER)

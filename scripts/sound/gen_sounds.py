@@ -587,6 +587,64 @@ ITEM_SOUNDS = {
 }
 
 
+# ---------------------------------------------------------------- the traps and the hazards of the house
+def trap_snap(s):
+    click(s, 0.0, 1800, 0)
+    clang(s, 620, 0.5, 0.005)
+    thud(s, 0.2, 600, at=0.0, gain=-2)
+    return ["reverb 12", "norm -2"]
+
+
+def trap_on_floor(s):
+    thud(s, 0.22, 420, gain=0)
+    clang(s, 380, 0.25, 0.01)
+    for i in range(3):
+        click(s, 0.05 + i * 0.06, 2600, -10)  # the chain settling
+    return ["reverb 8", "norm -4"]
+
+
+def trap_release(organic):
+    def make(s):
+        creak(s, 0.7, 180, 120, 30, 0.0, -4)
+        if organic:
+            s.synth(0.5, "brownnoise", ["lowpass 500", "tremolo 14 90", "fade h 0.02 0.5 0.2"], 0.1, 0)
+            thud(s, 0.3, 250, at=0.55, gain=0)
+        else:
+            clang(s, 520, 0.4, 0.6)
+        return ["reverb 15", "norm -3"]
+    return make
+
+
+def freeze_hiss(s):
+    s.synth(1.8, "whitenoise", ["highpass 3000", "fade h 0.04 1.8 0.9"], 0, -2)
+    s.synth(1.2, "pinknoise", ["bandpass 5500 2q", "tremolo 9 40", "fade h 0.1 1.2 0.6"], 0.1, -8)
+    tinkles(s, 8, 0.3, 4000, 8000, seed=31)
+    return ["norm -3"]
+
+
+def blast(s):
+    s.synth(2.6, "brownnoise", ["lowpass 300", "fade l 0.002 2.6 2.4"], 0, 6)
+    s.synth(0.5, "whitenoise", ["lowpass 2500", "fade l 0 0.5 0.48"], 0, 0)
+    s.synth(1.8, "sine 45", ["fade l 0 1.8 1.7"], 0, -2)
+    return ["overdrive 6", "reverb 40", "norm -1"]
+
+
+def bats(s):
+    for i in range(4):
+        s.synth(0.7, "pinknoise", ["bandpass %d 3q" % (1400 + 300 * i), "tremolo %d 95" % (22 + 5 * i),
+                                   "fade h 0.05 0.7 0.3"], i * 0.28, -4)
+    s.synth(0.12, "sine 6200-4800", ["fade l 0 0.12 0.1"], 0.4, -14)  # a squeak
+    s.synth(0.1, "sine 7000-5200", ["fade l 0 0.1 0.09"], 1.0, -15)
+    return ["reverb 20", "norm -4"]
+
+
+TRAP_SOUNDS = {
+    "beartrapSnap": trap_snap, "beartrapOnFloor": trap_on_floor, "removeBeartrap": trap_release(False),
+    "removeBeartrapOrganic": trap_release(True), "freezeTrapHiss": freeze_hiss, "gasCanExplosion": blast,
+    "batsFlutter": bats,
+}
+
+
 RECIPES = {
     "footstepConcrete1": steps("floor", 0), "footstepConcrete2": steps("floor", 1), "footstepConcrete3": steps("floor", 2),
     "footstepConcreteSticky1": steps("sticky", 0), "footstepConcreteSticky2": steps("sticky", 1),
@@ -643,6 +701,7 @@ RECIPES = {
     "generatorStart": car("start"), "generatorRun": car("engine"),
     "nightSound": ambience("outside"), "crickets": ambience("outside"), "forest": ambience("outside"),
     **ITEM_SOUNDS,
+    **TRAP_SOUNDS,
 }
 LOOPS = {"escapeMusic", "huntingMusic", "fightOriskaMusic", "headHuntMusic", "bookMusic", "mainMusic", "dayMusic", "nightmareMusic",
          "ambienceInside", "ambienceOutside", "atticWind", "carEngine", "generatorRun", "nightSound", "crickets",
