@@ -66,6 +66,7 @@ void PlayerFreeze::update(float dt) {
             playerFreezeFree();
         }
     }
+    if (!FreezeScreen) return;  // no ice picture to fade
     if (freezeON) {
         fadeAlpha(FreezeScreen, 1, kFadeInTime);
         if (alphaOf(FreezeScreen) > 0.9f) freezeON = false;
