@@ -305,18 +305,26 @@ def overlay(seed, colour, edge_strength, splats, drips, centre_clear=0.42, from_
     return img
 
 
-def frost(seed=301):
+def frost(seed=301, w=512, h=288):
+    """The ice over the view of a frozen player: a rime that thickens towards the edges, veined
+    with crystals (soft-edged, at two sizes), the middle left clear. Drawn at twice the overlays'
+    size: its fine veins would break up into blocks at theirs."""
     noise = Fractal(seed, 8, 4)
-    img = new_image(W, H)
-    for py in range(H):
-        v = 1 - (py + 0.5) / H
-        for px in range(W):
-            u = (px + 0.5) / W
+    veins = Fractal(seed + 1, 6, 4)
+    img = new_image(w, h)
+    for py in range(h):
+        v = 1 - (py + 0.5) / h
+        for px in range(w):
+            u = (px + 0.5) / w
             dx, dy = (u - 0.5) * 2, (v - 0.5) * 2
             r = math.sqrt(dx * dx * 0.8 + dy * dy)
             n = noise.fbm(u, v)
-            crystals = abs(noise.fbm(u * 2, v * 2) - 0.5) < 0.03
-            a = clamp01((r - 0.35) / 0.7) * (0.55 + 0.6 * n) + (0.35 if crystals and r > 0.45 else 0)
+            edge = clamp01((r - 0.35) / 0.7)
+            vein = 0.0
+            for scale, width, strength in ((2.0, 0.035, 0.45), (5.0, 0.025, 0.3)):
+                d = abs(veins.fbm(u * scale, v * scale) - 0.5)
+                vein = max(vein, strength * clamp01(1 - d / width))
+            a = edge * (0.55 + 0.6 * n) + vein * clamp01((r - 0.3) / 0.3)
             img[py][px] = [0.82 + 0.15 * n, 0.9 + 0.08 * n, 1.0, clamp01(a * 0.9)]
     return img
 

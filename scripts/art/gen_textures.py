@@ -442,7 +442,7 @@ MATERIALS = {
 # The traps: the bear trap's iron, the living trap of the nightmare (raw flesh on bone-white
 # teeth) and the freeze trap, whose texture its component swaps between red and green.
 MATERIALS.update({
-    "trapSteel": (None, [0.30, 0.29, 0.27, 1]),
+    "trapSteel": (None, [0.46, 0.42, 0.38, 1]),
     "trapFlesh": ("bloodRed", [0.95, 0.55, 0.5, 1]),
     "trapTeeth": (None, [0.86, 0.82, 0.70, 1]),
     "freezeTrap": ("trapRed", [1, 1, 1, 1]),
