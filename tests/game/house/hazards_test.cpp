@@ -59,6 +59,10 @@ const char* kHazards = R"([
   {"name": "Floor3", "components": [{"type": "floor3Trigger", "gameController": "GameController"}]},
   {"name": "Chest", "position": [-5, 0, -5], "children": [{"name": "Drawer", "children": [{"name": "ByroLoda",
     "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.8, 0.2, 0.5]}]}]}]},
+  {"name": "LowTrap", "position": [0, 0, 8], "components": [{"type": "BoxCollider", "size": [0.6, 0.2, 0.6], "center": [0, 0.1, 0]},
+    {"type": "BoxCollider", "isTrigger": true, "size": [1.0, 0.6, 1.0], "center": [0, 0.3, 0]},
+    {"type": "ignoreCollider", "trap": "LowTrap"}]},
+  {"name": "LowStep", "position": [3, 0, 8], "components": [{"type": "BoxCollider", "size": [0.6, 0.2, 0.6], "center": [0, 0.1, 0]}]},
   {"name": "Letters", "position": [-5, 0.05, -5], "rotation": [0, 30, 0], "scale": [0.2, 0.02, 0.3], "components": [
     {"type": "BoxCollider", "isTrigger": true}, {"type": "objectIsMoving"}]}
 ])";
@@ -273,6 +277,25 @@ TEST_F(Hazards, TheLettersRideInTheDrawerFromItsFirstMove) {
     EXPECT_NEAR(std::abs(glm::dot(letters->transform().rotation(), turn)), 1, 1e-5f);
     drawer.setLocalPosition({0.4f, 0, 0});
     EXPECT_NEAR(letters->transform().position().x, lay.x + 0.39f, 1e-4f) << "carried the rest of the way";
+}
+
+// Through the physics: the player walks into the trap, through its body, where the same body
+// without the pass-through stops the player at its edge.
+TEST_F(Hazards, ThePlayerWalksIntoTheTrapThroughItsBody) {
+    for (float x : {0.0f, 3.0f}) {
+        SCOPED_TRACE(x == 0 ? "the trap" : "the same body");
+        r.find("Player")->transform().setPosition({x, 0, 6.5f});
+        r.stepSeconds(0.2f);
+        for (int i = 0; i < 60; ++i) {
+            r.body->move({0, -0.05f, 0.05f});
+            r.step();
+        }
+        float z = r.find("Player")->transform().position().z;
+        if (x == 0)
+            EXPECT_GT(z, 8.5f) << "walked through";
+        else
+            EXPECT_LT(z, 7.7f) << "stopped at it";
+    }
 }
 
 }  // namespace
