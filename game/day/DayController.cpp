@@ -14,9 +14,6 @@
 #include "game/common/parts.h"
 #include "game/day/EndOfDay.h"
 #include "game/day/GameOverCutscenes.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/hexla/EnemyEye.h"
-#include "game/hexla/HexlaGoneText.h"
 #include "game/music/BackgroundLoop.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/Footsteps.h"
@@ -154,7 +151,7 @@ engine::Routine DayController::setUpAndFirstMorning() {
     setAlpha(joystickRingTexture, 1);
     setActive(crouchButton, true);
     setActive(optionButton, true);
-    if (EnemyAIHexla* ai = Hexla.get()) ai->setEnabled(true);
+    if (ChaseRecord* ai = Hexla.get()) ai->setEnabled(true);
     setActive(mittPrick, true);
     setActive(kliverUrBedLjud, false);
     if (auto* hub = ads.get()) hub->RequestInterstitial();
@@ -177,10 +174,15 @@ void DayController::practiseAdTimer() {
     }
 }
 
+void DayController::pieceHung(int n) {
+    bool* pieces[] = {&tavelbit1, &tavelbit2, &tavelbit3, &tavelbit4};
+    if (n >= 1 && n <= 4) *pieces[n - 1] = true;
+}
+
 void DayController::update(float) {
     if (!allaTavelbitarOnPlace && allPieces()) {
         allaTavelbitarOnPlace = true;
-        if (HexlaGoneText* notice = playerGetExtraDay.get()) notice->textOnOff = true;
+        if (GoneNotice* notice = playerGetExtraDay.get()) notice->showNotice();
     }
 }
 
@@ -229,8 +231,8 @@ void DayController::rearm() {
     setActive(crouchButton, true);
     setActive(optionButton, true);
     setActive(allBedButtons, true);
-    if (EnemyAIHexla* ai = Hexla.get()) ai->morningReset();
-    if (EnemyEye* eye = HexlaEye.get()) eye->seeRange = 200;
+    if (ChaseRecord* ai = Hexla.get()) ai->morningReset();
+    if (HexlaSight* eye = HexlaEye.get()) eye->setSeeRange(200);
     if (engine::MeshRenderer* r = HexlaEyeColor.get()) r->setColor({0.588f, 0.588f, 0.588f, 1});
     setActive(mittPrick, true);
     setActive(kliverUrBedLjud, false);

@@ -12,6 +12,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/scene/registry.h"
+#include "game/common/day_verbs.h"
+#include "game/common/hexla_verbs.h"
 
 namespace engine {
 class Image;
@@ -24,11 +26,8 @@ namespace game {
 class AdsManager;
 class BackgroundLoop;
 class ClipHolder;
-class EnemyAIHexla;
-class EnemyEye;
-class HexlaGoneText;
 
-class DayController : public engine::Component {
+class DayController : public DayRecord {
 public:
     using Obj = engine::Ref<engine::GameObject>;
     using Img = engine::Ref<engine::Image>;
@@ -68,8 +67,8 @@ public:
     Obj optionButton;
     Obj allBedButtons;
     Obj mittPrick;
-    engine::Ref<EnemyAIHexla> Hexla;
-    engine::Ref<EnemyEye> HexlaEye;
+    engine::Ref<ChaseRecord> Hexla;
+    engine::Ref<HexlaSight> HexlaEye;
     engine::Ref<engine::MeshRenderer> HexlaEyeColor;
     float daysCounter = 0;
     Obj doorRoom1;
@@ -101,7 +100,7 @@ public:
     bool tavelbit3 = false;
     bool tavelbit4 = false;
     bool allaTavelbitarOnPlace = false;
-    engine::Ref<HexlaGoneText> playerGetExtraDay;
+    engine::Ref<GoneNotice> playerGetExtraDay;
     Obj tavelBitPlace1;
     Obj tavelBitPlace2;
     Obj tavelBitPlace3;
@@ -146,6 +145,11 @@ public:
     static Layout chooseLayout(int stored, int drawn);
     // The objects of item layout n (1..5); empty for any other n.
     std::vector<Obj*> layoutObjects(int n);
+
+    // ---- the verbs of the day's record
+    void pieceHung(int n) override;
+    bool allPiecesHung() const override { return allaTavelbitarOnPlace; }
+    void ghostAppeared() override { oriskaMomAppeard = true; }
 
     static void describe(engine::ClassInfo<DayController>& c);
 

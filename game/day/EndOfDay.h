@@ -23,7 +23,7 @@ namespace game {
 
 class AdsManager;
 class BackgroundLoop;
-class EnemyAIHexla;
+class ChaseRecord;
 class NightmareHuntMusic;
 class TeddyMusic;
 class FallenPropReset;
@@ -44,7 +44,7 @@ public:
     engine::Ref<engine::GameObject> daysCountHolder;
     engine::Ref<engine::GameObject> playerBedAnim;
     engine::Ref<engine::GameObject> playerInBedCam;
-    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<ChaseRecord> Hexla;
     engine::Ref<engine::GameObject> Player;
     engine::Ref<engine::Transform> PlayerStartPos;
     engine::Ref<engine::Transform> HexlaStartPos;

@@ -6,9 +6,9 @@
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/day/EndOfDay.h"
-#include "game/hexla/HexlaReturn.h"
 #include "game/player/HurtOverlays.h"
 #include "game/shell/AdsManager.h"
 #include "game/shell/MenuReturn.h"
@@ -34,7 +34,7 @@ void GameOverCutscenes::fadeGameOverImage() { fadeAlpha(gameOverTexture, 0, 2.2f
 
 engine::Routine GameOverCutscenes::startEndScene() {
     log("startEndScene1");
-    removeRagdoll(world());
+    removeKnockedOutBody(world());
     endSceneRunning = true;
     setActive(playerInBed, false);
     setActive(bloodscreenEnd, true);
@@ -80,7 +80,7 @@ engine::Routine GameOverCutscenes::startEndScene() {
 
 engine::Routine GameOverCutscenes::startEndScene2() {
     log("startEndScene2");
-    removeRagdoll(world());
+    removeKnockedOutBody(world());
     endSceneRunning2 = true;
     setActive(playerInBed, false);
     setActive(bloodscreenEnd, true);
@@ -116,7 +116,7 @@ engine::Routine GameOverCutscenes::startEndScene3() {
         if (auto* at = CarStartPos.get()) car->transform().setPosition(at->position());
         car->setActive(true);
     }
-    removeRagdoll(world());
+    removeKnockedOutBody(world());
     endSceneRunning3 = true;
     setActive(playerInBed, false);
     setActive(bloodscreenEnd, true);
@@ -156,7 +156,7 @@ engine::Routine GameOverCutscenes::startEndScene3() {
 
 void GameOverCutscenes::startEndScene4() {
     log("startEndScene4");
-    removeRagdoll(world());
+    removeKnockedOutBody(world());
     setActive(musicHolder, false);
     setActive(musicHolderNM, false);
     setActive(GameOverScene4, true);

@@ -21,7 +21,7 @@ namespace game {
 class AdsManager;
 class BackgroundLoop;
 class UnderBedView;
-class EnemyAIHexla;
+class ChaseRecord;
 class NightmareHuntMusic;
 class TeddyMusic;
 class FallenPropReset;
@@ -37,7 +37,7 @@ public:
     Obj daysCountHolder;
     Obj playerBedAnim;
     Obj playerInBedCam;
-    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<ChaseRecord> Hexla;
     Obj Player;
     engine::Ref<engine::Transform> PlayerStartPos;
     engine::Ref<engine::Transform> HexlaStartPos;

@@ -8,10 +8,10 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/touch_controls.h"
+#include "game/common/hexla_verbs.h"
+#include "game/common/items_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/UseRay.h"
-#include "game/items/InteractionRay.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/Footsteps.h"
 #include "game/sounds/SoundEffects.h"
@@ -123,10 +123,7 @@ engine::Routine CheckExitDoor::openExitdoor() {
     if (!allLocksOpen()) {
         setActive(CantopenDoorYetText, true);
         // The interaction ray's text timer hides it again.
-        if (InteractionRay* ray = seeHolder.get()) {
-            ray->textTimerOnOff = true;
-            ray->textTimer = 0;
-        }
+        if (ItemRay* ray = seeHolder.get()) ray->restartTextTimer();
         co_return;
     }
     if (engine::GameObject* cam = world().find("Main Camera")) {
@@ -134,7 +131,7 @@ engine::Routine CheckExitDoor::openExitdoor() {
         playerStopscript = cam->getComponent<engine::TouchLook>();
     }
     if (engine::GameObject* h = Hexla.get())
-        if (auto* ai = h->getComponent<EnemyAIHexla>()) ai->setEnabled(false);
+        if (auto* ai = h->getComponent<ChaseRecord>()) ai->setEnabled(false);
     if (Footsteps* steps = footstepScriptHolder.get()) steps->stopwalk();
     if (FirstPersonController* p = player.get()) p->forwardSpeed = p->backwardSpeed = p->sidestepSpeed = 0;
     if (engine::TouchLook* look = playerStopscript.get()) look->setEnabled(false);
@@ -145,7 +142,7 @@ engine::Routine CheckExitDoor::openExitdoor() {
     if (engine::Image* bar = removeBar.get()) bar->setFillAmount(0);
     setActive(trapBar, false);
     if (UseRay* doors = dooropener.get()) doors->playerTaken = true;
-    if (InteractionRay* ray = seeHolder.get()) ray->playerTaken = true;
+    if (ItemRay* ray = seeHolder.get()) ray->takePlayer();
     if (SoundEffects* sounds = soundHolder.get()) sounds->openExitDoor();
     fadeAlpha(blackScreenTexture, 1, 0.1f);
     co_await engine::wait(5.0f);

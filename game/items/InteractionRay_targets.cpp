@@ -6,13 +6,13 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
+#include "game/common/day_verbs.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/creatures/AtticSpider.h"
 #include "game/creatures/CagedCrow.h"
-#include "game/day/DayController.h"
 #include "game/escape/CarState.h"
 #include "game/escape/WellCrank.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/CheckExitDoor.h"
 #include "game/house/GuillotineTrigger.h"
 #include "game/house/OutdoorScrewPlate.h"
@@ -29,50 +29,6 @@ using I = InventoryController;
 using T = InteractionRay::TargetRow;
 using engine::GameObject;
 
-// clang-format off
-const T kTargets[] = {
-    {"bluekabel", T::BlueCable, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
-    {"bluekabelcellar", T::BlueCableCellar, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
-    {"bluekabelvind", T::BlueCableAttic, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
-    {"planka", T::DoorPlank, &I::haveHammare, &P::NeedhammerText, T::Kept},
-    {"plankavind", T::AtticPlank, &I::haveHammare, &P::NeedhammerText, T::Kept},
-    {"exitdoor", T::ExitDoor, &I::haveexitKey, &P::NeedHusnyckelText, T::Kept},
-    {"hanglock", T::HangLock, &I::havehanglockKey, &P::NeedhangLockKeyText, T::Kept},
-    {"hanglockgarage", T::HangLockGarage, &I::havehanglockKey, &P::NeedhangLockKeyText, T::Kept},
-    {"phpadlock", T::PlayhousePadlock, &I::haveplayhouseKey, &P::NeedplayhouseKeyText, T::Kept},
-    {"dpadlock", T::CodePadlock, &I::havepadlockCode, &P::NeedpadlockCodeText, T::Kept},
-    {"batteryholder", T::BatteryHolder, &I::havebattery, &P::NeedbatteryText, T::UsedUp},
-    {"safedoor", T::Safe, &I::havesafeKey, &P::NeedsafeKeyText, T::Kept},
-    {"vapenskopdoor", T::WeaponCabinet, &I::haveweaponKey, &P::NeedweaponKeyText, T::Kept},
-    {"tavelbitar", T::PictureFrame, nullptr, &P::missinTavelbitarText, T::None},
-    {"screw1", T::Screw1, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"screw2", T::Screw2, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"camera", T::Camera, &I::haveHammare, &P::NeedhammerText, T::Kept},
-    {"giljocutarea", T::GuillotineSpot, &I::havemelon, &P::cutThingsHereText, T::UsedUp},
-    {"stortkugg", T::Cogwheels, &I::havekugg1, &P::SomethingMissingHereText, T::UsedUp},
-    {"brunn", T::Well, &I::havebrunnsvev, &P::NeedWinchhandleText, T::UsedUp},
-    {"screwout1", T::ScrewOut1, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"screwout2", T::ScrewOut2, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"screwout3", T::ScrewOut3, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"screwout4", T::ScrewOut4, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"topplocksskruv", T::HeadBolt, &I::havewrench, &P::NeedWrenchText, T::Kept},
-    {"topplockPlace", T::HeadPlace, &I::havetopplock, &P::NeedEnginePartText, T::UsedUp},
-    {"carbatteryPlace", T::CarBatteryPlace, &I::havecarbattery, &P::NeedCarBatteryText, T::UsedUp},
-    {"fueltankPlace", T::FuelTank, &I::havegascan, &P::NeedGasolineText, T::Kept},
-    {"sparkplugPlace", T::SparkPlugPlace, &I::havesparkplug, &P::NeedSparkPlugText, T::UsedUp},
-    {"platevind", T::SpiderPlate, &I::havemeat, &P::emptyPlateText, T::UsedUp},
-    {"vind2lock", T::AtticLock, &I::havespecialkey, &P::NeedSpecialKeyText, T::UsedUp},
-    {"bookplace", T::BookPlace, &I::havebook, &P::MaybePutSomethingHereText, T::UsedUp},
-    {"spak", T::Lever, nullptr, nullptr, T::None},
-    {"lockmotor", T::LockMotor, nullptr, nullptr, T::None},
-    {"remoteLock", T::RemoteLock, &I::haveremote, &P::NeedRemoteControlText, T::Kept},
-    {"birdseedplate", T::BirdSeedBowl, &I::havebirdSeed, &P::emptyBowlText, T::Kept},
-    {"sprint1", T::Spring1, nullptr, nullptr, T::None},
-    {"prisondoorlocked", T::PrisonDoor, nullptr, nullptr, T::None},
-    {"sprint2", T::Spring2, nullptr, nullptr, T::None},
-};
-// clang-format on
-
 void playClip(GameObject* o, const char* clip) { Clips(o).play(clip); }
 void playClip(const P::Obj& o, const char* clip) { playClip(o.get(), clip); }
 // The object's rigid body stops being kinematic: it falls.
@@ -83,7 +39,52 @@ void dynamic(GameObject* o) {
 void oneShotOn(const P::Obj& o, const SoundClip& clip) { Source(o.get()).playOneShot(clip); }
 }  // namespace
 
+// The table lives in the ray's own function: its rows name the inventory's have flags, which
+// are private to the items' folder.
 const InteractionRay::TargetRow* InteractionRay::target(std::string_view tag) {
+    // clang-format off
+    static const T kTargets[] = {
+        {"bluekabel", T::BlueCable, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
+        {"bluekabelcellar", T::BlueCableCellar, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
+        {"bluekabelvind", T::BlueCableAttic, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
+        {"planka", T::DoorPlank, &I::haveHammare, &P::NeedhammerText, T::Kept},
+        {"plankavind", T::AtticPlank, &I::haveHammare, &P::NeedhammerText, T::Kept},
+        {"exitdoor", T::ExitDoor, &I::haveexitKey, &P::NeedHusnyckelText, T::Kept},
+        {"hanglock", T::HangLock, &I::havehanglockKey, &P::NeedhangLockKeyText, T::Kept},
+        {"hanglockgarage", T::HangLockGarage, &I::havehanglockKey, &P::NeedhangLockKeyText, T::Kept},
+        {"phpadlock", T::PlayhousePadlock, &I::haveplayhouseKey, &P::NeedplayhouseKeyText, T::Kept},
+        {"dpadlock", T::CodePadlock, &I::havepadlockCode, &P::NeedpadlockCodeText, T::Kept},
+        {"batteryholder", T::BatteryHolder, &I::havebattery, &P::NeedbatteryText, T::UsedUp},
+        {"safedoor", T::Safe, &I::havesafeKey, &P::NeedsafeKeyText, T::Kept},
+        {"vapenskopdoor", T::WeaponCabinet, &I::haveweaponKey, &P::NeedweaponKeyText, T::Kept},
+        {"tavelbitar", T::PictureFrame, nullptr, &P::missinTavelbitarText, T::None},
+        {"screw1", T::Screw1, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"screw2", T::Screw2, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"camera", T::Camera, &I::haveHammare, &P::NeedhammerText, T::Kept},
+        {"giljocutarea", T::GuillotineSpot, &I::havemelon, &P::cutThingsHereText, T::UsedUp},
+        {"stortkugg", T::Cogwheels, &I::havekugg1, &P::SomethingMissingHereText, T::UsedUp},
+        {"brunn", T::Well, &I::havebrunnsvev, &P::NeedWinchhandleText, T::UsedUp},
+        {"screwout1", T::ScrewOut1, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"screwout2", T::ScrewOut2, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"screwout3", T::ScrewOut3, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"screwout4", T::ScrewOut4, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"topplocksskruv", T::HeadBolt, &I::havewrench, &P::NeedWrenchText, T::Kept},
+        {"topplockPlace", T::HeadPlace, &I::havetopplock, &P::NeedEnginePartText, T::UsedUp},
+        {"carbatteryPlace", T::CarBatteryPlace, &I::havecarbattery, &P::NeedCarBatteryText, T::UsedUp},
+        {"fueltankPlace", T::FuelTank, &I::havegascan, &P::NeedGasolineText, T::Kept},
+        {"sparkplugPlace", T::SparkPlugPlace, &I::havesparkplug, &P::NeedSparkPlugText, T::UsedUp},
+        {"platevind", T::SpiderPlate, &I::havemeat, &P::emptyPlateText, T::UsedUp},
+        {"vind2lock", T::AtticLock, &I::havespecialkey, &P::NeedSpecialKeyText, T::UsedUp},
+        {"bookplace", T::BookPlace, &I::havebook, &P::MaybePutSomethingHereText, T::UsedUp},
+        {"spak", T::Lever, nullptr, nullptr, T::None},
+        {"lockmotor", T::LockMotor, nullptr, nullptr, T::None},
+        {"remoteLock", T::RemoteLock, &I::haveremote, &P::NeedRemoteControlText, T::Kept},
+        {"birdseedplate", T::BirdSeedBowl, &I::havebirdSeed, &P::emptyBowlText, T::Kept},
+        {"sprint1", T::Spring1, nullptr, nullptr, T::None},
+        {"prisondoorlocked", T::PrisonDoor, nullptr, nullptr, T::None},
+        {"sprint2", T::Spring2, nullptr, nullptr, T::None},
+    };
+    // clang-format on
     for (const TargetRow& r : kTargets)
         if (tag == r.tag) return &r;
     return nullptr;
@@ -93,7 +94,7 @@ void InteractionRay::useTarget(const TargetRow& row, GameObject& hit) {
     InventoryController* inv = inventory();
     if (row.action == TargetRow::PictureFrame) {
         // Once every piece hangs there, the frame offers nothing more and leaves a press alone.
-        if (DayController* d = day(); d && d->allaTavelbitarOnPlace) {
+        if (DayRecord* d = day(); d && d->allPiecesHung()) {
             setActive(pickUpButton, false);
             setActive(mittenRing, false);
             return;
@@ -467,15 +468,15 @@ void InteractionRay::placeBook(GameObject& hit) {
     setActive(bookInPlace, true);
     useUp(&InventoryController::havebook, &InteractionRay::book);
     hit.setTag("Untagged");
-    EnemyAIHexla* ai = hexla();
-    bool down = ai && (ai->knockedOut() || ai->hitByPepper);
+    ChaseRecord* ai = hexla();
+    bool down = ai && (ai->knockedOut() || ai->blinded());
     GameObject* h = Hexla.get();
     if (h && !down) {
         h->setActive(false);
         if (engine::Transform* start = HexlaStartPos.get()) h->transform().setPosition(start->position());
         h->setActive(true);
     }
-    if (DayController* d = day()) d->oriskaMomAppeard = true;
+    if (DayRecord* d = day()) d->ghostAppeared();
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
-#include "game/day/CaptureSequences.h"
-#include "game/hexla/EnemyAIHexla.h"
+#include "game/common/day_verbs.h"
+#include "game/common/hexla_verbs.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
 #include "game/player/look_sensitivity.h"
@@ -145,11 +145,8 @@ void FirstPersonController::deadlyLanding() {
     timeInAir = 0;
     fallTimerStarted = false;
     if (SoundEffects* sfx = soundHolder.get()) sfx->playerLandSound();
-    if (EnemyAIHexla* ai = hexla.get()) {
-        ai->playerGetCaught = true;
-        ai->playerFallDeath = true;
-    }
-    if (CaptureSequences* caught = Player.get()) caught->startFallingDead();
+    if (ChaseRecord* ai = hexla.get()) ai->playerFell();
+    if (CaptureRecord* caught = Player.get()) caught->startFallingDead();
     setSpeeds(kFrozen);
 }
 

@@ -14,6 +14,7 @@
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/hexla/HexlaGoneText.h"
 #include "tests/game/day/day_house.h"
+#include "tests/support/fields.h"
 
 using day_test::FlowWorld;
 
@@ -41,7 +42,7 @@ struct Game {
     // Hexla catches the player and the end of day runs.
     void caughtNow() {
         caught = fw.get<game::CaptureSequences>("Player");
-        caught->hexlaTakePlayer = true;
+        testing_support::setField(*caught, "hexlaTakePlayer", true);
         fw.stepSeconds(7.4f);
     }
     // Runs until the player is up again (the morning takes about 15 s).
