@@ -25,6 +25,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app/args.h"
@@ -104,12 +105,19 @@ std::vector<std::string> wiringFaults(engine::World& w, const std::string& scene
             held.insert(info->name());
             if (engineClasses.find(info->name())) continue;
             const std::string where = o->path() + ": " + info->name() + ".";
+            // A reference is named by the class the scene knows: its registered name.
+            auto sceneName = [&](const engine::FieldInfo& f) {
+                const engine::ClassCatalog* classes = w.registry();
+                const engine::ComponentClass* to =
+                    classes && f.referenceClass() ? classes->find(std::type_index(*f.referenceClass())) : nullptr;
+                return to ? to->name() : std::string(f.referenceClassName());
+            };
             for (const engine::FieldInfo& f : info->fields()) {
                 if (f.kind() == engine::FieldKind::Value || f.optional) continue;
                 if (f.isEmpty(c)) {
                     std::string what = f.kind() == engine::FieldKind::Asset ? std::string("no ") + f.assetKind()
                                        : f.referenceClassName().empty()     ? std::string("empty")
-                                                                        : "no " + std::string(f.referenceClassName());
+                                                                            : "no " + sceneName(f);
                     out.push_back(where + f.name + ": " + what + " set");
                 } else if (size_t n = f.emptyEntries(c)) {
                     out.push_back(where + f.name + ": " + std::to_string(n) + " empty entr" + (n == 1 ? "y" : "ies"));

@@ -181,7 +181,7 @@ void FallingProp::describe(engine::ClassInfo<FallingProp>& family) {
     for (const Member& m : members) {
         Kind k = m.kind;
         auto& c = family.configuration(m.name, [k](FallingProp& p) { p.kind = k; });
-        FIELD(c, Hexla);
+        FIELD(c, Hexla).optional();  // found when it starts
         FIELD(c, spawnObject);
         if (k == Kind::noiceObjectFalls) {
             METHOD(c, destroy);
@@ -200,7 +200,7 @@ void FallingProp::describe(engine::ClassInfo<FallingProp>& family) {
             FIELD(c, haveMakedSound);
             METHOD(c, HaveMakedSound);
         }
-        if (k == Kind::HandObjectFalls) FIELD(c, objectResetPos);
+        if (k == Kind::HandObjectFalls) FIELD(c, objectResetPos).optional();  // likewise
     }
 }
 
