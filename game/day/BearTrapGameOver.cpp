@@ -42,7 +42,7 @@ engine::Routine BearTrapGameOver::play() {
 
 void BearTrapGameOver::describe(engine::ClassInfo<BearTrapGameOver>& c) {
     FIELD(c, gameController);
-    FIELD(c, Hexla);
+    FIELD(c, Hexla).plays({"HexlaPush"});
     FIELD(c, vindSound);
     FIELD(c, smack);
     FIELD(c, HexlaSound);

@@ -238,7 +238,7 @@ void CaptureSequences::describe(engine::ClassInfo<CaptureSequences>& c) {
     FIELD(c, removeBar);
     FIELD(c, trapButton);
     FIELD(c, trapBar);
-    FIELD(c, MainCam);
+    FIELD(c, MainCam).plays({"PlayerDie"});
     FIELD(c, stopFOV);
     FIELD(c, startFOV);
     FIELD(c, timer);

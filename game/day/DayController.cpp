@@ -382,7 +382,7 @@ void DayController::describe(engine::ClassInfo<DayController>& c) {
     FIELD(c, day5LastDayText);
     FIELD(c, day6);
     FIELD(c, day6Text);
-    FIELD(c, animationHolder);
+    FIELD(c, animationHolder).plays({"PlayerInBed", "PlayerInBed2", "PlayerInBed3"});
     FIELD(c, playerInBed);
     FIELD(c, Player);
     FIELD(c, playerCam);

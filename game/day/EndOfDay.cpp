@@ -180,13 +180,13 @@ void EndOfDay::describe(engine::ClassInfo<EndOfDay>& c) {
     FIELD(c, fadeBlackSpeed);
     FIELD(c, fadeBlackSpeed2);
     FIELD(c, daysCountHolder);
-    FIELD(c, playerBedAnim);
+    FIELD(c, playerBedAnim).plays({"PlayerInBed"});
     FIELD(c, playerInBedCam);
     FIELD(c, Hexla);
     FIELD(c, Player);
     FIELD(c, PlayerStartPos);
     FIELD(c, HexlaStartPos);
-    FIELD(c, playerCam);
+    FIELD(c, playerCam).plays({"PlayerDie"});
     FIELD(c, playerHead);
     FIELD(c, joystick);
     FIELD(c, joystickTexture);

@@ -187,7 +187,7 @@ void GameOverCutscenes::describe(engine::ClassInfo<GameOverCutscenes>& c) {
     FIELD(c, player);
     FIELD(c, hexla);
     FIELD(c, hexlaOverPlayer);
-    FIELD(c, hexlaOverPlayerAnim);
+    FIELD(c, hexlaOverPlayerAnim).plays({"HexlaEnd"});
     FIELD(c, HexlaEndPos);
     FIELD(c, cellarDoor).optional();
     FIELD(c, gameController);
@@ -206,12 +206,12 @@ void GameOverCutscenes::describe(engine::ClassInfo<GameOverCutscenes>& c) {
     FIELD(c, endSceneRunning);
     FIELD(c, endSceneRunning2);
     FIELD(c, endSceneRunning3);
-    FIELD(c, giljoAnimHolder);
+    FIELD(c, giljoAnimHolder).plays({"giljotinOn"});
     FIELD(c, giljoSoundHolder);
-    FIELD(c, hexlaAnimHolder);
+    FIELD(c, hexlaAnimHolder).plays({"HexlaLooking", "HexlaPullGiljotin"});
     FIELD(c, hexlaInCar);
     FIELD(c, Motorhuv);
-    FIELD(c, Car);
+    FIELD(c, Car).plays({"CarReverse", "CarForward"});
     FIELD(c, carReverseSound);
     FIELD(c, carForwardSound);
     FIELD(c, carSensors).optional();

@@ -116,7 +116,7 @@ void UnderBedEndOfDay::describe(engine::ClassInfo<UnderBedEndOfDay>& c) {
     FIELD(c, blackScreenTexture);
     FIELD(c, fadeBlackSpeed2);
     FIELD(c, daysCountHolder);
-    FIELD(c, playerBedAnim);
+    FIELD(c, playerBedAnim).plays({"PlayerInBed"});
     FIELD(c, playerInBedCam);
     FIELD(c, Hexla);
     FIELD(c, Player);

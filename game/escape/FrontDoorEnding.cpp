@@ -123,7 +123,7 @@ void FrontDoorEnding::describe(engine::ClassInfo<FrontDoorEnding>& c) {
     FIELD(c, fogEndDistance);
     FIELD(c, fog);
     FIELD(c, hexla1);
-    FIELD(c, hexla1Anim);
+    FIELD(c, hexla1Anim).plays({"HexlaMoveCamera"});
     FIELD(c, hexla2);
     FIELD(c, hexla2Gone);
     FIELD(c, hexla3Home);
@@ -131,7 +131,7 @@ void FrontDoorEnding::describe(engine::ClassInfo<FrontDoorEnding>& c) {
     FIELD(c, teddy);
     FIELD(c, cam1);
     FIELD(c, cam2);
-    FIELD(c, hexlaAnim);
+    FIELD(c, hexlaAnim).plays({"idle_d3"});
     FIELD(c, soundEffects);
     FIELD(c, oriskaTexture);
     FIELD(c, fadeSpeed);

@@ -73,7 +73,7 @@ void FuelFilling::describe(engine::ClassInfo<FuelFilling>& c) {
     FIELD(c, playSound);
     FIELD(c, noMoreFill);
     FIELD(c, pickUpButton);
-    FIELD(c, tanklockAnim);
+    FIELD(c, tanklockAnim).plays({"tanklockOpen", "tanklockClose"});
     FIELD(c, fillingGasSoundHolder);
     FIELD(c, tanklockAnimPlayed);
 }

@@ -114,7 +114,7 @@ void GarageFrontSensor::describe(engine::ClassInfo<GarageFrontSensor>& c) {
     FIELD(c, hexla).optional();
     FIELD(c, dust1).optional();
     FIELD(c, dust2).optional();
-    FIELD(c, headAnim).optional();
+    FIELD(c, headAnim).optional().plays({"HeadForward"});
     FIELD(c, carForwardSound).optional();
     FIELD(c, engineOnSound).optional();
     FIELD(c, crashSound).optional();

@@ -573,7 +573,7 @@ void EnemyAIHexla::describe(engine::ClassInfo<EnemyAIHexla>& c) {
     FIELD(c, attackingPlayer);
     FIELD(c, huntPlayer);
     FIELD(c, hexlaIsFollow);
-    FIELD(c, animationHolder);
+    FIELD(c, animationHolder).plays({"Walk", "idle", "Look", "lookBed", "Hit", "Hit_d1"});
     FIELD(c, startWalk);
     FIELD(c, stopWalk);
     FIELD(c, startAttack);

@@ -172,7 +172,7 @@ void FirstPersonController::describe(engine::ClassInfo<FirstPersonController>& c
     FIELD(c, tiltXAxisMinimum);
     FIELD(c, rotateControll).optional();
     FIELD(c, footstepScriptHolder);
-    FIELD(c, headBobAnimHolder);
+    FIELD(c, headBobAnimHolder).plays({"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"});
     FIELD(c, day2);
     FIELD(c, day3);
     FIELD(c, playerCrouch);
