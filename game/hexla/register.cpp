@@ -15,8 +15,8 @@ void registerClasses(engine::Registry& r) {
     r.add<EnemyEye>().implements<HexlaSight>();
     r.add<HexlaSounds>();
     r.add<HexlaFootstep>();
-    r.add<HexlaReturn>("hexlaRestart").implements<ReturnRecord>();
-    r.add<HexlaGoneText>().implements<GoneNotice>();
+    r.add<HexlaReturn>("hexlaRestart").implements<ReturnRecord>().standIn("Hexla's knocked-out body and return");
+    r.add<HexlaGoneText>().implements<GoneNotice>().standIn("Hexla's knocked-out body and return");
 }
 
 }  // namespace game::hexla

@@ -34,7 +34,7 @@ void registerClasses(engine::Registry& r) {
     r.add<CountBooks>();
     r.add<RandomPlace>();
     r.add<OrbGizmo>();
-    r.add<PepperSprayButton>("sprayPepper").implements<SprayButton>();
+    r.add<PepperSprayButton>("sprayPepper").implements<SprayButton>().standIn("the pepper spray");
 }
 
 }  // namespace game::items
