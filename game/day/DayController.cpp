@@ -360,7 +360,7 @@ engine::Routine DayController::newDay() {
 
 void DayController::describe(engine::ClassInfo<DayController>& c) {
     // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
-    FIELD(c, fadeBlackSpeed);
+    c.sceneKey("fadeBlackSpeed");
     FIELD(c, fadeTextSpeed);
     FIELD(c, blackScreenTexture);
     FIELD(c, bloodscreenImage).optional();
@@ -387,7 +387,7 @@ void DayController::describe(engine::ClassInfo<DayController>& c) {
     FIELD(c, Player);
     FIELD(c, playerCam);
     FIELD(c, clipPlaneHolder);
-    FIELD(c, playerHead);
+    c.sceneKey("playerHead");
     FIELD(c, joystick);
     FIELD(c, joystickTexture);
     FIELD(c, joystickRingTexture);
@@ -399,7 +399,7 @@ void DayController::describe(engine::ClassInfo<DayController>& c) {
     FIELD(c, HexlaEye);
     FIELD(c, HexlaEyeColor);
     FIELD(c, daysCounter);
-    FIELD(c, doorRoom1);
+    c.sceneKey("doorRoom1");
     FIELD(c, doorRoom2);
     FIELD(c, doorklocka1).optional();
     FIELD(c, doorklocka2).optional();

@@ -32,7 +32,6 @@ public:
     using Obj = engine::Ref<engine::GameObject>;
     using Img = engine::Ref<engine::Image>;
 
-    float fadeBlackSpeed = 0;
     float fadeTextSpeed = 0;
     Img blackScreenTexture;
     Img bloodscreenImage;
@@ -59,7 +58,6 @@ public:
     Obj Player;
     engine::Ref<engine::Transform> playerCam;
     Obj clipPlaneHolder;
-    engine::Ref<engine::Transform> playerHead;
     Obj joystick;
     Img joystickTexture;
     Img joystickRingTexture;
@@ -71,7 +69,6 @@ public:
     engine::Ref<HexlaSight> HexlaEye;
     engine::Ref<engine::MeshRenderer> HexlaEyeColor;
     float daysCounter = 0;
-    Obj doorRoom1;
     Obj doorRoom2;
     Obj doorklocka1;
     Obj doorklocka2;

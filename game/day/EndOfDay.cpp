@@ -177,8 +177,8 @@ void EndOfDay::describe(engine::ClassInfo<EndOfDay>& c) {
     // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, gameController);
     FIELD(c, blackScreenTexture);
-    FIELD(c, fadeBlackSpeed);
-    FIELD(c, fadeBlackSpeed2);
+    c.sceneKey("fadeBlackSpeed");
+    c.sceneKey("fadeBlackSpeed2");
     FIELD(c, daysCountHolder);
     FIELD(c, playerBedAnim).plays({"PlayerInBed"});
     FIELD(c, playerInBedCam);

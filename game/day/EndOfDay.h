@@ -39,8 +39,6 @@ class EndOfDay : public engine::Component {
 public:
     engine::Ref<engine::GameObject> gameController;
     engine::Ref<engine::Image> blackScreenTexture;
-    float fadeBlackSpeed = 0;
-    float fadeBlackSpeed2 = 0;
     engine::Ref<engine::GameObject> daysCountHolder;
     engine::Ref<engine::GameObject> playerBedAnim;
     engine::Ref<engine::GameObject> playerInBedCam;

@@ -178,7 +178,7 @@ engine::Routine GameOverCutscenes::gameOverNoHexla() {
 void GameOverCutscenes::describe(engine::ClassInfo<GameOverCutscenes>& c) {
     // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, blackScreenTexture);
-    FIELD(c, fadeBlackSpeed);
+    c.sceneKey("fadeBlackSpeed");
     FIELD(c, cam1);
     FIELD(c, cam2);
     FIELD(c, endScene2);

@@ -114,7 +114,7 @@ engine::Routine UnderBedEndOfDay::EndDayUnderBed() {
 void UnderBedEndOfDay::describe(engine::ClassInfo<UnderBedEndOfDay>& c) {
     // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, blackScreenTexture);
-    FIELD(c, fadeBlackSpeed2);
+    c.sceneKey("fadeBlackSpeed2");
     FIELD(c, daysCountHolder);
     FIELD(c, playerBedAnim).plays({"PlayerInBed"});
     FIELD(c, playerInBedCam);
@@ -123,7 +123,7 @@ void UnderBedEndOfDay::describe(engine::ClassInfo<UnderBedEndOfDay>& c) {
     FIELD(c, PlayerStartPos);
     FIELD(c, HexlaStartPos);
     FIELD(c, playerCam);
-    FIELD(c, playerHead);
+    c.sceneKey("playerHead");
     FIELD(c, joystick);
     FIELD(c, joystickTexture);
     FIELD(c, joystickRingTexture);

@@ -33,7 +33,6 @@ class UnderBedEndOfDay : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
     engine::Ref<engine::Image> blackScreenTexture;
-    float fadeBlackSpeed2 = 0;
     Obj daysCountHolder;
     Obj playerBedAnim;
     Obj playerInBedCam;
@@ -42,7 +41,6 @@ public:
     engine::Ref<engine::Transform> PlayerStartPos;
     engine::Ref<engine::Transform> HexlaStartPos;
     engine::Ref<engine::Transform> playerCam;
-    engine::Ref<engine::Transform> playerHead;
     Obj joystick;
     engine::Ref<engine::Image> joystickTexture;
     engine::Ref<engine::Image> joystickRingTexture;

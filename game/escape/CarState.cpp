@@ -63,7 +63,7 @@ void CarState::describe(engine::ClassInfo<CarState>& c) {
     FIELD(c, engineOn);
     FIELD(c, engineStartSound);
     FIELD(c, engineOnSound);
-    FIELD(c, outOffCarButton).optional();  // nothing of the car's own reads it
+    c.sceneKey("outOffCarButton");  // nothing of the car's own reads it
     FIELD(c, canNotStartCarText);
     FIELD(c, needCarKeyText);
     FIELD(c, textTimerOnOff);

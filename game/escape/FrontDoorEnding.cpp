@@ -118,7 +118,7 @@ void FrontDoorEnding::readyToMainMenu() {
 }
 
 void FrontDoorEnding::describe(engine::ClassInfo<FrontDoorEnding>& c) {
-    FIELD(c, fadeBlackSpeed);
+    c.sceneKey("fadeBlackSpeed");
     FIELD(c, blackScreen);
     FIELD(c, fogEndDistance);
     FIELD(c, fog);

@@ -424,7 +424,7 @@ void UseRay::describe(engine::ClassInfo<UseRay>& c) {
     FIELD(c, player).optional();
     FIELD(c, joystick).optional();
     FIELD(c, microSparks).optional();
-    FIELD(c, doorLocked).optional();
+    c.sceneKey("doorLocked");
     FIELD(c, microDoor);
     FIELD(c, fingerFan);
     FIELD(c, giljotinLjud);

@@ -50,7 +50,6 @@ public:
     Obj player;
     Obj joystick;
     Obj microSparks;
-    Sound doorLocked;
     Sound microDoor;
     Sound fingerFan;
     Sound giljotinLjud;
