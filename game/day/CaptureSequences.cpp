@@ -11,6 +11,7 @@
 #include "engine/ui/touch_controls.h"
 #include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
+#include "game/common/settings_keys.h"
 #include "game/day/EndOfDay.h"
 #include "game/house/UseRay.h"
 #include "game/items/InteractionRay.h"
@@ -158,7 +159,7 @@ engine::Routine CaptureSequences::faceHexla() {
     if (!soundPlaying) {
         soundPlaying = true;
         if (SoundEffects* sfx = soundHolder.get()) {
-            if (world().settings().getInt("NightMareOnOff") == 1)
+            if (world().settings().getInt(keys::NightMareOnOff) == 1)
                 sfx->playerCaughtNightmare();
             else
                 sfx->playerCaught();

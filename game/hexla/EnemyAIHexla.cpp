@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
+#include "game/common/settings_keys.h"
 #include "game/creatures/AtticSpider.h"
 #include "game/day/CaptureSequences.h"
 #include "game/hexla/HexlaFootstep.h"
@@ -42,8 +43,8 @@ void show(const engine::Ref<GameObject>& o, bool on) {
 
 // ---------------------------------------------------------------- helpers
 
-int EnemyAIHexla::difficulty() const { return world().settings().getInt("DiffData"); }
-bool EnemyAIHexla::nightmare() const { return world().settings().getInt("NightMareOnOff") == 1; }
+int EnemyAIHexla::difficulty() const { return world().settings().getInt(keys::DiffData); }
+bool EnemyAIHexla::nightmare() const { return world().settings().getInt(keys::NightMareOnOff) == 1; }
 
 bool EnemyAIHexla::agentStill() const { return agent.velocity() == Vec3(0); }
 
@@ -366,7 +367,7 @@ engine::Routine EnemyAIHexla::dropBearTrap() {
     agent.setSpeed(0);
     droppingBeartrap = true;
     co_await engine::wait(1.0f);
-    GameObject* trap = world().settings().getInt("NightMareOnOff") != 0 ? bearTrapOrganic.get() : bearTrap.get();
+    GameObject* trap = world().settings().getInt(keys::NightMareOnOff) != 0 ? bearTrapOrganic.get() : bearTrap.get();
     Transform* at = bearTrapSP.get();
     if (trap && at) world().instantiate(*trap, at->position(), at->rotation());
     co_await engine::wait(1.0f);

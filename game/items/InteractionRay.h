@@ -275,6 +275,12 @@ private:
     // The item-specific steps of a pick-up; false when the press is not acted on as a pick-up.
     bool pickUpSpecial(const ItemRow& row, engine::GameObject& hit);
     void useAction(const TargetRow& row, engine::GameObject& hit);
+    // The families of targets: each does its rows' use and returns whether the row was its own.
+    bool useOnFrontDoor(const TargetRow& row, engine::GameObject& hit);
+    bool useOnHouseLock(const TargetRow& row, engine::GameObject& hit);
+    bool useOnSetPiece(const TargetRow& row, engine::GameObject& hit);
+    bool useOnWayOut(const TargetRow& row, engine::GameObject& hit);
+    bool useOnCreature(const TargetRow& row, engine::GameObject& hit);
     void failedUse(const TargetRow& row);
     void useUp(bool InventoryController::*have, Obj InteractionRay::*held);
     void plank(engine::GameObject& hit);

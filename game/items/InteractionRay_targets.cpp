@@ -177,9 +177,17 @@ void InteractionRay::useUp(bool InventoryController::*have, Obj InteractionRay::
 }
 
 void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
+    // Each family of targets takes its own rows; the picture frame and the prison door are
+    // handled before the use.
+    if (useOnFrontDoor(row, hit) || useOnHouseLock(row, hit) || useOnSetPiece(row, hit) || useOnWayOut(row, hit))
+        return;
+    useOnCreature(row, hit);
+}
+
+// The front door and its locks: the two cables, the plank, the padlocks, the battery lock, the
+// lever and the door itself.
+bool InteractionRay::useOnFrontDoor(const TargetRow& row, GameObject& hit) {
     CheckExitDoor* door = exitDoor();
-    CarState* theCar = car();
-    InventoryController* inv = inventory();
     switch (row.action) {
         case TargetRow::BlueCable:
         case TargetRow::BlueCableCellar: {
@@ -195,20 +203,8 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             setActive(first ? avklipptKabel : avklipptKabelCellar, true);
             break;
         }
-        case TargetRow::BlueCableAttic:
-            oneShot(klippKabel);
-            Clips(fan.get()).stop("FanSpinn");
-            setActive(fanCollider, false);
-            if (GameObject* cable = KabelVind.get()) world().destroy(cable);
-            setActive(avklipptKabelVind, true);
-            break;
         case TargetRow::DoorPlank:
             plank(hit);
-            break;
-        case TargetRow::AtticPlank:
-            dynamic(&hit);
-            oneShot(taBortPlanka);
-            hit.setTag("plankawalk");
             break;
         case TargetRow::ExitDoor:
             if (door) startRoutine(door->openExitdoor());
@@ -220,18 +216,6 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
                 door->hangLockBort = true;
                 door->counter += 1;
             }
-            oneShot(klippKabel);
-            hit.setTag("Untagged");
-            break;
-        case TargetRow::HangLockGarage:
-            dynamic(&hit);
-            if (auto* ray = doorRayHolder.get()) ray->garageportLock = true;
-            oneShot(klippKabel);
-            hit.setTag("Untagged");
-            break;
-        case TargetRow::PlayhousePadlock:
-            dynamic(&hit);
-            if (GameObject* d = playhouseDoor.get()) d->setTag("innerdoorClosed");
             oneShot(klippKabel);
             hit.setTag("Untagged");
             break;
@@ -251,6 +235,48 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             oneShot(placeBattery);
             hit.setTag("Untagged");
             break;
+        case TargetRow::Lever:
+            playClip(&hit, "Spak");
+            hit.setTag("Untagged");
+            if (door) door->extremeLockOk = true;
+            setActive(extremeLockOn, false);
+            setActive(extremeLockOff, true);
+            oneShot(drarIspak);
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The house's other locks and doors: the attic's fan cable and plank, the garage port's padlock,
+// the playhouse, the safe, the weapon cabinet, the attic lock and the remote's lock.
+bool InteractionRay::useOnHouseLock(const TargetRow& row, GameObject& hit) {
+    switch (row.action) {
+        case TargetRow::BlueCableAttic:
+            oneShot(klippKabel);
+            Clips(fan.get()).stop("FanSpinn");
+            setActive(fanCollider, false);
+            if (GameObject* cable = KabelVind.get()) world().destroy(cable);
+            setActive(avklipptKabelVind, true);
+            break;
+        case TargetRow::AtticPlank:
+            dynamic(&hit);
+            oneShot(taBortPlanka);
+            hit.setTag("plankawalk");
+            break;
+        case TargetRow::HangLockGarage:
+            dynamic(&hit);
+            if (auto* ray = doorRayHolder.get()) ray->garageportLock = true;
+            oneShot(klippKabel);
+            hit.setTag("Untagged");
+            break;
+        case TargetRow::PlayhousePadlock:
+            dynamic(&hit);
+            if (GameObject* d = playhouseDoor.get()) d->setTag("innerdoorClosed");
+            oneShot(klippKabel);
+            hit.setTag("Untagged");
+            break;
         case TargetRow::Safe:
             playClip(&hit, "safeDoorOpen");
             hit.setTag("Untagged");
@@ -261,6 +287,31 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             hit.setTag("Untagged");
             oneShot(vapenDoorOpen);
             break;
+        case TargetRow::AtticLock:
+            playClip(specialkeyLock, "vind2LockOpen");
+            playClip(specialkeyDoor, "vind2DoorOpen");
+            oneShotOn(specialkeyLock, vind2Lockopen);
+            oneShotOn(specialkeyDoor, vind2Dooropen);
+            setActive(specialkeyInPlace, true);
+            useUp(&InventoryController::havespecialkey, &InteractionRay::specialkey);
+            hit.setTag("Untagged");
+            break;
+        case TargetRow::LockMotor:
+            showMessage(NeedFindSwitchText, true);
+            break;
+        case TargetRow::RemoteLock:
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The set pieces: the screw plates, the camera, the guillotine, the cogwheels, the book and the
+// prison door's springs.
+bool InteractionRay::useOnSetPiece(const TargetRow& row, GameObject& hit) {
+    InventoryController* inv = inventory();
+    switch (row.action) {
         case TargetRow::Screw1:
         case TargetRow::Screw2: {
             bool one = row.action == TargetRow::Screw1;
@@ -313,6 +364,35 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             }
             break;
         }
+        case TargetRow::ScrewOut1:
+        case TargetRow::ScrewOut2:
+        case TargetRow::ScrewOut3:
+        case TargetRow::ScrewOut4:
+            playClip(&hit, "ELscrew");
+            hit.setTag("Untagged");
+            if (OutdoorScrewPlate* plate = skruvPlattaOutside.get()) undoScrewOut(*plate, row.action);
+            break;
+        case TargetRow::BookPlace:
+            placeBook(hit);
+            break;
+        case TargetRow::Spring1:
+        case TargetRow::Spring2: {
+            bool one = row.action == TargetRow::Spring1;
+            playClip(&hit, "sprintAnim");
+            hit.setTag("Untagged");
+            if (auto* d = prisonDoor.get()) (one ? d->sprint1Bort : d->sprint2Bort) = true;
+            break;
+        }
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The ways out: the well's crank and the car's parts.
+bool InteractionRay::useOnWayOut(const TargetRow& row, GameObject& hit) {
+    CarState* theCar = car();
+    switch (row.action) {
         case TargetRow::Well:
             setActive(brunnsvevInPlace, true);
             setActive(pickUpButton, false);
@@ -323,14 +403,6 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             pickUp = false;
             dropObject = false;
             setActive(mittenRing, false);
-            break;
-        case TargetRow::ScrewOut1:
-        case TargetRow::ScrewOut2:
-        case TargetRow::ScrewOut3:
-        case TargetRow::ScrewOut4:
-            playClip(&hit, "ELscrew");
-            hit.setTag("Untagged");
-            if (OutdoorScrewPlate* plate = skruvPlattaOutside.get()) undoScrewOut(*plate, row.action);
             break;
         case TargetRow::HeadBolt:
             if (theCar) theCar->topplocksskruvar += 1;
@@ -361,6 +433,15 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             useUp(&InventoryController::havesparkplug, &InteractionRay::sparkplug);
             oneShot(drarIspak);
             break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The creatures' food: the spider's plate and the crow's bowl.
+bool InteractionRay::useOnCreature(const TargetRow& row, GameObject& hit) {
+    switch (row.action) {
         case TargetRow::SpiderPlate:
             // The meat goes on the plate whether or not the spider is about to come for it.
             if (auto* s = spider.get(); s && s->gameObject().activeSelf()) s->foodTime = true;
@@ -370,49 +451,16 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             useUp(&InventoryController::havemeat, &InteractionRay::meat);
             world().destroy(&hit);
             break;
-        case TargetRow::AtticLock:
-            playClip(specialkeyLock, "vind2LockOpen");
-            playClip(specialkeyDoor, "vind2DoorOpen");
-            oneShotOn(specialkeyLock, vind2Lockopen);
-            oneShotOn(specialkeyDoor, vind2Dooropen);
-            setActive(specialkeyInPlace, true);
-            useUp(&InventoryController::havespecialkey, &InteractionRay::specialkey);
-            hit.setTag("Untagged");
-            break;
-        case TargetRow::BookPlace:
-            placeBook(hit);
-            break;
-        case TargetRow::Lever:
-            playClip(&hit, "Spak");
-            hit.setTag("Untagged");
-            if (door) door->extremeLockOk = true;
-            setActive(extremeLockOn, false);
-            setActive(extremeLockOff, true);
-            oneShot(drarIspak);
-            break;
-        case TargetRow::LockMotor:
-            showMessage(NeedFindSwitchText, true);
-            break;
-        case TargetRow::RemoteLock:
-            break;
         case TargetRow::BirdSeedBowl:
             // The seed stays in hand; the bowl takes it once.
             hit.setTag("Untagged");
             if (auto* c = crow.get()) c->CrowStartEat = true;
             oneShot(fillSeed);
             break;
-        case TargetRow::Spring1:
-        case TargetRow::Spring2: {
-            bool one = row.action == TargetRow::Spring1;
-            playClip(&hit, "sprintAnim");
-            hit.setTag("Untagged");
-            if (auto* d = prisonDoor.get()) (one ? d->sprint1Bort : d->sprint2Bort) = true;
-            break;
-        }
-        case TargetRow::PictureFrame:
-        case TargetRow::PrisonDoor:
-            break;  // handled before the use
+        default:
+            return false;
     }
+    return true;
 }
 
 // One of the outside plate's four screws: its flag, and its routine hosted here.
