@@ -61,7 +61,7 @@ public:
 private:
     friend class EndOfDay;  // the end of the day clears the sound guard and takes the look controller
 
-    // ---- the record: the fields the Parts name, in their order (the scene's keys)
+    // ---- the record: the fields the design names, in their order (the scene's keys)
     bool hexlaTakePlayer = false;
     bool spiderBitePlayer = false;
     bool explodingPlayer = false;

@@ -1,5 +1,5 @@
 #pragma once
-// Hexla's brain and the record of the chase. The record is her fields, the ones the Parts name
+// Hexla's brain and the record of the chase. The record is her fields, the ones the design names
 // and the scene sets; they are private to her folder. Components of every system tell her what
 // happened through the verbs of `ChaseRecord` (game/common/hexla_verbs.h), which this class
 // implements; her physics step reads the record and steers her agent and her clips, so a verb
@@ -101,7 +101,7 @@ public:
 private:
     friend class EnemyEye;  // her eye writes what it sees into `seePlayer`
 
-    // ---- the record: the fields the Parts name, in their order (the scene's keys)
+    // ---- the record: the fields the design names, in their order (the scene's keys)
     engine::Ref<engine::Transform> myTransform;
     engine::Ref<engine::Transform> hexlaEye;
     engine::Ref<engine::GameObject> hexlaLock;

@@ -56,7 +56,7 @@ private:
     // The drop order and the text lists, which name the record's fields (InventoryController.cpp).
     struct Tables;
 
-    // ---- the record: the fields the Parts name, in their order (the scene's keys)
+    // ---- the record: the fields the design names, in their order (the scene's keys)
     Obj Hexla;
     Obj gameController;
     Obj mittenRing;

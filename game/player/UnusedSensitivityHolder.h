@@ -1,5 +1,5 @@
 #pragma once
-// Kept across loads and nothing else: the sensitivity the Parts give it is shared by all its
+// Kept across loads and nothing else: the sensitivity the scene gives it is shared by all its
 // copies and nothing reads or writes it, so it is not kept.
 
 #include "engine/core/component.h"

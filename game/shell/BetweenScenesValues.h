@@ -1,6 +1,6 @@
 #pragma once
 // An object that survives scene loads. It has no single-instance rule; the three difficulty flags
-// the Parts give it, shared by every copy, are read and written by nothing, so it keeps none.
+// the scene gives it, shared by every copy, are read and written by nothing, so it keeps none.
 
 #include "engine/core/component.h"
 #include "engine/scene/registry.h"

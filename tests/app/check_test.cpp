@@ -215,7 +215,7 @@ TEST(Check, StandInsAreListedWhileMarkedAndNotOnceUnmarked) {
 }
 
 TEST(Check, TheHouseListsTheStandInsItHolds) {
-    // While Parts wait to be built, the house holds their stand-ins: one a line, with what each
+    // While behaviours wait to be built, the house holds their stand-ins: one a line, with what each
     // waits for and the objects that hold it, and exit code 1.
     auto r = testing_support::runFivedays("check --stand-ins --scene Scene");
     auto lines = linesOf(r.output);

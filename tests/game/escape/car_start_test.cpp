@@ -6,6 +6,7 @@
 #include "game/escape/CarState.h"
 #include "game/escape/FuelFilling.h"
 #include "game/hexla/EnemyAIHexla.h"
+#include "game/items/PepperSprayButton.h"
 #include "tests/game/items/house_items.h"
 #include "tests/support/fields.h"
 
@@ -180,6 +181,8 @@ TEST(CarSeat, GettingInHidesThePlayerAndOffersTheStartAndGettingOutStopsTheEngin
     g.step(40);
     ASSERT_TRUE(g.car->engineOn);
     EXPECT_TRUE(g.shown("Garage/EngineOnSound"));
+    auto* spray = g.w().findPath("HUD/RemoteAndSpray/SprayButton")->getComponent<game::PepperSprayButton>();
+    spray->sprayTime = true;  // a spray under way
 
     g.click("HUD/CarButton");
     ASSERT_NE(g.player(), nullptr);
@@ -190,6 +193,7 @@ TEST(CarSeat, GettingInHidesThePlayerAndOffersTheStartAndGettingOutStopsTheEngin
     EXPECT_FALSE(testing_support::field<bool>(*hexla, "hidingInCar"));
     EXPECT_FALSE(testing_support::field<bool>(*hexla, "playerStartCar"));
     EXPECT_FALSE(g.car->engineOn) << "getting out stops the engine";
+    EXPECT_FALSE(spray->sprayTime) << "and a spray under way";
     EXPECT_TRUE(g.shown("Garage/EngineOffSound"));
     EXPECT_FALSE(g.shown("Garage/EngineOnSound"));
     EXPECT_FALSE(g.shown(kStart));
