@@ -1,8 +1,11 @@
 #pragma once
 // The settings store: integers under string keys, 0 when absent, read at use. An in-memory map
-// written through to a JSON file, replaced atomically (write a temporary file, flush, rename).
-// A damaged file is kept aside under another name, reported once in the log, and the game starts
-// from defaults.
+// written through to a JSON file, replaced atomically: written to a temporary file of its own
+// (a unique name, created exclusively beside the file, never through a link), flushed and renamed
+// over the file, so that neither a crash nor a second game on the same file leaves it in part. A
+// settings file that is a link is written through to the file it names, and stays a link. A
+// damaged file is kept aside under another name, reported once in the log, and the game
+// starts from defaults.
 
 #include <functional>
 #include <map>
