@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/scene/json_values.h"
+#include "engine/scene/loader.h"
 
 namespace engine {
 
@@ -100,6 +101,7 @@ bool Settings::open(const std::string& path, Log* log) {
     path_ = path;
     log_ = log;
     values_.clear();
+    kept_.clear();
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;
     std::string text, problem;
@@ -112,20 +114,24 @@ bool Settings::open(const std::string& path, Log* log) {
         if (log_) log_->write("settings: " + problem + "; starting from defaults, changes are kept in memory only");
         return false;
     }
+    nlohmann::json j;
     if (!readWholeFile(path, kMaxSettingsFileBytes, text, problem)) {
         problem = problem.substr(path.size() + 2);
+    } else if (!parseJson(text, path, j, problem)) {
+        // "not valid JSON (line 3)", "nested too deep (...)": the message without the file.
+        problem = problem.substr(path.size() + 2);
+    } else if (!j.is_object()) {
+        problem = "is not a settings file";
     } else {
-        auto j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            problem = "is not a settings file";
-        } else {
-            for (auto& [k, v] : j.items()) {
-                // A value that is not an integer in range is treated as absent, also one too large
-                // for a signed 64-bit integer.
-                if (v.is_number_integer() && numberFits<int>(v)) values_[k] = v.get<int>();
-            }
-            return true;
+        for (auto& [k, v] : j.items()) {
+            // A value that is not an integer in range is treated as absent, also one too large
+            // for a signed 64-bit integer; it stays in the file as it was.
+            if (v.is_number_integer() && numberFits<int>(v))
+                values_[k] = v.get<int>();
+            else
+                kept_[k] = v.dump();
         }
+        return true;
     }
     // Keep the damaged file for inspection and start from defaults. A link keeps pointing where
     // it did: the file it names is set aside, and the next write makes that file again.
@@ -147,28 +153,50 @@ bool Settings::hasKey(std::string_view key) const { return values_.find(key) != 
 
 void Settings::setInt(std::string_view key, int value) {
     values_[std::string(key)] = value;
+    if (auto it = kept_.find(key); it != kept_.end()) kept_.erase(it);
     save();
     if (onWrite_) onWrite_(key, value);
 }
 
 void Settings::deleteKey(std::string_view key) {
     auto it = values_.find(key);
-    if (it == values_.end()) return;
-    values_.erase(it);
+    auto kept = kept_.find(key);
+    if (it == values_.end() && kept == kept_.end()) return;
+    if (it != values_.end()) values_.erase(it);
+    if (kept != kept_.end()) kept_.erase(kept);
     save();
 }
 
 void Settings::deleteAll() {
     values_.clear();
+    kept_.clear();
     save();
+}
+
+std::string Settings::document() const {
+    // The keys in order, the store's integers and the values kept as they were read.
+    std::string text = "{";
+    auto a = values_.begin();
+    auto b = kept_.begin();
+    bool first = true;
+    while (a != values_.end() || b != kept_.end()) {
+        text += first ? "\n  " : ",\n  ";
+        first = false;
+        if (b == kept_.end() || (a != values_.end() && a->first < b->first)) {
+            text += nlohmann::json(a->first).dump() + ": " + std::to_string(a->second);
+            ++a;
+        } else {
+            text += nlohmann::json(b->first).dump() + ": " + b->second;
+            ++b;
+        }
+    }
+    return text + (first ? "}\n" : "\n}\n");
 }
 
 void Settings::save() {
     if (path_.empty()) return;
     lastSaveOk_ = false;
-    nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : values_) j[k] = v;
-    const std::string text = j.dump(2) + "\n";
+    const std::string text = document();
     std::error_code ec;
     fs::path p(path_);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);

@@ -76,15 +76,21 @@ TEST(Settings, ADamagedFileIsKeptAsideReportedOnceAndDefaultsUsed) {
     auto path = (d.dir / "settings.json").string();
     struct Case {
         const char* text;
-    } cases[] = {{"{\"DiffData\": 2"}, {"[1, 2, 3]"}, {"\xff\xfe garbage"}};
+        const char* why;
+    } cases[] = {{"{\"DiffData\": 2", "not valid JSON (line 1)"},
+                 {"[1, 2, 3]", "is not a settings file"},
+                 {"\xff\xfe garbage", "not valid JSON"},
+                 {nullptr, "nested too deep"}};
+    const std::string deep = "{\"DiffData\": 2, \"x\": " + std::string(300, '[') + std::string(300, ']') + "}";
     for (auto& c : cases) {
-        { std::ofstream(path) << c.text; }
+        { std::ofstream(path) << (c.text ? c.text : deep.c_str()); }
         Log log;
         Settings s;
         EXPECT_FALSE(s.open(path, &log));
         EXPECT_EQ(s.getInt("DiffData"), 0);
         ASSERT_EQ(log.recent().size(), 1u);
         EXPECT_NE(log.recent()[0].find("starting from defaults"), std::string::npos);
+        EXPECT_NE(log.recent()[0].find(c.why), std::string::npos) << log.recent()[0];
         EXPECT_FALSE(fs::exists(path));
         s.setInt("DiffData", 1);  // the game goes on and can save again
         EXPECT_TRUE(s.lastSaveOk());
@@ -93,7 +99,7 @@ TEST(Settings, ADamagedFileIsKeptAsideReportedOnceAndDefaultsUsed) {
     int aside = 0;
     for (auto& e : fs::directory_iterator(d.dir))
         aside += e.path().filename().string().find(".damaged") != std::string::npos;
-    EXPECT_EQ(aside, 3);  // every damaged file kept, none overwritten
+    EXPECT_EQ(aside, 4);  // every damaged file kept, none overwritten
 }
 
 TEST(Settings, ValuesThatAreNotIntegersAreAbsent) {
@@ -159,6 +165,33 @@ TEST(Settings, AFileOverTheCapIsKeptAsideUnread) {
     ASSERT_EQ(log.recent().size(), 1u);
     EXPECT_NE(log.recent()[0].find("is larger than 1 MiB"), std::string::npos) << log.recent()[0];
     EXPECT_TRUE(fs::exists(path + ".damaged"));
+}
+
+// What the game does not read stays in the file as it stood when the game writes its own values:
+// a text where a number was meant, a fraction, a section of someone's own.
+TEST(Settings, WhatTheStoreDoesNotReadStaysInTheFile) {
+    TempDir d;
+    auto path = (d.dir / "settings.json").string();
+    const nlohmann::json before = {{"DiffData", "2"}, {"custom", {{"list", {1, 2, {{"deep", true}}}}, {"name", "x"}}},
+                                   {"ratio", 1.5},    {"big", 18446744073709551615ull},
+                                   {"MenuKey", 1},    {"musikOnOff", "off"}};
+    { std::ofstream(path) << before.dump(); }
+    Settings s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_FALSE(s.hasKey("DiffData"));  // read as absent
+    s.setInt("graphSettings", 2);
+    s.setInt("musikOnOff", 1);  // the game's own value replaces what it could not read
+    nlohmann::json after = nlohmann::json::parse(readAll(path));
+    nlohmann::json expected = before;
+    expected["graphSettings"] = 2;
+    expected["musikOnOff"] = 1;
+    EXPECT_EQ(after, expected);
+    s.deleteKey("custom");  // a key the game deletes goes, whatever it held
+    EXPECT_FALSE(nlohmann::json::parse(readAll(path)).contains("custom"));
+    Settings again;
+    ASSERT_TRUE(again.open(path));
+    EXPECT_EQ(again.getInt("graphSettings"), 2);
+    EXPECT_EQ(nlohmann::json::parse(readAll(path))["DiffData"], "2");
 }
 
 // A settings file that is a link (absolute, relative, or to a file not made yet) is written
