@@ -182,3 +182,16 @@ TEST(Hostile, ADriveToAPointFarBeyondTheHouseEndsNormally) {
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("drive to 1e30,0,1e30"), std::string::npos) << r.output;
 }
+
+// An entry of a scene folder named *.json that is no file is an error naming it, as a file that
+// cannot be read is: the scene is not loaded without it.
+TEST(Hostile, ASceneFileThatIsAPipeOrAFolderIsAnErrorNamingIt) {
+    Project p("scenefolder");
+    auto fifo = p.dir / "scenes" / "Room" / "b.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directories(p.dir / "scenes" / "Room" / "c.json");
+    Result r = run("sim " + p.args() + " --frames 2");
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("b.json: is a pipe, not a regular file"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("c.json: is a folder, not a file"), std::string::npos) << r.output;
+}
