@@ -1,7 +1,6 @@
 #include "app/walkthrough.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "app/aim.h"
@@ -18,6 +17,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/loader.h"
 #include "engine/services/settings.h"
 #include "game/house/Openable.h"
 #include "game/items/PickUp.h"
@@ -165,12 +165,11 @@ std::string WalkStep::describe() const {
 }
 
 bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) return error = path + ": cannot be read", false;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return error = path + ": not a JSON object", false;
+    // Read as every file from outside is: a regular file within its cap, never a pipe or a
+    // device, and not nested too deep.
+    nlohmann::json j;
+    if (!engine::readJsonFile(path, j, error)) return false;
+    if (!j.is_object()) return error = path + ": not a walkthrough (a JSON object of settings and steps)", false;
     auto bad = [&](const std::string& what) { return error = path + ": " + what, false; };
     static const char* kKeys[] = {"settings", "seed", "off", "awake", "watch", "seconds", "steps", "comment"};
     for (auto& [key, v] : j.items()) {

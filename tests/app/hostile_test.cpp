@@ -61,6 +61,7 @@ TEST(Hostile, TheRunnerNamesEveryBadArgumentAndFile) {
     auto wide = p.file("wide.jsonl", R"({"time": 0, "action": "touch_down", "x": 18446744073709551615, "y": 10})");
     auto look = p.file("look.jsonl", R"({"time": 0, "action": "mouse_move", "dx": 3e38, "dy": 0})");
     // Found by the fuzzer: the second "action" counts, and app_pause asks nothing of "x".
+    auto walk = p.file("walk.json", R"({"steps": [{"wait": 1}], "comment": )" + nested(1000) + "}");
     auto word = p.file(
         "word.jsonl", R"({"time": 0.2, "action": "touch_up", "x": "Vertical", "action": "app_pause", "paused": true})");
     struct Case {
@@ -87,6 +88,12 @@ TEST(Hostile, TheRunnerNamesEveryBadArgumentAndFile) {
         {"--input " + word.string(), "word.jsonl: line 1: \"x\" must be a number"},
         {"--ads /dev/zero", "/dev/zero: is a device, not a regular file"},
         {"--ads " + fifo.string(), "fifo: is a pipe, not a regular file"},
+        // A walkthrough is read as every file from outside: a pipe with no writer is not waited
+        // on, a device not read for ever.
+        {"--walkthrough " + fifo.string(), "fifo: is a pipe, not a regular file"},
+        {"--walkthrough /dev/zero", "/dev/zero: is a device, not a regular file"},
+        {"--walkthrough " + (p.dir / "folder").string(), "folder: is a folder, not a file"},
+        {"--walkthrough " + walk.string(), "walk.json: nested too deep"},
     };
     for (auto& c : cases) {
         // The scene named last wins, so a bad --scene replaces the good one.

@@ -120,7 +120,9 @@ TEST(Walkthrough, ABadFileIsNamedWithItsStepAndNothingRuns) {
         const char* text;
         const char* message;
     } rows[] = {
-        {"[1, 2", "not a JSON object"},
+        {"[1, 2", "not valid JSON (line 1)"},
+        {"{\"steps\": [\n{\"wait\": 1},\n{\"wait\" 1}]}", "not valid JSON (line 3)"},
+        {"[1, 2]", "not a walkthrough"},
         {R"({"steps": []})", "needs \"steps\""},
         {R"({"steps": [{"wait": 1}], "extra": 1})", "unknown key \"extra\""},
         {R"({"settings": {"DiffData": "easy"}, "steps": [{"wait": 1}]})",
