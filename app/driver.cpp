@@ -298,10 +298,17 @@ public:
         if (timeout_ > 0) o.timeout = static_cast<float>(timeout_);
         if (opensDoors_) o.doorButton = Driver::kDoorButton;
         driver_->setOptions(o);
+        // A target with a comma is meant as a point: one that is no point is said to be so, not
+        // taken for an object's name.
+        Vec3 point;
+        const bool isPoint = parsePoint(target_, point);
+        if (!isPoint && target_.find(',') != std::string::npos && !w.find(target_)) {
+            error = "--drive-to " + target_ + ": not a point (x,y,z: three finite numbers) nor an object's name";
+            return false;
+        }
         // The house's player lies in bed until the first get-up of the day: the drive starts
         // once it is up. A target that is not there is refused at once all the same.
-        Vec3 point;
-        waitingForPlayer_ = !w.find("Player") && (parsePoint(target_, point) || w.find(target_));
+        waitingForPlayer_ = !w.find("Player") && (isPoint || w.find(target_));
         if (waitingForPlayer_) return true;
         if (!driver_->start(target_)) {
             error =

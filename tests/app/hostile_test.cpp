@@ -62,6 +62,9 @@ TEST(Hostile, TheRunnerNamesEveryBadArgumentAndFile) {
     auto look = p.file("look.jsonl", R"({"time": 0, "action": "mouse_move", "dx": 3e38, "dy": 0})");
     // Found by the fuzzer: the second "action" counts, and app_pause asks nothing of "x".
     auto walk = p.file("walk.json", R"({"steps": [{"wait": 1}], "comment": )" + nested(1000) + "}");
+    auto broken = p.file("broken.jsonl", "{\"time\": 0, \"action\": \"back\"}\n{\"time\": 1, \"action\": \"back\"\n");
+    auto list = p.file("list.jsonl", "[1, 2]\n");
+    auto brokenWalk = p.file("broken-walk.json", "{\"steps\": [\n  {\"wait\": 1},\n  {\"wait\": }\n]}\n");
     auto word = p.file(
         "word.jsonl", R"({"time": 0.2, "action": "touch_up", "x": "Vertical", "action": "app_pause", "paused": true})");
     struct Case {
@@ -94,6 +97,13 @@ TEST(Hostile, TheRunnerNamesEveryBadArgumentAndFile) {
         {"--walkthrough /dev/zero", "/dev/zero: is a device, not a regular file"},
         {"--walkthrough " + (p.dir / "folder").string(), "folder: is a folder, not a file"},
         {"--walkthrough " + walk.string(), "walk.json: nested too deep"},
+        // Each says what is wrong with it.
+        {"--input " + broken.string(), "broken.jsonl: line 2: not valid JSON"},
+        {"--input " + list.string(), "list.jsonl: line 1: not a JSON object"},
+        {"--walkthrough " + brokenWalk.string(), "broken-walk.json: not valid JSON (line 3)"},
+        {"--drive-to 1,2", "--drive-to 1,2: not a point"},
+        {"--drive-to nan,nan,nan", "--drive-to nan,nan,nan: not a point"},
+        {"--drive-to 1,2,3,4", "--drive-to 1,2,3,4: not a point"},
     };
     for (auto& c : cases) {
         // The scene named last wins, so a bad --scene replaces the good one.
