@@ -1,10 +1,11 @@
 #include "app/sim.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -26,6 +27,35 @@ std::vector<std::function<std::unique_ptr<SimExtension>()>>& extensions() {
     static std::vector<std::function<std::unique_ptr<SimExtension>()>> e;
     return e;
 }
+
+// The trace: JSON lines to a file, buffered, with the first write error kept (a full disk, a
+// device that takes nothing).
+class TraceFile {
+public:
+    ~TraceFile() { close(); }
+    bool open(const std::string& path) {
+        file_ = std::fopen(path.c_str(), "w");
+        if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+        return file_ != nullptr;
+    }
+    void write(const std::string& line) {
+        if (!file_ || failed()) return;
+        if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF) fail();
+    }
+    void close() {
+        if (!file_) return;
+        if (!failed() && std::fflush(file_) != 0) fail();
+        if (std::fclose(file_) != 0 && !failed()) fail();
+        file_ = nullptr;
+    }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    void fail() { error_ = errno ? std::strerror(errno) : "write error"; }
+    std::FILE* file_ = nullptr;
+    std::string error_;
+};
 
 // What a reader wants to know of a run: a timeline of the notable events and what sounded.
 class Summary {
@@ -106,7 +136,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     Args a("fivedays sim", "--scene NAME [--seconds S | --frames N] [options]",
            "Runs a scene headless as fast as it can, prints a summary of what happened and writes a trace of\n"
            "JSON lines. Exit code 0 for a run that loaded and ran, 1 when a walkthrough step failed, 2 for bad\n"
-           "arguments or files.");
+           "arguments or files (a trace that cannot be written too).");
     a.text("--scene", "NAME", "the scene to run (required)", scene)
         .number("--seconds", "S", "seconds of game time to run (default 10)", seconds, 0, 1e9, "a number of seconds")
         .whole("--frames", "N", "frames to run, in place of --seconds", frames, 0, kMaxFrames, "a whole number")
@@ -146,11 +176,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::vector<Action> actions;
     if (!run.input.empty() && !readInputScript(run.input, actions, error)) return fail(error);
 
-    std::ofstream trace;
-    if (!run.trace.empty()) {
-        trace.open(run.trace, std::ios::trunc);
-        if (!trace) return fail(run.trace + ": cannot be written");
-    }
+    TraceFile trace;
+    if (!run.trace.empty() && !trace.open(run.trace)) return fail(run.trace + ": cannot be written");
 
     Runtime rt;
     if (!rt.init(run.assets, static_cast<uint64_t>(run.seed), run.settings, error)) {
@@ -160,7 +187,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     engine::World& w = *rt.world;
     Summary summary;
     w.trace().setSink([&](const nlohmann::json& e) {
-        if (trace.is_open()) trace << e.dump() << "\n";
+        trace.write(e.dump());
         summary.add(e);
     });
     // Lines written while starting (a damaged settings file) go to the trace too.
@@ -198,7 +225,9 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
             quit = true;
             break;
         }
-        if (std::any_of(parts.begin(), parts.end(), [](auto& p) { return p->finished(); })) {
+        // A trace that cannot be written (a full disk) ends the run: what it leaves is not the
+        // run's whole trace.
+        if (std::any_of(parts.begin(), parts.end(), [](auto& p) { return p->finished(); }) || trace.failed()) {
             frames = f + 1;
             break;
         }
@@ -210,11 +239,21 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
                            {"wallSeconds", wall},
                            {"objects", w.objectCount()},
                            {"routines", w.routineCount()}});
+    trace.close();
     out << "scene " << w.sceneName() << ": " << frames << " frames, " << w.time().time << " s of game time in " << wall
         << " s of wall time, " << w.objectCount() << " objects" << (quit ? "; the game asked to quit" : "") << "\n";
     summary.print(out);
+    if (!run.trace.empty())
+        out << (trace.failed() ? "trace " + run.trace + ": not written whole (" + trace.error() + ")"
+                               : "trace in " + run.trace)
+            << "\n";
     int code = 0;
     for (auto& p : parts) code = std::max(code, p->exitCode(err));
+    if (trace.failed()) {
+        err << "fivedays sim: " << run.trace << ": the trace could not be written (" << trace.error()
+            << "); the run stopped at " << w.time().time << " s\n";
+        code = 2;
+    }
     return code;
 }
 

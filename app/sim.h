@@ -1,7 +1,7 @@
 #pragma once
 // `fivedays sim`: loads the project, runs a scene headless as fast as it can and writes a trace
 // of JSON lines. Exit code 0 for a run that loaded and ran (and for --help), 1 when a walkthrough
-// step failed, 2 for bad arguments or files.
+// step failed, 2 for bad arguments or files (a trace that cannot be written too).
 
 #include <functional>
 #include <iosfwd>

@@ -200,6 +200,17 @@ TEST(Hostile, ADriveToAPointFarBeyondTheHouseEndsNormally) {
     EXPECT_NE(r.output.find("drive to 1e30,0,1e30"), std::string::npos) << r.output;
 }
 
+// A trace that cannot be written (a full disk) ends the run with a message and a non-zero exit,
+// not a run that says it went well with a trace cut short.
+TEST(Hostile, ATraceThatCannotBeWrittenEndsTheRunWithAnError) {
+    Project p("full");
+    Result r = run("sim " + p.args() + " --frames 100000 --watch world.timeScale --trace /dev/full");
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("/dev/full: the trace could not be written (No space left on device)"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("trace /dev/full: not written whole"), std::string::npos) << r.output;
+}
+
 // An entry of a scene folder named *.json that is no file is an error naming it, as a file that
 // cannot be read is: the scene is not loaded without it.
 TEST(Hostile, ASceneFileThatIsAPipeOrAFolderIsAnErrorNamingIt) {
