@@ -1,8 +1,10 @@
 #include "app/driver.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 
 #include "app/args.h"
@@ -139,6 +141,7 @@ void Driver::emit(const std::string& state, const std::string& reason) {
 }
 
 void Driver::finish(State s, const std::string& reason) {
+    endedAt_ = w_.time().time;
     setAxes(0, 0);
     if (auto* p = player(); p && look_) look_(w_, *p, 0, 0, true);
     state_ = s;
@@ -328,6 +331,34 @@ public:
             return;
         }
         driver_->frame(w.time().deltaTime);
+    }
+
+    int exitCode(std::ostream& err) const override {
+        if (!driver_ || driver_->state() != Driver::State::GaveUp) return 0;
+        err << "fivedays sim: the drive to " << target_ << " gave up (" << driver_->reason() << ")\n";
+        return 1;
+    }
+
+    void outcome(std::vector<std::string>& lines) const override {
+        if (!driver_) return;
+        std::string line = "drive to " + target_ + ": ";
+        char at[48];
+        std::snprintf(at, sizeof at, " at %.2f s", driver_->endedAt());
+        switch (driver_->state()) {
+            case Driver::State::Arrived:
+                line += "arrived" + std::string(at);
+                break;
+            case Driver::State::GaveUp:
+                line += "gave up (" + driver_->reason() + ")" + at;
+                break;
+            case Driver::State::Driving:
+                line += "still under way when the run ended";
+                break;
+            case Driver::State::Idle:
+                line += "never started: the player never got up";
+                break;
+        }
+        lines.push_back(line);
     }
 
 private:

@@ -83,6 +83,8 @@ public:
     const std::string& reason() const { return reason_; }
     const std::string& target() const { return targetLabel_; }
     double elapsed() const;
+    // The game time at which the drive arrived or gave up.
+    double endedAt() const { return endedAt_; }
     // The corners being followed (for tests and pictures).
     const std::vector<engine::Vec3>& corners() const { return corners_; }
 
@@ -119,6 +121,7 @@ private:
     engine::Ref<engine::GameObject> targetObject_;
     std::optional<engine::Vec3> targetPoint_;
     double startTime_ = 0;
+    double endedAt_ = 0;
 
     std::vector<engine::Vec3> corners_;
     size_t next_ = 0;

@@ -1,6 +1,7 @@
 #include "app/walkthrough.h"
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "app/aim.h"
@@ -360,11 +361,13 @@ void WalkthroughPlayer::finishStep(bool ok, const std::string& reason) {
     live_.reset();
     if (!ok) {
         emit("failed", reason);
+        endedAt_ = w_.time().time;
         reason_ = "step " + std::to_string(index_ + 1) + " (" + wt_.steps[index_].describe() + "): " + reason;
         state_ = State::Failed;
         return;
     }
     emit("done");
+    endedAt_ = w_.time().time;
     started_ = false;
     if (++index_ >= wt_.steps.size()) state_ = State::Done;
 }
@@ -516,6 +519,24 @@ public:
             return 1;
         }
         return 0;
+    }
+    void outcome(std::vector<std::string>& lines) const override {
+        if (!player_) return;
+        char at[48];
+        std::snprintf(at, sizeof at, " at %.2f s", player_->endedAt());
+        const std::string steps = std::to_string(player_->steps());
+        switch (player_->state()) {
+            case WalkthroughPlayer::State::Done:
+                lines.push_back("walkthrough " + path_ + ": all " + steps + " steps done" + at);
+                break;
+            case WalkthroughPlayer::State::Failed:
+                lines.push_back("walkthrough " + path_ + ": gave up" + at + ", " + player_->reason());
+                break;
+            case WalkthroughPlayer::State::Running:
+                lines.push_back("walkthrough " + path_ + ": at step " + std::to_string(player_->current() + 1) +
+                                " of " + steps + " when the run ended");
+                break;
+        }
     }
 
 private:

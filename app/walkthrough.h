@@ -87,6 +87,9 @@ public:
     State state() const { return state_; }
     const std::string& reason() const { return reason_; }
     size_t current() const { return index_; }
+    size_t steps() const { return wt_.steps.size(); }
+    // The game time at which the last step was done, or the failed one failed.
+    double endedAt() const { return endedAt_; }
 
 private:
     struct Live;
@@ -103,6 +106,7 @@ private:
     size_t index_ = 0;
     bool started_ = false;
     double stepStart_ = 0;
+    double endedAt_ = 0;
     std::unique_ptr<Live> live_;
 };
 

@@ -190,14 +190,14 @@ TEST(Hostile, TheLoaderRefusesValuesNoSimulationCanHold) {
 }
 
 // A point no floor is near, as a drive's goal: the house's navigation gives the way to the nearest
-// point of the house (or none), the run ends normally.
-TEST(Hostile, ADriveToAPointFarBeyondTheHouseEndsNormally) {
+// point of the house (or none), and the drive gives up there; the run ends in order, saying so.
+TEST(Hostile, ADriveToAPointFarBeyondTheHouseGivesUpInOrder) {
     fs::path settings = fs::temp_directory_path() / ("fivedays-hostile-drive-" + std::to_string(::getpid()) + ".json");
     Result r =
         run("sim --scene Scene --seconds 40 --dt 0.1 --awake --drive-to 1e30,0,1e30 --settings " + settings.string());
     fs::remove(settings);
-    EXPECT_EQ(r.code, 0) << r.output;
-    EXPECT_NE(r.output.find("drive to 1e30,0,1e30"), std::string::npos) << r.output;
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("drive to 1e30,0,1e30: gave up"), std::string::npos) << r.output;
 }
 
 // A trace that cannot be written (a full disk) ends the run with a message and a non-zero exit,

@@ -84,6 +84,7 @@ TEST(Walkthrough, StepsRunInOrderThroughThePlayersInputAndTheRunEndsWithTheLast)
         if (e["event"] == "up") upAt = e["time"];
     }
     EXPECT_NEAR(upAt - downAt, 0.5, 0.04) << "held for its seconds";
+    EXPECT_NE(r.output.find("walkthrough " + file.string() + ": all 5 steps done at"), std::string::npos) << r.output;
     // The run ends once the last step is done, not at --seconds.
     auto end = p.trace("end");
     ASSERT_EQ(end.size(), 1u);
