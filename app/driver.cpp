@@ -25,6 +25,9 @@ namespace {
 
 float horizontal(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+// How far over or under its floor an object may be for the floor to count as where it is.
+constexpr float kFloorReach = 1.7f;
+
 // Whether the door ray rests on a door that is shut (or locked). The door button does more than
 // open doors: it toggles them, so pressing it at a door standing open would shut it in the
 // player's own way, and at a lock, a switch or a lever it would use them on the way past.
@@ -71,6 +74,12 @@ bool Driver::targetPosition(Vec3& out) const {
     engine::GameObject* o = targetObject_.get();
     if (!o) return false;
     out = o->transform().position();
+    // A player walks to where an object is over the floor: a mark that hangs above its floor
+    // (Hexla's waypoints in the upper rooms) is reached on the floor under it.
+    if (auto* nav = w_.system<engine::Navigation>(); nav && nav->isBuilt()) {
+        engine::NavHit hit;
+        if (nav->samplePosition(out, kFloorReach, hit) && horizontal(hit.position, out) < 0.3f) out = hit.position;
+    }
     return true;
 }
 

@@ -70,8 +70,9 @@ public:
     void setOptions(const Options& o) { opt_ = o; }
     const Options& options() const { return opt_; }
 
-    // Drives to an object by name (its position is read every frame) or to a point. A target
-    // written as "x,y,z" is a point. False (and "gave up") when the player or the target is not
+    // Drives to an object by name (its position is read every frame; an object that hangs over
+    // or under a floor, as Hexla's waypoint marks do, is reached on that floor) or to a point. A
+    // target written as "x,y,z" is a point. False (and "gave up") when the player or the target is not
     // found.
     bool start(const std::string& target);
     bool startAt(engine::Vec3 point, std::string label = "");
