@@ -41,16 +41,21 @@ const char* kScene = R"({"objects": [
   {"name": "Controls", "components": [{"type": "InputController", "footstepScriptHolder": "Player/Body/Head/Main Camera"}]}
 ]})";
 
-}  // namespace
-
-TEST(WalkOverSurfaces, EachStepSoundsTheSurfaceUnderTheFeet) {
-    testing_support::TestWorld t;
+// The strips with the player on them, its step sounds and its head-bob clips.
+void load(testing_support::TestWorld& t) {
     game_test::addSounds(t, {"floor", "sticky", "gravel", "water"}, 0.2f);
     for (const char* bob : {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"})
         game_test::addClip(t, bob, 0.8f, engine::WrapMode::Loop, {{0.2f, "step"}, {0.6f, "step"}});
     game_test::addClip(t, "playerHurt", 0.6f, engine::WrapMode::Once);
     auto errors = t.load(kScene);
     ASSERT_TRUE(errors.empty()) << errors[0];
+}
+
+}  // namespace
+
+TEST(WalkOverSurfaces, EachStepSoundsTheSurfaceUnderTheFeet) {
+    testing_support::TestWorld t;
+    ASSERT_NO_FATAL_FAILURE(load(t));
     engine::Transform& body = t.find("Player")->transform();
     auto sounded = [&](const char* clip) { return recorder(t).count(Kind::Start, clip); };
 
@@ -84,12 +89,7 @@ TEST(WalkOverSurfaces, EachStepSoundsTheSurfaceUnderTheFeet) {
 // walker's head-bob neither starts nor stops until time runs again.
 TEST(WalkOverSurfaces, WhilePausedTheStickNeitherStartsNorStopsTheWalk) {
     testing_support::TestWorld t;
-    game_test::addSounds(t, {"floor", "sticky", "gravel", "water"}, 0.2f);
-    for (const char* bob : {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"})
-        game_test::addClip(t, bob, 0.8f, engine::WrapMode::Loop, {{0.2f, "step"}, {0.6f, "step"}});
-    game_test::addClip(t, "playerHurt", 0.6f, engine::WrapMode::Once);
-    auto errors = t.load(kScene);
-    ASSERT_TRUE(errors.empty()) << errors[0];
+    ASSERT_NO_FATAL_FAILURE(load(t));
     auto* bob = t.world->findPath("Player/Body/Head/Main Camera")->getComponent<engine::Animation>();
     auto& in = t.world->input();
 
