@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/elements.h"
-#include "game/flow/startNewDay.h"
+#include "game/day/DayController.h"
 
 namespace app {
 
@@ -29,7 +29,7 @@ void getUpAtOnce(engine::World& w) {
     // The first day begins without its morning, but it is the first day all the same (the set-up
     // counts it so): the next capture brings the second morning, as in a game.
     if (engine::GameObject* gc = w.find("GameController"))
-        if (auto* days = gc->getComponent<game::startNewDay>()) {
+        if (auto* days = gc->getComponent<game::DayController>()) {
             days->setEnabled(false);
             if (days->daysCounter < 1) days->daysCounter = 1;
         }

@@ -12,9 +12,9 @@
 
 #include "engine/render/render_system.h"
 #include "engine/services/settings.h"
-#include "game/flow/carFrontSensor.h"
-#include "game/flow/checkTheCar.h"
-#include "game/house/openDoors.h"
+#include "game/escape/CarState.h"
+#include "game/escape/GarageFrontSensor.h"
+#include "game/house/UseRay.h"
 #include "tests/game/items/house_items.h"
 
 using namespace items_test;
@@ -27,15 +27,15 @@ constexpr const char* kMoving = "GameController.checkTheCar.carMoving";
 // The car and its front sensor are held by handles: once the house is left for the menu they read
 // as gone, and a check that fails on the way stops the test rather than reading freed objects.
 struct Garage : House {
-    engine::Ref<game::checkTheCar> carRef;
-    engine::Ref<game::carFrontSensor> frontRef;
+    engine::Ref<game::CarState> carRef;
+    engine::Ref<game::GarageFrontSensor> frontRef;
     explicit Garage(int difficulty) : House(1, {kCounter, kMoving, "world.scene"}) {
-        carRef = w().find("GameController")->getComponent<game::checkTheCar>();
-        frontRef = w().findPath("Garage/CarSensorFront")->getComponent<game::carFrontSensor>();
+        carRef = w().find("GameController")->getComponent<game::CarState>();
+        frontRef = w().findPath("Garage/CarSensorFront")->getComponent<game::GarageFrontSensor>();
         w().settings().setInt("DiffData", difficulty);
     }
-    game::checkTheCar* car() { return carRef.get(); }
-    game::carFrontSensor* front() { return frontRef.get(); }
+    game::CarState* car() { return carRef.get(); }
+    game::GarageFrontSensor* front() { return frontRef.get(); }
     // How far along the garage an object stands; NaN once it is gone (the house left).
     float z(const char* path) {
         engine::GameObject* o = w().findPath(path);
@@ -67,7 +67,7 @@ struct Garage : House {
 
 TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoesBackToTheMenu) {
     Garage g(1);
-    game::checkTheCar* car = g.car();
+    game::CarState* car = g.car();
     ASSERT_TRUE(car && g.front());
     car->batteryOK = car->topplockOK = car->sparkplugOK = car->fuelOK = car->playerHaveCarKey = true;
     car->topplocksskruvar = 6;
@@ -76,7 +76,7 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
     // Held by a handle: a press on the way there that takes the padlock off fails the test.
     engine::Ref<engine::GameObject> port = g.w().find("PortLock");
     ASSERT_TRUE(port);
-    g.w().findObjectOfType<game::openDoors>()->garageportLock = true;
+    g.w().findObjectOfType<game::UseRay>()->garageportLock = true;
     ASSERT_TRUE(g.walkTo(*port.get())) << g.failure;
     ASSERT_TRUE(port) << "the padlock went before the player reached it";
     ASSERT_TRUE(g.lookAt(*port.get())) << g.failure;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "tests/game/house/hexla_house_fixture.h"
+#include "tests/game/hexla/hexla_house_fixture.h"
 
 using namespace hexla_house;
 
