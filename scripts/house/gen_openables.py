@@ -185,10 +185,14 @@ extend = []
 objects = []
 
 
-def doorway(path, cls, tag, fields=None, leaf=LEAF, clips=()):
-    """A door in a doorway placeholder of layout.json, hung on the doorway's left jamb."""
+def doorway(path, cls, tag, fields=None, leaf=LEAF, clips=(), side="left"):
+    """A door in a doorway placeholder of layout.json, hung on the doorway's left jamb (or its
+    right one). The same opening clip swings a door hung on the left towards the doorway's local
+    -Z and one hung on the right towards +Z."""
+    sx = 1 if side == "left" else -1
     extend.append({"path": path, "children": [
-        openable(path, cls, tag, leaf, position=(-leaf[0] / 2, 0, 0), fields=fields, extra_clips=clips)]})
+        openable(path, cls, tag, leaf, side=side, position=(-sx * leaf[0] / 2, 0, 0), fields=fields,
+                 extra_clips=clips)]})
     return path + "/Door"
 
 
@@ -200,7 +204,10 @@ DOORS["lekstuga"] = doorway("Yard/Lekstuga/LekstugaDoor", "OpenCloseDoors", "inn
                             leaf=(DOORWAY - 0.02, 2.6, 0.06))
 DOORS["bathroom"] = doorway("House/GroundFloor/DoorBathroom", "OpenCloseSmallDoors", "smalldoorClosed")
 DOORS["store"] = doorway("House/Cellar/DoorStore", "OpenCloseSmallDoors", "smalldoorClosed")
-DOORS["garage"] = doorway("House/GroundFloor/DoorGarage", "OpenCloseSmallDoors", "smalldoorClosed")
+# The garage door opens into the garage, hung on its south jamb: standing open it points into the
+# garage along the strip beside the car, which stays open round it. Hung the other way it stood
+# open across the kitchen's north-east corner, where a walker had no way past it.
+DOORS["garage"] = doorway("House/GroundFloor/DoorGarage", "OpenCloseSmallDoors", "smalldoorClosed", side="right")
 DOORS["spider"] = doorway("House/Attic/DoorSpiderRoom", "OpenCloseDoorVind", "innerdoorLocked")
 DOORS["back"] = doorway("House/GroundFloor/BackDoor", "OpenCloseBackdoor", "innerdoorLocked")
 

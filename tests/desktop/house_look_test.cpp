@@ -70,19 +70,19 @@ TEST(HouseLook, HexlaFourMetresAheadFillsARegionAndStandsOutOfTheDark) {
 
 TEST(HouseLook, TheBlackScreenIsFullyBlackAtItsPeakBetweenTwoDays) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
-    // The first morning runs as in a game; once the player is up (about 21 s in) the end of the
-    // day starts, as a capture starts it: 2 s on it fades to black over 0.8 s, and the next
-    // morning lifts the black about 4 s after that. The ad layer is off: the day's interstitial
-    // would cover the black with its placeholder panel.
+    // The player is up at once (the first morning in bed is not what is looked at); half a
+    // second in the end of the day starts, as a capture starts it: 2 s on it fades to black over
+    // 0.8 s, and the next morning lifts the black some 7 s after that. The ad layer is off: the
+    // day's interstitial would cover the black with its placeholder panel.
     AssetsCopy house("Scene", R"({"extend": [{"path": "AdsManager", "active": false},
         {"path": "HUD", "children": [{"name": "TestEndDay", "layer": "UI",
         "components": [{"type": "RectTransform"},
                        {"type": "Button", "onClick": [{"object": "GameController", "component": "endDay", "method": "EndDay"}]}]}]}]})");
     auto input = house.dir / "input.jsonl";
-    std::ofstream(input) << R"({"time": 22.0, "action": "click", "object": "HUD/TestEndDay"})"
+    std::ofstream(input) << R"({"time": 0.5, "action": "click", "object": "HUD/TestEndDay"})"
                          << "\n";
-    Picture before = house.shot("up", 60 * 22);
-    Picture peak = house.shot("peak", 60 * 27, "1280x720", "--input " + input.string());
+    Picture before = house.shot("up", 30, "1280x720", "--awake");
+    Picture peak = house.shot("peak", 60 * 5, "1280x720", "--awake --input " + input.string());
     long lit = 0, black = 0;
     for (int y = 0; y < peak.h; y += 2)
         for (int x = 0; x < peak.w; x += 2) {

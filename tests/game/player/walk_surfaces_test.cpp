@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/anim/animation.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "game/media_fixture.h"
@@ -39,16 +41,21 @@ const char* kScene = R"({"objects": [
   {"name": "Controls", "components": [{"type": "InputController", "footstepScriptHolder": "Player/Body/Head/Main Camera"}]}
 ]})";
 
-}  // namespace
-
-TEST(WalkOverSurfaces, EachStepSoundsTheSurfaceUnderTheFeet) {
-    testing_support::TestWorld t;
+// The strips with the player on them, its step sounds and its head-bob clips.
+void load(testing_support::TestWorld& t) {
     game_test::addSounds(t, {"floor", "sticky", "gravel", "water"}, 0.2f);
     for (const char* bob : {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"})
         game_test::addClip(t, bob, 0.8f, engine::WrapMode::Loop, {{0.2f, "step"}, {0.6f, "step"}});
     game_test::addClip(t, "playerHurt", 0.6f, engine::WrapMode::Once);
     auto errors = t.load(kScene);
     ASSERT_TRUE(errors.empty()) << errors[0];
+}
+
+}  // namespace
+
+TEST(WalkOverSurfaces, EachStepSoundsTheSurfaceUnderTheFeet) {
+    testing_support::TestWorld t;
+    ASSERT_NO_FATAL_FAILURE(load(t));
     engine::Transform& body = t.find("Player")->transform();
     auto sounded = [&](const char* clip) { return recorder(t).count(Kind::Start, clip); };
 
@@ -76,4 +83,30 @@ TEST(WalkOverSurfaces, EachStepSoundsTheSurfaceUnderTheFeet) {
     size_t total = recorder(t).count(Kind::Start);
     t.step(100, 0.02f);
     EXPECT_EQ(recorder(t).count(Kind::Start), total);
+}
+
+// While the game stands still (the pause menu's time scale 0), the stick changes nothing: a
+// walker's head-bob neither starts nor stops until time runs again.
+TEST(WalkOverSurfaces, WhilePausedTheStickNeitherStartsNorStopsTheWalk) {
+    testing_support::TestWorld t;
+    ASSERT_NO_FATAL_FAILURE(load(t));
+    auto* bob = t.world->findPath("Player/Body/Head/Main Camera")->getComponent<engine::Animation>();
+    auto& in = t.world->input();
+
+    t.step(5, 0.02f);
+    t.world->setTimeScale(0);
+    in.setSourceAxis("Vertical", 1);  // pushed while paused
+    t.step(10, 0.02f);
+    EXPECT_FALSE(bob->isPlaying("HeadBobAnimation")) << "the walk started while time stood still";
+    t.world->setTimeScale(1);
+    t.step(10, 0.02f);
+    ASSERT_TRUE(bob->isPlaying("HeadBobAnimation"));
+
+    t.world->setTimeScale(0);
+    in.setSourceAxis("Vertical", 0);  // let go while paused
+    t.step(10, 0.02f);
+    EXPECT_TRUE(bob->isPlaying("HeadBobAnimation")) << "the walk stopped while time stood still";
+    t.world->setTimeScale(1);
+    t.step(10, 0.02f);
+    EXPECT_FALSE(bob->isPlaying("HeadBobAnimation"));
 }
