@@ -440,9 +440,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 last = now;
                 auto t0 = std::chrono::steady_clock::now();
                 pointer.update();
-                controls.beforeFrame(static_cast<float>(dt));
+                controls.beforeFrame();
                 w.step(static_cast<float>(dt));
-                controls.afterFrame();
                 runTime += dt;
                 if (trace.is_open()) watches.check(w);
 

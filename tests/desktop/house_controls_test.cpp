@@ -135,7 +135,7 @@ TEST(HouseControls, MouseAndKeysPlayTheHouseThroughTheGamesOwnInput) {
     EXPECT_TRUE(capturedAt(ev, 0.1));
     ASSERT_TRUE(watchAt(ev, 0.9, kGrounded));
 
-    // 100 px of mouse to the right, standing: 12 degrees to the right, at the look pad's rate.
+    // 100 px of mouse to the right, standing: 12 degrees to the right.
     EXPECT_NEAR(turned(yawAt(ev, 0.9), yawAt(ev, 1.9)), 12.0f, 0.5f);
 
     // Space jumps; the mouse moved in the air turns nothing, then or after the landing.
@@ -169,6 +169,32 @@ TEST(HouseControls, MouseAndKeysPlayTheHouseThroughTheGamesOwnInput) {
     for (auto& e : ev) pauses += e["kind"] == "watch" && e["path"] == "world.timeScale" && e["value"] == 0.0;
     EXPECT_EQ(pauses, 1);
     EXPECT_TRUE(capturedAt(ev, 6.5));
+}
+
+TEST(HouseControls, TheViewTurnsInProportionToTheMouseAtAnySpeed) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    House h;
+    // 400 px to the right in twenty steps over a second, then 800 px to the left flicked in four
+    // within a tenth of a second; then 200 px down.
+    std::string script;
+    auto move = [&](double t, int dx, int dy) {
+        script += nlohmann::json{{"time", t}, {"action", "mouse_move"}, {"dx", dx}, {"dy", dy}}.dump() + "\n";
+    };
+    for (int i = 0; i < 20; ++i) move(1.0 + 0.05 * i, 20, 0);
+    for (int i = 0; i < 4; ++i) move(3.0 + 0.025 * i, -200, 0);
+    move(4.0, 0, 200);
+    Events ev = h.play("--awake --scene Scene", 300, script,
+                       std::string("--watch Player.Transform.localEulerAngles --watch ") + kGrounded +
+                           " --watch Player/Body/CameraShakeAnim.Transform.localEulerAngles");
+    ASSERT_TRUE(watchAt(ev, 0.9, kGrounded));
+    float slow = turned(yawAt(ev, 0.9), yawAt(ev, 2.5)), flick = turned(yawAt(ev, 2.5), yawAt(ev, 3.5));
+    EXPECT_NEAR(slow, 48.0f, 1.0f);
+    EXPECT_NEAR(flick, -2 * slow, 0.05f * 2 * slow) << "the flick turns twice the slow move";
+    auto pitchAt = [&](double t) {
+        auto v = at(ev, t, "watch", "Player/Body/CameraShakeAnim.Transform.localEulerAngles", "value");
+        return v.is_array() ? v[0].get<float>() : 0.0f;
+    };
+    EXPECT_NEAR(turned(pitchAt(3.9), pitchAt(4.5)), 24.0f, 1.0f) << "down as across";
 }
 
 TEST(HouseControls, ThePointerIsFreeInTheMenuAndInBed) {
