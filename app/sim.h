@@ -41,5 +41,7 @@ public:
     virtual int exitCode(std::ostream& err) const { return 0; }
 };
 void addSimExtension(std::function<std::unique_ptr<SimExtension>()> make);
+// One of each part added, for a run of its own (the window's).
+std::vector<std::unique_ptr<SimExtension>> makeSimExtensions();
 
 }  // namespace app

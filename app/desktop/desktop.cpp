@@ -9,6 +9,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "app/commands.h"
 #include "app/desktop/gl_renderer.h"
 #include "app/desktop/sdl_mixer.h"
+#include "app/desktop/window_options.h"
 #include "app/desktop_controls.h"
 #include "app/input_script.h"
 #include "app/png_write.h"
@@ -36,59 +38,6 @@
 namespace app {
 
 namespace {
-
-struct Options {
-    std::string scene;
-    std::string screenshot;
-    long frames = -1;
-    RunOptions run;
-    bool fullscreen = false;
-    bool noVsync = false;
-    int width = 1280, height = 720;
-    bool stats = false;
-};
-
-// The window's options; kGo, or the exit code of --help or a bad argument.
-int parse(const std::vector<std::string>& args, Options& o, std::ostream& out, std::ostream& err) {
-    Args a("fivedays", "[options]  |  fivedays COMMAND [options]",
-           "Plays the game in a window (the project's first scene unless --scene names another). Where there is\n"
-           "no display it runs the house headless for 30 s instead.");
-    a.text("--scene", "NAME", "the scene to open", o.scene);
-    o.run.addTo(a);
-    a.heading("the window")
-        .text("--screenshot", "FILE.png", "draws --frames frames (default 120) of 1/60 s, saves the last and exits",
-              o.screenshot)
-        .whole("--frames", "N", "closes the window after N frames", o.frames, 1, 1L << 40, "a whole number above 0")
-        .value(
-            "--size", "WxH", "the window's size in pixels (default 1280x720)",
-            [&o](const std::string& v) {
-                int w = 0, h = 0;
-                char rest = 0;
-                if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
-                    return false;
-                o.width = w;
-                o.height = h;
-                return true;
-            },
-            "WIDTHxHEIGHT")
-        .flag("--fullscreen", "opens full screen (F11 toggles it)", o.fullscreen)
-        .flag("--no-vsync", "draws as fast as it can", o.noVsync)
-        .flag("--stats", "prints the frame times at the end", o.stats)
-        .note("controls: the mouse looks while the game is played (the pointer is captured; menus, the pause and")
-        .note("  cut-scenes free it); W/A/S/D or the arrows walk; Space jumps; C crouches and stands; E opens, uses")
-        .note("  and hides; F picks up; Q drops; the left button fires the weapon or the spray in hand; Escape is")
-        .note("  the back key and lets the pointer go (a click on the view takes it again); F11 toggles full screen.")
-        .note("  Touches work the on-screen controls; with the pointer free the mouse is a finger.")
-        .note("")
-        .note("commands (fivedays COMMAND --help lists the options of each):");
-    std::ostringstream listed;
-    listCommands(listed);
-    std::istringstream commands(listed.str());
-    for (std::string line; std::getline(commands, line);) a.note(line);
-    if (int code = a.parse(args, out, err); code != Args::kGo) return code;
-    if (!o.screenshot.empty() && o.frames < 0) o.frames = 120;
-    return Args::kGo;
-}
 
 // Keyboard: W/A/S/D and the arrows feed the virtual axes.
 void updateAxes(engine::Input& in, const std::map<SDL_Keycode, bool>& held) {
@@ -240,17 +189,26 @@ private:
     engine::Vec2 lastFinger_{0};
 };
 
-// No display: the house runs headless for 30 s instead, with the run options given.
-int headless(const Options& o, std::ostream& out, std::ostream& err) {
+// No display: the same run goes headless (the house for 30 s unless the options say otherwise).
+int headless(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     err << "fivedays: no display; running " << (o.scene.empty() ? "the house" : o.scene) << " headless instead\n";
-    std::vector<std::string> args = {"--scene", o.scene.empty() ? "Scene" : o.scene, "--seconds", "30"};
-    for (auto& a : o.run.asArgs()) args.push_back(a);
-    return runSim(args, out, err);
+    return runSim(headlessArgs(o), out, err);
+}
+
+// SDL falls back to a driver that shows nothing (offscreen, dummy) where it finds no display;
+// a window there would run unseen until it is killed. One asked for by name is taken as meant.
+bool noDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || d != asked;
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    Options o;
-    if (int code = parse(args, o, out, err); code != Args::kGo) return code;
+    WindowOptions o;
+    if (int code = parseWindowOptions(args, o, out, err); code != Args::kGo) return code;
     std::string error;
     std::vector<Action> actions;
     if (!o.run.input.empty() && !readInputScript(o.run.input, actions, error)) {
@@ -258,9 +216,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 2;
     }
     bool headlessShot = !o.screenshot.empty();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool sdl = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!sdl || noDisplay()) {
+        std::string why = sdl ? std::string("SDL found only its \"") + SDL_GetCurrentVideoDriver() + "\" video driver"
+                              : SDL_GetError();
+        SDL_Quit();
         if (headlessShot) {
-            err << "fivedays: no display for a screenshot: " << SDL_GetError() << "\n";
+            err << "fivedays: no display for a screenshot: " << why << "\n";
             return 2;
         }
         return headless(o, out, err);
@@ -333,9 +295,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 err << "fivedays: scene \"" << scene << "\" was rejected:\n";
                 for (auto& e : rt.project.lastErrors()) err << "  " << e << "\n";
                 code = 2;
-            } else if (!o.run.afterLoad(w, error)) {
-                err << "fivedays: " << error << "\n";
-                code = 2;
+            } else {
+                bool attached = o.run.afterLoad(w, error);
+                for (auto& p : o.parts) attached = attached && p->attach(w, error);
+                if (!attached) {
+                    err << "fivedays: " << error << "\n";
+                    code = 2;
+                }
             }
             DesktopControls controls(w);
             Pointer pointer(w, controls);
@@ -436,13 +402,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                         ++nextAction;
 
                 auto now = std::chrono::steady_clock::now();
-                double dt = headlessShot ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+                double dt = o.fixedDt() > 0 ? o.fixedDt() : std::chrono::duration<double>(now - last).count();
                 last = now;
                 auto t0 = std::chrono::steady_clock::now();
                 pointer.update();
                 controls.beforeFrame();
                 w.step(static_cast<float>(dt));
                 runTime += dt;
+                for (auto& p : o.parts) p->frame(w);
                 if (trace.is_open()) watches.check(w);
 
                 ImGui_ImplOpenGL3_NewFrame();
@@ -457,7 +424,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 ++frame;
                 engineMs += stepMs + renderer.stats().engineCpuMs;
                 frameMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-                if (headlessShot && frame >= o.frames) {
+                if (headlessShot && o.over(frame, runTime)) {
                     std::vector<uint8_t> px(static_cast<size_t>(dw) * static_cast<size_t>(dh) * 4);
                     glPixelStorei(GL_PACK_ALIGNMENT, 1);
                     glReadPixels(0, 0, dw, dh, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
@@ -474,10 +441,19 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     running = false;
                 }
                 SDL_GL_SwapWindow(window);
-                if (!o.frames || (o.frames > 0 && !headlessShot && frame >= o.frames)) running = false;
-                // The game asked to quit (the menu's quit dialog): the window closes after the frame.
+                if (o.over(frame, runTime)) running = false;
+                // The game asked to quit (the menu's quit dialog), or a walkthrough has played its
+                // part: the window closes after the frame.
                 if (auto* services = w.system<engine::Services>(); services && services->quitRequested) running = false;
+                if (std::any_of(o.parts.begin(), o.parts.end(), [](auto& p) { return p->finished(); })) running = false;
             }
+            if (code == 0)
+                for (auto& p : o.parts) code = std::max(code, p->exitCode(err));
+            // The trace ends as a headless run's does.
+            w.trace().emit("end", {{"scene", w.sceneName()},
+                                   {"frames", frame},
+                                   {"gameTime", w.time().time},
+                                   {"objects", w.objectCount()}});
             if (o.stats && frame > 0)
                 out << "frames " << frame << ", " << (frameMs / static_cast<double>(frame)) << " ms a frame, engine "
                     << (engineMs / static_cast<double>(frame)) << " ms a frame outside the driver\n";
