@@ -26,16 +26,23 @@ bool reddish(const Picture& p, int x, int y) {
     return c[0] > 60 && c[0] > 2 * c[1] && c[0] > 2 * c[2];
 }
 
+bool greenish(const Picture& p, int x, int y) {
+    auto c = p.at(x, y);
+    return c[1] > 90 && c[1] > c[0] + 40 && c[1] > c[2] + 30;
+}
+
 struct MenuWindow {
     fs::path dir = testDir("menu");
     ~MenuWindow() { fs::remove_all(dir); }
-    Result run(const std::string& name, long frames, const std::string& input, Picture* shot) {
+    // A run of the menu with its own settings file (`settings`, by default one of the run's name).
+    Result run(const std::string& name, long frames, const std::string& input, Picture* shot,
+               const std::string& settings = "") {
         std::ofstream(dir / (name + ".jsonl")) << input;
         auto file = dir / (name + ".png");
-        Result r = desktop_test::run("--scene Menu --size 1280x720 --screenshot " + file.string() + " --frames " +
-                                     std::to_string(frames) + " --settings " + (dir / (name + ".json")).string() +
-                                     " --input " + (dir / (name + ".jsonl")).string() + " --trace " +
-                                     (dir / (name + ".trace")).string());
+        Result r = desktop_test::run(
+            "--scene Menu --size 1280x720 --screenshot " + file.string() + " --frames " + std::to_string(frames) +
+            " --settings " + (dir / ((settings.empty() ? name : settings) + ".json")).string() + " --input " +
+            (dir / (name + ".jsonl")).string() + " --trace " + (dir / (name + ".trace")).string());
         EXPECT_EQ(r.code, 0) << r.output;
         if (shot) {
             EXPECT_TRUE(shot->read(file)) << file;
@@ -80,4 +87,23 @@ TEST(MenuWindow, TheMainMenuShowsItsButtonsAndTheStartButtonStartsAGame) {
     for (int x = 0; x < house.w; x += 16)
         for (int y = 0; y < house.h; y += 16) red += reddish(house, x, y);
     EXPECT_LT(red, 10);
+}
+
+TEST(MenuWindow, TheConsentQuestionGreetsTheFirstLaunchOnly) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    MenuWindow m;
+    // The first launch opens on the question, its Accept button green over the menu.
+    Picture first, answered, second;
+    m.run("first", 60, "", &first, "player");
+    EXPECT_TRUE(greenish(first, 790, 220));
+    m.run("answer", 60, kAccept, &answered, "player");
+    EXPECT_FALSE(greenish(answered, 790, 220)) << "Accept closes it";
+    // The next launch, with the answer stored, opens on the menu itself; the privacy button in
+    // the link bar brings the question back.
+    m.run("second", 60, "", &second, "player");
+    EXPECT_FALSE(greenish(second, 790, 220));
+    EXPECT_TRUE(reddish(second, 640, 250)) << "the menu's buttons are in front";
+    Picture privacy;
+    m.run("privacy", 60, clickAt(0.3, 720, 44), &privacy, "player");
+    EXPECT_TRUE(greenish(privacy, 790, 220));
 }
