@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -120,6 +121,8 @@ public:
     Pointer(engine::World& w, DesktopControls& controls) : w_(w), controls_(controls) {}
 
     void setFocused(bool f) { focused_ = f; }
+    // Where the free pointer last was (pixels, bottom-left origin); none while captured.
+    std::optional<engine::Vec2> at() const { return captured_ ? std::nullopt : at_; }
     void letGo() {
         if (captured_) letGo_ = true;
     }
@@ -149,6 +152,7 @@ public:
         engine::Input& in = w_.input();
         bool left =
             (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT;
+        if (!captured_) at_ = e.type == SDL_MOUSEMOTION ? pixel(e.motion.x, e.motion.y) : pixel(e.button.x, e.button.y);
         if (captured_) {
             if (e.type == SDL_MOUSEMOTION)
                 controls_.look(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
@@ -187,6 +191,7 @@ private:
     bool captured_ = false, reported_ = false, focused_ = true, letGo_ = false;
     bool fingerDown_ = false;
     engine::Vec2 lastFinger_{0};
+    std::optional<engine::Vec2> at_;
 };
 
 // No display: the same run goes headless (the house for 30 s unless the options say otherwise).
@@ -415,6 +420,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 ImGui_ImplOpenGL3_NewFrame();
                 ImGui_ImplSDL2_NewFrame();
                 ImGui::NewFrame();
+                renderer.setPointer(pointer.at());
                 renderer.drawUi(w, &rt.project.assets(), dw, dh);
                 double stepMs =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

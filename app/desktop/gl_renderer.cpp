@@ -689,25 +689,63 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
     };
     for (Canvas* c : canvases) drawObject(drawObject, c->gameObject());
 
+    drawGuiPass(w, dl);
+    drawOpenList(w, dl, H);
+}
+
+void GlRenderer::drawGuiPass(World& w, ImDrawList* dl) {
     // The immediate-mode labels and sliders of the last GUI pass (top-left origin already).
-    if (UiSystem* ui = w.system<UiSystem>()) {
-        for (const GuiItem& g : ui->guiItems()) {
-            ImVec2 a(g.rect.x, g.rect.y), b(g.rect.x + g.rect.width, g.rect.y + g.rect.height);
-            if (g.kind == GuiItem::Kind::Label) {
-                float size = g.style.fontSize > 0 ? static_cast<float>(g.style.fontSize) : 18.0f;
-                dl->AddText(ImGui::GetFont(), size, a, toImColor(g.style.textColor), g.text.c_str(), nullptr,
-                            g.rect.width);
-            } else {
-                float span = g.max - g.min;
-                float t = span != 0 ? std::clamp((g.value - g.min) / span, 0.0f, 1.0f) : 0;
-                float tw = g.thumb.fixedWidth > 0 ? g.thumb.fixedWidth : 12.0f;
-                float mid = (a.y + b.y) / 2;
-                dl->AddRectFilled(ImVec2(a.x, mid - 3), ImVec2(b.x, mid + 3), IM_COL32(90, 90, 90, 220), 3);
-                float x = a.x + t * (g.rect.width - tw);
-                dl->AddRectFilled(ImVec2(x, a.y), ImVec2(x + tw, b.y), IM_COL32(220, 220, 220, 255), 3);
-            }
+    UiSystem* ui = w.system<UiSystem>();
+    if (!ui) return;
+    for (const GuiItem& g : ui->guiItems()) {
+        ImVec2 a(g.rect.x, g.rect.y), b(g.rect.x + g.rect.width, g.rect.y + g.rect.height);
+        if (g.kind == GuiItem::Kind::Label) {
+            float size = g.style.fontSize > 0 ? static_cast<float>(g.style.fontSize) : 18.0f;
+            dl->AddText(ImGui::GetFont(), size, a, toImColor(g.style.textColor), g.text.c_str(), nullptr, g.rect.width);
+        } else {
+            float span = g.max - g.min;
+            float t = span != 0 ? std::clamp((g.value - g.min) / span, 0.0f, 1.0f) : 0;
+            float tw = g.thumb.fixedWidth > 0 ? g.thumb.fixedWidth : 12.0f;
+            float mid = (a.y + b.y) / 2;
+            dl->AddRectFilled(ImVec2(a.x, mid - 3), ImVec2(b.x, mid + 3), IM_COL32(90, 90, 90, 220), 3);
+            float x = a.x + t * (g.rect.width - tw);
+            dl->AddRectFilled(ImVec2(x, a.y), ImVec2(x + tw, b.y), IM_COL32(220, 220, 220, 255), 3);
         }
     }
+}
+
+void GlRenderer::drawOpenList(World& w, ImDrawList* dl, float H) {
+    // An open dropdown's list lies over everything, where the event system takes its touches:
+    // one entry per option below the dropdown, the chosen one marked, the one under the pointer
+    // lit.
+    UiSystem* ui = w.system<UiSystem>();
+    Dropdown* d = ui ? ui->openDropdown() : nullptr;
+    if (!d || d->options.empty()) return;
+    int hovered = pointer_ ? d->itemAt(*pointer_) : -1;
+    float size = 22.0f;
+    if (Text* caption = d->captionText.get()) size = static_cast<float>(caption->fontSize);
+    if (Canvas* cv = rootCanvasOf(d->gameObject())) size *= cv->scaleFactor();
+    ImFont* font = ImGui::GetFont();
+    const int n = static_cast<int>(d->options.size());
+    Rect all = d->itemScreenRect(n - 1);
+    Rect top = d->itemScreenRect(0);
+    // A shadow under the whole list, so that it reads as lying over the panel.
+    dl->AddRectFilled(ImVec2(all.x + 6, H - (top.y + top.height) + 6), ImVec2(all.x + all.width + 6, H - all.y + 6),
+                      IM_COL32(0, 0, 0, 150), 4);
+    for (int i = 0; i < n; ++i) {
+        Rect r = d->itemScreenRect(i);
+        ImVec2 a(r.x, H - (r.y + r.height)), b(r.x + r.width, H - r.y);
+        ImU32 fill = i == hovered ? IM_COL32(86, 86, 100, 255) : IM_COL32(40, 40, 48, 255);
+        dl->AddRectFilled(a, b, fill);
+        dl->AddLine(ImVec2(a.x, b.y - 1), ImVec2(b.x, b.y - 1), IM_COL32(20, 20, 24, 255));
+        if (i == d->value()) dl->AddRectFilled(a, ImVec2(a.x + 6, b.y), IM_COL32(200, 30, 30, 255));
+        const std::string& label = d->options[static_cast<size_t>(i)];
+        ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, r.width, label.c_str());
+        dl->AddText(font, size, ImVec2((a.x + b.x - ts.x) / 2, (a.y + b.y - ts.y) / 2), IM_COL32(235, 235, 235, 255),
+                    label.c_str());
+    }
+    dl->AddRect(ImVec2(all.x, H - (top.y + top.height)), ImVec2(all.x + all.width, H - all.y),
+                IM_COL32(120, 120, 136, 255));
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/scene/assets.h"
 
 struct ImFont;
+struct ImDrawList;
 
 namespace engine {
 struct Mesh;
@@ -44,6 +46,9 @@ public:
     // Builds the ImGui draw lists of the canvases and the GUI pass (call between ImGui frames).
     void drawUi(engine::World& w, engine::AssetStore* assets, int width, int height);
     const FrameStats& stats() const { return stats_; }
+    // Where the free pointer is (pixels, bottom-left origin), for what lights up under it; none
+    // while it is captured or has not been seen.
+    void setPointer(std::optional<engine::Vec2> at) { pointer_ = at; }
 
 private:
     struct GpuMesh {
@@ -60,6 +65,10 @@ private:
     GLuint texture(engine::AssetStore* assets, const std::string& name);
     void ensureTarget(int w, int h);
     void ensureShadowMap(int size);
+    // The parts of the UI drawn over the canvases: the GUI pass's labels and sliders, then an
+    // open dropdown's list. `H` is the screen's height in pixels.
+    void drawGuiPass(engine::World& w, ImDrawList* dl);
+    void drawOpenList(engine::World& w, ImDrawList* dl, float H);
 
     GLuint program_ = 0;
     GLint uMvp_ = -1, uModel_ = -1, uScale_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1,
@@ -75,6 +84,7 @@ private:
     Target target_;
     GLuint blitProgram_ = 0, blitVao_ = 0;
     FrameStats stats_;
+    std::optional<engine::Vec2> pointer_;
 };
 
 }  // namespace app

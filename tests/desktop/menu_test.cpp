@@ -107,3 +107,41 @@ TEST(MenuWindow, TheConsentQuestionGreetsTheFirstLaunchOnly) {
     m.run("privacy", 60, clickAt(0.3, 720, 44), &privacy, "player");
     EXPECT_TRUE(greenish(privacy, 790, 220));
 }
+
+TEST(MenuWindow, AnOpenDropdownListIsDrawnAndAClickOnAnEntryPicksIt) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    MenuWindow m;
+    // The settings panel (Play), then a click on the difficulty dropdown opens its list of five
+    // below it, 56 px an entry: Extreme, Hard, Normal (chosen), Easy, Practice; the pointer rests
+    // on Hard.
+    const std::string settings = kAccept + clickAt(2.0, 640, 420);
+    const std::string open = settings + clickAt(2.6, 640, 560) +
+                             R"({"time": 2.8, "action": "mouse_move", "dx": 0, "dy": 0, "x": 560, "y": 448})" + "\n";
+    Picture closed, list;
+    m.run("closed", 200, settings, &closed);
+    m.run("open", 200, open, &list);
+    const int entries[] = {504, 448, 392, 336, 280};
+    auto shade = [&](const Picture& p, int y) { return p.brightness(500, y); };
+    for (int y : entries) {
+        SCOPED_TRACE(y);
+        long diff = 0;
+        for (int x = 480; x < 800; x += 4)
+            for (int dy = -20; dy <= 20; dy += 4)
+                diff += std::abs(list.brightness(x, y + dy) - closed.brightness(x, y + dy));
+        EXPECT_GT(diff, 80 * 11 * 10) << "the list is not drawn there";
+    }
+    EXPECT_GT(shade(list, 448), shade(list, 392) + 60) << "the entry under the pointer is lit";
+    EXPECT_NEAR(shade(list, 504), shade(list, 280), 10) << "the other entries alike";
+
+    // A click on Hard picks it: the dropdown changes to entry 1 and the list closes.
+    Picture picked;
+    m.run("picked", 220, open + clickAt(3.0, 560, 448), &picked);
+    std::vector<nlohmann::json> changes;
+    for (auto& e : m.trace("picked"))
+        if (e["kind"] == "ui" && e["event"] == "change" && e["object"] == "MenuCanvas/MenuElements/Difficulty")
+            changes.push_back(e["value"]);
+    EXPECT_EQ(changes, std::vector<nlohmann::json>{1});
+    long left = 0;
+    for (int x = 480; x < 800; x += 8) left += std::abs(picked.brightness(x, 280) - closed.brightness(x, 280));
+    EXPECT_LT(left, 40 * 40) << "the list closed";
+}
