@@ -52,8 +52,9 @@ void updateAxes(engine::Input& in, const std::map<SDL_Keycode, bool>& held) {
     in.setSourceAxis("Horizontal", h);
 }
 
-// Script actions that a player makes with the keyboard or the mouse go through SDL's own event
-// queue, so that a scripted run takes the same path as a real one. False for the others.
+// Script actions that a player makes with the keyboard, the mouse or a touch screen go through
+// SDL's own event queue, so that a scripted run takes the same path as a real one (finger 0 is
+// the mouse, the others touch the screen). False for the others.
 bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dh, float sx, float sy) {
     std::string a = j["action"].get<std::string>();
     SDL_Event e{};
@@ -83,8 +84,21 @@ bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dh, float sx, 
         e.motion.yrel = static_cast<Sint32>(std::lround(j["dy"].get<double>()));
         return SDL_PushEvent(&e) == 1;
     }
+    bool touch = a == "touch_down" || a == "touch_move" || a == "touch_up";
+    if (touch && j.value("finger", 0) != 0) {
+        // The other fingers are a touch screen's, as SDL reports one: positions over the window's size.
+        float fw = static_cast<float>(std::max(ww, 1)) * sx, fh = static_cast<float>(std::max(dh, 1));
+        e.type = a == "touch_down" ? SDL_FINGERDOWN : (a == "touch_move" ? SDL_FINGERMOTION : SDL_FINGERUP);
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = j["finger"].get<int>();
+        e.tfinger.x = std::clamp(j.value("x", 0.0f) / fw, 0.0f, 1.0f);
+        e.tfinger.y = std::clamp(1 - j.value("y", 0.0f) / fh, 0.0f, 1.0f);
+        e.tfinger.pressure = 1;
+        e.tfinger.windowID = id;
+        return SDL_PushEvent(&e) == 1;
+    }
     bool mouseButton = a == "mouse_button";
-    if (mouseButton || ((a == "touch_down" || a == "touch_move" || a == "touch_up") && j.value("finger", 0) == 0)) {
+    if (mouseButton || touch) {
         if (a == "touch_move") {
             e.type = SDL_MOUSEMOTION;
             e.motion.windowID = id;
@@ -312,6 +326,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             Pointer pointer(w, controls);
             std::map<SDL_Keycode, bool> held;
             std::map<SDL_FingerID, int> fingers;
+            // The on-screen controls show for a player who touches the screen, from the first
+            // touch until keys or the captured mouse play again.
+            bool touching = false;
             bool running = code == 0;
             long frame = 0;
             size_t nextAction = 0;
@@ -342,6 +359,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                                 });
                             break;
                         case SDL_MOUSEMOTION:
+                            if (SDL_GetRelativeMouseMode() == SDL_TRUE && (e.motion.xrel || e.motion.yrel) &&
+                                e.motion.which != SDL_TOUCH_MOUSEID)
+                                touching = false;
                             if (e.motion.which != SDL_TOUCH_MOUSEID)
                                 pointer.event(e, [&](int x, int y) {
                                     return pixel(static_cast<float>(x), static_cast<float>(y));
@@ -350,6 +370,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                         case SDL_FINGERDOWN:
                         case SDL_FINGERMOTION:
                         case SDL_FINGERUP: {
+                            touching = true;
                             if (!fingers.count(e.tfinger.fingerId))
                                 fingers[e.tfinger.fingerId] = 1 + static_cast<int>(fingers.size());
                             int id = fingers[e.tfinger.fingerId];
@@ -368,6 +389,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                         case SDL_KEYDOWN:
                         case SDL_KEYUP: {
                             bool down = e.type == SDL_KEYDOWN;
+                            if (down) touching = false;
                             SDL_Keycode k = e.key.keysym.sym;
                             if (down && !e.key.repeat && k == SDLK_ESCAPE) {
                                 in.pressBack();
@@ -421,6 +443,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 ImGui_ImplSDL2_NewFrame();
                 ImGui::NewFrame();
                 renderer.setPointer(pointer.at());
+                renderer.showTouchControls(touching);
                 renderer.drawUi(w, &rt.project.assets(), dw, dh);
                 double stepMs =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

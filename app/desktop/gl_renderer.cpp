@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/elements.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
@@ -650,6 +651,7 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
                      [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     auto drawObject = [&](auto& self, GameObject& o) -> void {
         if (!o.activeInHierarchy()) return;
+        if (!touchControls_ && o.getComponent<OnScreenControl>()) return;
         Rect r = screenRect(o);
         ImVec2 a(r.x, H - (r.y + r.height)), b(r.x + r.width, H - r.y);
         for (auto& c : o.components()) {

@@ -49,6 +49,9 @@ public:
     // Where the free pointer is (pixels, bottom-left origin), for what lights up under it; none
     // while it is captured or has not been seen.
     void setPointer(std::optional<engine::Vec2> at) { pointer_ = at; }
+    // Whether the on-screen controls (objects marked OnScreenControl) are drawn: only for a
+    // player who touches the screen.
+    void showTouchControls(bool on) { touchControls_ = on; }
 
 private:
     struct GpuMesh {
@@ -85,6 +88,7 @@ private:
     GLuint blitProgram_ = 0, blitVao_ = 0;
     FrameStats stats_;
     std::optional<engine::Vec2> pointer_;
+    bool touchControls_ = false;
 };
 
 }  // namespace app

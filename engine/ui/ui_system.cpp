@@ -361,6 +361,7 @@ void registerUiClasses(Registry& r) {
     r.add<Dropdown>();
     r.add<TouchStick>();
     r.add<TouchLook>();
+    r.add<OnScreenControl>();
 }
 
 }  // namespace engine

@@ -105,7 +105,8 @@ private:
 
 // Adds the UI module to a world.
 UiSystem& installUi(World& w, Project* project);
-// Registers Canvas, RectTransform, Image, Text, Button, Toggle, Dropdown, TouchStick and TouchLook.
+// Registers Canvas, RectTransform, Image, Text, Button, Toggle, Dropdown, TouchStick, TouchLook and
+// OnScreenControl.
 void registerUiClasses(Registry& r);
 
 }  // namespace engine

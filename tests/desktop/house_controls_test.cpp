@@ -13,6 +13,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "desktop/desktop_support.h"
 #include "support/run_command.h"
 
 namespace fs = std::filesystem;
@@ -210,4 +211,44 @@ TEST(HouseControls, ThePointerIsFreeInTheMenuAndInBed) {
         EXPECT_FALSE(capturedAt(ev, 0.6));
         EXPECT_FALSE(at(ev, 0.6, "pointer", "", "playing").get<bool>());
     }
+}
+
+TEST(HouseControls, TheOnScreenControlsShowForATouchScreenOnly) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    House h;
+    // Played with keys and the mouse, the move stick (bottom left) and the look pad (bottom
+    // right) are not drawn; a touch on the screen brings them, and keys take them away again.
+    const std::string keys = R"({"time": 0.3, "action": "key", "name": "W", "down": true}
+{"time": 0.6, "action": "key", "name": "W", "down": false}
+{"time": 0.8, "action": "mouse_move", "dx": 30, "dy": 0}
+)";
+    const std::string touch = R"({"time": 1.0, "action": "touch_down", "finger": 1, "x": 640, "y": 560}
+{"time": 1.1, "action": "touch_up", "finger": 1, "x": 640, "y": 560}
+)";
+    const std::string keysAgain = R"({"time": 1.3, "action": "key", "name": "Q", "down": true}
+{"time": 1.35, "action": "key", "name": "Q", "down": false}
+)";
+    auto shot = [&](const std::string& script) {
+        h.play("--awake --scene Scene", 100, script);
+        desktop_test::Picture p;
+        EXPECT_TRUE(p.read(h.dir / "shot.png"));
+        return p;
+    };
+    // Where a shot is lighter than another (the light symbols of the stick's ring and of the look
+    // pad's eye, in their corners), the same frames having run with the same view.
+    auto lighter = [](const desktop_test::Picture& p, const desktop_test::Picture& q, int x0, int x1) {
+        int n = 0;
+        for (int y = 80; y < 320; y += 2)
+            for (int x = x0; x < x1; x += 2) n += p.brightness(x, y) > q.brightness(x, y) + 90;
+        return n;
+    };
+    desktop_test::Picture played = shot(keys), touched = shot(keys + touch), again = shot(keys + touch + keysAgain);
+    EXPECT_GT(lighter(touched, played, 960, 1200), 300) << "the look pad is not drawn after a touch";
+    EXPECT_GT(lighter(touched, played, 80, 320), 300) << "the move stick is not drawn after a touch";
+    EXPECT_LT(lighter(again, played, 960, 1200) + lighter(again, played, 80, 320), 5) << "keys again hide them";
+    // Nothing light is left where they were for the keys: the look pad's lighter square is gone.
+    int light = 0;
+    for (int y = 80; y < 320; y += 2)
+        for (int x = 960; x < 1200; x += 2) light += played.brightness(x, y) > 380;
+    EXPECT_LT(light, 5);
 }

@@ -140,7 +140,13 @@ TEST(HouseLook, NoHudElementIsCutOffFromFourThreeToTwentyNine) {
         ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
         rt.world->input().setScreenSize(w, h);
         rt.world->step(1.0f / 60);
-        Picture p = house.shot("hud-" + size, 20, size);
+        // A touch on the screen first: the stick and the look pad are drawn for a touch screen.
+        auto touch = house.dir / "touch.jsonl";
+        std::ofstream(touch) << R"({"time": 0.05, "action": "touch_down", "finger": 1, "x": 10, "y": 700})"
+                                "\n"
+                             << R"({"time": 0.1, "action": "touch_up", "finger": 1, "x": 10, "y": 700})"
+                                "\n";
+        Picture p = house.shot("hud-" + size, 20, size, "--input " + touch.string());
         ASSERT_EQ(p.w, w);
         auto inside = [&](const char* path) {
             engine::GameObject* o = rt.world->findPath(path);
