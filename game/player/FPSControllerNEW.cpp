@@ -130,12 +130,15 @@ void FPSControllerNEW::fixedUpdate(float dt) {
                 if (tag == "grus") {
                     steps->walkGrus = true;
                     steps->walkWater = false;
+                    steps->walkCarpet = false;
                 } else if (tag == "golv") {
                     steps->walkGrus = false;
                     steps->walkWater = false;
+                    steps->walkCarpet = steps->isCarpet(*hit.object);
                 } else if (tag == "water") {
                     steps->walkWater = true;
                     steps->walkGrus = false;
+                    steps->walkCarpet = false;
                 }
             }
         }

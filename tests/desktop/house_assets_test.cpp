@@ -7,11 +7,15 @@
 
 #include <filesystem>
 
+#include "app/enable.h"
 #include "app/runtime.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/elements.h"
+#include "game/player/Footsteps.h"
 
 TEST(HouseAssets, EveryClipOfTheSoundTableHasItsSoundFile) {
     engine::SoundLibrary sounds(std::filesystem::path(FIVEDAYS_ASSETS_DIR) / "sounds");
@@ -50,4 +54,51 @@ TEST(HouseAssets, TheHudShowsPicturesAndEverySurfaceItsTexture) {
     }
     EXPECT_GT(sprites, 10);
     EXPECT_GT(textured, 150);
+}
+
+TEST(HouseAssets, NoPropSoundsAsTheHouseLoadsAndThePushedCrateDoes) {
+    // The props that sound when they land (the crate outside, the book in the hall) rest where
+    // they are as the house loads: a sound then would be a noise nobody made.
+    app::Runtime rt;
+    std::string error;
+    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
+                        ::testing::TempDir() + std::to_string(::getpid()) + "-props-settings.json", error))
+        << error;
+    ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
+    auto* mixer = rt.world->system<engine::Audio>()->recorder();
+    ASSERT_TRUE(mixer);
+    auto props = [&] {
+        size_t n = 0;
+        for (auto& e : mixer->of(engine::RecordingMixer::Kind::Start))
+            n += e.source.size() > 6 && e.source.compare(e.source.size() - 6, 6, "/Touch") == 0;
+        return n;
+    };
+    for (int i = 0; i < 180; ++i) rt.world->step(1.0f / 60);
+    EXPECT_EQ(props(), 0u);
+    // Pushed off its stump, the crate lands on the garden patch and sounds once.
+    engine::GameObject* crate = rt.world->find("YardCrate");
+    ASSERT_TRUE(crate);
+    crate->getComponent<engine::RigidBody>()->setVelocity({2.5f, 0, 0});
+    for (int i = 0; i < 120; ++i) rt.world->step(1.0f / 60);
+    EXPECT_EQ(mixer->count(engine::RecordingMixer::Kind::Start, "boxFall"), 1u);
+}
+
+TEST(HouseAssets, TheUpperFloorsCarpetHasItsOwnSteps) {
+    // The player gets up in a bedroom upstairs, on the carpet; the hall below is bare wood.
+    app::Runtime rt;
+    std::string error;
+    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
+                        ::testing::TempDir() + std::to_string(::getpid()) + "-carpet-settings.json", error))
+        << error;
+    ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
+    app::getUpAtOnce(*rt.world);
+    for (int i = 0; i < 10; ++i) rt.world->step(1.0f / 60);
+    auto* steps = rt.world->findPath("Player/Body/CameraShakeAnim/Main Camera")->getComponent<game::Footsteps>();
+    ASSERT_TRUE(steps);
+    EXPECT_TRUE(steps->walkCarpet);
+    EXPECT_EQ(&steps->stepClips(), &steps->footstepCarpet);
+    rt.world->find("Player")->transform().setPosition({8, 0.05f, 3.5f});
+    for (int i = 0; i < 10; ++i) rt.world->step(1.0f / 60);
+    EXPECT_FALSE(steps->walkCarpet);
+    EXPECT_EQ(&steps->stepClips(), &steps->footstepConcrete);
 }
