@@ -444,6 +444,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 ImGui::NewFrame();
                 renderer.setPointer(pointer.at());
                 renderer.showTouchControls(touching);
+                renderer.setPlaying(controls.playing());
                 renderer.drawUi(w, &rt.project.assets(), dw, dh);
                 double stepMs =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -34,6 +36,7 @@ constexpr int kMaxLights = 16;
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aFaceNormal;
 uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform vec3 uScale;
@@ -47,7 +50,7 @@ void main() {
     vWorld = w.xyz;
     vNormal = normalize(mat3(uModel) * aNormal);
     vec3 p = aPos * uScale;
-    vec3 n = abs(aNormal / max(uScale, vec3(1e-4)));
+    vec3 n = abs(aFaceNormal / max(uScale, vec3(1e-4)));
     vUv = (n.x > n.y && n.x > n.z ? p.zy : (n.y > n.z ? p.xz : p.xy)) * TEXTURE_SCALE;
     vShadow = uShadowVp * w;
     gl_Position = uMvp * vec4(aPos, 1.0);
@@ -245,25 +248,56 @@ GlRenderer::~GlRenderer() {
     if (blitVao_) glDeleteVertexArrays(1, &blitVao_);
 }
 
+namespace {
+
+// The triangles' corners with their normals: a corner takes the mean of the faces meeting there
+// that turn less than kCrease from its own face, so that a round shape (a sphere, a lathed dress)
+// shades smoothly and an edge (a box's) stays sharp. Each corner also keeps its face's own
+// normal, from which the texture's projection is chosen, the same for the whole triangle.
+constexpr float kCreaseCos = 0.64f;  // about 50 degrees
+
+std::vector<float> corners(const Mesh& m, Vec3& lo, Vec3& hi) {
+    const size_t faces = m.indices.size() / 3;
+    std::vector<Vec3> pos(faces * 3), faceNormal(faces), areaNormal(faces);
+    lo = Vec3(1e30f);
+    hi = Vec3(-1e30f);
+    for (size_t f = 0; f < faces; ++f) {
+        for (size_t k = 0; k < 3; ++k) {
+            uint32_t idx = m.indices[f * 3 + k];
+            pos[f * 3 + k] = idx < m.vertices.size() ? m.vertices[idx] : Vec3(0);
+            lo = glm::min(lo, pos[f * 3 + k]);
+            hi = glm::max(hi, pos[f * 3 + k]);
+        }
+        areaNormal[f] = glm::cross(pos[f * 3 + 1] - pos[f * 3], pos[f * 3 + 2] - pos[f * 3]);
+        faceNormal[f] = normalizeSafe(areaNormal[f]);
+    }
+    // The faces at each point, found by position (meshes repeat a point along their seams).
+    auto key = [](Vec3 p) {
+        auto q = [](float v) { return static_cast<int64_t>(std::lround(v * 1e4f)); };
+        return std::tuple{q(p.x), q(p.y), q(p.z)};
+    };
+    std::map<std::tuple<int64_t, int64_t, int64_t>, std::vector<size_t>> at;
+    for (size_t c = 0; c < pos.size(); ++c) at[key(pos[c])].push_back(c / 3);
+    std::vector<float> data;
+    data.reserve(pos.size() * 9);
+    for (size_t c = 0; c < pos.size(); ++c) {
+        const Vec3 own = faceNormal[c / 3];
+        Vec3 sum(0);
+        for (size_t f : at[key(pos[c])])
+            if (glm::dot(faceNormal[f], own) > kCreaseCos) sum += areaNormal[f];
+        Vec3 n = glm::dot(sum, sum) > 0 ? glm::normalize(sum) : own;
+        data.insert(data.end(), {pos[c].x, pos[c].y, pos[c].z, n.x, n.y, n.z, own.x, own.y, own.z});
+    }
+    return data;
+}
+
+}  // namespace
+
 const GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& m) {
     auto it = meshes_.find(&m);
     if (it != meshes_.end()) return it->second;
-    // Flat shading: every triangle gets its own three vertices with the face normal; the shader
-    // works out the texture coordinates from the position and the normal.
-    std::vector<float> data;
-    data.reserve(m.indices.size() * 6);
-    Vec3 lo(1e30f), hi(-1e30f);
-    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        Vec3 p[3];
-        for (int k = 0; k < 3; ++k) {
-            uint32_t idx = m.indices[i + static_cast<size_t>(k)];
-            p[k] = idx < m.vertices.size() ? m.vertices[idx] : Vec3(0);
-            lo = glm::min(lo, p[k]);
-            hi = glm::max(hi, p[k]);
-        }
-        Vec3 n = normalizeSafe(glm::cross(p[1] - p[0], p[2] - p[0]));
-        for (auto& q : p) data.insert(data.end(), {q.x, q.y, q.z, n.x, n.y, n.z});
-    }
+    Vec3 lo, hi;
+    std::vector<float> data = corners(m, lo, hi);
     GpuMesh g;
     if (lo.x <= hi.x) g.boundsMin = lo, g.boundsMax = hi;
     glGenVertexArrays(1, &g.vao);
@@ -271,12 +305,13 @@ const GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& m) {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    const GLsizei stride = 9 * sizeof(float);
+    for (GLuint a = 0; a < 3; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * a * sizeof(float)));
+    }
     glBindVertexArray(0);
-    g.vertexCount = static_cast<GLsizei>(data.size() / 6);
+    g.vertexCount = static_cast<GLsizei>(data.size() / 9);
     if (m.submeshes.empty())
         g.submeshes.push_back({0, g.vertexCount});
     else
@@ -652,6 +687,7 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
     auto drawObject = [&](auto& self, GameObject& o) -> void {
         if (!o.activeInHierarchy()) return;
         if (!touchControls_ && o.getComponent<OnScreenControl>()) return;
+        if (!playing_ && o.getComponent<PlayOverlay>()) return;
         Rect r = screenRect(o);
         ImVec2 a(r.x, H - (r.y + r.height)), b(r.x + r.width, H - r.y);
         for (auto& c : o.components()) {

@@ -52,6 +52,9 @@ public:
     // Whether the on-screen controls (objects marked OnScreenControl) are drawn: only for a
     // player who touches the screen.
     void showTouchControls(bool on) { touchControls_ = on; }
+    // Whether the game is being played, so that the aids of play (objects marked PlayOverlay)
+    // are drawn.
+    void setPlaying(bool on) { playing_ = on; }
 
 private:
     struct GpuMesh {
@@ -89,6 +92,7 @@ private:
     FrameStats stats_;
     std::optional<engine::Vec2> pointer_;
     bool touchControls_ = false;
+    bool playing_ = true;
 };
 
 }  // namespace app

@@ -362,6 +362,7 @@ void registerUiClasses(Registry& r) {
     r.add<TouchStick>();
     r.add<TouchLook>();
     r.add<OnScreenControl>();
+    r.add<PlayOverlay>();
 }
 
 }  // namespace engine

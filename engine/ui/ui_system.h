@@ -105,8 +105,8 @@ private:
 
 // Adds the UI module to a world.
 UiSystem& installUi(World& w, Project* project);
-// Registers Canvas, RectTransform, Image, Text, Button, Toggle, Dropdown, TouchStick, TouchLook and
-// OnScreenControl.
+// Registers Canvas, RectTransform, Image, Text, Button, Toggle, Dropdown, TouchStick, TouchLook,
+// OnScreenControl and PlayOverlay.
 void registerUiClasses(Registry& r);
 
 }  // namespace engine
