@@ -73,6 +73,7 @@ uniform int uPointCount;
 uniform vec4 uPointPos[MAX_LIGHTS];   // xyz, range
 uniform vec3 uPointColor[MAX_LIGHTS];
 uniform int uUnlit;
+uniform int uGlow;
 uniform int uUseTex;
 uniform sampler2D uTex;
 uniform int uUseShadow;
@@ -101,11 +102,19 @@ void main() {
         }
         c *= lit;
     }
+    float fogKeep = 1.0;
     if (uFog.x > 0.5) {
         float dist = length(vWorld - uCamera);
-        float f = clamp((uFog.z - dist) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
-        c = mix(uFogColor, c, f);
+        fogKeep = clamp((uFog.z - dist) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
     }
+    if (uGlow == 1) {
+        // A glow is added to what lies behind it: strongest where its surface faces the eye,
+        // nothing at its rim, and it fades into the fog rather than taking its colour.
+        float facing = abs(dot(normalize(vNormal), normalize(uCamera - vWorld)));
+        frag = vec4(c, base.a * facing * facing * facing * fogKeep);
+        return;
+    }
+    c = mix(uFogColor, c, fogKeep);
     frag = vec4(c, base.a);
 }
 )";
@@ -222,6 +231,7 @@ bool GlRenderer::init(std::string& error) {
     uPointColor_ = glGetUniformLocation(program_, "uPointColor");
     uPointCount_ = glGetUniformLocation(program_, "uPointCount");
     uUnlit_ = glGetUniformLocation(program_, "uUnlit");
+    uGlow_ = glGetUniformLocation(program_, "uGlow");
     uTex_ = glGetUniformLocation(program_, "uTex");
     uUseTex_ = glGetUniformLocation(program_, "uUseTex");
     return true;
@@ -494,6 +504,7 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             Color color;
             GLuint tex;
             bool unlit;
+            bool glow;  // added to what lies behind it, not laid over it
             bool inView;
             int cull;  // 0: both sides; 1 or -1: a closed primitive, by the sign of its model's determinant
             std::vector<int> lights;
@@ -525,8 +536,9 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
                 const Shader* sh = findShader(m.shader);
                 int queue = m.renderQueue >= 0 ? m.renderQueue : (sh ? sh->renderQueue : 2000);
                 bool unlit = m.shader.rfind("Unlit/", 0) == 0 || m.shader.rfind("Particles/", 0) == 0;
-                Item it{queue, d,      model, objScale, &g, s, m.color, texture(assets, m.mainTexture),
-                        unlit, inView, cull,  lights};
+                bool glow = m.shader == "Particles/Additive";
+                Item it{queue, d,    model,  objScale, &g,    s, m.color, texture(assets, m.mainTexture),
+                        unlit, glow, inView, cull,     lights};
                 (isTransparent(m) ? transparent : opaque).push_back(std::move(it));
             }
         }
@@ -598,6 +610,8 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
 
         const std::vector<int>* lastLights = nullptr;
         int lastCull = 0;
+        bool lastGlow = false;
+        glUniform1i(uGlow_, 0);
         glDisable(GL_CULL_FACE);
         auto drawItem = [&](const Item& it) {
             if (!it.inView) return;
@@ -619,6 +633,11 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             glUniform3fv(uScale_, 1, glm::value_ptr(it.scale));
             glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, it.color.a);
             glUniform1i(uUnlit_, it.unlit ? 1 : 0);
+            if (it.glow != lastGlow) {
+                glUniform1i(uGlow_, it.glow ? 1 : 0);
+                glBlendFunc(GL_SRC_ALPHA, it.glow ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+                lastGlow = it.glow;
+            }
             if (!lastLights || *lastLights != it.lights) {
                 float pp[kMaxLights * 4] = {0}, pc[kMaxLights * 3] = {0};
                 int n = 0;

@@ -79,7 +79,7 @@ private:
     GLuint program_ = 0;
     GLint uMvp_ = -1, uModel_ = -1, uScale_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1,
           uFog_ = -1, uFogColor_ = -1, uCamera_ = -1, uPointPos_ = -1, uPointColor_ = -1, uPointCount_ = -1,
-          uUnlit_ = -1, uTex_ = -1, uUseTex_ = -1, uShadowVp_ = -1, uShadowMap_ = -1, uUseShadow_ = -1;
+          uUnlit_ = -1, uGlow_ = -1, uTex_ = -1, uUseTex_ = -1, uShadowVp_ = -1, uShadowMap_ = -1, uUseShadow_ = -1;
     GLuint depthProgram_ = 0;
     GLint uDepthMvp_ = -1;
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
