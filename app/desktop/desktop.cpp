@@ -453,7 +453,6 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
                 ++frame;
                 engineMs += stepMs + renderer.stats().engineCpuMs;
-                frameMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 if (headlessShot && o.over(frame, runTime)) {
                     std::vector<uint8_t> px(static_cast<size_t>(dw) * static_cast<size_t>(dh) * 4);
                     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -470,7 +469,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     }
                     running = false;
                 }
+                // The frame's cost for --stats is all of it: the step, the draw and the driver
+                // finishing it (a software renderer draws on its own threads until then).
+                if (o.stats) glFinish();
                 SDL_GL_SwapWindow(window);
+                frameMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 if (o.over(frame, runTime)) running = false;
                 // The game asked to quit (the menu's quit dialog), or a walkthrough has played its
                 // part: the window closes after the frame.

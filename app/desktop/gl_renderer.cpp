@@ -32,6 +32,9 @@ namespace {
 // an object that moves.
 constexpr float kTextureMetres = 2.0f;
 constexpr int kMaxLights = 16;
+// The shadow map: its side in texels and how far it reaches round the camera (metres each way).
+constexpr int kShadowMapSize = 768;
+constexpr float kShadowReach = 16.0f;
 
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -97,7 +100,8 @@ void main() {
             vec3 d = uPointPos[i].xyz - vWorld;
             float r = max(uPointPos[i].w, 0.01);
             float dd = dot(d, d);
-            float q = clamp(1.0 - dd / (r * r), 0.0, 1.0);
+            if (dd >= r * r) continue;  // out of its reach
+            float q = 1.0 - dd / (r * r);
             lit += uPointColor[i] * (q * q) * max(dot(n, d) * inversesqrt(max(dd, 1e-6)), 0.0);
         }
         c *= lit;
@@ -256,6 +260,8 @@ GlRenderer::~GlRenderer() {
     if (depthProgram_) glDeleteProgram(depthProgram_);
     if (blitProgram_) glDeleteProgram(blitProgram_);
     if (blitVao_) glDeleteVertexArrays(1, &blitVao_);
+    if (shadowVao_) glDeleteVertexArrays(1, &shadowVao_);
+    if (shadowVbo_) glDeleteBuffers(1, &shadowVbo_);
 }
 
 namespace {
@@ -310,6 +316,8 @@ const GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& m) {
     std::vector<float> data = corners(m, lo, hi);
     GpuMesh g;
     if (lo.x <= hi.x) g.boundsMin = lo, g.boundsMax = hi;
+    g.corners.reserve(data.size() / 9);
+    for (size_t i = 0; i + 8 < data.size(); i += 9) g.corners.emplace_back(data[i], data[i + 1], data[i + 2]);
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glBindVertexArray(g.vao);
@@ -377,6 +385,39 @@ void GlRenderer::ensureTarget(int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+Mat4 GlRenderer::shadowView(Vec3 eye, Vec3 lightDir) {
+    // An orthographic view along the light around the camera, its centre snapped to whole texels
+    // so that the shadows do not crawl as the camera moves. It reaches kShadowReach metres each
+    // way: the room the player stands in and the next ones; what lies beyond casts no shadow.
+    const float half = kShadowReach, depth = 60.0f;
+    Vec3 up = std::abs(lightDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    Mat4 lightView = glm::lookAt(Vec3(0), lightDir, up);
+    glm::vec4 c = lightView * glm::vec4(eye, 1);
+    float texel = 2 * half / static_cast<float>(kShadowMapSize);
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    Mat4 lightProj = glm::ortho(c.x - half, c.x + half, c.y - half, c.y + half, -c.z - depth, -c.z + depth);
+    return lightProj * lightView;
+}
+
+void GlRenderer::drawShadowBatch(const Mat4& shadowVp) {
+    if (!shadowVao_) {
+        glGenVertexArrays(1, &shadowVao_);
+        glGenBuffers(1, &shadowVbo_);
+        glBindVertexArray(shadowVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    }
+    glBindVertexArray(shadowVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowBatch_.size() * sizeof(float)), shadowBatch_.data(),
+                 GL_STREAM_DRAW);
+    glUniformMatrix4fv(uDepthMvp_, 1, GL_FALSE, glm::value_ptr(shadowVp));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadowBatch_.size() / 3));
+    glBindVertexArray(0);
+}
+
 void GlRenderer::ensureShadowMap(int size) {
     if (shadowFbo_ && shadowSize_ == size) return;
     if (!shadowFbo_) {
@@ -419,6 +460,13 @@ bool boxInView(const Mat4& vp, Vec3 lo, Vec3 hi) {
 float distanceToBox(Vec3 p, Vec3 lo, Vec3 hi) { return glm::length(glm::max(glm::max(lo - p, p - hi), Vec3(0))); }
 
 // The world box of a local box under a model matrix.
+// Whether the shadow of a box (world space), thrown along the light as far as the shadow map
+// reaches, can fall into the view: the box swept along the light meets the view.
+bool shadowReachesView(const Mat4& vp, Vec3 lo, Vec3 hi, Vec3 lightDir) {
+    Vec3 far = lightDir * kShadowReach;
+    return boxInView(vp, glm::min(lo, lo + far), glm::max(hi, hi + far));
+}
+
 void worldBox(const Mat4& model, Vec3 lo, Vec3 hi, Vec3& outLo, Vec3& outHi) {
     Vec3 centre = Vec3(model * glm::vec4((lo + hi) * 0.5f, 1));
     Vec3 half = (hi - lo) * 0.5f;
@@ -505,11 +553,20 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             GLuint tex;
             bool unlit;
             bool glow;  // added to what lies behind it, not laid over it
-            bool inView;
-            int cull;  // 0: both sides; 1 or -1: a closed primitive, by the sign of its model's determinant
+            int cull;   // 0: both sides; 1 or -1: a closed primitive, by the sign of its model's determinant
             std::vector<int> lights;
         };
+        // The shadow map of the directional light covers the room round the camera.
+        const bool shadowed = quality.shadows && haveDir;
+        const Mat4 shadowVp = shadowed ? shadowView(eye, lightDir) : Mat4(1);
         std::vector<Item> opaque, transparent;
+        struct Caster {
+            Mat4 model;
+            const GpuMesh* mesh;
+            bool closed;   // a box, a sphere or a capsule: its far side alone makes its shadow
+            float facing;  // 1, or -1 for a mirrored one: its triangles' winding turned outward
+        };
+        std::vector<Caster> casters;
         for (MeshRenderer* r : w.findObjectsOfType<MeshRenderer>()) {
             auto mesh = r->drawnMesh();
             if (!mesh || mesh->indices.empty()) continue;
@@ -521,25 +578,34 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             const GpuMesh& g = upload(*mesh);
             Vec3 lo, hi;
             worldBox(model, g.boundsMin, g.boundsMax, lo, hi);
-            // What lies outside the view still casts its shadow into it.
+            // What lies outside the view may still cast its shadow into it: what lies where the
+            // shadow map reaches, and whose shadow, thrown along the light, can reach the view.
             bool inView = boxInView(vp, lo, hi);
-            if (!inView && !quality.shadows) continue;
+            bool casts = shadowed && boxInView(shadowVp, lo, hi) && shadowReachesView(vp, lo, hi, lightDir);
+            const bool closed =
+                r->shape == MeshShape::Box || r->shape == MeshShape::Sphere || r->shape == MeshShape::Capsule;
+            const float facing = glm::determinant(glm::mat3(model)) < 0 ? -1.0f : 1.0f;
+            if (!inView) {
+                if (casts) casters.push_back({model, &g, closed, facing});
+                continue;
+            }
             Vec3 objScale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2])));
             std::vector<int> lights = pickLights(lightPos, lightRange, lightFromEye, lo, hi, lightLimit);
             // A closed primitive shows only its outer faces: the inner ones need not be shaded. A
             // plane and a mesh (which may be open) are drawn from both sides.
             int cull = 0;
-            if (r->shape == MeshShape::Box || r->shape == MeshShape::Sphere || r->shape == MeshShape::Capsule)
-                cull = glm::determinant(glm::mat3(model)) < 0 ? -1 : 1;
+            if (closed) cull = facing < 0 ? -1 : 1;
             for (int s = 0; s < static_cast<int>(g.submeshes.size()); ++s) {
                 const Material& m = r->currentMaterial(s);
                 const Shader* sh = findShader(m.shader);
                 int queue = m.renderQueue >= 0 ? m.renderQueue : (sh ? sh->renderQueue : 2000);
                 bool unlit = m.shader.rfind("Unlit/", 0) == 0 || m.shader.rfind("Particles/", 0) == 0;
                 bool glow = m.shader == "Particles/Additive";
-                Item it{queue, d,    model,  objScale, &g,    s, m.color, texture(assets, m.mainTexture),
-                        unlit, glow, inView, cull,     lights};
+                Item it{queue, d,    model, objScale, &g, s, m.color, texture(assets, m.mainTexture),
+                        unlit, glow, cull,  lights};
                 (isTransparent(m) ? transparent : opaque).push_back(std::move(it));
+                // The whole mesh casts its shadow once, unless it is a lamp or an eye, which cast none.
+                if (s == 0 && casts && !unlit && !isTransparent(m)) casters.push_back({model, &g, closed, facing});
             }
         }
         // Opaque surfaces nearest first, so that the depth test rejects what lies behind them
@@ -551,38 +617,32 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             return a.queue != b.queue ? a.queue < b.queue : a.depth > b.depth;
         });
 
-        // The shadow map of the directional light: an orthographic view around the camera, its
-        // centre snapped to whole texels so that the shadows do not crawl as the camera moves.
-        bool shadows = quality.shadows && haveDir;
-        Mat4 shadowVp(1);
+        bool shadows = shadowed;
         if (shadows) {
-            const int size = 2048;
-            const float half = 24.0f, depth = 60.0f;
-            ensureShadowMap(size);
-            Vec3 up = std::abs(lightDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-            Mat4 lightView = glm::lookAt(Vec3(0), lightDir, up);
-            glm::vec4 c = lightView * glm::vec4(eye, 1);
-            float texel = 2 * half / static_cast<float>(size);
-            c.x = std::floor(c.x / texel) * texel;
-            c.y = std::floor(c.y / texel) * texel;
-            Mat4 lightProj = glm::ortho(c.x - half, c.x + half, c.y - half, c.y + half, -c.z - depth, -c.z + depth);
-            shadowVp = lightProj * lightView;
+            ensureShadowMap(kShadowMapSize);
             glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-            glViewport(0, 0, size, size);
+            glViewport(0, 0, kShadowMapSize, kShadowMapSize);
             glClear(GL_DEPTH_BUFFER_BIT);
             glEnable(GL_DEPTH_TEST);
             glDisable(GL_CULL_FACE);
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(1.5f, 2.0f);
             glUseProgram(depthProgram_);
-            for (auto& it : opaque) {
-                if (it.unlit) continue;  // lamps and eyes cast no shadow
-                Mat4 mvp = shadowVp * it.model;
-                glUniformMatrix4fv(uDepthMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-                glBindVertexArray(it.mesh->vao);
-                auto [first, count] = it.mesh->submeshes[static_cast<size_t>(it.sub)];
-                glDrawArrays(GL_TRIANGLES, first, count);
+            // Every caster in one draw, in world space: a software renderer pays for each call.
+            std::vector<float>& batch = shadowBatch_;
+            batch.clear();
+            // A closed shape's far side from the light throws the same shadow as the whole of
+            // it, with half the triangles to fill.
+            for (const Caster& c : casters) {
+                const auto& corners = c.mesh->corners;
+                for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+                    Vec3 a = Vec3(c.model * glm::vec4(corners[i], 1)), b = Vec3(c.model * glm::vec4(corners[i + 1], 1)),
+                         d = Vec3(c.model * glm::vec4(corners[i + 2], 1));
+                    if (c.closed && glm::dot(glm::cross(b - a, d - a), lightDir) * c.facing < 0) continue;
+                    batch.insert(batch.end(), {a.x, a.y, a.z, b.x, b.y, b.z, d.x, d.y, d.z});
+                }
             }
+            drawShadowBatch(shadowVp);
             glDisable(GL_POLYGON_OFFSET_FILL);
         }
         stats_.engineCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -614,7 +674,6 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
         glUniform1i(uGlow_, 0);
         glDisable(GL_CULL_FACE);
         auto drawItem = [&](const Item& it) {
-            if (!it.inView) return;
             if (it.cull != lastCull) {
                 if (it.cull == 0) {
                     glDisable(GL_CULL_FACE);

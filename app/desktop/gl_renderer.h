@@ -62,6 +62,7 @@ private:
         GLsizei vertexCount = 0;
         std::vector<std::pair<GLint, GLsizei>> submeshes;  // first vertex, count
         glm::vec3 boundsMin{0}, boundsMax{0};              // in the mesh's own space
+        std::vector<glm::vec3> corners;                    // the triangles' corners, for the shadow batch
     };
     struct Target {
         GLuint fbo = 0, color = 0, depth = 0;
@@ -71,6 +72,9 @@ private:
     GLuint texture(engine::AssetStore* assets, const std::string& name);
     void ensureTarget(int w, int h);
     void ensureShadowMap(int size);
+    static glm::mat4 shadowView(glm::vec3 eye, glm::vec3 lightDir);
+    // Draws shadowBatch_ (world-space triangles) into the bound shadow map.
+    void drawShadowBatch(const glm::mat4& shadowVp);
     // The parts of the UI drawn over the canvases: the GUI pass's labels and sliders, then an
     // open dropdown's list. `H` is the screen's height in pixels.
     void drawGuiPass(engine::World& w, ImDrawList* dl);
@@ -83,6 +87,8 @@ private:
     GLuint depthProgram_ = 0;
     GLint uDepthMvp_ = -1;
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    GLuint shadowVao_ = 0, shadowVbo_ = 0;
+    std::vector<float> shadowBatch_;
     int shadowSize_ = 0;
     std::map<const engine::Mesh*, GpuMesh> meshes_;
     std::vector<std::shared_ptr<const engine::Mesh>> keep_;  // meshes whose GPU copies we hold
