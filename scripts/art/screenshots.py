@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Takes the screenshots that show the house as a player sees it, with the desktop front end
 under a virtual X server: the bedroom at the first morning, the upper hall (also in fog), the
-kitchen, the cellar, Hexla walking towards the camera, the capture and the change of day.
+kitchen, the cellar, Hexla walking towards the camera, standing, close up and walking past, the
+capture (Hexla a metre away) and the change of day.
 
 Each shot runs the game on a copy of the assets with one scene file added that puts the player
 (or Hexla) where the shot needs them; nothing is written into the project.
