@@ -17,6 +17,22 @@
 #include "engine/ui/elements.h"
 #include "game/player/Footsteps.h"
 
+namespace {
+
+// The project's own house, loaded with a settings file of the test's own.
+struct House {
+    app::Runtime rt;
+    std::string error;
+    bool loaded = false;
+    explicit House(const std::string& what) {
+        loaded = rt.init(FIVEDAYS_ASSETS_DIR, 1,
+                         ::testing::TempDir() + std::to_string(::getpid()) + "-" + what + "-settings.json", error) &&
+                 rt.world->loadSceneNow("Scene");
+    }
+};
+
+}  // namespace
+
 TEST(HouseAssets, EveryClipOfTheSoundTableHasItsSoundFile) {
     engine::SoundLibrary sounds(std::filesystem::path(FIVEDAYS_ASSETS_DIR) / "sounds");
     EXPECT_TRUE(sounds.problems().empty()) << sounds.problems().front();
@@ -25,12 +41,9 @@ TEST(HouseAssets, EveryClipOfTheSoundTableHasItsSoundFile) {
 }
 
 TEST(HouseAssets, TheHudShowsPicturesAndEverySurfaceItsTexture) {
-    app::Runtime rt;
-    std::string error;
-    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
-                        ::testing::TempDir() + std::to_string(::getpid()) + "-assets-settings.json", error))
-        << error;
-    ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
+    House house("assets");
+    ASSERT_TRUE(house.loaded) << house.error;
+    app::Runtime& rt = house.rt;
     auto& store = rt.project.assets();
     auto picture = [&](const std::string& name) {
         auto t = store.get<engine::Texture>(name);
@@ -59,12 +72,9 @@ TEST(HouseAssets, TheHudShowsPicturesAndEverySurfaceItsTexture) {
 TEST(HouseAssets, NoPropSoundsAsTheHouseLoadsAndThePushedCrateDoes) {
     // The props that sound when they land (the crate outside, the book in the hall) rest where
     // they are as the house loads: a sound then would be a noise nobody made.
-    app::Runtime rt;
-    std::string error;
-    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
-                        ::testing::TempDir() + std::to_string(::getpid()) + "-props-settings.json", error))
-        << error;
-    ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
+    House house("props");
+    ASSERT_TRUE(house.loaded) << house.error;
+    app::Runtime& rt = house.rt;
     auto* mixer = rt.world->system<engine::Audio>()->recorder();
     ASSERT_TRUE(mixer);
     auto props = [&] {
@@ -85,12 +95,9 @@ TEST(HouseAssets, NoPropSoundsAsTheHouseLoadsAndThePushedCrateDoes) {
 
 TEST(HouseAssets, TheUpperFloorsCarpetHasItsOwnSteps) {
     // The player gets up in a bedroom upstairs, on the carpet; the hall below is bare wood.
-    app::Runtime rt;
-    std::string error;
-    ASSERT_TRUE(rt.init(FIVEDAYS_ASSETS_DIR, 1,
-                        ::testing::TempDir() + std::to_string(::getpid()) + "-carpet-settings.json", error))
-        << error;
-    ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
+    House house("carpet");
+    ASSERT_TRUE(house.loaded) << house.error;
+    app::Runtime& rt = house.rt;
     app::getUpAtOnce(*rt.world);
     for (int i = 0; i < 10; ++i) rt.world->step(1.0f / 60);
     auto* steps = rt.world->findPath("Player/Body/CameraShakeAnim/Main Camera")->getComponent<game::Footsteps>();
