@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
-#include "game/player/FPSControllerNEW.h"
+#include "game/player/FirstPersonController.h"
 #include "game/player/Joystick.h"
 
 namespace app {
@@ -43,14 +43,14 @@ const std::vector<DesktopControls::KeyButtons>& DesktopControls::keyTable() {
     return table;
 }
 
-game::FPSControllerNEW* DesktopControls::controller() const {
+game::FirstPersonController* DesktopControls::controller() const {
     engine::GameObject* player = w_.find("Player");
-    return player ? player->getComponent<game::FPSControllerNEW>() : nullptr;
+    return player ? player->getComponent<game::FirstPersonController>() : nullptr;
 }
 
 bool DesktopControls::playing() const {
     if (w_.timeScale() <= 0) return false;
-    game::FPSControllerNEW* c = controller();
+    game::FirstPersonController* c = controller();
     if (!c || !c->isActiveAndEnabled()) return false;
     game::Joystick* pad = c->rotateTouchPad.get();
     return pad && pad->isActiveAndEnabled();
@@ -89,7 +89,7 @@ bool DesktopControls::key(const std::string& name, bool down) {
 
 void DesktopControls::jump() {
     // The jump reads the look pad's taps, or the move pad's when there is no look pad.
-    game::FPSControllerNEW* c = controller();
+    game::FirstPersonController* c = controller();
     if (!c || !c->isActiveAndEnabled()) return;
     game::Joystick* pad = c->rotateTouchPad.get() ? c->rotateTouchPad.get() : c->moveTouchPad.get();
     if (!pad || !pad->isActiveAndEnabled() || pad->touchZone.width <= 0 || pad->touchZone.height <= 0) return;

@@ -29,7 +29,7 @@ class World;
 }  // namespace engine
 
 namespace game {
-class FPSControllerNEW;
+class FirstPersonController;
 class Joystick;
 }  // namespace game
 
@@ -63,7 +63,7 @@ public:
     engine::GameObject* pressable(const std::string& buttonName) const;
 
 private:
-    game::FPSControllerNEW* controller() const;
+    game::FirstPersonController* controller() const;
     void jump();
 
     engine::World& w_;

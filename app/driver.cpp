@@ -13,7 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/house/Openable.h"
-#include "game/house/openDoors.h"
+#include "game/house/UseRay.h"
 
 namespace app {
 
@@ -27,13 +27,13 @@ float horizontal(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 // open doors: it toggles them, so pressing it at a door standing open would shut it in the
 // player's own way, and at a lock, a switch or a lever it would use them on the way past.
 bool viewOnShutDoor(engine::World& w) {
-    auto* doors = w.findObjectOfType<game::openDoors>();
+    auto* doors = w.findObjectOfType<game::UseRay>();
     auto* physics = w.system<engine::PhysicsWorld>();
     engine::GameObject* origin = doors ? doors->doorRay.get() : nullptr;
     if (!physics || !origin) return false;
     engine::RaycastHit hit;
     const engine::Transform& t = origin->transform();
-    if (!physics->raycast(t.position(), t.forward(), hit, game::openDoors::kRayLength,
+    if (!physics->raycast(t.position(), t.forward(), hit, game::UseRay::kRayLength,
                           static_cast<uint32_t>(doors->layerMask)) ||
         !hit.object)
         return false;

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/elements.h"
-#include "game/flow/startNewDay.h"
+#include "game/day/DayController.h"
 
 namespace app {
 
@@ -27,7 +27,7 @@ bool switchOnOff(engine::World& w, const std::string& what, bool on, std::string
 
 void getUpAtOnce(engine::World& w) {
     if (engine::GameObject* gc = w.find("GameController"))
-        if (auto* days = gc->getComponent<game::startNewDay>()) days->setEnabled(false);
+        if (auto* days = gc->getComponent<game::DayController>()) days->setEnabled(false);
     if (engine::GameObject* bed = w.find("BedView")) bed->setActive(false);
     if (engine::GameObject* black = w.findPath("HUD/BlackScreen"))
         if (auto* image = black->getComponent<engine::Image>()) image->setAlpha(0);

@@ -20,7 +20,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/services/settings.h"
 #include "game/house/Openable.h"
-#include "game/items/PickUp.h"
+#include "game/items/InteractionRay.h"
 
 namespace app {
 
@@ -82,10 +82,10 @@ bool standPoint(engine::World& w, engine::GameObject& me, engine::GameObject& ta
             if (blocked) continue;
             engine::Vec3 eye = feet + engine::Vec3(0, 2.166f, 0);
             engine::Vec3 d = at - eye;
-            if (glm::length(d) > game::PickUp::kRayLength - 0.2f) continue;
+            if (glm::length(d) > game::InteractionRay::kRayLength - 0.2f) continue;
             if (-d.y > std::tan(1.047f) * std::hypot(d.x, d.z)) continue;
             engine::RaycastHit seen;
-            if (!physics->raycast(eye, glm::normalize(d), seen, game::PickUp::kRayLength, kRayMask) ||
+            if (!physics->raycast(eye, glm::normalize(d), seen, game::InteractionRay::kRayLength, kRayMask) ||
                 seen.object != &target)
                 continue;
             engine::NavPath path;
@@ -123,7 +123,7 @@ engine::GameObject* inViewObject(engine::World& w) {
     if (!physics || !cam) return nullptr;
     engine::RaycastHit hit;
     engine::Transform& t = cam->transform();
-    if (!physics->raycast(t.position(), t.forward(), hit, game::PickUp::kRayLength, kRayMask)) return nullptr;
+    if (!physics->raycast(t.position(), t.forward(), hit, game::InteractionRay::kRayLength, kRayMask)) return nullptr;
     return hit.object;
 }
 

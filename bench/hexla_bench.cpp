@@ -10,8 +10,8 @@
 #include "app/runtime.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/enemies/EnemyAIHexla.h"
-#include "game/flow/startNewDay.h"
+#include "game/day/DayController.h"
+#include "game/hexla/EnemyAIHexla.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void houseStep(benchmark::State& state, bool hunting) {
     }
     // The day flow keeps the player in bed for the first 20 s; the step measured is one of the day.
     if (engine::GameObject* gc = rt.world->find("GameController"))
-        if (auto* day = gc->getComponent<game::startNewDay>()) day->setEnabled(false);
+        if (auto* day = gc->getComponent<game::DayController>()) day->setEnabled(false);
     if (engine::GameObject* p = rt.world->findPath("Player")) p->setActive(true);
     ai->setEnabled(hunting);
     ai->attackDistance = 0;  // she chases without ever catching, so every step is a hunting step

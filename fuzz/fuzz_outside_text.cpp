@@ -11,7 +11,7 @@
 
 #include "engine/services/browser.h"
 #include "engine/services/text_shaping.h"
-#include "game/shell/ServerAdsFetch.h"
+#include "game/shell/AdNetworkChoice.h"
 
 namespace {
 

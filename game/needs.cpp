@@ -1,6 +1,6 @@
 #include "game/needs.h"
 
-#include "game/flow/resetDay.h"
+#include "game/day/OpenablesReset.h"
 
 namespace game::needs {
 
@@ -129,7 +129,7 @@ const std::vector<ClipUse>& clipUses() {
     static const std::vector<ClipUse> all = [] {
         std::vector<ClipUse> v = uses;
         // The end of day closes every openable it names with that openable's close clip.
-        for (const resetDay::Entry& e : resetDay::kEntries) v.push_back({"resetDay", e.field, {e.clip}});
+        for (const OpenablesReset::Entry& e : OpenablesReset::kEntries) v.push_back({"resetDay", e.field, {e.clip}});
         return v;
     }();
     return all;

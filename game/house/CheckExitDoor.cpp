@@ -9,12 +9,12 @@
 #include "engine/ui/elements.h"
 #include "engine/ui/touch_controls.h"
 #include "game/common/parts.h"
-#include "game/enemies/EnemyAIHexla.h"
-#include "game/house/openDoors.h"
-#include "game/house/soundEffects.h"
-#include "game/items/PickUp.h"
-#include "game/player/FPSControllerNEW.h"
+#include "game/hexla/EnemyAIHexla.h"
+#include "game/house/UseRay.h"
+#include "game/items/InteractionRay.h"
+#include "game/player/FirstPersonController.h"
 #include "game/player/Footsteps.h"
+#include "game/sounds/SoundEffects.h"
 
 namespace game {
 
@@ -123,7 +123,7 @@ engine::Routine CheckExitDoor::openExitdoor() {
     if (!allLocksOpen()) {
         setActive(CantopenDoorYetText, true);
         // The interaction ray's text timer hides it again.
-        if (PickUp* ray = seeHolder.get()) {
+        if (InteractionRay* ray = seeHolder.get()) {
             ray->textTimerOnOff = true;
             ray->textTimer = 0;
         }
@@ -136,7 +136,7 @@ engine::Routine CheckExitDoor::openExitdoor() {
     if (engine::GameObject* h = Hexla.get())
         if (auto* ai = h->getComponent<EnemyAIHexla>()) ai->setEnabled(false);
     if (Footsteps* steps = footstepScriptHolder.get()) steps->stopwalk();
-    if (FPSControllerNEW* p = player.get()) p->forwardSpeed = p->backwardSpeed = p->sidestepSpeed = 0;
+    if (FirstPersonController* p = player.get()) p->forwardSpeed = p->backwardSpeed = p->sidestepSpeed = 0;
     if (engine::TouchLook* look = playerStopscript.get()) look->setEnabled(false);
     setActive(swipe, false);
     setActive(joystick, false);
@@ -144,9 +144,9 @@ engine::Routine CheckExitDoor::openExitdoor() {
     setActive(trapButton, false);
     if (engine::Image* bar = removeBar.get()) bar->setFillAmount(0);
     setActive(trapBar, false);
-    if (openDoors* doors = dooropener.get()) doors->playerTaken = true;
-    if (PickUp* ray = seeHolder.get()) ray->playerTaken = true;
-    if (soundEffects* sounds = soundHolder.get()) sounds->openExitDoor();
+    if (UseRay* doors = dooropener.get()) doors->playerTaken = true;
+    if (InteractionRay* ray = seeHolder.get()) ray->playerTaken = true;
+    if (SoundEffects* sounds = soundHolder.get()) sounds->openExitDoor();
     fadeAlpha(blackScreenTexture, 1, 0.1f);
     co_await engine::wait(5.0f);
     world().loadScene("EndScene");

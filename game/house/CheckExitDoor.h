@@ -19,11 +19,11 @@ class TouchLook;
 
 namespace game {
 
-class FPSControllerNEW;
+class FirstPersonController;
 class Footsteps;
-class openDoors;
-class PickUp;
-class soundEffects;
+class UseRay;
+class InteractionRay;
+class SoundEffects;
 
 // The difficulties as the stored "DiffData" numbers them.
 enum class Difficulty { Normal = 0, Easy = 1, Hard = 2, Extreme = 3, Practice = 4 };
@@ -48,7 +48,7 @@ public:
     Obj Hexla;
     Obj HexlaSkin;
     Obj HexlaBone;
-    engine::Ref<FPSControllerNEW> player;
+    engine::Ref<FirstPersonController> player;
     Obj playerStop;                                   // found when the door opens
     engine::Ref<engine::TouchLook> playerStopscript;  // likewise
     Obj swipe;
@@ -58,9 +58,9 @@ public:
     engine::Ref<engine::Image> removeBar;
     Obj trapButton;
     Obj trapBar;
-    engine::Ref<openDoors> dooropener;
-    engine::Ref<PickUp> seeHolder;
-    engine::Ref<soundEffects> soundHolder;
+    engine::Ref<UseRay> dooropener;
+    engine::Ref<InteractionRay> seeHolder;
+    engine::Ref<SoundEffects> soundHolder;
     bool lampa1ok = false;
     bool lampa2ok = false;
     bool planka1Bort = false;

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
-#include "game/enemies/EnemyAIHexla.h"
+#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/noise.h"
 
 namespace game {

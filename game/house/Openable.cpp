@@ -9,8 +9,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/services/settings.h"
-#include "game/enemies/enableDisableCarve.h"
-#include "game/shell/settings_keys.h"
+#include "game/common/settings_keys.h"
+#include "game/house/DoorStopCarve.h"
 
 namespace game {
 

@@ -25,7 +25,7 @@ class NavMeshObstacle;
 
 namespace game {
 
-class enableDisableCarve;
+class DoorStopCarve;
 
 class Openable : public engine::Component {
 public:
@@ -41,8 +41,8 @@ public:
     engine::Ref<engine::NavMeshObstacle> obs;  // its own obstacle, kept when Practice switches it off
     Sound doorLjud, doorLjud2;
     Sound LodaUt, LodaIn;
-    engine::Ref<enableDisableCarve> doorStop;  // old doors: the carving of the door stop
-    bool DoorBlocked = false;                  // old doors: blocked, "doorLockedNoKey"
+    engine::Ref<DoorStopCarve> doorStop;  // old doors: the carving of the door stop
+    bool DoorBlocked = false;             // old doors: blocked, "doorLockedNoKey"
 
     void start() override;
     void onDisable() override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/enemies/EnemyAIHexla.h"
+#include "game/hexla/EnemyAIHexla.h"
 
 namespace game::noise {
 

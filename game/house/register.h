@@ -5,6 +5,8 @@ class Registry;
 }
 
 namespace game::house {
-// Registers the house's component classes.
+
+// Registers the use ray, doors and drawers, the exit door, noise props, mechanisms, helpers.
 void registerClasses(engine::Registry& r);
+
 }  // namespace game::house

@@ -4,9 +4,9 @@
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
 #include "game/common/parts.h"
-#include "game/enemies/EnemyAIHexla.h"
-#include "game/flow/checkTheCar.h"
-#include "game/items/sprayPepper.h"
+#include "game/escape/CarState.h"
+#include "game/hexla/EnemyAIHexla.h"
+#include "game/items/PepperSprayButton.h"
 
 namespace game {
 
@@ -146,13 +146,13 @@ void InventoryController::CheckInventory() {
                 setActive(shootRay, false);
                 break;
             case Extra::CarKey:
-                if (auto* c = on<checkTheCar>(gameController)) c->playerHaveCarKey = false;
+                if (auto* c = on<CarState>(gameController)) c->playerHaveCarKey = false;
                 break;
             case Extra::Spray:
                 setActive(sprayButton, false);
                 // The button's spray routine ends with its object; what it left on goes too, so
                 // that a dropped spray neither keeps spraying nor keeps its sound running.
-                if (auto* spray = on<sprayPepper>(sprayButton)) {
+                if (auto* spray = on<PepperSprayButton>(sprayButton)) {
                     spray->sprayTime = false;
                     setActive(spray->spray, false);
                     setActive(spray->soundHolder, false);

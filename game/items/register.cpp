@@ -1,35 +1,35 @@
 #include "game/items/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/items/DropButton.h"
+#include "game/items/InteractionRay.h"
 #include "game/items/InventoryController.h"
-#include "game/items/PickUp.h"
+#include "game/items/PepperSprayButton.h"
+#include "game/items/PickUpButtonHandler.h"
+#include "game/items/PictureFrameZone.h"
+#include "game/items/PlankBridge.h"
+#include "game/items/PrisonDoorSpring.h"
+#include "game/items/PuzzleProgress.h"
 #include "game/items/RandomPlace.h"
-#include "game/items/SeeObjects.h"
-#include "game/items/dropObjects.h"
-#include "game/items/haveObjects.h"
-#include "game/items/placePlanka.h"
-#include "game/items/sprayPepper.h"
-#include "game/items/sprintScript.h"
-#include "game/items/tavelbitTrigger.h"
 
 namespace game::items {
 
 void registerClasses(engine::Registry& r) {
-    r.add<PickUp>();
+    r.add<InteractionRay>("PickUp");
     r.add<InventoryController>();
-    r.add<SeeObjects>();
-    r.add<dropObjects>();
-    r.add<placePlanka>();
-    r.add<placePlankaHole>();
-    r.add<plankaHitSpot>();
-    r.add<tavelbitTrigger>();
-    r.add<sprintScript>();
-    r.add<haveObjects>();
+    r.add<PickUpButtonHandler>("SeeObjects");
+    r.add<DropButton>("dropObjects");
+    r.add<PlankHoleZone>("placePlanka");
+    r.add<PlankPlaceButton>("placePlankaHole");
+    r.add<PlankPassage>("plankaHitSpot");
+    r.add<PictureFrameZone>("tavelbitTrigger");
+    r.add<PrisonDoorSpring>("sprintScript");
+    r.add<PlatePuzzleProgress>("haveObjects");
     r.add<CountKeys>();
     r.add<CountBooks>();
     r.add<RandomPlace>();
     r.add<OrbGizmo>();
-    r.add<sprayPepper>();
+    r.add<PepperSprayButton>("sprayPepper");
 }
 
 }  // namespace game::items

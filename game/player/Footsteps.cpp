@@ -5,7 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
-#include "game/shell/settings_keys.h"
+#include "game/common/settings_keys.h"
 
 namespace game {
 

@@ -6,43 +6,43 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
-#include "game/house/soundEffects.h"
+#include "game/sounds/SoundEffects.h"
 
 namespace game {
 
-bool pushRigidbody::pushVelocity(const engine::RigidBody* body, engine::Vec3 dir, float power, engine::Vec3& out) {
+bool LooseBodyPusher::pushVelocity(const engine::RigidBody* body, engine::Vec3 dir, float power, engine::Vec3& out) {
     if (!body || body->isKinematic() || dir.y < -0.3f) return false;
     out = {dir.x * power, 0, dir.z * power};
     return true;
 }
 
-void pushRigidbody::onControllerColliderHit(const engine::ControllerHit& hit) {
+void LooseBodyPusher::onControllerColliderHit(const engine::ControllerHit& hit) {
     engine::Vec3 v;
     if (pushVelocity(hit.rigidbody, hit.moveDirection, pushPower, v)) hit.rigidbody->setVelocity(v);
 }
 
-void pushRigidbody::describe(engine::ClassInfo<pushRigidbody>& c) { FIELD(c, pushPower); }
+void LooseBodyPusher::describe(engine::ClassInfo<LooseBodyPusher>& c) { FIELD(c, pushPower); }
 
-void playerLandBR::onTriggerEnter(engine::Collider& other) {
+void LandingSpotSound::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
     if (auto* s = soundHolder.get()) s->playerLandBRSound();
     gameObject().setActive(false);
 }
 
-void playerLandBR::describe(engine::ClassInfo<playerLandBR>& c) { FIELD(c, soundHolder); }
+void LandingSpotSound::describe(engine::ClassInfo<LandingSpotSound>& c) { FIELD(c, soundHolder); }
 
-void InvinsibleObj::start() {
+void DrawAfterOpaque::start() {
     for (auto* r : gameObject().getComponentsInChildren<engine::MeshRenderer>(true))
         for (int i = 0; i < r->materialCount(); ++i) r->material(i).renderQueue = kRenderQueue;
 }
 
-void InvinsibleObj::describe(engine::ClassInfo<InvinsibleObj>&) {}
+void DrawAfterOpaque::describe(engine::ClassInfo<DrawAfterOpaque>&) {}
 
 void SlowMotion::start() { world().setTimeScale(0.4f); }
 
 void SlowMotion::describe(engine::ClassInfo<SlowMotion>&) {}
 
-void checkMapFloor::describe(engine::ClassInfo<checkMapFloor>& c) {
+void PlayerFloorRecord::describe(engine::ClassInfo<PlayerFloorRecord>& c) {
     FIELD(c, playerFloor1);
     FIELD(c, playerFloor2);
     FIELD(c, playerFloor3);
@@ -57,7 +57,7 @@ void HealthBarStretch::describe(engine::ClassInfo<HealthBarStretch>& c) {
     FIELD(c, gui).optional();
 }
 
-void checkplayerPos::describe(engine::ClassInfo<checkplayerPos>& c) { FIELD(c, player).optional(); }
+void PlayerPositionRecord::describe(engine::ClassInfo<PlayerPositionRecord>& c) { FIELD(c, player).optional(); }
 
 void EmptyPlayerComponent::describe(engine::ClassInfo<EmptyPlayerComponent>& family) {
     for (const char* name : {"SetRotationHead", "PlayerHealthOwn", "FlashlightButton"})

@@ -14,10 +14,10 @@ class RigidBody;
 
 namespace game {
 
-class soundEffects;
+class SoundEffects;
 
 // On the player: walking into a loose body pushes it along the ground.
-class pushRigidbody : public engine::Component {
+class LooseBodyPusher : public engine::Component {
 public:
     float pushPower = 2;
 
@@ -26,25 +26,25 @@ public:
     // points down more steeply than y = -0.3 (stepping onto it).
     static bool pushVelocity(const engine::RigidBody* body, engine::Vec3 moveDirection, float power, engine::Vec3& out);
 
-    static void describe(engine::ClassInfo<pushRigidbody>& c);
+    static void describe(engine::ClassInfo<LooseBodyPusher>& c);
 };
 
 // A landing spot that sounds once.
-class playerLandBR : public engine::Component {
+class LandingSpotSound : public engine::Component {
 public:
-    engine::Ref<soundEffects> soundHolder;
+    engine::Ref<SoundEffects> soundHolder;
 
     void onTriggerEnter(engine::Collider& other) override;
 
-    static void describe(engine::ClassInfo<playerLandBR>& c);
+    static void describe(engine::ClassInfo<LandingSpotSound>& c);
 };
 
 // Draws the object and its children just after the opaque geometry (render queue 2002).
-class InvinsibleObj : public engine::Component {
+class DrawAfterOpaque : public engine::Component {
 public:
     static constexpr int kRenderQueue = 2002;
     void start() override;
-    static void describe(engine::ClassInfo<InvinsibleObj>& c);
+    static void describe(engine::ClassInfo<DrawAfterOpaque>& c);
 };
 
 // Slows the whole game to 0.4 until something sets the time scale back.
@@ -55,11 +55,11 @@ public:
 };
 
 // Which floor the player is on, written by the floor zones; nothing reads it yet.
-class checkMapFloor : public engine::Component {
+class PlayerFloorRecord : public engine::Component {
 public:
     bool playerFloor1 = false, playerFloor2 = false, playerFloor3 = false;
     bool haveFirstLapp = false, havesecondLapp = false, havethirdLapp = false;
-    static void describe(engine::ClassInfo<checkMapFloor>& c);
+    static void describe(engine::ClassInfo<PlayerFloorRecord>& c);
 };
 
 class HealthBarStretch : public engine::Component {
@@ -69,10 +69,10 @@ public:
     static void describe(engine::ClassInfo<HealthBarStretch>& c);
 };
 
-class checkplayerPos : public engine::Component {
+class PlayerPositionRecord : public engine::Component {
 public:
     engine::Ref<engine::GameObject> player;
-    static void describe(engine::ClassInfo<checkplayerPos>& c);
+    static void describe(engine::ClassInfo<PlayerPositionRecord>& c);
 };
 
 // Components that hold nothing and do nothing: "SetRotationHead", "PlayerHealthOwn",

@@ -8,7 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
 #include "game/common/parts.h"
-#include "game/shell/settings_keys.h"
+#include "game/common/settings_keys.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void SensitivitySlider::start() {
 }
 
 void SensitivitySlider::update(float) {
-    if (auto* holder = on<saveSensitivityData>(savedValue)) holder->sliderValue = hSliderValue;
+    if (auto* holder = on<SensitivityHolder>(savedValue)) holder->sliderValue = hSliderValue;
 }
 
 void SensitivitySlider::onGUI() {
@@ -62,21 +62,21 @@ void SensitivitySlider::describe(engine::ClassInfo<SensitivitySlider>& c) {
 
 // ---------------------------------------------------------------- the holders
 
-void saveSensitivityData::awake() {
+void SensitivityHolder::awake() {
     auto& w = world();
     w.dontDestroyOnLoad(&gameObject());
     // One holder for the run: each house scene brings its own, which its slider and pause menu
     // are wired to, so a holder kept from an earlier game gives way to it.
-    for (auto* other : w.findObjectsOfType<saveSensitivityData>())
+    for (auto* other : w.findObjectsOfType<SensitivityHolder>())
         if (other != this) w.destroy(&other->gameObject());
 }
 
-void saveSensitivityData::start() { sliderValue = storedSensitivity(world()); }
+void SensitivityHolder::start() { sliderValue = storedSensitivity(world()); }
 
-void saveSensitivityData::describe(engine::ClassInfo<saveSensitivityData>& c) { FIELD(c, sliderValue); }
+void SensitivityHolder::describe(engine::ClassInfo<SensitivityHolder>& c) { FIELD(c, sliderValue); }
 
-void SaveSensitivityData::awake() { world().dontDestroyOnLoad(&gameObject()); }
+void UnusedSensitivityHolder::awake() { world().dontDestroyOnLoad(&gameObject()); }
 
-void SaveSensitivityData::describe(engine::ClassInfo<SaveSensitivityData>&) {}
+void UnusedSensitivityHolder::describe(engine::ClassInfo<UnusedSensitivityHolder>&) {}
 
 }  // namespace game

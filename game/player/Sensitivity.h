@@ -18,7 +18,7 @@ class World;
 
 namespace game {
 
-class saveSensitivityData;
+class SensitivityHolder;
 
 inline constexpr float kSensitivityMin = 10, kSensitivityMax = 600, kSensitivityDefault = 150;
 
@@ -38,7 +38,7 @@ class SensitivitySlider : public engine::Component {
 public:
     float hSliderValue = 0;
     engine::GuiStyle style, style1;
-    engine::Ref<saveSensitivityData> scriptC;  // not read
+    engine::Ref<SensitivityHolder> scriptC;  // not read
     engine::Ref<engine::GameObject> savedValue;
 
     void start() override;
@@ -48,24 +48,24 @@ public:
     static void describe(engine::ClassInfo<SensitivitySlider>& c);
 };
 
-class saveSensitivityData : public engine::Component {
+class SensitivityHolder : public engine::Component {
 public:
     float sliderValue = 0;
 
     void awake() override;
     void start() override;
 
-    static void describe(engine::ClassInfo<saveSensitivityData>& c);
+    static void describe(engine::ClassInfo<SensitivityHolder>& c);
 };
 
 // Kept across loads and nothing else.
-class SaveSensitivityData : public engine::Component {
+class UnusedSensitivityHolder : public engine::Component {
 public:
     static inline float sliderValue = 0;  // shared by all; nothing reads or writes it
 
     void awake() override;
 
-    static void describe(engine::ClassInfo<SaveSensitivityData>& c);
+    static void describe(engine::ClassInfo<UnusedSensitivityHolder>& c);
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@ class Registry;
 }
 
 namespace game::player {
-// Registers the player's component classes.
+
+// Registers the player's controller, stick, footsteps, crouch, overlays, hiding buttons.
 void registerClasses(engine::Registry& r);
+
 }  // namespace game::player

@@ -5,8 +5,8 @@
 #include "engine/services/services.h"
 #include "engine/services/settings.h"
 #include "engine/services/world_statics.h"
+#include "game/common/settings_keys.h"
 #include "game/shell/KorviAdsCalls.h"
-#include "game/shell/settings_keys.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
-#include "game/shell/settings_keys.h"
+#include "game/common/settings_keys.h"
 
 namespace game {
 

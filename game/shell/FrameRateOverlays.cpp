@@ -29,9 +29,9 @@ std::string fixedText(double v, int decimals) {
 
 // ---------------------------------------------------------------- TestFPS
 
-void TestFPS::start() { startRoutine(sample()); }
+void FrameRateSampler::start() { startRoutine(sample()); }
 
-engine::Routine TestFPS::sample() {
+engine::Routine FrameRateSampler::sample() {
     for (;;) {
         const auto& t = world().time();
         uint64_t frames = t.frameCount;
@@ -44,30 +44,30 @@ engine::Routine TestFPS::sample() {
     }
 }
 
-void TestFPS::onGUI() {
+void FrameRateSampler::onGUI() {
     float w = static_cast<float>(world().input().screenWidth());
     engine::Gui::label({w - 100, 10, 150, 20}, fpsText);
 }
 
-void TestFPS::describe(engine::ClassInfo<TestFPS>& c) {
+void FrameRateSampler::describe(engine::ClassInfo<FrameRateSampler>& c) {
     FIELD(c, sampleInterval);
     FIELD(c, fpsText);
 }
 
 // ---------------------------------------------------------------- FPSDisplay
 
-void FPSDisplay::update(float) {
+void FrameTimeLabel::update(float) {
     float dt = world().time().unscaledDeltaTime;
     if (dt <= 0) return;
     smoothedDeltaTime += (dt - smoothedDeltaTime) * 0.1f;
 }
 
-std::string FPSDisplay::text(float smoothed) {
+std::string FrameTimeLabel::text(float smoothed) {
     if (!(smoothed > 0)) return "-";
     return fixedText(smoothed * 1000.0, 1) + " ms (" + fixedText(1.0 / smoothed, 0) + " fps)";
 }
 
-void FPSDisplay::onGUI() {
+void FrameTimeLabel::onGUI() {
     auto& in = world().input();
     int h = in.screenHeight() * 2 / 100;
     engine::GuiStyle style;
@@ -78,11 +78,11 @@ void FPSDisplay::onGUI() {
                        style);
 }
 
-void FPSDisplay::describe(engine::ClassInfo<FPSDisplay>& c) { FIELD(c, smoothedDeltaTime); }
+void FrameTimeLabel::describe(engine::ClassInfo<FrameTimeLabel>& c) { FIELD(c, smoothedDeltaTime); }
 
 // ---------------------------------------------------------------- FPS
 
-void FPS::start() {
+void FrameRateText::start() {
     if (!gameObject().getComponent<engine::Text>()) {
         world().log().write("FPS: no text on its object to show the frame rate in");
         setEnabled(false);
@@ -91,7 +91,7 @@ void FPS::start() {
     timeleft = updateInterval;
 }
 
-void FPS::update(float dt) {
+void FrameRateText::update(float dt) {
     timeleft -= dt;
     if (dt > 0) {
         accum += world().timeScale() / dt;
@@ -106,7 +106,7 @@ void FPS::update(float dt) {
     }
 }
 
-void FPS::describe(engine::ClassInfo<FPS>& c) {
+void FrameRateText::describe(engine::ClassInfo<FrameRateText>& c) {
     FIELD(c, updateInterval);
     FIELD(c, accum);
     FIELD(c, frames);

@@ -23,7 +23,7 @@ namespace game {
 std::string shortestFloatText(float v);
 std::string fixedText(double v, int decimals);
 
-class TestFPS : public engine::Component {
+class FrameRateSampler : public engine::Component {
 public:
     float sampleInterval = 1;
     std::string fpsText;
@@ -31,13 +31,13 @@ public:
     void start() override;
     void onGUI() override;
 
-    static void describe(engine::ClassInfo<TestFPS>& c);
+    static void describe(engine::ClassInfo<FrameRateSampler>& c);
 
 private:
     engine::Routine sample();
 };
 
-class FPSDisplay : public engine::Component {
+class FrameTimeLabel : public engine::Component {
 public:
     float smoothedDeltaTime = 0;
 
@@ -46,10 +46,10 @@ public:
     // The label's text: "20.0 ms (50 fps)", or "-" while nothing was measured.
     static std::string text(float smoothedDeltaTime);
 
-    static void describe(engine::ClassInfo<FPSDisplay>& c);
+    static void describe(engine::ClassInfo<FrameTimeLabel>& c);
 };
 
-class FPS : public engine::Component {
+class FrameRateText : public engine::Component {
 public:
     float updateInterval = 0.5f;
     float accum = 0;
@@ -59,7 +59,7 @@ public:
     void start() override;
     void update(float dt) override;
 
-    static void describe(engine::ClassInfo<FPS>& c);
+    static void describe(engine::ClassInfo<FrameRateText>& c);
 };
 
 }  // namespace game

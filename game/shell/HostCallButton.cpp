@@ -2,7 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
-#include "game/shell/ButtonClicks.h"
+#include "game/shell/MenuClickSounds.h"
 #include "game/shell/links.h"
 
 namespace game {

@@ -15,11 +15,11 @@ class Button;
 
 namespace game {
 
-class ButtonClicks;
+class MenuClickSounds;
 
 class HostCallButton : public engine::Component {
 public:
-    engine::Ref<ButtonClicks> ljudHolder;
+    engine::Ref<MenuClickSounds> ljudHolder;
     bool buttonPressed = false;
     bool buttonsounds = false;
     engine::Ref<engine::Button> btn1;

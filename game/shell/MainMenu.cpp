@@ -10,16 +10,16 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
+#include "game/common/settings_keys.h"
 #include "game/shell/AdsManager.h"
-#include "game/shell/ButtonClicks.h"
+#include "game/shell/MenuClickSounds.h"
 #include "game/shell/links.h"
-#include "game/shell/settings_keys.h"
 
 namespace game {
 
 namespace {
 
-void click(const engine::Ref<ButtonClicks>& holder) {
+void click(const engine::Ref<MenuClickSounds>& holder) {
     if (auto* h = holder.get()) h->clickButton();
 }
 
@@ -31,16 +31,16 @@ void quitApplication(engine::World& w) {
 
 // ---------------------------------------------------------------- MenuTransitionSniffer
 
-void MenuTransitionSniffer::awake() { adsManager = AdsManager::find(world()); }
+void MenuPanels::awake() { adsManager = AdsManager::find(world()); }
 
-void MenuTransitionSniffer::start() {
+void MenuPanels::start() {
     auto& s = world().settings();
     s.setInt(keys::MenuKey, 1);
     s.setInt(keys::QuitSniff, 0);
     if (auto* hub = adsManager.get()) hub->RequestInterstitial();
 }
 
-void MenuTransitionSniffer::update(float) {
+void MenuPanels::update(float) {
     if (!world().input().backKeyDown()) return;
     // The key is read once, so that one press walks back one panel.
     switch (world().settings().getInt(keys::MenuKey)) {
@@ -63,14 +63,14 @@ void MenuTransitionSniffer::update(float) {
     }
 }
 
-void MenuTransitionSniffer::BackToMenu() {
+void MenuPanels::BackToMenu() {
     world().settings().setInt(keys::MenuKey, 2);
     setActive(ContinueMenu, false);
     setActive(OptionMenuBg, true);
     setActive(MenuElements, true);
 }
 
-void MenuTransitionSniffer::BackToBaseMenu() {
+void MenuPanels::BackToBaseMenu() {
     world().settings().setInt(keys::MenuKey, 1);
     setActive(OptionMenuBg, false);
     setActive(MenuElements, false);
@@ -78,19 +78,19 @@ void MenuTransitionSniffer::BackToBaseMenu() {
     setActive(BaseMenuelements, true);
 }
 
-void MenuTransitionSniffer::CloseOnlineMenu() { setActive(PlayOnlineMenu, false); }
+void MenuPanels::CloseOnlineMenu() { setActive(PlayOnlineMenu, false); }
 
-void MenuTransitionSniffer::DisplayQuitMenu() {
+void MenuPanels::DisplayQuitMenu() {
     setActive(BaseMenuelements, false);
     setActive(QuitMenu, true);
 }
 
-void MenuTransitionSniffer::NoQuitMenu() {
+void MenuPanels::NoQuitMenu() {
     setActive(BaseMenuelements, true);
     setActive(QuitMenu, false);
 }
 
-void MenuTransitionSniffer::YesQuitMenu() {
+void MenuPanels::YesQuitMenu() {
     auto& w = world();
     int armed = w.settings().getInt(keys::QuitSniff);
     if (armed == 1) {
@@ -102,17 +102,17 @@ void MenuTransitionSniffer::YesQuitMenu() {
     }
 }
 
-void MenuTransitionSniffer::NormalQuit() {
+void MenuPanels::NormalQuit() {
     quitApplication(world());
     world().log().write("NormalQUit");
 }
 
-void MenuTransitionSniffer::GoOnline() {
+void MenuPanels::GoOnline() {
     world().settings().setInt(keys::OnlineOpened, 1);
     openConfiguredPage(world(), "onlineGames");
 }
 
-void MenuTransitionSniffer::describe(engine::ClassInfo<MenuTransitionSniffer>& c) {
+void MenuPanels::describe(engine::ClassInfo<MenuPanels>& c) {
     FIELD(c, MenuBg);
     FIELD(c, BaseMenuelements);
     FIELD(c, OptionMenuBg);
@@ -132,23 +132,23 @@ void MenuTransitionSniffer::describe(engine::ClassInfo<MenuTransitionSniffer>& c
 
 // ---------------------------------------------------------------- QuitApp
 
-void QuitApp::start() {
+void QuitDialog::start() {
     world().settings().setInt(keys::QuitSniff, 0);
     adsManager = AdsManager::find(world());
 }
 
-void QuitApp::DisplayQuitMenu() {
+void QuitDialog::DisplayQuitMenu() {
     setActive(MainmenuButtons, false);
     setActive(QuitMenu, true);
     if (auto* hub = adsManager.get()) hub->RequestInterstitial();
 }
 
-void QuitApp::NoQuitMenu() {
+void QuitDialog::NoQuitMenu() {
     setActive(MainmenuButtons, true);
     setActive(QuitMenu, false);
 }
 
-void QuitApp::YesQuitMenu() {
+void QuitDialog::YesQuitMenu() {
     auto& s = world().settings();
     int armed = s.getInt(keys::QuitSniff);
     if (armed == 1)
@@ -157,7 +157,7 @@ void QuitApp::YesQuitMenu() {
         s.setInt(keys::QuitSniff, 1);
 }
 
-void QuitApp::describe(engine::ClassInfo<QuitApp>& c) {
+void QuitDialog::describe(engine::ClassInfo<QuitDialog>& c) {
     FIELD(c, QuitMenu);
     FIELD(c, MainmenuButtons);
     FIELD(c, menuButtons).optional();
@@ -190,11 +190,11 @@ void ClickPlayButton::describe(engine::ClassInfo<ClickPlayButton>& c) {
     METHOD(c, TaskOnClick);
 }
 
-void ClickContinueButton::start() {
+void StartButton::start() {
     if (auto* b = btn1.get()) b->onClick.add(*this, [this] { OnButtonClick(); });
 }
 
-void ClickContinueButton::OnButtonClick() {
+void StartButton::OnButtonClick() {
     if (buttonPressed) return;
     world().loadScene("Scene");
     setActive(LoadingScreen, true);
@@ -202,7 +202,7 @@ void ClickContinueButton::OnButtonClick() {
     setActive(button, false);
 }
 
-void ClickContinueButton::describe(engine::ClassInfo<ClickContinueButton>& c) {
+void StartButton::describe(engine::ClassInfo<StartButton>& c) {
     FIELD(c, LoadingScreen);
     FIELD(c, ljudHolder);
     FIELD(c, button);
@@ -211,7 +211,7 @@ void ClickContinueButton::describe(engine::ClassInfo<ClickContinueButton>& c) {
     METHOD(c, OnButtonClick);
 }
 
-void ClickContinueButton2::OpenLastMenu() {
+void ContinuePanelButton::OpenLastMenu() {
     world().settings().setInt(keys::MenuKey, 3);
     setActive(LoadingScreen, true);
     setActive(allButtons, false);
@@ -219,7 +219,7 @@ void ClickContinueButton2::OpenLastMenu() {
     click(ljudHolder);
 }
 
-void ClickContinueButton2::describe(engine::ClassInfo<ClickContinueButton2>& c) {
+void ContinuePanelButton::describe(engine::ClassInfo<ContinuePanelButton>& c) {
     FIELD(c, LoadingScreen);
     FIELD(c, allButtons);
     FIELD(c, optionBackground);
@@ -229,11 +229,11 @@ void ClickContinueButton2::describe(engine::ClassInfo<ClickContinueButton2>& c) 
     METHOD(c, OpenLastMenu);
 }
 
-void clickBeartrapMenu::start() {
+void MenuBearTrap::start() {
     if (auto* b = btn1.get()) b->onClick.add(*this, [this] { OnButtonClick(); });
 }
 
-void clickBeartrapMenu::OnButtonClick() {
+void MenuBearTrap::OnButtonClick() {
     if (beartrapOK) return;
     beartrapOK = true;
     setActive(beartrapClose, true);
@@ -241,7 +241,7 @@ void clickBeartrapMenu::OnButtonClick() {
     setActive(beartrapOpen, false);
 }
 
-void clickBeartrapMenu::describe(engine::ClassInfo<clickBeartrapMenu>& c) {
+void MenuBearTrap::describe(engine::ClassInfo<MenuBearTrap>& c) {
     FIELD(c, beartrapOpen);
     FIELD(c, beartrapClose);
     FIELD(c, SoundHolder);
@@ -252,7 +252,7 @@ void clickBeartrapMenu::describe(engine::ClassInfo<clickBeartrapMenu>& c) {
 
 // ---------------------------------------------------------------- sound, online panel, old button
 
-void soundEffectsMenu::start() {
+void MenuSoundReset::start() {
     auto& w = world();
     w.setTimeScale(1);
     if (auto* audio = w.system<engine::Audio>()) {
@@ -261,25 +261,25 @@ void soundEffectsMenu::start() {
     }
 }
 
-void soundEffectsMenu::buttonClick() { Source(&gameObject()).playOneShot(knappLjud); }
+void MenuSoundReset::buttonClick() { Source(&gameObject()).playOneShot(knappLjud); }
 
-void soundEffectsMenu::describe(engine::ClassInfo<soundEffectsMenu>& c) {
+void MenuSoundReset::describe(engine::ClassInfo<MenuSoundReset>& c) {
     FIELD(c, knappLjud);
     METHOD(c, buttonClick);
 }
 
-void PlayOnlineController::onEnable() { invoke("lowerCloseButton", 4); }
+void OnlinePanel::onEnable() { invoke("lowerCloseButton", 4); }
 
-void PlayOnlineController::lowerCloseButton() {
+void OnlinePanel::lowerCloseButton() {
     if (auto* a = CloseButtonAnimator.get()) a->setBool("getdown", true);
 }
 
-void PlayOnlineController::describe(engine::ClassInfo<PlayOnlineController>& c) {
+void OnlinePanel::describe(engine::ClassInfo<OnlinePanel>& c) {
     FIELD(c, CloseButtonAnimator);
     METHOD(c, lowerCloseButton);
 }
 
-void ClickOptionButton::update(float) {
+void OldOptionsButton::update(float) {
     if (world().input().touchCount() != 0 || !buttonPressed) return;
     transform().setLocalPosition({-0.28f, -0.04f, 2});
     buttonPressed = false;
@@ -287,7 +287,7 @@ void ClickOptionButton::update(float) {
     setActive(MenuButtons, false);
 }
 
-void ClickOptionButton::describe(engine::ClassInfo<ClickOptionButton>& c) {
+void OldOptionsButton::describe(engine::ClassInfo<OldOptionsButton>& c) {
     FIELD(c, ljudHolder).optional();
     FIELD(c, buttonPressed);
     FIELD(c, buttonsounds);

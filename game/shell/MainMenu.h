@@ -20,9 +20,9 @@ class Button;
 namespace game {
 
 class AdsManager;
-class ButtonClicks;
+class MenuClickSounds;
 
-class MenuTransitionSniffer : public engine::Component {
+class MenuPanels : public engine::Component {
 public:
     engine::Ref<engine::GameObject> MenuBg, BaseMenuelements, OptionMenuBg, MenuElements, PlayOnlineMenu, ContinueMenu,
         QuitMenu;
@@ -41,11 +41,11 @@ public:
     void NormalQuit();
     void GoOnline();
 
-    static void describe(engine::ClassInfo<MenuTransitionSniffer>& c);
+    static void describe(engine::ClassInfo<MenuPanels>& c);
 };
 
 // The other quit dialog: its first "yes" only arms it.
-class QuitApp : public engine::Component {
+class QuitDialog : public engine::Component {
 public:
     engine::Ref<engine::GameObject> QuitMenu, MainmenuButtons, menuButtons;
     engine::Ref<AdsManager> adsManager;
@@ -55,13 +55,13 @@ public:
     void NoQuitMenu();
     void YesQuitMenu();
 
-    static void describe(engine::ClassInfo<QuitApp>& c);
+    static void describe(engine::ClassInfo<QuitDialog>& c);
 };
 
 class ClickPlayButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> allButtons, OptionButtons, Menubackground, optionbackground;
-    engine::Ref<ButtonClicks> ljudHolder;
+    engine::Ref<MenuClickSounds> ljudHolder;
     bool buttonPressed = false, buttonsounds = false;
     engine::Ref<engine::Button> btn1;
 
@@ -71,76 +71,76 @@ public:
 };
 
 // The start button: loads the house.
-class ClickContinueButton : public engine::Component {
+class StartButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> LoadingScreen, button;
-    engine::Ref<ButtonClicks> ljudHolder;
+    engine::Ref<MenuClickSounds> ljudHolder;
     bool buttonPressed = false;  // nothing sets it
     engine::Ref<engine::Button> btn1;
 
     void start() override;
     void OnButtonClick();
 
-    static void describe(engine::ClassInfo<ClickContinueButton>& c);
+    static void describe(engine::ClassInfo<StartButton>& c);
 };
 
-class ClickContinueButton2 : public engine::Component {
+class ContinuePanelButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> LoadingScreen, allButtons, optionBackground;
-    engine::Ref<ButtonClicks> ljudHolder;
+    engine::Ref<MenuClickSounds> ljudHolder;
     bool buttonPressed = false;  // not read
     engine::Ref<engine::Button> btn1;
 
     void OpenLastMenu();
 
-    static void describe(engine::ClassInfo<ClickContinueButton2>& c);
+    static void describe(engine::ClassInfo<ContinuePanelButton>& c);
 };
 
 // The bear trap of the menu, which snaps shut once when tapped.
-class clickBeartrapMenu : public engine::Component {
+class MenuBearTrap : public engine::Component {
 public:
     engine::Ref<engine::GameObject> beartrapOpen, beartrapClose;
-    engine::Ref<ButtonClicks> SoundHolder;
+    engine::Ref<MenuClickSounds> SoundHolder;
     bool beartrapOK = false;
     engine::Ref<engine::Button> btn1;
 
     void start() override;
     void OnButtonClick();
 
-    static void describe(engine::ClassInfo<clickBeartrapMenu>& c);
+    static void describe(engine::ClassInfo<MenuBearTrap>& c);
 };
 
 // The menu's own click, and the reset of time and sound as the menu begins.
-class soundEffectsMenu : public engine::Component {
+class MenuSoundReset : public engine::Component {
 public:
     SoundClip knappLjud;
 
     void start() override;
     void buttonClick();
 
-    static void describe(engine::ClassInfo<soundEffectsMenu>& c);
+    static void describe(engine::ClassInfo<MenuSoundReset>& c);
 };
 
 // On the online panel: its close button comes down 4 s after each opening.
-class PlayOnlineController : public engine::Component {
+class OnlinePanel : public engine::Component {
 public:
     engine::Ref<engine::Animator> CloseButtonAnimator;
 
     void onEnable() override;
     void lowerCloseButton();
 
-    static void describe(engine::ClassInfo<PlayOnlineController>& c);
+    static void describe(engine::ClassInfo<OnlinePanel>& c);
 };
 
 // An old options button; nothing sets its `buttonPressed`, so it stays where it is.
-class ClickOptionButton : public engine::Component {
+class OldOptionsButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> ljudHolder, OptionsMenu, MenuButtons;
     bool buttonPressed = false, buttonsounds = false;
 
     void update(float dt) override;
 
-    static void describe(engine::ClassInfo<ClickOptionButton>& c);
+    static void describe(engine::ClassInfo<OldOptionsButton>& c);
 };
 
 // Menu components that hold nothing and do nothing (old touch buttons and empty ones).

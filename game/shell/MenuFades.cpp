@@ -19,17 +19,17 @@ engine::Routine MenuFade::fadeImage(engine::Ref<engine::Image> img, float from, 
 
 // ---------------------------------------------------------------- fadeText
 
-void fadeText::setOwnSprite(const SpriteRef& s) {
+void PlayButtonFade::setOwnSprite(const SpriteRef& s) {
     if (auto* i = gameObject().getComponent<engine::Image>()) i->sprite = s;
 }
 
-void fadeText::showButtons() {
+void PlayButtonFade::showButtons() {
     setActive(helpButton, true);
     setActive(quitButton, true);
     setActive(moreGamesButton, true);
 }
 
-engine::Routine fadeText::fadeIn() {
+engine::Routine PlayButtonFade::fadeIn() {
     co_await engine::waitFor(startRoutine(fadeImage(text, 0, 1, fadeTextSpeed, 0.5f)));
     buttonReady = true;
     setOwnSprite(buttonEffect);
@@ -38,22 +38,22 @@ engine::Routine fadeText::fadeIn() {
     setOwnSprite(playButton);
 }
 
-engine::Routine fadeText::StartFade() {
+engine::Routine PlayButtonFade::StartFade() {
     co_await engine::waitFor(startRoutine(fadeImage(text, 0, 1, fadeTextSpeed, 0.5f)));
     buttonReady = true;
     showButtons();
     co_await engine::wait(0.1f);
 }
 
-void fadeText::start() { startRoutine(fadeIn()); }
+void PlayButtonFade::start() { startRoutine(fadeIn()); }
 
-void fadeText::update(float) {
+void PlayButtonFade::update(float) {
     if (!scriptReady) return;
     scriptReady = false;
     startRoutine(StartFade());
 }
 
-void fadeText::describe(engine::ClassInfo<fadeText>& c) {
+void PlayButtonFade::describe(engine::ClassInfo<PlayButtonFade>& c) {
     FIELD(c, text);
     FIELD(c, fadeTextSpeed);
     FIELD(c, buttonReady);
@@ -70,35 +70,35 @@ void fadeText::describe(engine::ClassInfo<fadeText>& c) {
 
 // ---------------------------------------------------------------- fadeText1, checkIfEnabled
 
-engine::Routine fadeText1::fadeOut() {
+engine::Routine TextFadeOut::fadeOut() {
     co_await engine::wait(2.0f);
     co_await engine::waitFor(startRoutine(fadeImage(text, 1, 0, fadeTextSpeed, 1.0f)));
 }
 
-void fadeText1::start() { startRoutine(fadeOut()); }
+void TextFadeOut::start() { startRoutine(fadeOut()); }
 
-void fadeText1::describe(engine::ClassInfo<fadeText1>& c) {
+void TextFadeOut::describe(engine::ClassInfo<TextFadeOut>& c) {
     FIELD(c, text);
     FIELD(c, fadeTextSpeed);
 }
 
-void checkIfEnabled::update(float) {
+void PlayButtonReady::update(float) {
     if (!activeSelf(Menu)) return;
     if (auto* f = playButton.get()) f->scriptReady = true;
 }
 
-void checkIfEnabled::describe(engine::ClassInfo<checkIfEnabled>& c) {
+void PlayButtonReady::describe(engine::ClassInfo<PlayButtonReady>& c) {
     FIELD(c, Menu);
     FIELD(c, playButton);
 }
 
 // ---------------------------------------------------------------- movHead
 
-void movHead::show(const SpriteRef& s) {
+void MenuHeadTurn::show(const SpriteRef& s) {
     if (auto* i = head.get()) i->sprite = s;
 }
 
-engine::Routine movHead::firstFlips() {
+engine::Routine MenuHeadTurn::firstFlips() {
     show(headR);
     co_await engine::wait(10.0f);
     show(headL);
@@ -107,7 +107,7 @@ engine::Routine movHead::firstFlips() {
     headMove = true;
 }
 
-engine::Routine movHead::moveHead() {
+engine::Routine MenuHeadTurn::moveHead() {
     co_await engine::wait(10.0f);
     show(headL);
     co_await engine::wait(10.0f);
@@ -115,15 +115,15 @@ engine::Routine movHead::moveHead() {
     headMove = true;
 }
 
-void movHead::start() { startRoutine(firstFlips()); }
+void MenuHeadTurn::start() { startRoutine(firstFlips()); }
 
-void movHead::update(float) {
+void MenuHeadTurn::update(float) {
     if (!headMove) return;
     headMove = false;
     startRoutine(moveHead());
 }
 
-void movHead::describe(engine::ClassInfo<movHead>& c) {
+void MenuHeadTurn::describe(engine::ClassInfo<MenuHeadTurn>& c) {
     FIELD(c, headR);
     FIELD(c, headL);
     FIELD(c, head);

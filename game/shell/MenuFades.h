@@ -27,7 +27,7 @@ protected:
     engine::Routine fadeImage(engine::Ref<engine::Image> img, float from, float to, float speed, float limit);
 };
 
-class fadeText : public MenuFade {
+class PlayButtonFade : public MenuFade {
 public:
     engine::Ref<engine::Image> text;
     float fadeTextSpeed = 1;
@@ -40,7 +40,7 @@ public:
     void start() override;
     void update(float dt) override;
 
-    static void describe(engine::ClassInfo<fadeText>& c);
+    static void describe(engine::ClassInfo<PlayButtonFade>& c);
 
 private:
     engine::Routine fadeIn();
@@ -49,30 +49,30 @@ private:
     void setOwnSprite(const SpriteRef& s);
 };
 
-class fadeText1 : public MenuFade {
+class TextFadeOut : public MenuFade {
 public:
     engine::Ref<engine::Image> text;
     float fadeTextSpeed = 1;
 
     void start() override;
 
-    static void describe(engine::ClassInfo<fadeText1>& c);
+    static void describe(engine::ClassInfo<TextFadeOut>& c);
 
 private:
     engine::Routine fadeOut();
 };
 
-class checkIfEnabled : public engine::Component {
+class PlayButtonReady : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Menu;
-    engine::Ref<fadeText> playButton;
+    engine::Ref<PlayButtonFade> playButton;
 
     void update(float dt) override;
 
-    static void describe(engine::ClassInfo<checkIfEnabled>& c);
+    static void describe(engine::ClassInfo<PlayButtonReady>& c);
 };
 
-class movHead : public engine::Component {
+class MenuHeadTurn : public engine::Component {
 public:
     SpriteRef headR, headL;
     engine::Ref<engine::Image> head;
@@ -81,7 +81,7 @@ public:
     void start() override;
     void update(float dt) override;
 
-    static void describe(engine::ClassInfo<movHead>& c);
+    static void describe(engine::ClassInfo<MenuHeadTurn>& c);
 
 private:
     engine::Routine firstFlips();

@@ -9,18 +9,18 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
-#include "game/house/backgroundSound.h"
+#include "game/common/settings_keys.h"
+#include "game/music/BackgroundLoop.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/Sensitivity.h"
 #include "game/shell/AdsManager.h"
-#include "game/shell/settings_keys.h"
 
 namespace game {
 
 namespace {
 
 void click(const engine::Ref<engine::GameObject>& soundHolder) {
-    if (auto* s = on<backgroundSound>(soundHolder)) s->buttonClick();
+    if (auto* s = on<BackgroundLoop>(soundHolder)) s->buttonClick();
 }
 
 bool frozen(const engine::Ref<engine::GameObject>& gameController) {
@@ -31,7 +31,7 @@ bool frozen(const engine::Ref<engine::GameObject>& gameController) {
 }  // namespace
 
 void storeSensitivity(engine::World& w, const engine::Ref<engine::GameObject>& savedValue) {
-    auto* holder = on<saveSensitivityData>(savedValue);
+    auto* holder = on<SensitivityHolder>(savedValue);
     if (!holder) return;
     // Whole numbers only, truncated toward zero; a value that is not a number stores nothing.
     if (!std::isfinite(holder->sliderValue)) return;
@@ -40,12 +40,12 @@ void storeSensitivity(engine::World& w, const engine::Ref<engine::GameObject>& s
 
 // ---------------------------------------------------------------- OptionMenuSniffer
 
-PausePanel OptionMenuSniffer::panel() const {
+PausePanel PauseMenu::panel() const {
     return {optionMenu,  optionButton, joystick,       crouchButton, bedButtons,
             carControls, diffButtons,  gameController, savedValue,   soundHolder};
 }
 
-void OptionMenuSniffer::open(const PausePanel& p) {
+void PauseMenu::open(const PausePanel& p) {
     OpenDone = true;
     world().setTimeScale(0);
     pauseAllSound(world(), true);
@@ -61,7 +61,7 @@ void OptionMenuSniffer::open(const PausePanel& p) {
     click(p.soundHolder);
 }
 
-void OptionMenuSniffer::close(const PausePanel& p) {
+void PauseMenu::close(const PausePanel& p) {
     OpenDone = false;
     world().setTimeScale(1);
     pauseAllSound(world(), false);
@@ -81,9 +81,9 @@ void OptionMenuSniffer::close(const PausePanel& p) {
     click(p.soundHolder);
 }
 
-void OptionMenuSniffer::start() { OpenDone = false; }
+void PauseMenu::start() { OpenDone = false; }
 
-void OptionMenuSniffer::update(float) {
+void PauseMenu::update(float) {
     if (!world().input().backKeyDown()) return;
     // One press takes one step: the close is tested only when the open did not happen.
     if (!activeSelf(optionMenu) && !OpenDone && activeSelf(optionButton))
@@ -92,11 +92,11 @@ void OptionMenuSniffer::update(float) {
         CloseOptionMenu();
 }
 
-void OptionMenuSniffer::OpenOptionMenu() { open(panel()); }
+void PauseMenu::OpenOptionMenu() { open(panel()); }
 
-void OptionMenuSniffer::CloseOptionMenu() { close(panel()); }
+void PauseMenu::CloseOptionMenu() { close(panel()); }
 
-void OptionMenuSniffer::describe(engine::ClassInfo<OptionMenuSniffer>& c) {
+void PauseMenu::describe(engine::ClassInfo<PauseMenu>& c) {
     FIELD(c, gameController).optional();
     FIELD(c, optionMenu);
     FIELD(c, optionButton);
@@ -115,11 +115,11 @@ void OptionMenuSniffer::describe(engine::ClassInfo<OptionMenuSniffer>& c) {
 
 // ---------------------------------------------------------------- the buttons
 
-void clickOptionButtonIG::start() {
+void PauseButton::start() {
     if (auto* b = btn1.get()) b->onClick.add(*this, [this] { TaskOnClick(); });
 }
 
-void clickOptionButtonIG::TaskOnClick() {
+void PauseButton::TaskOnClick() {
     PausePanel p{optionMenu,  optionButton, joystick, crouchButton, bedButtons,
                  carControls, diffButtons,  {},       {},           soundHolder};
     // The controller opens it, so that the pause remembers what it hid; the wiring check makes
@@ -127,7 +127,7 @@ void clickOptionButtonIG::TaskOnClick() {
     if (auto* s = sniffer.get()) s->open(p);
 }
 
-void clickOptionButtonIG::describe(engine::ClassInfo<clickOptionButtonIG>& c) {
+void PauseButton::describe(engine::ClassInfo<PauseButton>& c) {
     FIELD(c, optionMenu);
     FIELD(c, optionButton);
     FIELD(c, joystick);
@@ -141,17 +141,17 @@ void clickOptionButtonIG::describe(engine::ClassInfo<clickOptionButtonIG>& c) {
     METHOD(c, TaskOnClick);
 }
 
-void closeOptionMenuIG::start() {
+void PauseCloseButton::start() {
     if (auto* b = btn1.get()) b->onClick.add(*this, [this] { TaskOnClick(); });
 }
 
-void closeOptionMenuIG::TaskOnClick() {
+void PauseCloseButton::TaskOnClick() {
     PausePanel p{optionMenu,  optionButton, joystick,       crouchButton, bedButtons,
                  carControls, diffButtons,  gameController, savedValue,   soundHolder};
     if (auto* s = sniffer.get()) s->close(p);
 }
 
-void closeOptionMenuIG::describe(engine::ClassInfo<closeOptionMenuIG>& c) {
+void PauseCloseButton::describe(engine::ClassInfo<PauseCloseButton>& c) {
     FIELD(c, gameController).optional();
     FIELD(c, optionMenu);
     FIELD(c, optionButton);
@@ -167,9 +167,9 @@ void closeOptionMenuIG::describe(engine::ClassInfo<closeOptionMenuIG>& c) {
     METHOD(c, TaskOnClick);
 }
 
-void backToMenu::start() { ads = AdsManager::find(world()); }
+void PauseExitButton::start() { ads = AdsManager::find(world()); }
 
-void backToMenu::TaskOnClick() {
+void PauseExitButton::TaskOnClick() {
     auto& w = world();
     auto& s = w.settings();
     if (s.getInt(keys::DiffData) == 4) {
@@ -179,12 +179,12 @@ void backToMenu::TaskOnClick() {
     w.log().write("wanna menu");
     storeSensitivity(w, savedValue);
     click(soundHolder);
-    if (auto* fetch = on<FetchAds>(gameController)) fetch->toMainMenu();
+    if (auto* fetch = on<MenuReturn>(gameController)) fetch->toMainMenu();
     s.setInt(keys::teddyInPlace, 0);
     s.setInt(keys::PlayOnline, 1);
 }
 
-void backToMenu::describe(engine::ClassInfo<backToMenu>& c) {
+void PauseExitButton::describe(engine::ClassInfo<PauseExitButton>& c) {
     FIELD(c, savedValue);
     FIELD(c, soundHolder);
     FIELD(c, gameController);
@@ -195,7 +195,7 @@ void backToMenu::describe(engine::ClassInfo<backToMenu>& c) {
 
 // ---------------------------------------------------------------- FetchAds
 
-void FetchAds::toMainMenu() {
+void MenuReturn::toMainMenu() {
     auto& w = world();
     w.setTimeScale(1);
     setActive(blackScreen, true);
@@ -205,12 +205,12 @@ void FetchAds::toMainMenu() {
     w.settings().setInt(keys::PlayOnline, 1);
 }
 
-void FetchAds::readyToMainMenu() {
+void MenuReturn::readyToMainMenu() {
     world().setTimeScale(1);
     world().loadScene("Menu");
 }
 
-void FetchAds::describe(engine::ClassInfo<FetchAds>& c) {
+void MenuReturn::describe(engine::ClassInfo<MenuReturn>& c) {
     FIELD(c, blackScreen);
     FIELD(c, optionMenu);
     FIELD(c, hexla);

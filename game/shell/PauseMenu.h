@@ -24,9 +24,9 @@ class Button;
 namespace game {
 
 class AdsManager;
-class backgroundSound;
-class saveSensitivityData;
-class OptionMenuSniffer;
+class BackgroundLoop;
+class SensitivityHolder;
+class PauseMenu;
 class PlayerFreeze;
 
 // What opening and closing the pause menu switches, as the three pause components name it.
@@ -38,7 +38,7 @@ struct PausePanel {
     engine::Ref<engine::GameObject> soundHolder;     // carries backgroundSound
 };
 
-class OptionMenuSniffer : public engine::Component {
+class PauseMenu : public engine::Component {
 public:
     engine::Ref<engine::GameObject> gameController, optionMenu, optionButton, joystick, crouchButton, bedButtons,
         carControls, diffButtons, savedValue, soundHolder;
@@ -55,7 +55,7 @@ public:
     void open(const PausePanel& p);
     void close(const PausePanel& p);
 
-    static void describe(engine::ClassInfo<OptionMenuSniffer>& c);
+    static void describe(engine::ClassInfo<PauseMenu>& c);
 
 private:
     PausePanel panel() const;
@@ -64,33 +64,33 @@ private:
     bool haveSnapshot_ = false;
 };
 
-class clickOptionButtonIG : public engine::Component {
+class PauseButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> optionMenu, optionButton, joystick, crouchButton, bedButtons, soundHolder,
         carControls, diffButtons;
-    engine::Ref<OptionMenuSniffer> sniffer;
+    engine::Ref<PauseMenu> sniffer;
     engine::Ref<engine::Button> btn1;
 
     void start() override;
     void TaskOnClick();
 
-    static void describe(engine::ClassInfo<clickOptionButtonIG>& c);
+    static void describe(engine::ClassInfo<PauseButton>& c);
 };
 
-class closeOptionMenuIG : public engine::Component {
+class PauseCloseButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> gameController, optionMenu, optionButton, joystick, crouchButton, bedButtons,
         savedValue, soundHolder, carControls, diffButtons;
-    engine::Ref<OptionMenuSniffer> sniffer;
+    engine::Ref<PauseMenu> sniffer;
     engine::Ref<engine::Button> btn1;
 
     void start() override;
     void TaskOnClick();
 
-    static void describe(engine::ClassInfo<closeOptionMenuIG>& c);
+    static void describe(engine::ClassInfo<PauseCloseButton>& c);
 };
 
-class backToMenu : public engine::Component {
+class PauseExitButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> savedValue, soundHolder, gameController;
     bool buttonClicked = false;  // not read
@@ -100,18 +100,18 @@ public:
     void start() override;
     void TaskOnClick();
 
-    static void describe(engine::ClassInfo<backToMenu>& c);
+    static void describe(engine::ClassInfo<PauseExitButton>& c);
 };
 
 // On the game controller: the one way from a game back to the menu.
-class FetchAds : public engine::Component {
+class MenuReturn : public engine::Component {
 public:
     engine::Ref<engine::GameObject> blackScreen, optionMenu, hexla;
 
     void toMainMenu();
     void readyToMainMenu();
 
-    static void describe(engine::ClassInfo<FetchAds>& c);
+    static void describe(engine::ClassInfo<MenuReturn>& c);
 };
 
 // Resets when a scene begins: "BackToMenu" (time scale 1, full volume), "LoadVideos" (full

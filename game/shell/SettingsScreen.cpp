@@ -7,7 +7,7 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
-#include "game/shell/settings_keys.h"
+#include "game/common/settings_keys.h"
 
 namespace game {
 
@@ -63,13 +63,13 @@ void setOn(const engine::Ref<engine::Toggle>& t, bool on) {
 
 // ---------------------------------------------------------------- difficulty
 
-void dropDownOptions::start() {
+void DifficultyDropdown::start() {
     world().setTimeScale(1);
     int entry = difficultyEntryFor(world().settings().getInt(keys::DiffData));
     if (auto* d = dropdownOptions.get(); d && entry >= 0) d->setValue(entry);
 }
 
-void dropDownOptions::diffOptions() {
+void DifficultyDropdown::diffOptions() {
     auto* d = dropdownOptions.get();
     if (!d) return;
     int entry = d->value();
@@ -82,7 +82,7 @@ void dropDownOptions::diffOptions() {
     shape(LabelToBeFixed);
 }
 
-void dropDownOptions::describe(engine::ClassInfo<dropDownOptions>& c) {
+void DifficultyDropdown::describe(engine::ClassInfo<DifficultyDropdown>& c) {
     FIELD(c, easyModeOn);
     FIELD(c, normalModeOn);
     FIELD(c, hardModeOn);
@@ -93,7 +93,7 @@ void dropDownOptions::describe(engine::ClassInfo<dropDownOptions>& c) {
     METHOD(c, diffOptions);
 }
 
-void DiffEasyTextCheck::lockToggles(bool locked) {
+void DifficultyCaption::lockToggles(bool locked) {
     if (locked) {
         setOn(darkerToggle, true);
         setOn(extraLockToggle, true);
@@ -102,9 +102,9 @@ void DiffEasyTextCheck::lockToggles(bool locked) {
     setInteractable(extraLockToggle, !locked);
 }
 
-void DiffEasyTextCheck::start() { lockToggles(world().settings().getInt(keys::fogOnExtreme) == 1); }
+void DifficultyCaption::start() { lockToggles(world().settings().getInt(keys::fogOnExtreme) == 1); }
 
-void DiffEasyTextCheck::update(float) {
+void DifficultyCaption::update(float) {
     const engine::Ref<engine::GameObject>* shown = nullptr;
     switch (world().settings().getInt(keys::DiffData)) {
         case 0:
@@ -130,7 +130,7 @@ void DiffEasyTextCheck::update(float) {
     lockToggles(shown == &diffExtremeText);
 }
 
-void DiffEasyTextCheck::describe(engine::ClassInfo<DiffEasyTextCheck>& c) {
+void DifficultyCaption::describe(engine::ClassInfo<DifficultyCaption>& c) {
     FIELD(c, diffEasyText);
     FIELD(c, diffHardText);
     FIELD(c, diffNormalText);
@@ -177,7 +177,7 @@ void OptionToggle::describe(engine::ClassInfo<OptionToggle>& family) {
     }
 }
 
-void nightmareOnOff::start() {
+void NightmareToggle::start() {
     if (auto* t = m_Toggle.get()) t->onValueChanged.add(*this, [this](bool on) { ToggleValueChanged(on); });
     int v = world().settings().getInt(keys::NightMareOnOff);
     if (v == 0 || v == 1) {
@@ -186,31 +186,31 @@ void nightmareOnOff::start() {
     }
 }
 
-void nightmareOnOff::update(float) {
+void NightmareToggle::update(float) {
     bool on = world().settings().getInt(keys::NightMareOnOff) != 0;
     setOn(m_Toggle, on);
     setActive(extraScaryText, on);
 }
 
-void nightmareOnOff::ToggleValueChanged(bool on) {
+void NightmareToggle::ToggleValueChanged(bool on) {
     world().settings().setInt(keys::NightMareOnOff, on ? 1 : 0);
     setActive(extraScaryText, on);
 }
 
-void nightmareOnOff::describe(engine::ClassInfo<nightmareOnOff>& c) {
+void NightmareToggle::describe(engine::ClassInfo<NightmareToggle>& c) {
     FIELD(c, NightmareOnOff);
     FIELD(c, extraScaryText);
     FIELD(c, m_Toggle);
     METHOD(c, ToggleValueChanged);
 }
 
-void ClickOnOffMusic::start() {
+void MusicToggle::start() {
     if (auto* t = m_Toggle.get()) t->onValueChanged.add(*this, [this](bool on) { ToggleValueChanged(on); });
     int v = world().settings().getInt(keys::musikOnOff);
     if (v == 0 || v == 1) setOn(m_Toggle, v == 0);
 }
 
-void ClickOnOffMusic::ToggleValueChanged(bool on) {
+void MusicToggle::ToggleValueChanged(bool on) {
     // The music key is the other way round: 0 plays.
     world().settings().setInt(keys::musikOnOff, on ? 0 : 1);
     Source music(musicHolder.get());
@@ -220,7 +220,7 @@ void ClickOnOffMusic::ToggleValueChanged(bool on) {
         music.stop();
 }
 
-void ClickOnOffMusic::describe(engine::ClassInfo<ClickOnOffMusic>& c) {
+void MusicToggle::describe(engine::ClassInfo<MusicToggle>& c) {
     FIELD(c, m_Toggle);
     FIELD(c, musicHolder);
     METHOD(c, ToggleValueChanged);
@@ -228,7 +228,7 @@ void ClickOnOffMusic::describe(engine::ClassInfo<ClickOnOffMusic>& c) {
 
 // ---------------------------------------------------------------- quality
 
-void graphicsSettings::start() {
+void QualityDropdown::start() {
     auto& s = world().settings();
     // The panel always opens on medium, and medium is the stored choice until the player picks.
     s.setInt(keys::graphSettings, 0);
@@ -239,7 +239,7 @@ void graphicsSettings::start() {
     setActive(varningTextHigh, entry == 2);
 }
 
-void graphicsSettings::SetQuality(int index) {
+void QualityDropdown::SetQuality(int index) {
     setQualityLevel(world(), index);
     if (index < 0 || index > 2) return;
     world().settings().setInt(keys::graphSettings, kGraphSettingsOfEntry[index]);
@@ -248,7 +248,7 @@ void graphicsSettings::SetQuality(int index) {
     shape(QualityTextToBeFixed);
 }
 
-void graphicsSettings::describe(engine::ClassInfo<graphicsSettings>& c) {
+void QualityDropdown::describe(engine::ClassInfo<QualityDropdown>& c) {
     FIELD(c, dropdownOptions);
     FIELD(c, varningTextHigh);
     FIELD(c, varningTextMedium);
@@ -256,17 +256,17 @@ void graphicsSettings::describe(engine::ClassInfo<graphicsSettings>& c) {
     METHOD(c, SetQuality);
 }
 
-void setGameQuality::start() {
+void QualityApplier::start() {
     int level = qualityLevelFor(world().settings().getInt(keys::graphSettings));
     if (level >= 0) setQualityLevel(world(), level);
 }
 
-void setGameQuality::describe(engine::ClassInfo<setGameQuality>&) {}
+void QualityApplier::describe(engine::ClassInfo<QualityApplier>&) {}
 
-void ArabicFix::start() {
+void ArabicLabelShaper::start() {
     if (auto* t = gameObject().getComponent<engine::Text>()) t->shapeText();
 }
 
-void ArabicFix::describe(engine::ClassInfo<ArabicFix>&) {}
+void ArabicLabelShaper::describe(engine::ClassInfo<ArabicLabelShaper>&) {}
 
 }  // namespace game

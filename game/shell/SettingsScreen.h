@@ -34,7 +34,7 @@ int difficultyEntryFor(int diffData);
 inline constexpr int kGraphSettingsOfEntry[3] = {1, 0, 2};
 int qualityLevelFor(int graphSettings);
 
-class dropDownOptions : public engine::Component {
+class DifficultyDropdown : public engine::Component {
 public:
     bool easyModeOn = false, normalModeOn = false, hardModeOn = false, extremeModeOn = false;
     engine::Ref<engine::Text> LabelToBeFixed;
@@ -44,10 +44,10 @@ public:
     void start() override;
     void diffOptions();
 
-    static void describe(engine::ClassInfo<dropDownOptions>& c);
+    static void describe(engine::ClassInfo<DifficultyDropdown>& c);
 };
 
-class DiffEasyTextCheck : public engine::Component {
+class DifficultyCaption : public engine::Component {
 public:
     engine::Ref<engine::GameObject> diffEasyText, diffHardText, diffNormalText, diffExtremeText, diffPractiseText;
     engine::Ref<engine::Toggle> darkerToggle, extraLockToggle;
@@ -55,7 +55,7 @@ public:
     void start() override;
     void update(float dt) override;
 
-    static void describe(engine::ClassInfo<DiffEasyTextCheck>& c);
+    static void describe(engine::ClassInfo<DifficultyCaption>& c);
 
 private:
     void lockToggles(bool locked);
@@ -79,7 +79,7 @@ private:
     void showStored();
 };
 
-class nightmareOnOff : public engine::Component {
+class NightmareToggle : public engine::Component {
 public:
     bool NightmareOnOff = false;  // not read
     engine::Ref<engine::GameObject> extraScaryText;
@@ -89,10 +89,10 @@ public:
     void update(float dt) override;
     void ToggleValueChanged(bool on);
 
-    static void describe(engine::ClassInfo<nightmareOnOff>& c);
+    static void describe(engine::ClassInfo<NightmareToggle>& c);
 };
 
-class ClickOnOffMusic : public engine::Component {
+class MusicToggle : public engine::Component {
 public:
     engine::Ref<engine::Toggle> m_Toggle;
     engine::Ref<engine::GameObject> musicHolder;
@@ -100,10 +100,10 @@ public:
     void start() override;
     void ToggleValueChanged(bool on);
 
-    static void describe(engine::ClassInfo<ClickOnOffMusic>& c);
+    static void describe(engine::ClassInfo<MusicToggle>& c);
 };
 
-class graphicsSettings : public engine::Component {
+class QualityDropdown : public engine::Component {
 public:
     engine::Ref<engine::Dropdown> dropdownOptions;
     engine::Ref<engine::GameObject> varningTextHigh, varningTextMedium;
@@ -112,21 +112,21 @@ public:
     void start() override;
     void SetQuality(int index);
 
-    static void describe(engine::ClassInfo<graphicsSettings>& c);
+    static void describe(engine::ClassInfo<QualityDropdown>& c);
 };
 
 // In the house: the stored quality applied as the scene starts.
-class setGameQuality : public engine::Component {
+class QualityApplier : public engine::Component {
 public:
     void start() override;
-    static void describe(engine::ClassInfo<setGameQuality>& c);
+    static void describe(engine::ClassInfo<QualityApplier>& c);
 };
 
 // Shapes the label on its own object once, as it starts.
-class ArabicFix : public engine::Component {
+class ArabicLabelShaper : public engine::Component {
 public:
     void start() override;
-    static void describe(engine::ClassInfo<ArabicFix>& c);
+    static void describe(engine::ClassInfo<ArabicLabelShaper>& c);
 };
 
 }  // namespace game

@@ -5,7 +5,8 @@ class Registry;
 }
 
 namespace game::shell {
-// Registers the application shell's components: the ad layer, consent and the menu's links, the
-// hints.
+
+// Registers the application around a game: splash, menus, settings, pause, ads, consent, hints.
 void registerClasses(engine::Registry& r);
+
 }  // namespace game::shell

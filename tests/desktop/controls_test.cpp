@@ -13,9 +13,9 @@
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/services/settings.h"
-#include "game/player/FPSControllerNEW.h"
+#include "game/player/CrouchButton.h"
+#include "game/player/FirstPersonController.h"
 #include "game/player/Joystick.h"
-#include "game/player/playerCrawl.h"
 #include "support/test_world.h"
 
 using app::DesktopControls;
@@ -91,14 +91,14 @@ struct DeskWorld : testing_support::TestWorld {
         controls.key(k, false);
         frames(3);
     }
-    game::FPSControllerNEW* fps() { return find("Player")->getComponent<game::FPSControllerNEW>(); }
+    game::FirstPersonController* fps() { return find("Player")->getComponent<game::FirstPersonController>(); }
     float yaw() { return find("Player")->transform().eulerAngles().y; }
     float pitch() { return path("Player/Pivot")->transform().localEulerAngles().x; }
     float height() { return find("Player")->transform().position().y; }
     bool grounded() { return find("Player")->getComponent<engine::CharacterController>()->isGrounded(); }
     std::vector<std::string>& log() { return find("Log")->getComponent<Log>()->calls; }
-    game::playerCrawl* crawl() {
-        return path("HUD/CrouchParent/PlayerHukarSigButton")->getComponent<game::playerCrawl>();
+    game::CrouchButton* crawl() {
+        return path("HUD/CrouchParent/PlayerHukarSigButton")->getComponent<game::CrouchButton>();
     }
     // Signed angle in (-180, 180].
     static float turned(float from, float to) {

@@ -11,9 +11,9 @@
 
 #include "engine/render/render_system.h"
 #include "engine/services/settings.h"
-#include "game/flow/carFrontSensor.h"
-#include "game/flow/checkTheCar.h"
-#include "game/house/openDoors.h"
+#include "game/escape/CarState.h"
+#include "game/escape/GarageFrontSensor.h"
+#include "game/house/UseRay.h"
 #include "tests/game/items/house_items.h"
 
 using namespace items_test;
@@ -24,11 +24,11 @@ constexpr const char* kCounter = "Garage/CarSensorFront.carFrontSensor.hitGarage
 constexpr const char* kMoving = "GameController.checkTheCar.carMoving";
 
 struct Garage : House {
-    game::checkTheCar* car = nullptr;
-    game::carFrontSensor* front = nullptr;
+    game::CarState* car = nullptr;
+    game::GarageFrontSensor* front = nullptr;
     explicit Garage(int difficulty) : House(1, {kCounter, kMoving, "world.scene"}) {
-        car = w().find("GameController")->getComponent<game::checkTheCar>();
-        front = w().findPath("Garage/CarSensorFront")->getComponent<game::carFrontSensor>();
+        car = w().find("GameController")->getComponent<game::CarState>();
+        front = w().findPath("Garage/CarSensorFront")->getComponent<game::GarageFrontSensor>();
         w().settings().setInt("DiffData", difficulty);
     }
     // Steps until `done` holds, at most `seconds`; false when it never did.
@@ -61,7 +61,7 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
     // Held by a handle: a press on the way there that takes the padlock off fails the test.
     engine::Ref<engine::GameObject> port = g.w().find("PortLock");
     ASSERT_TRUE(port);
-    g.w().findObjectOfType<game::openDoors>()->garageportLock = true;
+    g.w().findObjectOfType<game::UseRay>()->garageportLock = true;
     ASSERT_TRUE(g.walkTo(*port.get())) << g.failure;
     ASSERT_TRUE(port) << "the padlock went before the player reached it";
     ASSERT_TRUE(g.lookAt(*port.get())) << g.failure;

@@ -14,8 +14,8 @@
 #include "app/runtime.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/flow/endDay.h"
-#include "game/player/FPSControllerNEW.h"
+#include "game/day/EndOfDay.h"
+#include "game/player/FirstPersonController.h"
 #include "support/house_start.h"
 #include "support/run_command.h"
 
@@ -174,8 +174,8 @@ TEST(HousePlay, ALongFallIntoTheWellEndsTheDay) {
     ASSERT_TRUE(w.loadSceneNow("Scene"));
     testing_support::getUpAtOnce(w);
     engine::GameObject* player = w.find("Player");
-    auto* fps = player->getComponent<game::FPSControllerNEW>();
-    auto* end = w.find("GameController")->getComponent<game::endDay>();
+    auto* fps = player->getComponent<game::FirstPersonController>();
+    auto* end = w.find("GameController")->getComponent<game::EndOfDay>();
     w.step(1.0f / 60);
     player->transform().setPosition({-3.0f, 0.3f, -6.0f});  // over the shaft
     engine::GameObject* overlay = w.findPath("HUD/BloodStuck");

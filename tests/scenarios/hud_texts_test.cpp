@@ -14,9 +14,9 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/elements.h"
-#include "game/enemies/EnemyAIHexla.h"
-#include "game/flow/endDay.h"
-#include "game/flow/startNewDay.h"
+#include "game/day/DayController.h"
+#include "game/day/EndOfDay.h"
+#include "game/hexla/EnemyAIHexla.h"
 
 using namespace engine;
 
@@ -74,7 +74,7 @@ TEST(HudTexts, NoTwoTextsOverlapInTheFirstTwoDaysAndTheHintsHide) {
     bool sentToStairs = false;
     while (w.time().time < 400 && w.sceneName() == "Scene") {
         w.step(dt);
-        auto* days = w.findPath("GameController")->getComponent<game::startNewDay>();
+        auto* days = w.findPath("GameController")->getComponent<game::DayController>();
         auto* brain = w.findPath("HexlaParent")->getComponent<game::EnemyAIHexla>();
         const double now = w.time().time;
         if (days->daysCounter >= 3) break;

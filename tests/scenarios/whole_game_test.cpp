@@ -21,10 +21,10 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics_world.h"
 #include "engine/services/settings.h"
-#include "game/enemies/EnemyAIHexla.h"
-#include "game/flow/endDay.h"
-#include "game/flow/playerCaught.h"
-#include "game/flow/startNewDay.h"
+#include "game/day/CaptureSequences.h"
+#include "game/day/DayController.h"
+#include "game/day/EndOfDay.h"
+#include "game/hexla/EnemyAIHexla.h"
 
 using namespace engine;
 
@@ -106,8 +106,8 @@ TEST_F(WholeGame, FiveDaysCaughtByHexlaThenTheCutSceneAndTheMenu) {
         w().step(dt);
         watches.check(w());
         if (w().sceneName() != "Scene") break;
-        auto* days = get<game::startNewDay>("GameController");
-        auto* ending = get<game::endDay>("GameController");
+        auto* days = get<game::DayController>("GameController");
+        auto* ending = get<game::EndOfDay>("GameController");
         auto* brain = get<game::EnemyAIHexla>("HexlaParent");
         ASSERT_TRUE(days && ending && brain);
 

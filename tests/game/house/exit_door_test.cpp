@@ -16,11 +16,11 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/touch_controls.h"
-#include "game/enemies/EnemyAIHexla.h"
+#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/CheckExitDoor.h"
-#include "game/house/openDoors.h"
-#include "game/items/PickUp.h"
-#include "game/player/FPSControllerNEW.h"
+#include "game/house/UseRay.h"
+#include "game/items/InteractionRay.h"
+#include "game/player/FirstPersonController.h"
 #include "support/house_start.h"
 
 namespace {
@@ -57,7 +57,7 @@ struct House {
         engine::GameObject* o = w().findPath(path);
         return o && o->activeSelf();
     }
-    game::PickUp& ray() { return *w().findObjectOfType<game::PickUp>(); }
+    game::InteractionRay& ray() { return *w().findObjectOfType<game::InteractionRay>(); }
     void openBase() {
         CheckExitDoor& d = door();
         d.lampa1ok = d.lampa2ok = d.planka1Bort = d.planka2Bort = d.hangLockBort = true;
@@ -141,7 +141,7 @@ TEST(ExitDoor, WithALockShutTheDoorSaysSoAndWithAllOpenTheGameEndsByTheDoor) {
     testing_support::getUpAtOnce(h.w());
     h.step();
     CheckExitDoor& d = h.door();
-    game::PickUp& ray = h.ray();
+    game::InteractionRay& ray = h.ray();
     h.openBase();  // the code padlock of Normal is still shut
     ray.startRoutine(d.openExitdoor());
     h.step();
@@ -152,7 +152,7 @@ TEST(ExitDoor, WithALockShutTheDoorSaysSoAndWithAllOpenTheGameEndsByTheDoor) {
     EXPECT_FALSE(h.shown("HUD/MessageTexts/CantopenDoorYetText")) << "the ray's text timer hides it";
 
     d.DpadlockBort = true;
-    auto* player = h.w().find("Player")->getComponent<game::FPSControllerNEW>();
+    auto* player = h.w().find("Player")->getComponent<game::FirstPersonController>();
     auto* hexla = h.w().find("HexlaParent")->getComponent<game::EnemyAIHexla>();
     auto* look = h.w().find("Main Camera")->getComponent<engine::TouchLook>();
     size_t before = h.trace.size();
@@ -162,10 +162,8 @@ TEST(ExitDoor, WithALockShutTheDoorSaysSoAndWithAllOpenTheGameEndsByTheDoor) {
     EXPECT_FALSE(hexla->enabled());
     EXPECT_FALSE(look->enabled());
     EXPECT_TRUE(ray.playerTaken);
-    EXPECT_TRUE(h.w()
-                    .findPath("Player/Body/CameraShakeAnim/Main Camera/DoorRay")
-                    ->getComponent<game::openDoors>()
-                    ->playerTaken);
+    EXPECT_TRUE(
+        h.w().findPath("Player/Body/CameraShakeAnim/Main Camera/DoorRay")->getComponent<game::UseRay>()->playerTaken);
     for (const char* control :
          {"HUD/lookPad", "HUD/moveJoystick", "HUD/CrouchButtonParent", "HUD/TrapButton", "HUD/TrapBar"})
         EXPECT_FALSE(h.shown(control)) << control;

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "game/house/FallenPropReset.h"
 #include "game/house/FallingProp.h"
-#include "game/house/furnitureControlls.h"
 #include "support/test_world.h"
 
 using engine::GameObject;
 using engine::Vec3;
-using game::furnitureControlls;
+using game::FallenPropReset;
 using nlohmann::json;
 
 namespace {
@@ -22,13 +22,13 @@ struct Host : engine::Component {};
 
 struct Reset {
     testing_support::TestWorld t;
-    furnitureControlls* reset = nullptr;
+    FallenPropReset* reset = nullptr;
 
     Reset() {
         json templates = json::array(), homes = json::array(), props = json::array();
         json fields = {{"type", "furnitureControlls"}};
-        for (size_t i = 0; i < std::size(furnitureControlls::kProps); ++i) {
-            const auto& p = furnitureControlls::kProps[i];
+        for (size_t i = 0; i < std::size(FallenPropReset::kProps); ++i) {
+            const auto& p = FallenPropReset::kProps[i];
             // Each template is named like its prop and carries a falling prop's trigger.
             templates.push_back({{"name", p.name},
                                  {"components", {{{"type", "BoxCollider"}, {"size", {0.2, 0.2, 0.2}}}}},
@@ -68,14 +68,14 @@ struct Reset {
                                   {"BurkOH", "BurkOHPos"},
                                   {"TavlaOH", "TavlaOHPos"}};
         for (size_t i = 0; i < std::size(names); ++i) {
-            fields[names[i][0]] = std::string("@") + furnitureControlls::kProps[i].name;
-            fields[names[i][1]] = std::string("Homes/") + furnitureControlls::kProps[i].name + "Home";
+            fields[names[i][0]] = std::string("@") + FallenPropReset::kProps[i].name;
+            fields[names[i][1]] = std::string("Homes/") + FallenPropReset::kProps[i].name + "Home";
         }
         json objects = {{{"name", "GameController"}, {"components", {fields}}},
                         {{"name", "Homes"}, {"children", homes}},
                         {{"name", "Props"}, {"children", props}}};
         for (auto& e : t.load(json{{"templates", templates}, {"objects", objects}}.dump())) ADD_FAILURE() << e;
-        reset = t.find("GameController")->getComponent<furnitureControlls>();
+        reset = t.find("GameController")->getComponent<FallenPropReset>();
         t.step();
     }
     // Knocks a prop over: it lies somewhere else with "(Clone)" added, as a settled prop does.
@@ -155,7 +155,7 @@ TEST(FurnitureReset, OverlappingRunsLeaveEachPropOnceAtHome) {
         if (gap > 0) r.t.stepSeconds(gap);
         r.run();
         r.t.stepSeconds(5);
-        for (const auto& p : furnitureControlls::kProps) {
+        for (const auto& p : FallenPropReset::kProps) {
             EXPECT_EQ(r.named(p.name), 1) << p.name;
             EXPECT_EQ(r.named(std::string(p.name) + "(Clone)"), 0) << p.name;
         }

@@ -9,9 +9,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "game/enemies/EnemyAIHexla.h"
+#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/FallingProp.h"
-#include "tests/game/enemies/hexla_fixture.h"
+#include "tests/game/hexla/hexla_fixture.h"
 
 using namespace hexla_test;
 namespace noise = game::noise;

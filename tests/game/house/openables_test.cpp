@@ -3,9 +3,9 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/services/settings.h"
-#include "game/enemies/enableDisableCarve.h"
-#include "game/house/OpenCloseDoorV.h"
-#include "game/house/lockerdoorscript.h"
+#include "game/house/DoorStopCarve.h"
+#include "game/house/LockerDoor.h"
+#include "game/house/SwingDoor.h"
 #include "tests/game/house/openables_fixture.h"
 
 using namespace openables_test;
@@ -244,7 +244,7 @@ TEST(Openables, ABlockedOldDoorKeepsItsTagAndOnlyGetsItsColliderBack) {
     w.t.load(R"({"objects": [{"name": "Stop", "components": [
         {"type": "NavMeshObstacle", "shape": "box"}, {"type": "enableDisableCarve"}]}]})");
     w.load("OpenCloseOldDoor", "doorClosed", {{"doorStop", "Stop"}, {"DoorBlocked", true}});
-    auto* stop = w.t.find("Stop")->getComponent<game::enableDisableCarve>();
+    auto* stop = w.t.find("Stop")->getComponent<game::DoorStopCarve>();
     auto* stopObstacle = w.t.find("Stop")->getComponent<engine::NavMeshObstacle>();
     EXPECT_EQ(w.tag(), "doorLockedNoKey");
     w.play("InnerdoorOpen");
@@ -320,7 +320,7 @@ TEST(Openables, TheTwoWayDoorAndTheLockerNoticeTheirClips) {
     DoorWorld w;
     w.t.load(R"({"objects": [{"name": "Stop"}]})");
     w.load("OpenCloseDoorV", "innerdoorHClosed", {{"doorStop", "Stop"}});
-    auto* v = w.door->getComponent<game::OpenCloseDoorV>();
+    auto* v = w.door->getComponent<game::SwingDoor>();
     EXPECT_FLOAT_EQ(v->doorHealth, 100);
     w.play("InnerDoorVOpen");
     w.t.step();
@@ -344,7 +344,7 @@ TEST(Openables, TheTwoWayDoorAndTheLockerNoticeTheirClips) {
 
     DoorWorld l;
     l.load("lockerdoorscript", "locker");
-    auto* locker = l.door->getComponent<game::lockerdoorscript>();
+    auto* locker = l.door->getComponent<game::LockerDoor>();
     l.play("LockerDoorOpen");
     l.t.step();
     EXPECT_TRUE(locker->doorOpen);

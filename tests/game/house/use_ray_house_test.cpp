@@ -5,8 +5,8 @@
 #include "engine/anim/animation.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/elements.h"
-#include "game/house/openDoors.h"
-#include "tests/game/house/hexla_house_fixture.h"
+#include "game/house/UseRay.h"
+#include "tests/game/hexla/hexla_house_fixture.h"
 
 using namespace hexla_house;
 
@@ -57,7 +57,7 @@ const Piece kPieces[] = {
 TEST_F(HouseUseRay, EveryThingTheRayWorksInTheHouseShowsTheButtonAndAnswersAPress) {
     GameObject* rayObject = w().findPath("Player/Body/CameraShakeAnim/Main Camera/DoorRay");
     ASSERT_NE(rayObject, nullptr);
-    auto* ray = rayObject->getComponent<game::openDoors>();
+    auto* ray = rayObject->getComponent<game::UseRay>();
     ASSERT_NE(ray, nullptr);
     GameObject* button = w().findPath("HUD/OpenDoorButton");
     ASSERT_NE(button, nullptr);
@@ -94,7 +94,7 @@ TEST_F(HouseUseRay, EveryThingTheRayWorksInTheHouseShowsTheButtonAndAnswersAPres
 
 TEST_F(HouseUseRay, TheWindowIsOfferedOnlyWhereItsZonesSayThePlayerStands) {
     GameObject* rayObject = w().findPath("Player/Body/CameraShakeAnim/Main Camera/DoorRay");
-    auto* ray = rayObject->getComponent<game::openDoors>();
+    auto* ray = rayObject->getComponent<game::UseRay>();
     GameObject* button = w().findPath("HUD/OpenDoorButton");
     GameObject* window = w().findPath("UseRayPieces/Fonster");
     ASSERT_NE(window, nullptr);

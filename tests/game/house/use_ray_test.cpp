@@ -3,13 +3,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
-#include "game/enemies/CrowControl.h"
-#include "game/enemies/EnemyAIHexla.h"
-#include "game/flow/carFrontSensor.h"
-#include "game/house/openDoors.h"
-#include "game/house/pressOpenDoor.h"
+#include "game/creatures/CagedCrow.h"
+#include "game/escape/GarageFrontSensor.h"
+#include "game/hexla/EnemyAIHexla.h"
+#include "game/house/DoorButtonHandler.h"
+#include "game/house/UseRay.h"
 #include "game/items/InventoryController.h"
-#include "game/player/playerCrawl.h"
+#include "game/player/CrouchButton.h"
 #include "tests/game/house/openables_fixture.h"
 
 using namespace openables_test;
@@ -42,7 +42,7 @@ json animated(const std::string& name, json pos, const std::string& tag = "Untag
 // rows name and a target 2 m ahead (yaw 0); two more targets at yaw 90 and 45.
 struct Ray {
     testing_support::TestWorld t;
-    game::openDoors* ray = nullptr;
+    game::UseRay* ray = nullptr;
     GameObject* eye = nullptr;
     GameObject* button = nullptr;
     GameObject* target = nullptr;
@@ -108,7 +108,7 @@ struct Ray {
         for (auto& o : extraObjects) objects.push_back(o);
         addStandIns();
         for (auto& e : t.load(json{{"objects", objects}}.dump())) ADD_FAILURE() << e;
-        ray = t.find("Rig")->getComponent<game::openDoors>();
+        ray = t.find("Rig")->getComponent<game::UseRay>();
         eye = t.find("Eye");
         button = t.path("HUD/Button");
         target = t.find("Target");
@@ -116,12 +116,12 @@ struct Ray {
     // The crow and the car's sensor come with later parts: their declared classes go on
     // objects by hand.
     void addStandIns() {
-        t.world->createObject("Crow")->addComponent<game::CrowControl>();
-        t.world->createObject("Car")->addComponent<game::carFrontSensor>();
+        t.world->createObject("Crow")->addComponent<game::CagedCrow>();
+        t.world->createObject("Car")->addComponent<game::GarageFrontSensor>();
     }
 
     void press() {
-        if (auto* b = t.world->createObject("Press")->addComponent<game::pressOpenDoor>()) {
+        if (auto* b = t.world->createObject("Press")->addComponent<game::DoorButtonHandler>()) {
             b->doorScriptHolder = ray;
             b->TaskOnClick();
             t.world->destroy(&b->gameObject());
@@ -289,7 +289,7 @@ TEST(UseRay, TheCarBootOpensWithTheKeyAndTheGaragePortOnceItsPadlockIsOff) {
     EXPECT_TRUE(p.playing("Port", "garageportOpen"));
     EXPECT_EQ(game_test::started(p.t, "garagePortSound"), 1u);
     EXPECT_EQ(p.t.find("Target"), nullptr) << "the port's lock is gone by the frame's end";
-    EXPECT_TRUE(p.t.find("Car")->getComponent<game::carFrontSensor>()->garagedoorOpen);
+    EXPECT_TRUE(p.t.find("Car")->getComponent<game::GarageFrontSensor>()->garagedoorOpen);
 }
 
 TEST(UseRay, TheSaunaBarGoesDownOnlyAcrossTheShutDoorAndComesBackUpASecondLater) {
@@ -431,7 +431,7 @@ TEST(UseRay, TheFanHurtsOncePerHouseAndTheCrowAtMostOnceInTwoSeconds) {
     EXPECT_TRUE(r.shown()) << "afterwards the fan leaves the button as it is";
 
     Ray c;
-    auto* crow = c.t.find("Crow")->getComponent<game::CrowControl>();
+    auto* crow = c.t.find("Crow")->getComponent<game::CagedCrow>();
     c.target->setTag("playersteal");
     c.t.step();
     c.press();
@@ -451,7 +451,7 @@ TEST(UseRay, TheFanHurtsOncePerHouseAndTheCrowAtMostOnceInTwoSeconds) {
 
 TEST(UseRay, TheWindowIsRefusedWhileCrouchingAndClimbedOnceFromWhereThePlayerStands) {
     Ray r;
-    auto* crouch = r.t.path("HUD/Crouch")->getComponent<game::playerCrawl>();
+    auto* crouch = r.t.path("HUD/Crouch")->getComponent<game::CrouchButton>();
     r.target->setTag("window");
     r.t.step();
     EXPECT_FALSE(r.shown()) << "away from the window's zones";
@@ -477,12 +477,12 @@ TEST(UseRay, AnUnknownTagIsLoggedAndHidesTheButtonAndTheRayIsOffWhileThePlayerIs
     r.t.step(30);
     EXPECT_FALSE(r.shown());
     EXPECT_TRUE(r.ray->openTheDoor) << "the press stays";
-    EXPECT_EQ(r.logged(game::openDoors::kNotOpenable), 1u) << "once while the ray rests on it";
+    EXPECT_EQ(r.logged(game::UseRay::kNotOpenable), 1u) << "once while the ray rests on it";
     r.look(180);
     r.t.step();
     r.look(0);
     r.t.step();
-    EXPECT_EQ(r.logged(game::openDoors::kNotOpenable), 2u);
+    EXPECT_EQ(r.logged(game::UseRay::kNotOpenable), 2u);
 
     r.target->setTag("innerdoorClosed");
     r.ray->playerTaken = true;

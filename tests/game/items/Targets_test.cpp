@@ -10,17 +10,17 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
-#include "game/enemies/CrowControl.h"
-#include "game/enemies/EnemyAIHexla.h"
-#include "game/enemies/spiderControll.h"
-#include "game/flow/checkTheCar.h"
-#include "game/flow/playerVevar.h"
-#include "game/flow/startNewDay.h"
+#include "game/creatures/AtticSpider.h"
+#include "game/creatures/CagedCrow.h"
+#include "game/day/DayController.h"
+#include "game/escape/CarState.h"
+#include "game/escape/WellCrank.h"
+#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/CheckExitDoor.h"
-#include "game/house/giljotinTrigger.h"
-#include "game/house/openDoors.h"
-#include "game/house/prisonDoorOpenClose.h"
-#include "game/house/skruvplatta.h"
+#include "game/house/GuillotineTrigger.h"
+#include "game/house/PrisonCellDoor.h"
+#include "game/house/ScrewPlate.h"
+#include "game/house/UseRay.h"
 #include "tests/game/items/items_fixture.h"
 
 using namespace items_test;
@@ -28,7 +28,7 @@ using namespace items_test;
 namespace {
 
 game::CheckExitDoor& door(Items& w) { return *w.t.find("GameController")->getComponent<game::CheckExitDoor>(); }
-game::checkTheCar& car(Items& w) { return *w.t.find("GameController")->getComponent<game::checkTheCar>(); }
+game::CarState& car(Items& w) { return *w.t.find("GameController")->getComponent<game::CarState>(); }
 template <class C>
 C& on(Items& w, const char* object) {
     return *w.t.find(object)->getComponent<C>();
@@ -79,7 +79,7 @@ TEST(TargetTable, EachPlaceSaysWhatIsMissingAndChangesWithTheItemInHand) {
             EXPECT_TRUE(dynamic(w, "Target")); EXPECT_TRUE(dynamic(w, "Bom")); EXPECT_TRUE(door(w).hangLockBort);
             EXPECT_EQ(door(w).counter, 1); EXPECT_EQ(w.played("klippKabel"), 1u); EXPECT_EQ(w.target->tag(), "Untagged"); }},
         {"hanglockgarage", "hanglockKey", "NeedhangLockKeyText", false, [](Items& w) {
-            EXPECT_TRUE(dynamic(w, "Target")); EXPECT_TRUE(on<game::openDoors>(w, "DoorRay").garageportLock);
+            EXPECT_TRUE(dynamic(w, "Target")); EXPECT_TRUE(on<game::UseRay>(w, "DoorRay").garageportLock);
             EXPECT_EQ(door(w).counter, 0); EXPECT_EQ(w.target->tag(), "Untagged"); }},
         {"phpadlock", "playhouseKey", "NeedplayhouseKeyText", false, [](Items& w) {
             EXPECT_TRUE(dynamic(w, "Target")); EXPECT_EQ(w.t.find("playhouseDoor")->tag(), "innerdoorClosed");
@@ -98,32 +98,32 @@ TEST(TargetTable, EachPlaceSaysWhatIsMissingAndChangesWithTheItemInHand) {
             EXPECT_TRUE(playing(w, "Target", "VapenDoorOpen")); EXPECT_EQ(w.played("vapenDoorOpen"), 1u);
             EXPECT_EQ(w.target->tag(), "Untagged"); }, "safeDoordoorLocked"},
         {"screw1", "screwdriver", "NeedscrewdriverText", false, [](Items& w) {
-            EXPECT_TRUE(playing(w, "Target", "Screw1Open")); EXPECT_TRUE(on<game::skruvplatta>(w, "Plate").skruv1);
+            EXPECT_TRUE(playing(w, "Target", "Screw1Open")); EXPECT_TRUE(on<game::ScrewPlate>(w, "Plate").skruv1);
             EXPECT_EQ(w.target->tag(), "Untagged"); }},
         {"screw2", "screwdriver", "NeedscrewdriverText", false, [](Items& w) {
-            EXPECT_TRUE(playing(w, "Target", "Screw2Open")); EXPECT_TRUE(on<game::skruvplatta>(w, "Plate").skruv2); }},
+            EXPECT_TRUE(playing(w, "Target", "Screw2Open")); EXPECT_TRUE(on<game::ScrewPlate>(w, "Plate").skruv2); }},
         {"camera", "hammare", "NeedhammerText", false, [](Items& w) {
             EXPECT_FALSE(on(w, "kamera")); EXPECT_TRUE(on(w, "kameraBroken")); EXPECT_FALSE(on(w, "kameraSeeTrigger"));
             EXPECT_TRUE(w.t.find("galler")->getComponent<engine::Collider>()->enabled());
             EXPECT_FALSE(on(w, "gallerColliders")); EXPECT_EQ(w.played("hitCam"), 1u); EXPECT_EQ(w.target->tag(), "Untagged"); }},
         {"giljocutarea", "melon", "cutThingsHereText", true, [](Items& w) {
             EXPECT_FALSE(on(w, "giljoCutArea")); EXPECT_TRUE(on(w, "melonInPlace"));
-            EXPECT_TRUE(on<game::giljotinTrigger>(w, "Giljotin").meloninPlace); EXPECT_EQ(w.played("placeMelon"), 1u);
+            EXPECT_TRUE(on<game::GuillotineTrigger>(w, "Giljotin").meloninPlace); EXPECT_EQ(w.played("placeMelon"), 1u);
             EXPECT_FALSE(w.shown("HUD/MittenRing")); }},
         {"stortkugg", "kugg1", "SomethingMissingHereText", true, [](Items& w) {
             EXPECT_TRUE(on(w, "kugg1inPlace")); EXPECT_TRUE(w.ray->kugg1OK); EXPECT_FALSE(playing(w, "playHouseLucka", "openToyLock"));
             EXPECT_EQ(w.played("placebrunnsvev"), 1u); }},
         {"brunn", "brunnsvev", "NeedWinchhandleText", true, [](Items& w) {
-            EXPECT_TRUE(on(w, "brunnsvevInPlace")); EXPECT_TRUE(on<game::playerVevar>(w, "Well").vevInPlace);
+            EXPECT_TRUE(on(w, "brunnsvevInPlace")); EXPECT_TRUE(on<game::WellCrank>(w, "Well").vevInPlace);
             EXPECT_FALSE(w.target->getComponent<engine::Collider>()->enabled()); EXPECT_FALSE(w.shown("HUD/PickUpButton")); }},
         {"screwout1", "screwdriver", "NeedscrewdriverText", false, [](Items& w) {
-            EXPECT_TRUE(playing(w, "Target", "ELscrew")); EXPECT_TRUE(on<game::skruvplattaOutside>(w, "PlateOutside").skruv1); }},
+            EXPECT_TRUE(playing(w, "Target", "ELscrew")); EXPECT_TRUE(on<game::OutdoorScrewPlate>(w, "PlateOutside").skruv1); }},
         {"screwout2", "screwdriver", "NeedscrewdriverText", false, [](Items& w) {
-            EXPECT_TRUE(on<game::skruvplattaOutside>(w, "PlateOutside").skruv2); }},
+            EXPECT_TRUE(on<game::OutdoorScrewPlate>(w, "PlateOutside").skruv2); }},
         {"screwout3", "screwdriver", "NeedscrewdriverText", false, [](Items& w) {
-            EXPECT_TRUE(on<game::skruvplattaOutside>(w, "PlateOutside").skruv3); }},
+            EXPECT_TRUE(on<game::OutdoorScrewPlate>(w, "PlateOutside").skruv3); }},
         {"screwout4", "screwdriver", "NeedscrewdriverText", false, [](Items& w) {
-            EXPECT_TRUE(on<game::skruvplattaOutside>(w, "PlateOutside").skruv4); EXPECT_EQ(w.target->tag(), "Untagged"); }},
+            EXPECT_TRUE(on<game::OutdoorScrewPlate>(w, "PlateOutside").skruv4); EXPECT_EQ(w.target->tag(), "Untagged"); }},
         {"topplocksskruv", "wrench", "NeedWrenchText", false, [](Items& w) {
             EXPECT_EQ(car(w).topplocksskruvar, 1); EXPECT_EQ(w.t.find("Target"), nullptr); EXPECT_EQ(w.played("skruva"), 1u); }},
         {"topplockPlace", "topplock", "NeedEnginePartText", true, [](Items& w) {
@@ -137,7 +137,7 @@ TEST(TargetTable, EachPlaceSaysWhatIsMissingAndChangesWithTheItemInHand) {
             EXPECT_TRUE(car(w).sparkplugOK); EXPECT_TRUE(on(w, "sparkPlugInPlace")); EXPECT_FALSE(on(w, "sparkPlugCable"));
             EXPECT_EQ(w.target->tag(), "sparkplugPlace"); }},
         {"platevind", "meat", "emptyPlateText", true, [](Items& w) {
-            EXPECT_TRUE(on<game::spiderControll>(w, "Spider").foodTime); EXPECT_EQ(w.played("meatPlate"), 1u);
+            EXPECT_TRUE(on<game::AtticSpider>(w, "Spider").foodTime); EXPECT_EQ(w.played("meatPlate"), 1u);
             EXPECT_TRUE(on(w, "meatOnPlate")); EXPECT_FALSE(on(w, "spiderTrigger")); EXPECT_EQ(w.t.find("Target"), nullptr); }},
         {"vind2lock", "specialkey", "NeedSpecialKeyText", true, [](Items& w) {
             EXPECT_TRUE(playing(w, "specialkeyLock", "vind2LockOpen")); EXPECT_TRUE(playing(w, "specialkeyDoor", "vind2DoorOpen"));
@@ -145,7 +145,7 @@ TEST(TargetTable, EachPlaceSaysWhatIsMissingAndChangesWithTheItemInHand) {
             EXPECT_TRUE(on(w, "specialkeyInPlace")); EXPECT_EQ(w.target->tag(), "Untagged"); }},
         {"bookplace", "book", "MaybePutSomethingHereText", true, [](Items& w) {
             EXPECT_TRUE(playing(w, "secretWall", "fakeWallMove")); EXPECT_TRUE(on(w, "bookInPlace"));
-            EXPECT_TRUE(w.t.find("GameController")->getComponent<game::startNewDay>()->oriskaMomAppeard);
+            EXPECT_TRUE(w.t.find("GameController")->getComponent<game::DayController>()->oriskaMomAppeard);
             EXPECT_EQ(w.target->tag(), "Untagged"); }},
         {"spak", "", "", false, [](Items& w) {
             EXPECT_TRUE(playing(w, "Target", "Spak")); EXPECT_TRUE(door(w).extremeLockOk); EXPECT_FALSE(on(w, "extremeLockOn"));
@@ -154,13 +154,13 @@ TEST(TargetTable, EachPlaceSaysWhatIsMissingAndChangesWithTheItemInHand) {
         {"remoteLock", "remote", "NeedRemoteControlText", false, [](Items& w) {
             EXPECT_TRUE(w.ray->pickUp) << "the remote acts through its own button: the press waits"; }},
         {"birdseedplate", "birdSeed", "emptyBowlText", false, [](Items& w) {
-            EXPECT_TRUE(on<game::CrowControl>(w, "Crow").CrowStartEat); EXPECT_EQ(w.played("fillSeed"), 1u);
+            EXPECT_TRUE(on<game::CagedCrow>(w, "Crow").CrowStartEat); EXPECT_EQ(w.played("fillSeed"), 1u);
             EXPECT_EQ(w.target->tag(), "Untagged"); }},
         {"sprint1", "", "", false, [](Items& w) {
-            EXPECT_TRUE(playing(w, "Target", "sprintAnim")); EXPECT_TRUE(on<game::prisonDoorOpenClose>(w, "PrisonDoor").sprint1Bort);
+            EXPECT_TRUE(playing(w, "Target", "sprintAnim")); EXPECT_TRUE(on<game::PrisonCellDoor>(w, "PrisonDoor").sprint1Bort);
             EXPECT_EQ(w.target->tag(), "Untagged"); }},
         {"sprint2", "", "", false, [](Items& w) {
-            EXPECT_TRUE(on<game::prisonDoorOpenClose>(w, "PrisonDoor").sprint2Bort); EXPECT_FALSE(on<game::prisonDoorOpenClose>(w, "PrisonDoor").sprint1Bort); }},
+            EXPECT_TRUE(on<game::PrisonCellDoor>(w, "PrisonDoor").sprint2Bort); EXPECT_FALSE(on<game::PrisonCellDoor>(w, "PrisonDoor").sprint1Bort); }},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -293,7 +293,7 @@ TEST(TargetTable, TheBookSendsHexlaBackUnlessSheLiesKnockedOutOrBlinded) {
         engine::Vec3 at = w.t.find("HexlaParent")->transform().position();
         EXPECT_EQ(glm::distance(at, engine::Vec3(10, 0, 10)) < 1e-3f, !*flag);
         EXPECT_TRUE(w.t.find("HexlaParent")->activeSelf());
-        EXPECT_TRUE(w.t.find("GameController")->getComponent<game::startNewDay>()->oriskaMomAppeard);
+        EXPECT_TRUE(w.t.find("GameController")->getComponent<game::DayController>()->oriskaMomAppeard);
         EXPECT_TRUE(playing(w, "secretWall", "fakeWallMove"));
     }
 }
@@ -333,7 +333,7 @@ TEST(TargetTable, TheEmptyFrameSaysPiecesAreMissingUntilAllHangThere) {
     EXPECT_TRUE(w.text("NeedhammerText")) << "the other texts stay";
     EXPECT_GT(w.ray->textTimer, 1.5f) << "the timer runs on";
     EXPECT_FALSE(w.ray->pickUp);
-    w.t.find("GameController")->getComponent<game::startNewDay>()->allaTavelbitarOnPlace = true;
+    w.t.find("GameController")->getComponent<game::DayController>()->allaTavelbitarOnPlace = true;
     w.t.step();
     EXPECT_FALSE(w.shown("HUD/PickUpButton"));
     EXPECT_FALSE(w.shown("HUD/MittenRing"));

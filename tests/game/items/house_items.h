@@ -24,8 +24,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/house/Openable.h"
+#include "game/items/InteractionRay.h"
 #include "game/items/InventoryController.h"
-#include "game/items/PickUp.h"
 #include "support/house_start.h"
 
 namespace items_test {
@@ -67,7 +67,7 @@ struct House {
     game::InventoryController* inventory() {
         return w().find("GameController")->getComponent<game::InventoryController>();
     }
-    game::PickUp* ray() { return w().findObjectOfType<game::PickUp>(); }
+    game::InteractionRay* ray() { return w().findObjectOfType<game::InteractionRay>(); }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -109,10 +109,10 @@ struct House {
                 engine::Vec3 eye = feet + engine::Vec3(0, 2.166f, 0);
                 engine::RaycastHit seen;
                 engine::Vec3 d = at - eye;
-                if (glm::length(d) > game::PickUp::kRayLength - 0.2f) continue;
+                if (glm::length(d) > game::InteractionRay::kRayLength - 0.2f) continue;
                 // The view turns down to 70 degrees at most: stay where a look of 60 does.
                 if (-d.y > std::tan(1.047f) * std::hypot(d.x, d.z)) continue;
-                if (!physics->raycast(eye, glm::normalize(d), seen, game::PickUp::kRayLength, mask) ||
+                if (!physics->raycast(eye, glm::normalize(d), seen, game::InteractionRay::kRayLength, mask) ||
                     seen.object != &target)
                     continue;
                 engine::NavPath path;

@@ -4,8 +4,8 @@
 
 #include "engine/physics/collider.h"  // before rigid_body.h, which uses RigidBody before declaring it
 #include "engine/physics/rigid_body.h"
-#include "game/enemies/EnemyAIHexla.h"
-#include "game/flow/playerCaught.h"
+#include "game/day/CaptureSequences.h"
+#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/CheckExitDoor.h"
 #include "game/house/noise.h"
 #include "tests/game/items/house_items.h"
@@ -166,7 +166,7 @@ TEST(HouseWalks, AnItemDroppedOnTheFloorIsHeardAndACaughtPlayerLosesTheItemInHan
     // Caught with the pliers in hand: they fall where the player stands.
     pickUp(h, "Pliers", "AvbitarTongText");
     ASSERT_TRUE(h.inventory()->haveAvbitare);
-    h.player()->getComponent<game::playerCaught>()->hexlaTakePlayer = true;
+    h.player()->getComponent<game::CaptureSequences>()->hexlaTakePlayer = true;
     h.step(3);
     EXPECT_FALSE(h.inventory()->haveAvbitare);
     EXPECT_NE(h.w().find("PliersDrop(Clone)"), nullptr);

@@ -15,9 +15,9 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
+#include "game/items/InteractionRay.h"
 #include "game/items/InventoryController.h"
-#include "game/items/PickUp.h"
-#include "game/items/SeeObjects.h"
+#include "game/items/PickUpButtonHandler.h"
 #include "tests/game/media_fixture.h"
 
 namespace items_test {
@@ -189,7 +189,7 @@ inline json setPiece(const std::string& name) {
 
 struct Items {
     testing_support::TestWorld t;
-    game::PickUp* ray = nullptr;
+    game::InteractionRay* ray = nullptr;
     game::InventoryController* inv = nullptr;
     GameObject* eye = nullptr;
     GameObject* target = nullptr;
@@ -332,7 +332,7 @@ struct Items {
         for (auto& p : pieces) objects.push_back(p);
         for (auto& o : extraObjects) objects.push_back(o);
         for (auto& e : t.load(json{{"objects", objects}, {"templates", templates}}.dump())) ADD_FAILURE() << e;
-        ray = t.find("Rig")->getComponent<game::PickUp>();
+        ray = t.find("Rig")->getComponent<game::InteractionRay>();
         inv = t.find("GameController")->getComponent<game::InventoryController>();
         eye = t.find("Eye");
         target = t.find("Target");
@@ -349,7 +349,7 @@ struct Items {
     // A click on the pick-up button, acted on in the next frame's pass (when the button shows).
     void press() { t.world->input().clickObject("HUD/PickUpButton"); }
     // The button's handler, whether the button shows or not: a press the pass has not yet seen.
-    void pressNow() { t.path("HUD/PickUpButton")->getComponent<game::SeeObjects>()->PickUpButton(); }
+    void pressNow() { t.path("HUD/PickUpButton")->getComponent<game::PickUpButtonHandler>()->PickUpButton(); }
     void pressDrop() { t.world->input().clickObject("HUD/DropObjectButton"); }
     // Puts a loose item with `tag` where the target stands, the target out of the way.
     GameObject* loose(const std::string& tag, engine::Vec3 at = {0, 1, 2}) {

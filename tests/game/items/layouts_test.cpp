@@ -177,7 +177,7 @@ TEST(HouseItems, EveryItemAndEveryPlaceToUseOneIsInTheHouseWithItsModelAndCopy) 
     EXPECT_EQ(tagged["topplocksskruv"], 6) << "the six bolts of the cylinder head";
 
     // Every held model and every drop's template is wired, and a template carries its item's tag.
-    game::PickUp* ray = h.ray();
+    game::InteractionRay* ray = h.ray();
     game::InventoryController* inv = h.inventory();
     ASSERT_NE(ray, nullptr);
     for (const auto& f : static_cast<const engine::ClassInfoBase*>(inv->classInfo())->fields()) {

@@ -14,15 +14,15 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/elements.h"
-#include "game/flow/startNewDay.h"
-#include "game/house/sceneHelpers.h"
+#include "game/day/DayController.h"
+#include "game/house/SceneHelpers.h"
 #include "game/items/InventoryController.h"
+#include "game/items/PictureFrameZone.h"
+#include "game/items/PlankBridge.h"
+#include "game/items/PrisonDoorSpring.h"
+#include "game/items/PuzzleProgress.h"
 #include "game/items/RandomPlace.h"
-#include "game/items/haveObjects.h"
-#include "game/items/placePlanka.h"
-#include "game/items/sprintScript.h"
-#include "game/items/tavelbitTrigger.h"
-#include "game/shell/TextInactivate.h"
+#include "game/shell/SlidingHint.h"
 #include "tests/game/media_fixture.h"
 
 using engine::GameObject;
@@ -81,7 +81,7 @@ json bridge() {
 
 TEST(PlankBridge, APlankInHandIsShownOverTheHoleAndLaidAcrossIt) {
     Small s(bridge());
-    auto* zone = s.o("Zone")->getComponent<game::placePlanka>();
+    auto* zone = s.o("Zone")->getComponent<game::PlankHoleZone>();
     auto* inv = s.o("GameController")->getComponent<game::InventoryController>();
     s.t.step();
     // The place button does nothing while the plank is not shown over the hole.
@@ -114,7 +114,7 @@ TEST(PlankBridge, EmptyHandsAtTheCollapsedFloorHintOnceAGameWhileALoosePlankLies
         json objects = bridge();
         if (plankAbout) objects.push_back({{"name", "LoosePlank"}, {"tag", "plankawalk"}});
         Small s(objects);
-        auto* zone = s.o("Zone")->getComponent<game::placePlanka>();
+        auto* zone = s.o("Zone")->getComponent<game::PlankHoleZone>();
         s.t.step();
         zone->onTriggerEnter(s.player());
         EXPECT_FALSE(s.on("Hint")) << "not before the floor has fallen in";
@@ -176,9 +176,9 @@ TEST(PictureFrame, ThePieceInHandGoesUpIntoTheFrame) {
     testing_support::TestWorld t;
     game_test::addSounds(t, {"placed"});
     for (auto& e : t.load(json{{"objects", objects}}.dump())) ADD_FAILURE() << e;
-    auto* trigger = t.find("Zone")->getComponent<game::tavelbitTrigger>();
+    auto* trigger = t.find("Zone")->getComponent<game::PictureFrameZone>();
     auto* inv = t.find("GameController")->getComponent<game::InventoryController>();
-    auto* day = t.find("GameController")->getComponent<game::startNewDay>();
+    auto* day = t.find("GameController")->getComponent<game::DayController>();
     auto& player = *t.find("Player")->getComponent<engine::Collider>();
     t.step();
     trigger->onTriggerStay(player);
@@ -244,7 +244,7 @@ TEST(PuzzleAndCounters, IconsStandSideBySideOnceBothAreFoundAndThePlankDoorOpens
                              {"ironKlumpBild", "Lump"},
                              {"crowbarBild", "Crowbar"},
                              {"plankaDoorHolder", "PlankDoor"}}}}}}));
-    auto* puzzle = s.o("Puzzle")->getComponent<game::haveObjects>();
+    auto* puzzle = s.o("Puzzle")->getComponent<game::PlatePuzzleProgress>();
     auto x = [&](const char* n) { return s.o(n)->getComponent<engine::RectTransform>()->anchorMin.x; };
     s.t.step();
     EXPECT_FLOAT_EQ(x("Handle"), 0.5f);
@@ -289,13 +289,13 @@ TEST(PuzzleAndCounters, TheBookCounterShowsItsSignOnceAtEight) {
     s.t.step();
     EXPECT_EQ(s.o("Books")->getComponent<engine::Text>()->text(), "8 / 8");
     EXPECT_TRUE(s.on("Sign"));
-    EXPECT_TRUE(s.o("Sign")->getComponent<game::TextInactivate>()->travelDown);
+    EXPECT_TRUE(s.o("Sign")->getComponent<game::SlidingHint>()->travelDown);
     // The sign slides away and hides itself; the count staying at 8 does not bring it back.
     s.o("Sign")->setActive(false);
-    s.o("Sign")->getComponent<game::TextInactivate>()->travelDown = false;
+    s.o("Sign")->getComponent<game::SlidingHint>()->travelDown = false;
     s.t.step(3);
     EXPECT_FALSE(s.on("Sign"));
-    EXPECT_FALSE(s.o("Sign")->getComponent<game::TextInactivate>()->travelDown);
+    EXPECT_FALSE(s.o("Sign")->getComponent<game::SlidingHint>()->travelDown);
     books->countUpBooks();
     s.t.step();
     EXPECT_EQ(s.o("Books")->getComponent<engine::Text>()->text(), "9 / 8");
@@ -441,7 +441,7 @@ TEST(SceneHelpers, WaterSwaysAndRunsAndAParticleOnAVaseIsLogged) {
     };
     EXPECT_NEAR(offset("Pipe").x, game::WaterMovement::pipeOffset(t).x, 0.01f);
     EXPECT_NEAR(offset("Surface").x, game::WaterMovement::surfaceOffset(t).x, 0.01f);
-    auto* dust = s.o("Dust")->getComponent<game::particleCollider>();
+    auto* dust = s.o("Dust")->getComponent<game::ParticleHitLog>();
     dust->onParticleCollision(*s.o("Shelf"));
     dust->onParticleCollision(*s.o("Vase"));
     int lines = 0;

@@ -5,7 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
-#include "game/flow/insideCarButton.h"
+#include "game/escape/CarSeatButton.h"
 #include "tests/game/items/house_items.h"
 
 using namespace items_test;
@@ -16,7 +16,7 @@ constexpr const char* kCarButton = "HUD/CarButton";
 
 TEST(CarGetInZone, TheGetInButtonShowsBesideTheCarStaysInItAndGoesWhenThePlayerWalksAway) {
     House h(1);
-    auto* seat = h.w().findPath(kCarButton)->getComponent<game::insideCarButton>();
+    auto* seat = h.w().findPath(kCarButton)->getComponent<game::CarSeatButton>();
     ASSERT_NE(seat, nullptr);
     EXPECT_FALSE(h.shown(kCarButton)) << "not in the bedroom";
 

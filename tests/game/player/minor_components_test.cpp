@@ -29,7 +29,7 @@ TEST(PushRigidbody, WalkingIntoALooseBodyPushesItAlongTheGroundOnly) {
                    Case{crate, {0, -0.5f, 0.86f}, false, {}}, Case{fixed, {1, 0, 0}, false, {}},
                    Case{nullptr, {1, 0, 0}, false, {}}}) {
         Vec3 v{9};
-        EXPECT_EQ(game::pushRigidbody::pushVelocity(c.body, c.dir, 2, v), c.pushes);
+        EXPECT_EQ(game::LooseBodyPusher::pushVelocity(c.body, c.dir, 2, v), c.pushes);
         if (c.pushes) {
             EXPECT_FLOAT_EQ(v.x, c.velocity.x);
             EXPECT_FLOAT_EQ(v.y, 0);

@@ -12,8 +12,8 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/ui/elements.h"
-#include "game/player/FPSControllerNEW.h"
-#include "game/player/playerCrawl.h"
+#include "game/player/CrouchButton.h"
+#include "game/player/FirstPersonController.h"
 #include "support/house_start.h"
 
 using namespace engine;
@@ -46,8 +46,8 @@ struct PlayerInHouse : ::testing::Test {
 }  // namespace
 
 TEST_F(PlayerInHouse, CrouchButtonLowersAndRaisesTheEye) {
-    auto* fps = w().find("Player")->getComponent<game::FPSControllerNEW>();
-    auto* crawl = w().find("PlayerHukarSigButton")->getComponent<game::playerCrawl>();
+    auto* fps = w().find("Player")->getComponent<game::FirstPersonController>();
+    auto* crawl = w().find("PlayerHukarSigButton")->getComponent<game::CrouchButton>();
     steps(20);
     EXPECT_TRUE(fps->PlayerIsGrounded);
     EXPECT_NEAR(eyeAboveFeet(), 1.38f + 0.786f, 0.12f);

@@ -11,8 +11,8 @@
 #include "engine/services/korvi_ads.h"
 #include "engine/services/pelmo_ads.h"
 #include "engine/services/settings.h"
+#include "game/shell/AdNetworkChoice.h"
 #include "game/shell/AdsManager.h"
-#include "game/shell/ServerAdsFetch.h"
 #include "support/loopback_server.h"
 #include "support/test_world.h"
 
@@ -221,14 +221,14 @@ namespace {
 
 struct Download {
     std::unique_ptr<Layer> layer;
-    game::ServerAdsFetch* fetch = nullptr;
+    game::AdNetworkChoice* fetch = nullptr;
 
     Download(const std::string& url, std::optional<int> stored) {
         nlohmann::json scene = nlohmann::json::parse(kAdLayer);
         scene["objects"].push_back(
             {{"name", "ServerAdsFetch"}, {"components", {{{"type", "ServerAdsFetch"}, {"WichNetwork", url}}}}});
         layer = std::make_unique<Layer>(stored, scene.dump());
-        fetch = layer->tw.find("ServerAdsFetch")->getComponent<game::ServerAdsFetch>();
+        fetch = layer->tw.find("ServerAdsFetch")->getComponent<game::AdNetworkChoice>();
     }
     // Frames run until the reply is in and the routine has gone on.
     void finish() {

@@ -14,7 +14,7 @@
 #include "game/player/Sensitivity.h"
 #include "game/shell/FrameRateOverlays.h"
 #include "game/shell/PauseMenu.h"
-#include "game/shell/TextInactivate.h"
+#include "game/shell/SlidingHint.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -65,7 +65,7 @@ struct Pause : ::testing::Test {
         tw.world->input().clickObject(p);
         tw.step();
     }
-    game::saveSensitivityData& holder() const { return *tw.find("Holder")->getComponent<game::saveSensitivityData>(); }
+    game::SensitivityHolder& holder() const { return *tw.find("Holder")->getComponent<game::SensitivityHolder>(); }
     game::SensitivitySlider& slider() const {
         return *tw.path("HUD/Panel/Slider")->getComponent<game::SensitivitySlider>();
     }
@@ -173,7 +173,7 @@ TEST(Sensitivity, AFirstRunStoresOneHundredFiftyAndTheStoredValueScalesTheLook) 
             ADD_FAILURE() << e;
         tw.step(2);
         EXPECT_EQ(tw.find("Slider")->getComponent<game::SensitivitySlider>()->hSliderValue, c.shown);
-        EXPECT_EQ(tw.find("Holder")->getComponent<game::saveSensitivityData>()->sliderValue, c.shown);
+        EXPECT_EQ(tw.find("Holder")->getComponent<game::SensitivityHolder>()->sliderValue, c.shown);
         EXPECT_EQ(tw.world->settings().getInt("slideData"), static_cast<int>(c.shown));
         EXPECT_FLOAT_EQ(game::lookScale(*tw.world), c.scale);
     }
@@ -193,7 +193,7 @@ TEST(Sensitivity, OneHolderForTheRunTheNewestWins) {
     auto* first = tw.find("Holder");
     for (auto& e : tw.load(scene, "again.json")) ADD_FAILURE() << e;
     tw.step();
-    auto holders = tw.world->findObjectsOfType<game::saveSensitivityData>();
+    auto holders = tw.world->findObjectsOfType<game::SensitivityHolder>();
     ASSERT_EQ(holders.size(), 1u);
     EXPECT_NE(&holders[0]->gameObject(), first);
 }
@@ -209,7 +209,7 @@ TEST(Hints, AHintSlidesForThreeSecondsOfGameTimeThenHidesUntilShownAgain) {
     const float dt = 1.0f / 64;
     auto* hint = tw.path("HUD/Hint");
     auto* other = tw.path("HUD/Other");
-    auto* slide = hint->getComponent<game::TextInactivate>();
+    auto* slide = hint->getComponent<game::SlidingHint>();
     tw.step(1, dt);  // start: rest height, sliding, and this frame's first step
     EXPECT_NEAR(hint->transform().localPosition().y, 14.15f - 0.001f, 1e-5f);
     EXPECT_FLOAT_EQ(hint->transform().localPosition().x, 5);
@@ -262,8 +262,8 @@ TEST(FrameRateOverlays, FrameRatesAreShownAndAPauseNeverPoisonsThem) {
         {"name": "Overlays", "components": [{"type": "TestFPS"}, {"type": "FPSDisplay"}]}]}]})"))
         ADD_FAILURE() << e;
     auto* rate = tw.path("HUD/Rate")->getComponent<Text>();
-    auto* display = tw.path("HUD/Overlays")->getComponent<game::FPSDisplay>();
-    auto* sampler = tw.path("HUD/Overlays")->getComponent<game::TestFPS>();
+    auto* display = tw.path("HUD/Overlays")->getComponent<game::FrameTimeLabel>();
+    auto* sampler = tw.path("HUD/Overlays")->getComponent<game::FrameRateSampler>();
     tw.step(1, 0.02f);
     EXPECT_FALSE(tw.path("HUD/Bare")->getComponent("FPS")->enabled());
     EXPECT_EQ(sampler->fpsText, "");  // nothing before the first sample
@@ -276,8 +276,8 @@ TEST(FrameRateOverlays, FrameRatesAreShownAndAPauseNeverPoisonsThem) {
     tw.step(30, 0.02f);
     EXPECT_EQ(rate->text(), "50.00");
     tw.step(200, 0.02f);
-    EXPECT_EQ(game::FPSDisplay::text(display->smoothedDeltaTime), "20.0 ms (50 fps)");
-    EXPECT_EQ(game::FPSDisplay::text(0), "-");
+    EXPECT_EQ(game::FrameTimeLabel::text(display->smoothedDeltaTime), "20.0 ms (50 fps)");
+    EXPECT_EQ(game::FrameTimeLabel::text(0), "-");
     EXPECT_EQ(sampler->fpsText.rfind("FPS: ", 0), 0u);
 
     struct Case {

@@ -1,9 +1,0 @@
-#include "game/flow/BetweenScenesValues.h"
-
-#include "engine/core/world.h"
-
-namespace game {
-
-void BetweenScenesValues::awake() { world().dontDestroyOnLoad(&gameObject()); }
-
-}  // namespace game

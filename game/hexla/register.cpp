@@ -1,0 +1,22 @@
+#include "game/hexla/register.h"
+
+#include "engine/scene/registry.h"
+#include "game/hexla/EnemyAIHexla.h"
+#include "game/hexla/EnemyEye.h"
+#include "game/hexla/HexlaFootstep.h"
+#include "game/hexla/HexlaGoneText.h"
+#include "game/hexla/HexlaReturn.h"
+#include "game/hexla/HexlaSounds.h"
+
+namespace game::hexla {
+
+void registerClasses(engine::Registry& r) {
+    r.add<EnemyAIHexla>();
+    r.add<EnemyEye>();
+    r.add<HexlaSounds>();
+    r.add<HexlaFootstep>();
+    r.add<HexlaReturn>("hexlaRestart");
+    r.add<HexlaGoneText>();
+}
+
+}  // namespace game::hexla

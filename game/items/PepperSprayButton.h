@@ -1,0 +1,28 @@
+#pragma once
+// The pepper spray's button. Declared here with the fields its own Part lists, so that the
+// inventory can arm and disarm it through a typed reference when the spray is picked up or
+// dropped; the spraying comes with the pepper spray.
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+template <class T>
+class ClassInfo;
+class Button;
+}  // namespace engine
+
+namespace game {
+
+class PepperSprayButton : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> spray;        // the spray's particle effect
+    engine::Ref<engine::GameObject> soundHolder;  // the spray sound, on while spraying
+    engine::Ref<engine::Button> btn1;
+    bool sprayTime = false;  // a spray is under way
+    engine::Ref<engine::GameObject> checkSpray;
+
+    static void describe(engine::ClassInfo<PepperSprayButton>& c);
+};
+
+}  // namespace game

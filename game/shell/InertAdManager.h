@@ -1,0 +1,10 @@
+#pragma once
+// A component without fields or behaviour; scenes may carry it.
+
+#include "engine/core/component.h"
+
+namespace game {
+
+class InertAdManager : public engine::Component {};
+
+}  // namespace game
