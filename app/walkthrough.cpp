@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <sstream>
 
 #include "app/aim.h"
@@ -20,6 +20,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/loader.h"
 #include "engine/services/settings.h"
 #include "game/house/Openable.h"
 #include "game/items/InteractionRay.h"
@@ -34,6 +35,7 @@ constexpr double kDefaultUntilTimeout = 60;
 constexpr double kDefaultPressTimeout = 1;
 constexpr int kHoldFinger = 41;  // the id of the held press, apart from the desktop's keys
 constexpr uint32_t kRayMask = ~(1u << 8);
+const char* const kStepKinds[] = {"drive", "look", "press", "hold", "wait", "until", "call", "enable", "disable"};
 
 bool readPoint(const nlohmann::json& j, engine::Vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
@@ -193,12 +195,11 @@ std::string WalkStep::describe() const {
 }
 
 bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) return error = path + ": cannot be read", false;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return error = path + ": not a JSON object", false;
+    // Read as every file from outside is: a regular file within its cap, never a pipe or a
+    // device, and not nested too deep.
+    nlohmann::json j;
+    if (!engine::readJsonFile(path, j, error)) return false;
+    if (!j.is_object()) return error = path + ": not a walkthrough (a JSON object of settings and steps)", false;
     auto bad = [&](const std::string& what) { return error = path + ": " + what, false; };
     static const char* kKeys[] = {"settings", "seed", "off", "awake", "watch", "seconds", "steps", "comment"};
     for (auto& [key, v] : j.items()) {
@@ -246,8 +247,7 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         if (!s.is_object()) return badStep("not a JSON object");
         WalkStep step;
         int kinds = 0;
-        static const char* kKinds[] = {"drive", "look", "press", "hold", "wait", "until", "call", "enable", "disable"};
-        for (const char* k : kKinds) kinds += s.contains(k) ? 1 : 0;
+        for (const char* k : kStepKinds) kinds += s.contains(k) ? 1 : 0;
         if (kinds != 1)
             return badStep("needs exactly one of drive, look, press, hold, wait, until, call, enable, disable");
         auto name = [&](const char* key) { return s[key].is_string() && !s[key].get<std::string>().empty(); };
@@ -284,11 +284,11 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
             step.kind = WalkStep::Kind::Wait;
             if (!readSeconds(s, "wait", step.seconds)) return badStep("\"wait\" needs seconds, zero or more");
         } else if (s.contains("enable") || s.contains("disable")) {
-            bool on = s.contains("enable");
+            const bool on = s.contains("enable");
+            const char* key = on ? "enable" : "disable";
             step.kind = on ? WalkStep::Kind::Enable : WalkStep::Kind::Disable;
-            if (!name(on ? "enable" : "disable"))
-                return badStep(std::string("\"") + (on ? "enable" : "disable") + "\" needs PATH or PATH.Component");
-            step.target = s[on ? "enable" : "disable"].get<std::string>();
+            if (!name(key)) return badStep(std::string("\"") + key + "\" needs an object or component path");
+            step.target = s[key].get<std::string>();
         } else if (s.contains("call")) {
             step.kind = WalkStep::Kind::Call;
             if (!name("call")) return badStep("\"call\" needs PATH.Component.method");
@@ -315,9 +315,8 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         }
         for (auto& [key, v] : s.items()) {
             bool known = false;
-            for (const char* k : {"drive", "look", "press", "hold", "wait", "until", "call", "enable", "disable",
-                                  "value", "seconds", "timeout", "note", "onto", "straight"})
-                known = known || key == k;
+            for (const char* k : kStepKinds) known = known || key == k;
+            for (const char* k : {"value", "seconds", "timeout", "note", "onto", "straight"}) known = known || key == k;
             if (!known) return badStep("unknown key \"" + key + "\"");
         }
         wt.steps.push_back(std::move(step));
@@ -382,6 +381,23 @@ void WalkthroughPlayer::startStep() {
     emit("start");
     const WalkStep& s = wt_.steps[index_];
     switch (s.kind) {
+        case WalkStep::Kind::Enable:
+        case WalkStep::Kind::Disable: {
+            const bool on = s.kind == WalkStep::Kind::Enable;
+            // Switched on, it is held off no longer.
+            if (on) wt_.off.erase(std::remove(wt_.off.begin(), wt_.off.end(), s.target), wt_.off.end());
+            std::string why;
+            if (!switchOnOff(w_, s.target, on, why)) return finishStep(false, why.substr(why.find(':') + 2));
+            return finishStep(true);
+        }
+        case WalkStep::Kind::Call: {
+            size_t m = s.target.rfind('.'), c = s.target.rfind('.', m - 1);
+            engine::GameObject* o = w_.findPath(s.target.substr(0, c));
+            engine::Component* comp = o ? o->getComponent(s.target.substr(c + 1, m - c - 1)) : nullptr;
+            if (!comp) return finishStep(false, o ? "no such component on that object" : "no object at that path");
+            if (!comp->call(s.target.substr(m + 1))) return finishStep(false, "the class has no such method");
+            return finishStep(true);
+        }
         case WalkStep::Kind::Look: {
             engine::GameObject* o = findTarget(w_, s.target);
             if (!o) return finishStep(false, "no active object of that name");
@@ -411,11 +427,13 @@ void WalkthroughPlayer::finishStep(bool ok, const std::string& reason) {
     live_.reset();
     if (!ok) {
         emit("failed", reason);
+        endedAt_ = w_.time().time;
         reason_ = "step " + std::to_string(index_ + 1) + " (" + wt_.steps[index_].describe() + "): " + reason;
         state_ = State::Failed;
         return;
     }
     emit("done");
+    endedAt_ = w_.time().time;
     started_ = false;
     if (++index_ >= wt_.steps.size()) state_ = State::Done;
 }
@@ -457,23 +475,10 @@ void WalkthroughPlayer::frame(float dt) {
         case WalkStep::Kind::Wait:
             if (elapsed + 1e-9 >= s.seconds) finishStep(true);
             return;
+        case WalkStep::Kind::Call:
         case WalkStep::Kind::Enable:
-        case WalkStep::Kind::Disable: {
-            bool on = s.kind == WalkStep::Kind::Enable;
-            // Let go of what the file holds off: holdOff would switch it off again.
-            if (on) wt_.off.erase(std::remove(wt_.off.begin(), wt_.off.end(), s.target), wt_.off.end());
-            std::string why;
-            if (!switchOnOff(w_, s.target, on, why)) return finishStep(false, why.substr(why.find(':') + 2));
-            return finishStep(true);
-        }
-        case WalkStep::Kind::Call: {
-            size_t m = s.target.rfind('.'), c = s.target.rfind('.', m - 1);
-            engine::GameObject* o = w_.findPath(s.target.substr(0, c));
-            engine::Component* comp = o ? o->getComponent(s.target.substr(c + 1, m - c - 1)) : nullptr;
-            if (!comp) return finishStep(false, o ? "no such component on that object" : "no object at that path");
-            if (!comp->call(s.target.substr(m + 1))) return finishStep(false, "the class has no such method");
-            return finishStep(true);
-        }
+        case WalkStep::Kind::Disable:
+            return;  // done as it started
         case WalkStep::Kind::Until: {
             nlohmann::json v = Watches::read(w_, s.target);
             if (v == s.value) return finishStep(true);
@@ -601,6 +606,24 @@ public:
             return 1;
         }
         return 0;
+    }
+    void outcome(std::vector<std::string>& lines) const override {
+        if (!player_) return;
+        char at[48];
+        std::snprintf(at, sizeof at, " at %.2f s", player_->endedAt());
+        const std::string steps = std::to_string(player_->steps());
+        switch (player_->state()) {
+            case WalkthroughPlayer::State::Done:
+                lines.push_back("walkthrough " + path_ + ": all " + steps + " steps done" + at);
+                break;
+            case WalkthroughPlayer::State::Failed:
+                lines.push_back("walkthrough " + path_ + ": gave up" + at + ", " + player_->reason());
+                break;
+            case WalkthroughPlayer::State::Running:
+                lines.push_back("walkthrough " + path_ + ": at step " + std::to_string(player_->current() + 1) +
+                                " of " + steps + " when the run ended");
+                break;
+        }
     }
 
 private:

@@ -28,9 +28,10 @@
 //     {"until": "PATH.Component.field" | "PATH.tag" | "PATH" | "world.NAME", "value": V,
 //      "timeout": S}                  waits until the watched value equals V (a bare PATH: the
 //                                     object is shown); default timeout 60 s
-//     {"enable": "PATH" | "PATH.Component"}, {"disable": ...}
-//                                     switches an object or a component on or off, once; one
-//                                     the file holds off is let go by its "enable"
+//     {"enable": "PATH[.Component]"}  switches an object or a component on, as --enable does;
+//                                     one that "off" holds off is held no longer
+//     {"disable": "PATH[.Component]"} switches it off once, as --disable does (the game may
+//                                     switch it on again: Hexla's brain comes on each morning)
 //     {"call": "PATH.Component.method"}  calls a method the class makes callable by name, with
 //                                     no argument: what a part of the game not played here does
 //                                     (a shot that sets off a can)
@@ -60,7 +61,8 @@ namespace app {
 struct WalkStep {
     enum class Kind { Drive, Look, Press, Hold, Wait, Until, Call, Enable, Disable };
     Kind kind = Kind::Wait;
-    std::string target;                 // object name or HUD path; for Until the watched entry
+    std::string target;                 // object name or HUD path; for Until the watched entry; for
+                                        // Enable and Disable what they switch
     std::optional<engine::Vec3> point;  // a drive to a point
     double seconds = 0;                 // hold and wait
     nlohmann::json value;               // until
@@ -98,6 +100,9 @@ public:
     State state() const { return state_; }
     const std::string& reason() const { return reason_; }
     size_t current() const { return index_; }
+    size_t steps() const { return wt_.steps.size(); }
+    // The game time at which the last step was done, or the failed one failed.
+    double endedAt() const { return endedAt_; }
 
 private:
     struct Live;
@@ -114,6 +119,7 @@ private:
     size_t index_ = 0;
     bool started_ = false;
     double stepStart_ = 0;
+    double endedAt_ = 0;
     std::unique_ptr<Live> live_;
 };
 

@@ -12,7 +12,7 @@ constexpr float kSaunaLockTime = 20;  // seconds until the door locks on her
 
 void EnemyAIHexla::frozenByTrap() { freeze = true; }
 
-void EnemyAIHexla::struckByShot() {
+void EnemyAIHexla::caughtInBlast() {
     hitByGun = true;
     spiderIsDead = false;
     playerHaveTeddy = false;

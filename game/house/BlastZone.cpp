@@ -4,15 +4,15 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/day/CaptureSequences.h"
-#include "game/hexla/EnemyAIHexla.h"
+#include "game/common/day_verbs.h"
+#include "game/common/hexla_verbs.h"
 #include "game/player/HurtOverlays.h"
 
 namespace game {
 
 void BlastZone::findParts() {
     if (!Hexla)
-        if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<EnemyAIHexla>();
+        if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<ChaseRecord>();
     if (!gameController)
         if (engine::GameObject* g = world().find("GameController")) gameController = g->getComponent<HurtOverlays>();
 }
@@ -33,9 +33,9 @@ void BlastZone::onTriggerEnter(engine::Collider& other) {
     findParts();
     engine::GameObject& o = other.gameObject();
     if (o.compareTag("hexla")) {
-        if (EnemyAIHexla* brain = Hexla.get()) brain->struckByShot();
+        if (ChaseRecord* brain = Hexla.get()) brain->caughtInBlast();
     } else if (o.compareTag("Player")) {
-        if (auto* capture = o.getComponent<CaptureSequences>()) capture->caughtInBlast();
+        if (auto* capture = o.getComponent<CaptureRecord>()) capture->playerCaughtInBlast();
         if (HurtOverlays* hurt = gameController.get()) startRoutine(hurt->stuckTimer());
     } else {
         return;

@@ -15,12 +15,12 @@ class Collider;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 class HurtOverlays;
 
 class BlastZone : public engine::Component {
 public:
-    engine::Ref<EnemyAIHexla> Hexla;           // "HexlaParent", found at start
+    engine::Ref<ChaseRecord> Hexla;            // "HexlaParent", found at start
     engine::Ref<HurtOverlays> gameController;  // "GameController", found at start
     bool hexlaHit = false;                     // spent: hit someone, or its second is over
 

@@ -3,13 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
 
 namespace game {
 
 void DuctCrawlSpace::inside(bool in) {
-    if (EnemyAIHexla* brain = hexla.get()) brain->playerHidesInHole(in);
+    if (ChaseRecord* brain = hexla.get()) brain->playerHidesInHole(in);
     setActive(hexlaEyes, !in);
     setActive(crouchButton, !in);
 }

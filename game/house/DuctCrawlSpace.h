@@ -13,11 +13,11 @@ class Collider;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 
 class DuctCrawlSpace : public engine::Component {
 public:
-    engine::Ref<EnemyAIHexla> hexla;
+    engine::Ref<ChaseRecord> hexla;
     engine::Ref<engine::GameObject> hexlaEyes;
     engine::Ref<engine::GameObject> crouchButton;
 

@@ -3,20 +3,20 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
 
 namespace game {
 
 void HoleCrawlSpace::onTriggerStay(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (EnemyAIHexla* brain = hexla.get()) brain->playerHidesInHole(true);
+    if (ChaseRecord* brain = hexla.get()) brain->playerHidesInHole(true);
     setActive(crouchButton, false);
 }
 
 void HoleCrawlSpace::onTriggerExit(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (EnemyAIHexla* brain = hexla.get()) brain->playerHidesInHole(false);
+    if (ChaseRecord* brain = hexla.get()) brain->playerHidesInHole(false);
     setActive(crouchButton, true);
 }
 

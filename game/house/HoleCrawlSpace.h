@@ -14,11 +14,11 @@ class Collider;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 
 class HoleCrawlSpace : public engine::Component {
 public:
-    engine::Ref<EnemyAIHexla> hexla;
+    engine::Ref<ChaseRecord> hexla;
     engine::Ref<engine::GameObject> crouchButton;
 
     void onTriggerStay(engine::Collider& other) override;

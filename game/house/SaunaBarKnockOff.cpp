@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
-#include "game/hexla/EnemyAIHexla.h"
+#include "game/common/hexla_verbs.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void SaunaBarKnockOff::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("bomdestroyer")) return;
     gameObject().setTag("Untagged");
     if (auto* body = gameObject().getComponent<engine::RigidBody>()) body->setKinematic(false);
-    if (EnemyAIHexla* brain = hexla.get()) brain->saunaBarKnockedOff();
+    if (ChaseRecord* brain = hexla.get()) brain->saunaBarKnockedOff();
     if (!soundPlaying) {
         soundPlaying = true;
         Source(&gameObject()).playOneShot(taBortPlanka);

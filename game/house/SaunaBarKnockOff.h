@@ -16,13 +16,13 @@ class Collider;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 
 class SaunaBarKnockOff : public engine::Component {
 public:
     SoundClip taBortPlanka;
     bool soundPlaying = false;
-    engine::Ref<EnemyAIHexla> hexla;
+    engine::Ref<ChaseRecord> hexla;
 
     static constexpr float kGoneAfter = 10;
 

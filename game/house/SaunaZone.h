@@ -14,11 +14,11 @@ class Collider;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 
 class SaunaZone : public engine::Component {
 public:
-    engine::Ref<EnemyAIHexla> hexla;
+    engine::Ref<ChaseRecord> hexla;
 
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;

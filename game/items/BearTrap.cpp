@@ -8,9 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/hexla/EnemyEye.h"
-#include "game/house/noise.h"
+#include "game/common/hexla_verbs.h"
 #include "game/player/CrouchButton.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/Footsteps.h"
@@ -60,7 +58,7 @@ void BearTrap::findParts() {
 }
 
 void BearTrap::start() {
-    if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<EnemyAIHexla>();
+    if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<ChaseRecord>();
     if (engine::GameObject* g = world().find("GameController")) gameController = g->getComponent<HurtOverlays>();
     findParts();
     timerStart = true;
@@ -87,26 +85,26 @@ void BearTrap::snap() {
 // The noise alert (the search clock set back, her safety clock left alone) and the marker at the
 // trap, the newest marker renamed and kept.
 void BearTrap::alertAndMark() {
-    noise::alert(Hexla.get(), true, false);
+    ChaseRecord* brain = Hexla.get();
+    if (!brain) return;
+    brain->hearNoise(true, false);
     engine::Transform& t = transform();
-    noise::swapKeep(world(), spawnObject.get(), t.position(), t.rotation());
+    brain->keepMarker(spawnObject.get(), t.position(), t.rotation());
 }
 
 void BearTrap::catchPlayer() {
     beartrapOn = playerStuck = true;
     snap();
-    EnemyAIHexla* brain = Hexla.get();
+    ChaseRecord* brain = Hexla.get();
     if (Footsteps* steps = footstepScriptHolder.get()) steps->stopwalk();
     FirstPersonController* fps = player.get();
     if (auto* body = fps ? fps->gameObject().getComponent<engine::CharacterController>() : nullptr)
         body->height = kCaughtHeight;
     if (engine::GameObject* head = playerHead.get()) head->transform().setLocalPosition({0, 0.786f, 0});
     // Her long sight, unless she is down; the start of a pepper spray does not count here.
-    bool down =
-        brain && (brain->hitByArrow || brain->hitByGun || brain->hitByCar || brain->bastuKilled || brain->freeze);
     engine::GameObject* eye = HexlaEye.get();
-    if (brain && !down && eye && eye->activeInHierarchy())
-        if (auto* sight = eye->getComponent<EnemyEye>()) sight->seeRange = 200;
+    if (brain && !brain->downOrFrozen() && eye && eye->activeInHierarchy())
+        if (auto* sight = eye->getComponent<HexlaSight>()) sight->setSeeRange(200);
     if (CrouchButton* crouch = crawlButton.get()) crouch->PlayerHukarSig = false;
     if (fps) fps->setSpeeds(FirstPersonController::kFrozen);
     setActive(joystick, false);
@@ -125,8 +123,8 @@ void BearTrap::onTriggerEnter(engine::Collider& other) {
             Source(&gameObject()).playOneShot(ObjectLjud);
             return;
         }
-        EnemyAIHexla* brain = Hexla.get();
-        if (brain && brain->playerInHole) {
+        ChaseRecord* brain = Hexla.get();
+        if (brain && brain->playerHiddenInHole()) {
             if (!beartrapOn) {
                 snap();
                 beartrapShot = true;  // the next frame springs it without a catch

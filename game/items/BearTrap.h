@@ -20,7 +20,7 @@ class Collider;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 class Footsteps;
 class FirstPersonController;
 class CrouchButton;
@@ -30,7 +30,7 @@ class BearTrap : public engine::Component {
 public:
     bool beartrapOn = false;    // it has snapped: on the player, on an item or by a shot
     bool beartrapShot = false;  // a request to spring it, acted on in the next frame
-    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<ChaseRecord> Hexla;
     engine::Ref<engine::GameObject> spawnObject;  // the noise-marker template
     engine::Ref<engine::GameObject> joystick;
     SoundClip ObjectLjud;       // the snap

@@ -7,14 +7,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/house/noise.h"
+#include "game/common/hexla_verbs.h"
 #include "game/player/PlayerFreeze.h"
 
 namespace game {
 
 void FreezeTrap::start() {
-    if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<EnemyAIHexla>();
+    if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<ChaseRecord>();
     if (engine::GameObject* g = world().find("GameController")) gameController = g->getComponent<PlayerFreeze>();
     rend = gameObject().getComponent<engine::MeshRenderer>();
     showTexture(red);
@@ -40,8 +39,8 @@ void FreezeTrap::onTriggerEnter(engine::Collider& other) {
         trapActivated = true;
         showTexture(green);
     }
-    EnemyAIHexla* brain = Hexla.get();
-    if ((brain && brain->playerGetCaught) || !trapActivated) return;
+    ChaseRecord* brain = Hexla.get();
+    if ((brain && brain->hasCaughtPlayer()) || !trapActivated) return;
     if (o.compareTag("hexla")) {
         if (brain) brain->frozenByTrap();
         setOff();
@@ -54,7 +53,7 @@ void FreezeTrap::onTriggerEnter(engine::Collider& other) {
     if (playerSteps)
         if (PlayerFreeze* freeze = gameController.get()) freeze->playerFreezeStuck();
     engine::Transform& t = transform();
-    noise::swapKeep(world(), spawnObject.get(), t.position(), t.rotation());
+    if (brain) brain->keepMarker(spawnObject.get(), t.position(), t.rotation());
 }
 
 engine::Routine FreezeTrap::timer() {

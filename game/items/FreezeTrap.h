@@ -20,13 +20,13 @@ class ParticleSystem;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 class PlayerFreeze;
 
 class FreezeTrap : public engine::Component {
 public:
     engine::Ref<engine::GameObject> spawnObject;  // the noise-marker template
-    engine::Ref<EnemyAIHexla> Hexla;              // "HexlaParent", found at start
+    engine::Ref<ChaseRecord> Hexla;               // "HexlaParent", found at start
     engine::Ref<PlayerFreeze> gameController;     // "GameController", found at start
     bool trapActivated = false;
     engine::Ref<engine::ParticleSystem> steam;

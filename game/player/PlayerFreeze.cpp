@@ -4,10 +4,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/hexla/EnemyEye.h"
-#include "game/house/noise.h"
 #include "game/player/CrouchButton.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/Footsteps.h"
@@ -22,24 +20,22 @@ void PlayerFreeze::start() {
 
 void PlayerFreeze::playerFreezeStuck() {
     playerStuckTimer = true;
-    EnemyAIHexla* brain = on<EnemyAIHexla>(Hexla);
+    ChaseRecord* brain = on<ChaseRecord>(Hexla);
     if (auto* steps = on<Footsteps>(footstepScriptHolder)) steps->stopwalk();
     // Her long sight: she sees the frozen player from far, unless she is down or frozen herself.
     // The pepper spray's start does not count here: a blinded Hexla is given the range too.
-    bool down = brain && (brain->hitByArrow || brain->hitByGun || brain->hitByCar || brain->bastuKilled);
-    bool frozen = brain && brain->freeze;
-    if (brain && !down && !frozen && activeSelf(HexlaEye))
-        if (auto* eye = on<EnemyEye>(HexlaEye)) eye->seeRange = 200;
+    if (brain && !brain->downOrFrozen() && activeSelf(HexlaEye))
+        if (auto* eye = on<HexlaSight>(HexlaEye)) eye->setSeeRange(200);
     if (auto* fps = on<FirstPersonController>(player)) fps->setSpeeds(FirstPersonController::kFrozen);
     // She goes to the last noise she heard and searches there; the search clock starts anew.
-    noise::alert(brain, true, false);
+    if (brain) brain->hearNoise(true, false);
     for (auto* o : {&joystick, &crawlButtonParent, &allBedButtons, &doorRay, &pickUpRay}) setActive(*o, false);
     freezeON = true;
 }
 
 void PlayerFreeze::playerFreezeFree() {
-    EnemyAIHexla* brain = on<EnemyAIHexla>(Hexla);
-    if (brain && !brain->playerGetCaught) {
+    ChaseRecord* brain = on<ChaseRecord>(Hexla);
+    if (brain && !brain->hasCaughtPlayer()) {
         for (auto* o : {&joystick, &crawlButtonParent, &allBedButtons}) setActive(*o, true);
         if (auto* ice = on<ClipHolder>(iceBreakSoundHolder)) ice->play();
         auto* fps = on<FirstPersonController>(player);
@@ -82,13 +78,13 @@ void PlayerFreeze::update(float dt) {
 
 void PlayerFreeze::describe(engine::ClassInfo<PlayerFreeze>& c) {
     FIELD(c, FreezeScreen);
-    FIELD(c, FreezeScreenTexture).optional();
+    c.sceneKey("FreezeScreenTexture");
     FIELD(c, freezeON);
     FIELD(c, freezeOFF);
     FIELD(c, Hexla);
     FIELD(c, footstepScriptHolder);
     FIELD(c, player);
-    FIELD(c, playerHead).optional();
+    c.sceneKey("playerHead");
     FIELD(c, HexlaEye);
     FIELD(c, crawlButtonParent);
     FIELD(c, joystick);

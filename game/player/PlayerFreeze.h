@@ -20,13 +20,11 @@ namespace game {
 class PlayerFreeze : public engine::Component {
 public:
     engine::Ref<engine::Image> FreezeScreen;
-    engine::Ref<engine::GameObject> FreezeScreenTexture;  // nothing reads it
     bool freezeON = false;
     bool freezeOFF = false;
     engine::Ref<engine::GameObject> Hexla;
     engine::Ref<engine::GameObject> footstepScriptHolder;
     engine::Ref<engine::GameObject> player;
-    engine::Ref<engine::GameObject> playerHead;  // nothing reads it
     engine::Ref<engine::GameObject> HexlaEye;
     engine::Ref<engine::GameObject> crawlButtonParent;
     engine::Ref<engine::GameObject> joystick;

@@ -22,8 +22,10 @@
 #include "game/items/PlankHoleZone.h"
 #include "game/player/PlayerFloorRecord.h"
 #include "tests/game/items/traps_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace traps_test;
+using namespace testing_support;
 
 namespace {
 
@@ -82,24 +84,24 @@ TEST_F(Hazards, TheSaunaHoldsHexlaWhileTheBarIsDownAndHidesThePlayer) {
     game::EnemyAIHexla& h = *r.hexla;
     for (bool barDown : {false, true}) {
         SCOPED_TRACE(barDown ? "bar down" : "bar up");
-        h.bastuBomNere = barDown;
-        h.bastuTimer = 3;
-        h.bastuDoorTimer = 4;
+        setField(h, "bastuBomNere", barDown);
+        setField(h, "bastuTimer", 3);
+        setField(h, "bastuDoorTimer", 4);
         sauna->onTriggerEnter(r.tagged("hexla"));
-        EXPECT_TRUE(h.hexlaInBastu);
+        EXPECT_TRUE(field<bool>(h, "hexlaInBastu"));
         sauna->onTriggerExit(r.tagged("hexla"));
-        EXPECT_EQ(h.hexlaInBastu, barDown);
-        EXPECT_FLOAT_EQ(h.bastuTimer, 15);
-        EXPECT_FLOAT_EQ(h.bastuDoorTimer, 20);
-        h.hexlaInBastu = false;
+        EXPECT_EQ(field<bool>(h, "hexlaInBastu"), barDown);
+        EXPECT_FLOAT_EQ(field<float>(h, "bastuTimer"), 15);
+        EXPECT_FLOAT_EQ(field<float>(h, "bastuDoorTimer"), 20);
+        setField(h, "hexlaInBastu", false);
     }
     sauna->onTriggerEnter(r.playerCollider());
-    EXPECT_TRUE(h.playerHiding);
-    EXPECT_FALSE(h.hexlaInBastu);
+    EXPECT_TRUE(field<bool>(h, "playerHiding"));
+    EXPECT_FALSE(field<bool>(h, "hexlaInBastu"));
     sauna->onTriggerExit(r.playerCollider());
-    EXPECT_FALSE(h.playerHiding);
+    EXPECT_FALSE(field<bool>(h, "playerHiding"));
     sauna->onTriggerEnter(r.tagged("Untagged"));
-    EXPECT_FALSE(h.playerHiding || h.hexlaInBastu);
+    EXPECT_FALSE(field<bool>(h, "playerHiding") || field<bool>(h, "hexlaInBastu"));
 }
 
 TEST_F(Hazards, TheSteamZonesShowAndHideTheSteamAsThePlayerPasses) {
@@ -116,17 +118,17 @@ TEST_F(Hazards, TheSteamZonesShowAndHideTheSteamAsThePlayerPasses) {
 TEST_F(Hazards, KnockedOffTheBarFallsSoundsOnceAndGoes) {
     auto* bar = on<game::SaunaBarKnockOff>("Bar");
     engine::Ref<GameObject> obj(r.path("Bar"));
-    r.hexla->bastuBomNere = true;
+    setField(*r.hexla, "bastuBomNere", true);
     bar->onTriggerEnter(r.tagged("Player"));
-    EXPECT_TRUE(r.hexla->bastuBomNere) << "only her bar breaker";
+    EXPECT_TRUE(field<bool>(*r.hexla, "bastuBomNere")) << "only her bar breaker";
     bar->onTriggerEnter(r.tagged("bomdestroyer"));
     EXPECT_EQ(obj.get()->tag(), "Untagged");
     EXPECT_FALSE(obj.get()->getComponent<engine::RigidBody>()->isKinematic());
-    EXPECT_FALSE(r.hexla->bastuBomNere);
+    EXPECT_FALSE(field<bool>(*r.hexla, "bastuBomNere"));
     r.stepSeconds(2);
-    r.hexla->bastuBomNere = true;
+    setField(*r.hexla, "bastuBomNere", true);
     bar->onTriggerEnter(r.tagged("bomdestroyer"));
-    EXPECT_FALSE(r.hexla->bastuBomNere);
+    EXPECT_FALSE(field<bool>(*r.hexla, "bastuBomNere"));
     EXPECT_EQ(r.sounds("knock"), 1u);
     r.stepSeconds(7.9f);
     EXPECT_TRUE(obj.get());
@@ -147,7 +149,8 @@ TEST(GasCanBlast, TheFirstOfHexlaAndThePlayerInItsFirstSecondIsHit) {
     for (const Row& row : rows) {
         Room r{json::parse(kHazards)};
         SCOPED_TRACE(row.enters.front());
-        r.hexla->spiderIsDead = r.hexla->playerHaveTeddy = true;
+        setField(*r.hexla, "spiderIsDead", true);
+        setField(*r.hexla, "playerHaveTeddy", true);
         r.path("Can")->getComponent<game::ExplodingCan>()->explodeNow();
         EXPECT_TRUE(r.shown("Blast"));
         EXPECT_FALSE(r.path("Can")->getComponent<engine::MeshRenderer>()->enabled());
@@ -161,12 +164,12 @@ TEST(GasCanBlast, TheFirstOfHexlaAndThePlayerInItsFirstSecondIsHit) {
                 continue;
             }
             blast->onTriggerEnter(who == "Player" ? r.playerCollider() : r.tagged(who));
-            blownUp = blownUp || capture->explodingPlayer;
+            blownUp = blownUp || field<bool>(*capture, "explodingPlayer");
             r.stepSeconds(0.3f);
         }
-        EXPECT_EQ(r.hexla->hitByGun, row.hexlaHit);
-        EXPECT_EQ(r.hexla->spiderIsDead, !row.hexlaHit);
-        EXPECT_EQ(r.hexla->playerHaveTeddy, !row.hexlaHit);
+        EXPECT_EQ(field<bool>(*r.hexla, "hitByGun"), row.hexlaHit);
+        EXPECT_EQ(field<bool>(*r.hexla, "spiderIsDead"), !row.hexlaHit);
+        EXPECT_EQ(field<bool>(*r.hexla, "playerHaveTeddy"), !row.hexlaHit);
         EXPECT_EQ(blownUp, row.playerHit);
         EXPECT_EQ(r.shown("HUD/BloodStuck"), row.playerHit) << "the stuck overlay";
     }
@@ -176,21 +179,21 @@ TEST(GasCanBlast, TheFirstOfHexlaAndThePlayerInItsFirstSecondIsHit) {
 // else happened to her eye meanwhile.
 TEST_F(Hazards, TheDuctTakesThePlayerOutOfHerSightAndGivesItBackOnLeaving) {
     auto* duct = on<game::DuctCrawlSpace>("Duct");
-    r.hexla->seePlayer = true;
+    setField(*r.hexla, "seePlayer", true);
     duct->onTriggerEnter(r.playerCollider());
-    EXPECT_TRUE(r.hexla->playerInHole && r.hexla->playerHiding);
-    EXPECT_FALSE(r.hexla->seePlayer);
+    EXPECT_TRUE(field<bool>(*r.hexla, "playerInHole") && field<bool>(*r.hexla, "playerHiding"));
+    EXPECT_FALSE(field<bool>(*r.hexla, "seePlayer"));
     EXPECT_FALSE(r.shown("HexlaParent/HexlaEyes"));
     EXPECT_FALSE(r.shown("HUD/CrouchButtonParent"));
     duct->onTriggerExit(r.playerCollider());
-    EXPECT_FALSE(r.hexla->playerInHole || r.hexla->playerHiding);
+    EXPECT_FALSE(field<bool>(*r.hexla, "playerInHole") || field<bool>(*r.hexla, "playerHiding"));
     EXPECT_TRUE(r.shown("HexlaParent/HexlaEyes"));
     EXPECT_TRUE(r.shown("HUD/CrouchButtonParent"));
     r.path("HexlaParent/HexlaEyes")->setActive(false);
     duct->onTriggerExit(r.playerCollider());
     EXPECT_TRUE(r.shown("HexlaParent/HexlaEyes")) << "leaving always gives her eye back";
     duct->onTriggerEnter(r.tagged("hexla"));
-    EXPECT_FALSE(r.hexla->playerInHole);
+    EXPECT_FALSE(field<bool>(*r.hexla, "playerInHole"));
 }
 
 // The hole, through the physics: every step the player stays in it sets the flags again, even
@@ -198,18 +201,19 @@ TEST_F(Hazards, TheDuctTakesThePlayerOutOfHerSightAndGivesItBackOnLeaving) {
 TEST_F(Hazards, TheHoleKeepsThePlayerHiddenEveryStepInside) {
     r.find("Player")->transform().setPosition({0, 0, -10});
     r.stepSeconds(0.1f);
-    EXPECT_TRUE(r.hexla->playerInHole && r.hexla->playerHiding);
+    EXPECT_TRUE(field<bool>(*r.hexla, "playerInHole") && field<bool>(*r.hexla, "playerHiding"));
     EXPECT_FALSE(r.shown("HUD/CrouchButtonParent"));
-    r.hexla->playerInHole = r.hexla->playerHiding = false;
-    r.hexla->seePlayer = true;
+    setField(*r.hexla, "playerInHole", false);
+    setField(*r.hexla, "playerHiding", false);
+    setField(*r.hexla, "seePlayer", true);
     r.w().step(0.02f);
-    EXPECT_TRUE(r.hexla->playerInHole && r.hexla->playerHiding);
-    EXPECT_FALSE(r.hexla->seePlayer);
-    for (int i = 0; i < 60 && r.hexla->playerInHole; ++i) {
+    EXPECT_TRUE(field<bool>(*r.hexla, "playerInHole") && field<bool>(*r.hexla, "playerHiding"));
+    EXPECT_FALSE(field<bool>(*r.hexla, "seePlayer"));
+    for (int i = 0; i < 60 && field<bool>(*r.hexla, "playerInHole"); ++i) {
         r.body->move({0.1f, -0.05f, 0});
         r.step();
     }
-    EXPECT_FALSE(r.hexla->playerInHole || r.hexla->playerHiding);
+    EXPECT_FALSE(field<bool>(*r.hexla, "playerInHole") || field<bool>(*r.hexla, "playerHiding"));
     EXPECT_TRUE(r.shown("HUD/CrouchButtonParent"));
 }
 

@@ -13,8 +13,10 @@
 #include "game/items/BearTrapReleaseRay.h"
 #include "game/player/CrouchButton.h"
 #include "tests/game/items/traps_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace traps_test;
+using namespace testing_support;
 
 namespace {
 
@@ -22,13 +24,15 @@ constexpr const char* kNewest = "TempNavObjects(Clone)";
 constexpr const char* kOld = "TempNavObjects(Clone)Old";
 
 bool alerted(const game::EnemyAIHexla& h) {
-    return h.hexlaHearObject && !h.startTimerSearch && !h.HexlaSearching && h.timerSearch == 0;
+    return field<bool>(h, "hexlaHearObject") && !field<bool>(h, "startTimerSearch") &&
+           !field<bool>(h, "HexlaSearching") && field<float>(h, "timerSearch") == 0;
 }
 
 void searching(game::EnemyAIHexla& h) {
-    h.hexlaHearObject = false;
-    h.startTimerSearch = h.HexlaSearching = true;
-    h.timerSearch = 5;
+    setField(h, "hexlaHearObject", false);
+    setField(h, "startTimerSearch", true);
+    setField(h, "HexlaSearching", true);
+    setField(h, "timerSearch", 5);
 }
 
 // Lives: untouched, sprung by an item, sprung by a shot. Each is gone after its time, not before.
@@ -61,10 +65,10 @@ TEST(BearTrap, AnItemFallingInSpringsItOnceWithTheNoise) {
         SCOPED_TRACE(item);
         game::BearTrap* trap = r.dropTrap({2, 0, 0});
         r.step();
-        GameObject* previous = r.w().instantiate(*r.w().templates()[0], {9, 0, 9}, engine::Quat(1, 0, 0, 0));
+        GameObject* previous = r.hexla->keepMarker(r.w().templates()[0], {9, 0, 9}, engine::Quat(1, 0, 0, 0));
         ASSERT_EQ(previous->name(), kNewest);
         searching(*r.hexla);
-        r.hexla->resetSafeTimer = true;
+        setField(*r.hexla, "resetSafeTimer", true);
         size_t snaps = r.sounds("snap");
 
         trap->onTriggerEnter(r.tagged(item));
@@ -74,7 +78,7 @@ TEST(BearTrap, AnItemFallingInSpringsItOnceWithTheNoise) {
         EXPECT_TRUE(trap->gameObject().getComponent<engine::Animation>()->isPlaying("Beartrap_d1"));
         EXPECT_EQ(r.sounds("snap"), snaps + 1);
         EXPECT_TRUE(alerted(*r.hexla));
-        EXPECT_TRUE(r.hexla->resetSafeTimer) << "her safety clock is left alone";
+        EXPECT_TRUE(field<bool>(*r.hexla, "resetSafeTimer")) << "her safety clock is left alone";
         EXPECT_EQ(previous->name(), kOld) << "the older marker is renamed and kept";
         ASSERT_NE(r.find(kNewest), nullptr);
         EXPECT_EQ(r.find(kNewest)->transform().position(), trap->transform().position());
@@ -109,11 +113,11 @@ TEST(BearTrap, TheCatchHoldsThePlayerAndGivesHerTheLongSightUnlessSheIsDown) {
         Room r;
         std::string s = row.state;
         game::EnemyAIHexla& h = *r.hexla;
-        h.hitByArrow = s == "hitByArrow";
-        h.hitByGun = s == "hitByGun";
-        h.hitByCar = s == "hitByCar";
-        h.bastuKilled = s == "bastuKilled";
-        h.freeze = s == "freeze";
+        setField(h, "hitByArrow", s == "hitByArrow");
+        setField(h, "hitByGun", s == "hitByGun");
+        setField(h, "hitByCar", s == "hitByCar");
+        setField(h, "bastuKilled", s == "bastuKilled");
+        setField(h, "freeze", s == "freeze");
         if (s == "eye off") r.path("HexlaParent/HexlaEyes")->setActive(false);
         auto* crouch = r.path("HUD/CrouchButtonParent/PlayerHukarSigButton")->getComponent<game::CrouchButton>();
         crouch->PlayerHukarSig = true;
@@ -151,7 +155,7 @@ TEST(BearTrap, APlayerInAHoleOrInTheGameOverSceneIsNotCaught) {
         Room r;
         game::BearTrap* trap = r.dropTrap({3, 0, 0});
         r.step();
-        r.hexla->playerInHole = true;
+        setField(*r.hexla, "playerInHole", true);
         trap->onTriggerEnter(r.playerCollider());
         EXPECT_EQ(r.sounds("snap"), 1u);
         EXPECT_FALSE(trap->playerStuck);
@@ -171,7 +175,7 @@ TEST(BearTrap, APlayerInAHoleOrInTheGameOverSceneIsNotCaught) {
         EXPECT_EQ(r.sounds("snap"), 1u);
         EXPECT_FALSE(trap->beartrapOn);
         EXPECT_FLOAT_EQ(r.fps->forwardSpeed, 5);
-        EXPECT_FALSE(r.hexla->hexlaHearObject);
+        EXPECT_FALSE(field<bool>(*r.hexla, "hexlaHearObject"));
     }
 }
 

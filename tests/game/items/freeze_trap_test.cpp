@@ -11,8 +11,10 @@
 #include "game/items/FreezeTrap.h"
 #include "game/player/PlayerFreeze.h"
 #include "tests/game/items/traps_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace traps_test;
+using namespace testing_support;
 
 namespace {
 
@@ -60,7 +62,7 @@ TEST_F(FreezeTrapPut, ItArmsOnTheFloorOrTheGravelAndShowsItInGreen) {
         EXPECT_FALSE(trap->trapActivated);
         trap->onTriggerEnter(r.tagged("hexla"));
         trap->onTriggerEnter(r.playerCollider());
-        EXPECT_FALSE(r.hexla->freeze);
+        EXPECT_FALSE(field<bool>(*r.hexla, "freeze"));
         EXPECT_FALSE(freeze()->playerStuckTimer);
         trap->onTriggerEnter(r.tagged("Untagged"));
         EXPECT_FALSE(trap->trapActivated);
@@ -79,9 +81,9 @@ TEST_F(FreezeTrapPut, HexlaSteppingOnItIsFrozenWithNoNoise) {
     r.stepSeconds(0.5f);
     ASSERT_TRUE(trap->trapActivated) << "lying on the floor";
     trap->onTriggerEnter(r.tagged("hexla"));
-    EXPECT_TRUE(r.hexla->freeze);
+    EXPECT_TRUE(field<bool>(*r.hexla, "freeze"));
     EXPECT_TRUE(r.hexla->knockedOut());
-    EXPECT_FALSE(r.hexla->hexlaHearObject);
+    EXPECT_FALSE(field<bool>(*r.hexla, "hexlaHearObject"));
     EXPECT_EQ(r.find("TempNavObjects(Clone)"), nullptr);
     EXPECT_TRUE(steam->emission);
     EXPECT_EQ(texture(), "trapRed");
@@ -109,7 +111,7 @@ TEST(FreezeTrap, ThePlayerIsFrozenAndTheSpiderOnlySpringsIt) {
         Room r{json::array(), json::array({freezeTrapTemplate()})};
         game::FreezeTrap* trap = put(r, {4, 3, 4});
         r.step();
-        GameObject* older = r.w().instantiate(*r.w().templates()[0], {9, 0, 9}, engine::Quat(1, 0, 0, 0));
+        GameObject* older = r.hexla->keepMarker(r.w().templates()[0], {9, 0, 9}, engine::Quat(1, 0, 0, 0));
         trap->onTriggerEnter(r.tagged("grus"));
         trap->onTriggerEnter(spider ? r.tagged("Spider") : r.playerCollider());
         auto* freeze = r.find("GameController")->getComponent<game::PlayerFreeze>();
@@ -117,8 +119,9 @@ TEST(FreezeTrap, ThePlayerIsFrozenAndTheSpiderOnlySpringsIt) {
         EXPECT_TRUE(r.path("FreezeTrapDrop(Clone)/Steam")->getComponent<engine::ParticleSystem>()->emission);
         EXPECT_EQ(r.sounds("hiss"), 1u);
         EXPECT_EQ(freeze->playerStuckTimer, !spider);
-        EXPECT_EQ(r.hexla->hexlaHearObject, !spider) << "the freeze raises the alert, the trap does not";
-        EXPECT_FALSE(r.hexla->freeze);
+        EXPECT_EQ(field<bool>(*r.hexla, "hexlaHearObject"), !spider)
+            << "the freeze raises the alert, the trap does not";
+        EXPECT_FALSE(field<bool>(*r.hexla, "freeze"));
         EXPECT_EQ(older->name(), "TempNavObjects(Clone)Old");
         ASSERT_NE(r.find("TempNavObjects(Clone)"), nullptr);
         EXPECT_EQ(r.find("TempNavObjects(Clone)")->transform().position(), trap->transform().position());
@@ -129,12 +132,12 @@ TEST(FreezeTrap, ThePlayerIsFrozenAndTheSpiderOnlySpringsIt) {
 TEST_F(FreezeTrapPut, DuringACaptureItTakesNobodyButStillArms) {
     put({4, 3, 4});
     r.step();
-    r.hexla->playerGetCaught = true;
+    setField(*r.hexla, "playerGetCaught", true);
     trap->onTriggerEnter(r.tagged("golv"));
     EXPECT_TRUE(trap->trapActivated);
     for (const char* who : {"hexla", "Spider"}) trap->onTriggerEnter(r.tagged(who));
     trap->onTriggerEnter(r.playerCollider());
-    EXPECT_FALSE(r.hexla->freeze);
+    EXPECT_FALSE(field<bool>(*r.hexla, "freeze"));
     EXPECT_FALSE(freeze()->playerStuckTimer);
     EXPECT_FALSE(steam->emission);
     EXPECT_EQ(trap->gameObject().tag(), "freezetrap");

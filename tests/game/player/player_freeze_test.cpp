@@ -8,8 +8,10 @@
 #include "engine/ui/elements.h"
 #include "game/player/PlayerFreeze.h"
 #include "tests/game/items/traps_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace traps_test;
+using namespace testing_support;
 
 namespace {
 
@@ -40,15 +42,16 @@ TEST(PlayerFreeze, TheFreezeStopsThePlayerAndAlertsHerWithTheLongSightWhileSheIs
         Room r;
         std::string s = row.state;
         game::EnemyAIHexla& h = *r.hexla;
-        h.hitByArrow = s == "hitByArrow";
-        h.hitByGun = s == "hitByGun";
-        h.hitByCar = s == "hitByCar";
-        h.bastuKilled = s == "bastuKilled";
-        h.freeze = s == "freeze";
-        h.hitByPepperStart = s == "hitByPepperStart";
+        setField(h, "hitByArrow", s == "hitByArrow");
+        setField(h, "hitByGun", s == "hitByGun");
+        setField(h, "hitByCar", s == "hitByCar");
+        setField(h, "bastuKilled", s == "bastuKilled");
+        setField(h, "freeze", s == "freeze");
+        setField(h, "hitByPepperStart", s == "hitByPepperStart");
         if (s == "eye off") r.path("HexlaParent/HexlaEyes")->setActive(false);
-        h.startTimerSearch = h.HexlaSearching = true;
-        h.timerSearch = 4;
+        setField(h, "startTimerSearch", true);
+        setField(h, "HexlaSearching", true);
+        setField(h, "timerSearch", 4);
         float before = r.seeRange();
         auto* freeze = r.find("GameController")->getComponent<game::PlayerFreeze>();
 
@@ -58,7 +61,8 @@ TEST(PlayerFreeze, TheFreezeStopsThePlayerAndAlertsHerWithTheLongSightWhileSheIs
         EXPECT_EQ(r.fps->forwardSpeed + r.fps->backwardSpeed + r.fps->sidestepSpeed, 0);
         for (const char* hidden : kControls) EXPECT_FALSE(r.shown(hidden)) << hidden;
         for (const char* ray : kRays) EXPECT_FALSE(r.shown(ray)) << ray;
-        EXPECT_TRUE(h.hexlaHearObject && !h.startTimerSearch && !h.HexlaSearching && h.timerSearch == 0);
+        EXPECT_TRUE(field<bool>(h, "hexlaHearObject") && !field<bool>(h, "startTimerSearch") &&
+                    !field<bool>(h, "HexlaSearching") && field<float>(h, "timerSearch") == 0);
         EXPECT_FLOAT_EQ(r.seeRange(), row.farSight ? 200.0f : before);
     }
 }
@@ -97,7 +101,7 @@ TEST(PlayerFreeze, TheThawGivesTheSpeedsOfTheHeightThePlayerStandsAt) {
 TEST_F(PlayerFrozen, CaughtMeanwhileOnlyTheRaysComeBack) {
     freeze->playerFreezeStuck();
     r.stepSeconds(5);
-    r.hexla->playerGetCaught = true;
+    setField(*r.hexla, "playerGetCaught", true);
     r.stepSeconds(5.2f);
     EXPECT_FALSE(freeze->playerStuckTimer);
     EXPECT_EQ(speeds(), 0);
