@@ -87,7 +87,7 @@ TEST(TrapsLook, AFrozenPlayerSeesThroughIce) {
                              "\n";
     Picture a = frozen.shot("frozen", 260, "1280x720", script(frozen, walk));
     Picture b = clear.shot("clear", 260, "1280x720", script(clear, walk));
-    long edge = 0, edgeLift = 0, blue = 0, blueBefore = 0;
+    long edge = 0, edgeLift = 0, blue = 0, blueBefore = 0, cooling = 0;
     for (int y = 0; y < a.h; y += 2)
         for (int x = 0; x < a.w; x += 2) {
             if (!(x < a.w / 8 || x >= a.w - a.w / 8 || y < a.h / 8 || y >= a.h - a.h / 8)) continue;
@@ -97,9 +97,10 @@ TEST(TrapsLook, AFrozenPlayerSeesThroughIce) {
             auto q = b.at(x, y);
             blue += p[2] >= p[0];
             blueBefore += q[2] >= q[0];
+            cooling += (p[2] - p[0]) - (q[2] - q[0]);
         }
     EXPECT_GT(edgeLift / edge, 100) << "the ice whitens the edges";
-    EXPECT_GT(blue * 2, edge) << "a cold white over the house's warm colours";
+    EXPECT_GT(cooling / edge, 10) << "a cold white over the house's warm colours: bluer than red by more";
     EXPECT_GT(blue, 2 * blueBefore);
 }
 
