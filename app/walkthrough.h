@@ -33,7 +33,7 @@
 //     {"disable": "PATH[.Component]"} switches it off once, as --disable does (the game may
 //                                     switch it on again: Hexla's brain comes on each morning)
 //     {"call": "PATH.Component.method"}  calls a method the class makes callable by name, with
-//                                     no argument: what a part of the game not played here does
+//                                     no argument: what a system not played here would do
 //                                     (a shot that sets off a can)
 //   An object is named by its name, or by its path where the name is shared. Any step may carry
 //   "timeout" (seconds) and "note" (a word for the trace).

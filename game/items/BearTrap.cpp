@@ -41,9 +41,9 @@ bool BearTrap::springsOnItem(std::string_view tag) {
     return false;
 }
 
-// The player's parts, looked up by name as the player's objects come and go (hidden in a bed,
+// The player's pieces, looked up by name as the player's objects come and go (hidden in a bed,
 // switched off at the end of the day). Also done as the trap starts, so that a trap dropped
-// where the player stands catches with every part in hand at its first physics step.
+// where the player stands catches with every piece in hand at its first physics step.
 void BearTrap::findParts() {
     engine::World& w = world();
     joystick = objectNamed(w, "moveJoystick");

@@ -266,7 +266,7 @@ furniture(gf, "VitrinVR", 0.3, 4.8, 0.8, 6.4, GROUND, 1.8)
 uf = Group("UpperFloor", house, styled("Upper"))
 # The corridor's rotten floor (scenes/Scene/hazards.json) lies over a hole of its own east of the
 # stairwell, where its pieces fall through to the ground floor and the plank bridge goes: the
-# slab is cut in two at ROTTEN_SPLIT, one hole in each part.
+# slab is cut in two at ROTTEN_SPLIT, one hole in each half.
 ROTTEN_HOLE = (13.4, 8.6, 14.6, 10.2)
 ROTTEN_SPLIT = 12.6
 slab_with_hole(uf, "Golv", 0, 0, ROTTEN_SPLIT, 12, UPPER, (UP_HOLE_X[0], UP_Z[0], UP_HOLE_X[1], UP_Z[1]))

@@ -113,12 +113,7 @@ TEST(BearTrap, TheCatchHoldsThePlayerAndGivesHerTheLongSightUnlessSheIsDown) {
         Room r;
         std::string s = row.state;
         game::EnemyAIHexla& h = *r.hexla;
-        setField(h, "hitByArrow", s == "hitByArrow");
-        setField(h, "hitByGun", s == "hitByGun");
-        setField(h, "hitByCar", s == "hitByCar");
-        setField(h, "bastuKilled", s == "bastuKilled");
-        setField(h, "freeze", s == "freeze");
-        if (s == "eye off") r.path("HexlaParent/HexlaEyes")->setActive(false);
+        putHexlaIn(r, s);
         auto* crouch = r.path("HUD/CrouchButtonParent/PlayerHukarSigButton")->getComponent<game::CrouchButton>();
         crouch->PlayerHukarSig = true;
         searching(h);
@@ -191,7 +186,7 @@ TEST(BearTrap, ItThumpsOnTheFloorItLandsOn) {
 }
 
 // A trap dropped where the player stands catches the leg at its first physics step, with every
-// part of the player in hand: the trap finds them as it starts, not only in its frames.
+// piece of the player in hand: the trap finds them as it starts, not only in its frames.
 TEST(BearTrap, ATrapDroppedOnThePlayerCatchesAtItsFirstStepWhole) {
     Room r;
     r.stepSeconds(0.3f);

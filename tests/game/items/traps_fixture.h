@@ -26,6 +26,7 @@
 #include "game/hexla/EnemyEye.h"
 #include "game/items/BearTrap.h"
 #include "game/player/FirstPersonController.h"
+#include "tests/support/fields.h"
 #include "tests/support/test_world.h"
 
 namespace traps_test {
@@ -166,5 +167,13 @@ struct Room {
         return copy ? copy->getComponent<game::BearTrap>() : nullptr;
     }
 };
+
+// Hexla in one of the states that rows of the long-sight tables name: "up", one of her knock-out
+// flags, or "eye off" (her eye switched off).
+inline void putHexlaIn(Room& r, const std::string& state) {
+    for (const char* flag : {"hitByArrow", "hitByGun", "hitByCar", "bastuKilled", "freeze", "hitByPepperStart"})
+        testing_support::setField(*r.hexla, flag, state == flag);
+    if (state == "eye off") r.path("HexlaParent/HexlaEyes")->setActive(false);
+}
 
 }  // namespace traps_test

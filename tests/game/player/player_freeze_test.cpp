@@ -42,13 +42,7 @@ TEST(PlayerFreeze, TheFreezeStopsThePlayerAndAlertsHerWithTheLongSightWhileSheIs
         Room r;
         std::string s = row.state;
         game::EnemyAIHexla& h = *r.hexla;
-        setField(h, "hitByArrow", s == "hitByArrow");
-        setField(h, "hitByGun", s == "hitByGun");
-        setField(h, "hitByCar", s == "hitByCar");
-        setField(h, "bastuKilled", s == "bastuKilled");
-        setField(h, "freeze", s == "freeze");
-        setField(h, "hitByPepperStart", s == "hitByPepperStart");
-        if (s == "eye off") r.path("HexlaParent/HexlaEyes")->setActive(false);
+        putHexlaIn(r, s);
         setField(h, "startTimerSearch", true);
         setField(h, "HexlaSearching", true);
         setField(h, "timerSearch", 4);
