@@ -120,7 +120,7 @@ TEST(BearTrap, TheCatchHoldsThePlayerAndGivesHerTheLongSightUnlessSheIsDown) {
         game::BearTrap* trap = r.dropTrap({3, 0, 0});
         r.step();
         engine::Ref<GameObject> obj(&trap->gameObject());
-        float before = r.seeRange();
+        float before = r.oddSeeRange();
 
         trap->onTriggerEnter(r.playerCollider());
         EXPECT_TRUE(trap->beartrapOn && trap->playerStuck);

@@ -151,6 +151,11 @@ struct Room {
         return o && o->activeSelf();
     }
     float seeRange() { return path("HexlaParent/HexlaEyes")->getComponent<game::EnemyEye>()->seeRange; }
+    // Her eye's range set to one no frame of hers gives, so that a range the catch gives is seen.
+    float oddSeeRange() {
+        path("HexlaParent/HexlaEyes")->getComponent<game::EnemyEye>()->seeRange = 49;
+        return 49;
+    }
     engine::Collider& playerCollider() { return *body; }
     // A collider of its own with a tag, for the zones to be told about (as a physics step would).
     engine::Collider& tagged(const std::string& tag, const std::string& name = "") {

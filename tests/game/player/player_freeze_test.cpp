@@ -46,7 +46,7 @@ TEST(PlayerFreeze, TheFreezeStopsThePlayerAndAlertsHerWithTheLongSightWhileSheIs
         setField(h, "startTimerSearch", true);
         setField(h, "HexlaSearching", true);
         setField(h, "timerSearch", 4);
-        float before = r.seeRange();
+        float before = r.oddSeeRange();
         auto* freeze = r.find("GameController")->getComponent<game::PlayerFreeze>();
 
         freeze->playerFreezeStuck();
