@@ -101,7 +101,10 @@ def clip(name, length, tracks, wrap="once"):
 # the room's south wall, its mouth to the arch, so that it runs to the plate in a straight line.
 DEN = {"x0": 13.5, "x1": 14.9, "z0": 0.1, "z1": 1.4, "h": 1.1}
 ARCH_X = 14.2
-NEST = [ARCH_X, ATTIC, 0.7]         # where it sits at home, facing the room
+NEST = [ARCH_X, ATTIC, 0.45]        # where it sits at home, facing the room
+# Its nest zone is the den's mouth, clear of where it sits: walking home it stops there, and
+# leaving from its place it does not come home again at once.
+NEST_ZONE = [ARCH_X, ATTIC, 0.95]
 BACK_OFF = [ARCH_X, ATTIC, 3.6]     # where it waits when the player backed out
 BITE_PLACE = [ARCH_X, ATTIC, 5.6]   # where it stands right after a bite
 PLATE = [ARCH_X, ATTIC, 8.7]        # the plate before the arch
@@ -189,7 +192,7 @@ def spider():
     cord = model("Cord", mid, [0.015, length, 0.015], "itemWood", rot=[tilt, 0, 0], solid=False)
 
     points = obj("SpiderPoints", origin, [0, yaw, 0], children=[
-        zone("SpiderNestZone", local(NEST), [0.7, 0.8, 0.7], [
+        zone("SpiderNestZone", local(NEST_ZONE), [0.7, 0.8, 0.3], [
             {"type": "resetSpider", "Spider": S, "SpiderTrigger1": f"{room}/SpiderZoneStart",
              "SpiderTrigger2": f"{room}/SpiderZoneLarge", "spiderbackOfPoint": f"{room}/SpiderBackOff"}],
              centre=[0, 0.4, 0]),
@@ -241,7 +244,7 @@ def spider():
                 {"name": "attack", "clip": "SpiderAttack"}, {"name": "die", "clip": "SpiderDie"}]}]),
             # What it finds its food and its home by, and the zone it bites with.
             obj("FoodCollider", [0, 0.4, 0], tag="Spider",
-                comps=[{"type": "BoxCollider", "isTrigger": True, "size": [0.5, 0.4, 0.5]}]),
+                comps=[{"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.3]}]),
             obj("BiteZone", [0, 0.6, 0.55], active=False,
                 comps=[{"type": "BoxCollider", "isTrigger": True, "size": [1.3, 1.2, 1.0]},
                        {"type": "spiderHitPlayer", "Spider": S, "Player": "Player"}]),
@@ -334,7 +337,7 @@ def crow():
         {"type": "AudioSource", "spatialBlend": 1},
         {"type": "CrowControl", "CrowBur": f"{C}/CrowBur", "CrowFlyAnim": f"{C}/CrowFlyAnim", "CrowFlyEat": f"{C}/CrowFlyAnim/CrowFlyEat",
          "CrowFlyBack": f"{C}/CrowFlyAnim/CrowFlyBack", "CrowEat": f"{C}/CrowEat", "BurDoor": "CrowCage/CageDoorHinge/BurDoor",
-         "Seed": "CrowCage/SeedBowl/Seed", "seedPlate": "CrowCage/SeedBowl", "crowGone": f"{C}/Guard",
+         "Seed": "CrowCage/SeedBowl/Seed", "seedPlate": "CrowCage/SeedBowl", "crowGone": f"{C}/CrowGuard",
          "CrowAnimHolder": f"{C}/CrowBur", "HexlaHear": "@CrowCry", "HexlaHearSP": "CrowCage/CryPoint",
          "crowShootLjud": "crowCry"}],
         children=[
@@ -350,7 +353,7 @@ def crow():
                      {"type": "BoxCollider", "size": [0.16, 0.26, 0.3], "center": [0, 0.15, 0]},
                      {"type": "Animation", "clips": ["CrowPeck"], "clip": "CrowPeck", "playAutomatically": True}]),
             # What stands between a reaching hand and the spark plug while the crow is home.
-            obj("Guard", [PLUG[0] - PERCH[0], PLUG[1] + 0.1 - PERCH[1], PLUG[2] - 0.14 - PERCH[2]], tag="playersteal",
+            obj("CrowGuard", [PLUG[0] - PERCH[0], PLUG[1] + 0.1 - PERCH[1], PLUG[2] - 0.14 - PERCH[2]], tag="playersteal",
                 comps=[{"type": "BoxCollider", "size": [0.3, 0.28, 0.04]}])])
     bowl = obj("SeedBowl", BOWL, tag="birdseedplate",
                comps=[{"type": "BoxCollider", "size": [0.32, 0.1, 0.32], "center": [0, 0.05, 0]},
