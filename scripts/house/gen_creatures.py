@@ -97,30 +97,30 @@ def clip(name, length, tracks, wrap="once"):
 
 # ---------------------------------------------------------------- the attic spider
 # Its room is the east end of the attic (x 10-16, z 0-7); the player comes in by the arch in its
-# north wall from the attic's north-east corner, where the plate stands. Its den stands against
-# the room's south wall, its mouth to the arch, so that it runs to the plate in a straight line.
-DEN = {"x0": 13.5, "x1": 14.9, "z0": 0.1, "z1": 1.4, "h": 1.1}
-ARCH_X = 14.2
-NEST = [ARCH_X, ATTIC, 0.45]        # where it sits at home, facing the room
-# Its nest zone is the den's mouth, clear of where it sits: walking home it stops there, and
-# leaving from its place it does not come home again at once.
-NEST_ZONE = [ARCH_X, ATTIC, 0.95]
-BACK_OFF = [ARCH_X, ATTIC, 3.6]     # where it waits when the player backed out
-BITE_PLACE = [ARCH_X, ATTIC, 5.6]   # where it stands right after a bite
-PLATE = [ARCH_X, ATTIC, 8.7]        # the plate before the arch
-HATCH_Z = DEN["z1"] + 0.06
-# Shut out of its den, it gets a new home in the attic's open south-west and a new place to stand
-# in its room. The hatch writes the two as fixed local positions (SpiderHatchButton); the frame of
-# their parent is chosen so that those land here.
+# west wall, before which the plate stands. Its den stands against the room's east wall, its mouth
+# to the arch, so that it runs to the plate in a straight line.
+LANE = 1.2                          # the line (z) of the arch, the den's mouth and the plate
+DEN = {"x0": 14.5, "x1": 15.9, "z0": LANE - 1.0, "z1": LANE + 1.0, "h": 1.1}
+NEST = [15.0, ATTIC, LANE]          # where it sits at home, facing the room
+# Its nest zone is at the back of the den, clear of where it sits: walking home it comes into it
+# and stops, and leaving its place for the room it never passes through it.
+NEST_ZONE = [15.5, ATTIC, LANE]
+BACK_OFF = [12.6, ATTIC, LANE]      # where it waits when the player backed out
+BITE_PLACE = [11.0, ATTIC, LANE]    # where it stands right after a bite
+PLATE = [8.4, ATTIC, LANE]          # the plate before the arch
+HATCH_X = DEN["x0"] - 0.06
+# Shut out of its den, it gets a new home in the attic's open west and a new place to stand in its
+# room. The hatch writes the two as fixed local positions (SpiderHatchButton); the frame of their
+# parent is chosen so that those land here.
 SHUT_OUT_NEST_LOCAL = [20.28, 91.04, -17.06]
 SHUT_OUT_START_LOCAL = [22.68, 90.5774, -9.64]
-SHUT_OUT_START = [12.0, ATTIC, 3.2]
+SHUT_OUT_START = [12.2, ATTIC, 4.6]
 
 
 def spider_points_frame():
     d = [b - a for a, b in zip(SHUT_OUT_NEST_LOCAL, SHUT_OUT_START_LOCAL)]
     # The new nest lies west of the new start point, at the local points' distance.
-    want = yaw_of(7.7, 0.9)
+    want = yaw_of(7.6, -1.6)
     yaw = want - yaw_of(d[0], d[2])
     start_from_origin = rotate_y(SHUT_OUT_START_LOCAL, yaw)
     origin = [SHUT_OUT_START[i] - start_from_origin[i] for i in range(3)]
@@ -133,81 +133,80 @@ def spider_points_frame():
 
 def spider():
     origin, yaw, local, new_nest = spider_points_frame()
-    assert 1.0 < new_nest[0] < 5.5 and 0.5 < new_nest[2] < 7.5, new_nest  # in the attic's open part
+    assert 1.0 < new_nest[0] < 5.5 and 0.5 < new_nest[2] < 7.8, new_nest  # in the attic's open part
     room = "SpiderRoom"
     S = "Spider"
     den_cx = (DEN["x0"] + DEN["x1"]) / 2
-    den_w = DEN["x1"] - DEN["x0"]
-    den_d = DEN["z1"] - DEN["z0"]
+    den_w = DEN["z1"] - DEN["z0"]   # across the mouth
+    den_d = DEN["x1"] - DEN["x0"]   # deep
     den_cz = (DEN["z0"] + DEN["z1"]) / 2
     t = 0.05
     boards = []
-    for name, pos, size in [("Top", [den_cx, ATTIC + DEN["h"] - t / 2, den_cz], [den_w, t, den_d]),
-                            ("SideW", [DEN["x0"] + t / 2, ATTIC + DEN["h"] / 2, den_cz], [t, DEN["h"], den_d]),
-                            ("SideE", [DEN["x1"] - t / 2, ATTIC + DEN["h"] / 2, den_cz], [t, DEN["h"], den_d]),
-                            ("Back", [den_cx, ATTIC + DEN["h"] / 2, DEN["z0"] + t / 2], [den_w, DEN["h"], t])]:
+    for name, pos, size in [("Top", [den_cx, ATTIC + DEN["h"] - t / 2, den_cz], [den_d, t, den_w]),
+                            ("SideS", [den_cx, ATTIC + DEN["h"] / 2, DEN["z0"] + t / 2], [den_d, DEN["h"], t]),
+                            ("SideN", [den_cx, ATTIC + DEN["h"] / 2, DEN["z1"] - t / 2], [den_d, DEN["h"], t]),
+                            ("Back", [DEN["x1"] - t / 2, ATTIC + DEN["h"] / 2, den_cz], [t, DEN["h"], den_w])]:
         boards.append(model("Den" + name, pos, size, "wallPlank", tag="spidernest"))
     # The den's floor is littered: a shot into it wakes the spider as a shot at the boards does.
-    boards.append(model("DenFloor", [den_cx, ATTIC + 0.02, den_cz - 0.05], [den_w - 0.12, 0.04, den_d - 0.15], "floorPlank",
+    boards.append(model("DenFloor", [den_cx + 0.05, ATTIC + 0.02, den_cz], [den_d - 0.15, 0.04, den_w - 0.12], "floorPlank",
                         tag="spidernest"))
-    webs = [mesh("WebDenW", "spiderWebMesh", "spiderWeb", [DEN["x0"] + 0.05, ATTIC + DEN["h"] - 0.05, DEN["z1"] - 0.02],
-                 rot=[0, 180, 0], scl=[0.6, 0.6, 0.6]),
-            mesh("WebDenE", "spiderWebMesh", "spiderWeb", [DEN["x1"] - 0.05, ATTIC + DEN["h"] - 0.05, DEN["z1"] - 0.02],
+    webs = [mesh("WebDenS", "spiderWebMesh", "spiderWeb", [DEN["x0"] + 0.02, ATTIC + DEN["h"] - 0.05, DEN["z0"] + 0.05],
                  rot=[0, 90, 0], scl=[0.6, 0.6, 0.6]),
+            mesh("WebDenN", "spiderWebMesh", "spiderWeb", [DEN["x0"] + 0.02, ATTIC + DEN["h"] - 0.05, DEN["z1"] - 0.05],
+                 rot=[0, 180, 0], scl=[0.6, 0.6, 0.6]),
             mesh("WebCornerSE", "spiderWebMesh", "spiderWeb", [15.85, ATTIC + 3.2, 0.15], rot=[0, 0, 0], scl=[1.4, 1.4, 1.4]),
             mesh("WebCornerNE", "spiderWebMesh", "spiderWeb", [15.85, ATTIC + 3.2, 6.85], rot=[0, 270, 0], scl=[1.4, 1.4, 1.4]),
-            mesh("WebCornerSW", "spiderWebMesh", "spiderWeb", [10.15, ATTIC + 3.2, 0.15], rot=[0, 90, 0], scl=[1.2, 1.2, 1.2])]
+            mesh("WebCornerNW", "spiderWebMesh", "spiderWeb", [10.15, ATTIC + 3.2, 6.85], rot=[0, 180, 0], scl=[1.2, 1.2, 1.2])]
     # The hatch hangs raised over the den's mouth in two guides, held by a cord from the button on
     # the wall above; shot, the button lets go and the hatch falls shut.
     open_y, shut_y = ATTIC + DEN["h"] + 0.55, ATTIC + DEN["h"] / 2
-    panel = [den_w - 0.1, DEN["h"], 0.06]
-    hatch = obj("SpiderHatch", [den_cx, open_y, HATCH_Z], comps=[
+    panel = [0.06, DEN["h"], den_w - 0.1]
+    hatch = obj("SpiderHatch", [HATCH_X, open_y, den_cz], comps=[
         {"type": "BoxCollider", "size": v4(panel)},
         {"type": "Animation", "clips": ["SpiderLuckaClose"]}, {"type": "AudioSource", "spatialBlend": 1}],
         children=[model("Panel", [0, 0, 0], panel, "doorWood", solid=False)]
-        + [model(f"Brace{k}", [0, y, 0.035], [den_w - 0.12, 0.1, 0.02], "lanternIron", solid=False)
+        + [model(f"Brace{k}", [-0.035, y, 0], [0.02, 0.1, den_w - 0.12], "lanternIron", solid=False)
            for k, y in ((1, -0.35), (2, 0.35))])
     clip("SpiderLuckaClose", 0.35, [{"path": "", "position": [
-        [0, den_cx, open_y, HATCH_Z], [0.25, den_cx, shut_y - 0.02, HATCH_Z], [0.3, den_cx, shut_y + 0.03, HATCH_Z],
-        [0.35, den_cx, shut_y, HATCH_Z]]}])
-    guides = [model(f"Guide{k}", [x, ATTIC + (DEN["h"] + 1.15) / 2, HATCH_Z], [0.06, DEN["h"] + 1.15, 0.1], "railWood")
-              for k, x in ((1, DEN["x0"] + 0.02), (2, DEN["x1"] - 0.02))]
+        [0, HATCH_X, open_y, den_cz], [0.25, HATCH_X, shut_y - 0.02, den_cz], [0.3, HATCH_X, shut_y + 0.03, den_cz],
+        [0.35, HATCH_X, shut_y, den_cz]]}])
+    guides = [model(f"Guide{k}", [HATCH_X, ATTIC + (DEN["h"] + 1.15) / 2, z], [0.1, DEN["h"] + 1.15, 0.06], "railWood")
+              for k, z in ((1, DEN["z0"] + 0.02), (2, DEN["z1"] - 0.02))]
     button_y = ATTIC + 2.6
-    button = obj("SpiderButton", [den_cx, button_y, 0.16], tag="shootbutton", comps=[
-        {"type": "BoxCollider", "size": [0.36, 0.36, 0.12]},
+    button = obj("SpiderButton", [15.84, button_y, den_cz], tag="shootbutton", comps=[
+        {"type": "BoxCollider", "size": [0.12, 0.36, 0.36]},
         {"type": "SphereCollider", "isTrigger": True, "radius": 0.3},
         {"type": "shootSpiderButton", "luckaAnim": f"{room}/SpiderHatch", "spider": S,
          "spiderTrigger1": f"{room}/SpiderZoneStart", "spiderTrigger2": f"{room}/SpiderZoneLarge",
          "leaveTrigger": f"{room}/SpiderZoneLeave", "shootbutton": f"{room}/SpiderButton",
          "foodPos": f"{room}/SpiderFoodZone", "spiderNestpos": f"{room}/SpiderPoints/SpiderNestZone",
          "spiderStartpos": f"{room}/SpiderPoints/SpiderStart", "luckaFaller": "hatchFalls"}],
-        children=[model("Target", [0, 0, 0], [0.34, 0.34, 0.05], "itemRed", solid=False, shape="sphere"),
-                  model("Ring", [0, 0, 0.01], [0.22, 0.22, 0.04], "itemWhite", solid=False, shape="sphere"),
-                  model("Bull", [0, 0, 0.02], [0.1, 0.1, 0.04], "itemRed", solid=False, shape="sphere")])
-    cord_top = [den_cx, button_y - 0.18, 0.2]
-    cord_bottom = [den_cx, open_y + DEN["h"] / 2, HATCH_Z]
+        children=[model("Target", [0, 0, 0], [0.05, 0.34, 0.34], "itemRed", solid=False, shape="sphere"),
+                  model("Ring", [-0.01, 0, 0], [0.04, 0.22, 0.22], "itemWhite", solid=False, shape="sphere"),
+                  model("Bull", [-0.02, 0, 0], [0.04, 0.1, 0.1], "itemRed", solid=False, shape="sphere")])
+    cord_top = [15.8, button_y - 0.18, den_cz]
+    cord_bottom = [HATCH_X, open_y + DEN["h"] / 2, den_cz]
     mid = [(a + b) / 2 for a, b in zip(cord_top, cord_bottom)]
     length = math.dist(cord_top, cord_bottom)
-    tilt = math.degrees(math.atan2(cord_bottom[2] - cord_top[2], cord_top[1] - cord_bottom[1]))
-    cord = model("Cord", mid, [0.015, length, 0.015], "itemWood", rot=[tilt, 0, 0], solid=False)
+    tilt = math.degrees(math.atan2(cord_top[0] - cord_bottom[0], cord_top[1] - cord_bottom[1]))
+    cord = model("Cord", mid, [0.015, length, 0.015], "itemWood", rot=[0, 0, -tilt], solid=False)
 
     points = obj("SpiderPoints", origin, [0, yaw, 0], children=[
-        zone("SpiderNestZone", local(NEST_ZONE), [0.7, 0.8, 0.3], [
+        zone("SpiderNestZone", local(NEST_ZONE), [0.3, 0.8, 0.7], [
             {"type": "resetSpider", "Spider": S, "SpiderTrigger1": f"{room}/SpiderZoneStart",
              "SpiderTrigger2": f"{room}/SpiderZoneLarge", "spiderbackOfPoint": f"{room}/SpiderBackOff"}],
              centre=[0, 0.4, 0]),
-        obj("SpiderStart", local(NEST), [0, 0 - yaw, 0])])
+        obj("SpiderStart", local(NEST), [0, 270 - yaw, 0])])
     plate_comps = [{"type": "MeshFilter", "mesh": "plateMesh"}, {"type": "MeshRenderer", "shape": "mesh", "materials": ["plateChina"]}]
     zones = [
-        # The first the player meets: the attic's north-east corner before the arch, and the
-        # room's north half. It hunts, and swaps itself for the larger zone, out of which the
-        # player must get to be let go.
-        zone("SpiderZoneStart", [14.35, ATTIC + 1.5, 6.9], [3.3, 3.0, 5.4], [
+        # The first the player meets: the arch, inside and out. It hunts, and swaps itself for the
+        # larger zone, out of which the player must get to be let go.
+        zone("SpiderZoneStart", [11.0, ATTIC + 1.5, 1.5], [4.4, 3.0, 3.0], [
             {"type": "spiderHuntPlayer", "Spider": S, "largeTrigger": f"{room}/SpiderZoneLarge",
              "startTrigger": f"{room}/SpiderZoneStart"},
             {"type": "spiderTrigger", "Spider": S, "spiderbackOfPoint": f"{room}/SpiderBackOff"}]),
-        # The attic's east half.
-        zone("SpiderZoneLarge", [12.0, ATTIC + 1.6, 6.0], [8.0, 3.2, 12.0], [
+        # The room and the attic before it.
+        zone("SpiderZoneLarge", [11.25, ATTIC + 1.6, 3.5], [9.5, 3.2, 7.0], [
             {"type": "spiderTrigger", "Spider": S, "spiderbackOfPoint": f"{room}/SpiderBackOff"}], active=False),
         # The flight down from the attic: reaching it is leaving.
         zone("SpiderZoneLeave", [9.1, UPPER + 1.9, 9.3], [7.0, 3.8, 2.2], [
@@ -216,7 +215,7 @@ def spider():
         zone("SpiderBackOff", BACK_OFF, [0.7, 0.8, 0.7], [{"type": "SpiderBackoff", "Spider": S}], centre=[0, 0.4, 0],
              active=False),
         zone("SpiderFoodZone", PLATE, [0.8, 0.8, 0.8], [{"type": "spiderFoodTrigger", "Spider": S}], centre=[0, 0.4, 0]),
-        obj("SpiderBitePlace", BITE_PLACE, [0, 0, 0]),
+        obj("SpiderBitePlace", BITE_PLACE, [0, 270, 0]),
         # The plate: its model, the meat shown on it once given, the spot the spider runs to, and the
         # target the interaction ray takes the meat on (used up with it).
         obj("SpiderPlate", PLATE, comps=plate_comps, children=[
@@ -227,7 +226,7 @@ def spider():
     room_obj = obj(room, children=boards + webs + guides + [hatch, button, cord, points] + zones)
 
     sp = S
-    body = obj(S, NEST, [0, 0, 0], comps=[
+    body = obj(S, NEST, [0, 270, 0], comps=[
         {"type": "spiderControll", "gameController": GC, "spiderParent": S,
          "spiderStartPosition": f"{room}/SpiderPoints/SpiderStart", "spiderPlayerPosition": f"{room}/SpiderBitePlace",
          "PlayerPos": "Player", "Player": "Player", "Hexla": "HexlaParent", "FoodPlate": f"{room}/SpiderPlate",

@@ -362,7 +362,7 @@ FIXED = {
     "message": [12.3, KITCHEN_TABLE, 4.2], "brunnsvevpickup": [22.6, GROUND, 4.75],
     "ammo": [14.3, BOILER, 0.8], "shotgunp1": [1.25, CHEST, 1.7], "shotgunp2": [1.5, CELLAR, 9.0],
     "shotgunp3": [12.0, UPPER, 1.0], "topplock": [12.5, CELLAR, 2.0], "carbattery": [22.3, GROUND, 3.0],
-    "wrench": [21.8, GROUND, 1.5], "meat": [11.9, KITCHEN_COUNTER, 0.6],
+    "wrench": [21.8, GROUND, 1.5], "meat": [14.2, KITCHEN_COUNTER, 0.6],
     "book": [0.85, SOFA, 3.6], "pepperspray": [3.1, SINK, 11.55], "remotecontrol": [0.85, SOFA, 1.5],
     "birdseed": [16.6, GROUND, 6.6], "freezetrap": [14.0, CELLAR, 8.0], "plankawalk": [19.5, GROUND, 7.6],
 }

@@ -312,4 +312,27 @@ TEST(Walkthroughs, TheTeddyInItsCradleLetsTheGhostOutAndTheFrontDoorThenPlaysThe
     EXPECT_NEAR(menuAt - endAt, 17.0, 0.05);
 }
 
+// Meat on its plate lures the spider out of its den: it runs straight to the plate, eats 10 s
+// and walks home, the player clear of its zones all the while.
+TEST(Walkthroughs, MeatOnThePlateLuresTheSpiderOutToEatAndItGoesHome) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("spider_meat.json")));
+    Played r = play(shipped("spider_meat.json"), "spider-meat");
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    expectEveryStep(file, r);
+    double smeltAt = -1, eatAt = -1, doneAt = -1;
+    bool hunted = false;
+    for (auto& e : r.trace) {
+        if (e["kind"] != "watch") continue;
+        const std::string path = e["path"];
+        if (path == "Spider.spiderControll.foodTime" && e["value"] == true) smeltAt = e["time"];
+        if (path == "Spider.spiderControll.spiderStartEat" && e["value"] == true) eatAt = e["time"];
+        if (path == "Spider.spiderControll.spiderStartEat" && e["value"] == false && eatAt > 0) doneAt = e["time"];
+        if (path == "Spider.spiderControll.huntPlayer" && e["value"] == true) hunted = true;
+    }
+    ASSERT_GT(smeltAt, 0);
+    EXPECT_LT(eatAt - smeltAt, 1.0) << "6.6 m at 10 m/s";
+    EXPECT_NEAR(doneAt - eatAt, 10.0, 0.05);
+    EXPECT_FALSE(hunted);
+}
+
 }  // namespace

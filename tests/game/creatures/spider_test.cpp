@@ -1,5 +1,5 @@
-// The attic spider in a room of its own: its nest at the origin, its hunt zones ahead of it (+Z),
-// the back-off point between, the plate behind it. The player is a box put in and out of the
+// The attic spider in a room of its own, laid out as in the house: its place at the origin, its
+// nest zone behind it, its hunt zones, the back-off point and the plate ahead of it (+Z). The player is a box put in and out of the
 // zones; the spider's colliders meet the zones as it walks.
 
 #include "engine/audio/audio.h"
@@ -27,7 +27,7 @@ const char* kRoom = R"({"objects": [
   {"name": "Points", "children": [
     {"name": "Start", "position": [0, 0, -0.6]},
     {"name": "BitePlace", "position": [0, 0, 5]},
-    {"name": "Plate", "position": [0, 0, -8]}]},
+    {"name": "Plate", "position": [0, 0, 12]}]},
   {"name": "Zones", "children": [
     {"name": "Start", "position": [0, 1, 7], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 2, 4]},
       {"type": "spiderHuntPlayer", "Spider": "Spider", "largeTrigger": "Zones/Large", "startTrigger": "Zones/Start"},
@@ -40,11 +40,11 @@ const char* kRoom = R"({"objects": [
     {"name": "BackOff", "position": [0, 0, 3], "active": false,
      "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.6, 0.8, 0.6], "center": [0, 0.4, 0]},
       {"type": "SpiderBackoff", "Spider": "Spider"}]},
-    {"name": "Nest", "position": [0, 0, 0],
+    {"name": "Nest", "position": [0, 0, -1.1],
      "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.6, 0.8, 0.3], "center": [0, 0.4, 0]},
       {"type": "resetSpider", "Spider": "Spider", "SpiderTrigger1": "Zones/Start", "SpiderTrigger2": "Zones/Large",
        "spiderbackOfPoint": "Zones/BackOff"}]},
-    {"name": "Food", "position": [0, 0, -8],
+    {"name": "Food", "position": [0, 0, 12],
      "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.8, 0.8, 0.8], "center": [0, 0.4, 0]},
       {"type": "spiderFoodTrigger", "Spider": "Spider"}]}]},
   {"name": "Meat"},
@@ -188,11 +188,11 @@ TEST_F(Spider, MeatOnThePlateLuresItToEatTenSecondsThenItGoesHome) {
     w.frames(2);  // a step along its old heading, then it faces the plate
     float z = at().z;
     w.frames(3);
-    EXPECT_NEAR(z - at().z, 0.5f, 0.01f) << "straight at the plate at 10 m/s";
+    EXPECT_NEAR(at().z - z, 0.5f, 0.01f) << "straight at the plate at 10 m/s";
     EXPECT_EQ(at().x, 0);
     EXPECT_TRUE(w.active("Spider/Food"));
     EXPECT_FALSE(w.active("Spider/Bite"));
-    ASSERT_TRUE(untilTrue(s->spiderStartEat, 1)) << "at the plate it eats";
+    ASSERT_TRUE(untilTrue(s->spiderStartEat, 2)) << "at the plate it eats";
     EXPECT_FALSE(s->foodTime);
     EXPECT_EQ(w.state("Spider/Figure"), "idle");
     Vec3 eating = at();
