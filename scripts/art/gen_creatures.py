@@ -170,8 +170,9 @@ def sheet(outline, thickness=0.004):
     return m
 
 
-def lathe(profile, sides=20, wobble=None):
-    """A body of revolution about Y from rows (y, radius across, radius front to back), top first."""
+def lathe(profile, sides=20, wobble=None, bottom=True):
+    """A body of revolution about Y from rows (y, radius across, radius front to back), top first;
+    open at the bottom without `bottom`."""
     m = Mesh()
     rows = []
     for k, (y, rx, rz) in enumerate(profile):
@@ -183,7 +184,8 @@ def lathe(profile, sides=20, wobble=None):
         rows.append(row)
     m.rings(rows)
     m.fan(rows[0], [0, profile[0][0] + 0.01, 0], flip=True)
-    m.fan(rows[-1], [0, profile[-1][0], 0])
+    if bottom:
+        m.fan(rows[-1], [0, profile[-1][0], 0])
     return m
 
 
@@ -639,9 +641,9 @@ def ghost_meshes():
 
     def ragged(a, k):
         return 1.0 + (0.05 * math.sin(a * 7) + 0.03 * math.sin(a * 11 + 2) if k == len(prof) - 1 else 0.0)
-    body = lathe(prof, 24, ragged)
+    body = lathe(prof, 24, ragged, bottom=False)  # the hem hangs open over her mist
     # The hem frays: every other vertex of the last row hangs lower.
-    last = len(body.v) - 2 - 24
+    last = len(body.v) - 1 - 24
     for i in range(24):
         body.v[last + i][1] = r4(body.v[last + i][1] - (0.06 if i % 2 else 0.0))
     for s in (-1, 1):
@@ -691,10 +693,11 @@ def ghost_clips():
 # ---------------------------------------------------------------- their things
 def things_meshes():
     # The crow's bowl and the spider's plate: low bodies of revolution with a hollow.
-    lathe([(0.07, 0.14, 0.14), (0.075, 0.15, 0.15), (0.0, 0.11, 0.11), (0.005, 0.06, 0.06), (0.05, 0.12, 0.12)],
-          24).save("seedBowlMesh")
-    lathe([(0.02, 0.17, 0.17), (0.025, 0.18, 0.18), (0.0, 0.12, 0.12), (0.004, 0.1, 0.1), (0.012, 0.15, 0.15)],
-          24).save("plateMesh")
+    # Their profiles run from the outer rim down and back up the inside; the hollow stays open.
+    lathe([(0.07, 0.14, 0.14), (0.075, 0.15, 0.15), (0.0, 0.11, 0.11), (0.005, 0.06, 0.06), (0.005, 0.0, 0.0),
+           (0.005, 0.06, 0.06), (0.05, 0.12, 0.12)], 24, bottom=False).save("seedBowlMesh")
+    lathe([(0.02, 0.17, 0.17), (0.025, 0.18, 0.18), (0.0, 0.12, 0.12), (0.004, 0.1, 0.1), (0.004, 0.0, 0.0),
+           (0.004, 0.1, 0.1), (0.012, 0.15, 0.15)], 24, bottom=False).save("plateMesh")
     # A pile of seed, a lump of meat.
     blob(0.09, 0.025, 0.09, rings=6, segs=12, shape=lambda th, ph, p: scale(p, 1 + 0.15 * math.sin(ph * 5) * math.sin(th))
          ).save("seedPileMesh")

@@ -262,8 +262,8 @@ SHELF_TOP = 0.9
 CAGE = {"cx": 17.7, "cz": 7.6, "w": 0.72, "d": 0.5, "h": 0.62}
 PERCH = [17.54, SHELF_TOP + 0.16, 7.64]
 PLUG = [17.86, SHELF_TOP + 0.03, 7.56]
-BOWL = [17.1, GROUND, 7.1]
-EAT = [17.28, GROUND, 6.92]
+BOWL = [17.35, GROUND, 6.85]       # on the floor before the shelf
+EAT = [17.6, GROUND, 6.62]
 
 
 def crow():
