@@ -99,6 +99,16 @@ TEST_F(Rats, AStoppedRatDrawsAPlaceNearItWaitsAndRunsThere) {
     }
 }
 
+TEST_F(Rats, ARunLongerThanItsWanderTimeIsCutShortByTheNextDraw) {
+    ASSERT_TRUE(untilWaiting(30));
+    ASSERT_TRUE(until(true, 3));
+    rat->timer = rat->wanderTimer;  // it has run for its wander time
+    w.frames(2);                    // a new place drawn, then its wait begins
+    EXPECT_TRUE(rat->wait);
+    EXPECT_EQ(agent->speed, 0);
+    EXPECT_TRUE(until(false, 0.1f)) << "it stands for its wait";
+}
+
 TEST_F(Rats, ItsWaitEndsAtOnceWhenStartled) {
     ASSERT_TRUE(untilWaiting(30));
     rat->startled();  // during a wait: it runs on the next frame
