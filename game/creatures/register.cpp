@@ -23,7 +23,7 @@ void registerClasses(engine::Registry& r) {
     r.add<LookAtPlayer>();
     r.add<GhostAttackSlowdown>("animationSpeed");
     r.add<AtticSpider>("spiderControll");
-    r.add<UnderBedView>("BedEyes");
+    r.add<UnderBedView>("BedEyes").standIn("the scare props");
     r.add<CagedCrow>("CrowControl");
     r.add<SpiderZone>();
     r.add<SpiderSounds>("spiderSoundEffects");
