@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/creatures/SpiderSounds.h"
 #include "game/player/CrouchButton.h"
@@ -216,9 +217,15 @@ void AtticSpider::reachedFood() {
 
 // ---- Hexla, her return and the capture
 
-void AtticSpider::hexlaStandsForBite() {}
+void AtticSpider::hexlaStandsForBite() {
+    if (auto* ai = on<ChaseRecord>(Hexla)) ai->spiderBitPlayer();
+    // Her knocked-out body, if it lies in the house, goes at once: the day is over.
+    if (auto* restart = on<ReturnRecord>(gameController)) restart->playerFellDead();
+}
 
-void AtticSpider::angerHexla() {}
+void AtticSpider::angerHexla() {
+    if (auto* ai = on<ChaseRecord>(Hexla)) ai->spiderKilled();
+}
 
 void AtticSpider::describe(engine::ClassInfo<AtticSpider>& c) {
     FIELD(c, gameController);

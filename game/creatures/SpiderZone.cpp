@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "game/common/day_verbs.h"
 #include "game/common/parts.h"
 #include "game/creatures/AtticSpider.h"
 
@@ -64,6 +65,8 @@ void SpiderZone::bite() {
     if (s->spiderDead) return;
     s->huntPlayer = false;
     s->playerDead();
+    // Each entry asks for the capture again; the capture runs one sequence at a time.
+    if (auto* capture = on<CaptureRecord>(Player)) capture->spiderBitesPlayer();
 }
 
 void SpiderZone::describe(engine::ClassInfo<SpiderZone>& family) {

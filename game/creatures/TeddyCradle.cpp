@@ -7,6 +7,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
+#include "game/common/day_verbs.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/common/settings_keys.h"
 
@@ -49,11 +51,18 @@ void TeddyCradle::update(float dt) {
 
 // ---- Hexla and the day
 
-bool TeddyCradle::playerCaught() const { return false; }
+bool TeddyCradle::playerCaught() const {
+    const auto* ai = on<ChaseRecord>(hexla);
+    return ai && ai->holdsPlayerCaught();
+}
 
-void TeddyCradle::sendHexlaHome() {}
+void TeddyCradle::sendHexlaHome() {
+    if (auto* ai = on<ChaseRecord>(hexla)) ai->sentHomeByTeddy(HexlaStartPos.get());
+}
 
-void TeddyCradle::teddyLaidDown() {}
+void TeddyCradle::teddyLaidDown() {
+    if (auto* day = on<DayRecord>(gameController)) day->teddyInCradle();
+}
 
 void TeddyCradle::describe(engine::ClassInfo<TeddyCradle>& c) {
     FIELD(c, oriska);

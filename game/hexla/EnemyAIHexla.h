@@ -80,6 +80,12 @@ public:
     void playerOutOfPrison() override;
     void morningReset() override;
 
+    // ---- the creatures: the spider's bite and death, the teddy in its cradle (EnemyAIHexla_creatures.cpp)
+    bool holdsPlayerCaught() const override { return playerGetCaught; }
+    void spiderBitPlayer() override;
+    void spiderKilled() override;
+    void sentHomeByTeddy(const engine::Transform* start) override;
+
     // ---- called by name (clip events, the pepper's end) and by her own step
     // Chooses the next waypoint from `number`.
     void newNav();

@@ -335,4 +335,28 @@ TEST(Walkthroughs, MeatOnThePlateLuresTheSpiderOutToEatAndItGoesHome) {
     EXPECT_FALSE(hunted);
 }
 
+// A player who walks into the spider's room is hunted and bitten: the bitten overlay, the one
+// capture of the day, the next morning, and the spider back in its den by then.
+TEST(Walkthroughs, TheSpiderBitesAPlayerInItsRoomAndTheDayEnds) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("spider_bite.json")));
+    Played r = play(shipped("spider_bite.json"), "spider-bite");
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    expectEveryStep(file, r);
+    double bitAt = -1, caughtAt = -1, morningAt = -1;
+    int bites = 0;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "spiderAttack") ++bites;
+        if (e["kind"] != "watch") continue;
+        const std::string path = e["path"];
+        if (path == "Spider.spiderControll.SpiderBitePlayer" && e["value"] == true && bitAt < 0) bitAt = e["time"];
+        if (path == "HexlaParent.EnemyAIHexla.playerGetCaught" && e["value"] == true) caughtAt = e["time"];
+        if (path == "GameController.startNewDay.daysCounter" && e["value"] == 2) morningAt = e["time"];
+    }
+    ASSERT_GT(bitAt, 0);
+    EXPECT_NEAR(caughtAt, bitAt, 0.05) << "she stands idle over the bite";
+    EXPECT_GT(morningAt, bitAt);
+    EXPECT_EQ(bites, 1) << "one bite: the day ends before it can bite again";
+    EXPECT_NE(r.result.output.find("1 capture, day 2 reached"), std::string::npos) << r.result.output;
+}
+
 }  // namespace
