@@ -1,6 +1,6 @@
 // The attic spider in a room of its own, laid out as in the house: its place at the origin, its
-// nest zone behind it, its hunt zones, the back-off point and the plate ahead of it (+Z). The player is a box put in and out of the
-// zones; the spider's colliders meet the zones as it walks.
+// nest zone behind it, its hunt zones, the back-off point and the plate ahead of it (+Z). The player is a box put in
+// and out of the zones; the spider's colliders meet the zones as it walks.
 
 #include "engine/audio/audio.h"
 #include "engine/ui/elements.h"
