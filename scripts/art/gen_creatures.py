@@ -27,14 +27,17 @@ in the house.
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_hexla  # noqa: E402  (the mesh builder her figure is made with)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 MESHES = {}
 
 
-def r4(v):
-    return round(v, 4)
+r4 = gen_hexla.r4
 
 
 def add(a, b):
@@ -58,27 +61,11 @@ def norm(a):
     return [a[0] / n, a[1] / n, a[2] / n]
 
 
-class Mesh:
-    def __init__(self):
-        self.v, self.t = [], []
-
-    def vert(self, p):
-        self.v.append([r4(p[0]), r4(p[1]), r4(p[2])])
-        return len(self.v) - 1
-
-    def tri(self, a, b, c):
-        self.t += [a, b, c]
-
-    def quad(self, a, b, c, d):
-        self.tri(a, b, c)
-        self.tri(a, c, d)
+class Mesh(gen_hexla.Mesh):
+    """Hexla's mesh builder, with a fan either way round, a mirrored merge and its own store."""
 
     def rings(self, rows, closed=True):
-        for r0, r1 in zip(rows, rows[1:]):
-            n = len(r0)
-            for i in range(n if closed else n - 1):
-                j = (i + 1) % n
-                self.quad(r0[i], r0[j], r1[j], r1[i])
+        self.grid(rows, closed)
 
     def fan(self, ring, centre, flip=False):
         c = self.vert(centre)
