@@ -21,6 +21,10 @@ public:
     // The player fell to death (the controller's deadly landing).
     virtual void startFallingDead() = 0;
 
+    // ---- the creatures
+    // The attic spider bit the player: the view turns to it.
+    virtual void spiderBitesPlayer() = 0;
+
     // ---- the traps and the hazard zones of the house
     // The gas can's blast caught the player: the capture by explosion.
     virtual void playerCaughtInBlast() = 0;
@@ -35,6 +39,10 @@ public:
     virtual bool allPiecesHung() const = 0;
     // The ghost's mother has appeared (the book in its place moved the wall).
     virtual void ghostAppeared() = 0;
+
+    // ---- the creatures
+    // The teddy lies in its cradle: it is no longer brought home in the mornings.
+    virtual void teddyInCradle() = 0;
 };
 
 }  // namespace game

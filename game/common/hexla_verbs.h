@@ -99,12 +99,20 @@ public:
     // Each morning, as her brain comes back on.
     virtual void morningReset() = 0;
 
+    // ---- the creatures: the spider's bite and death, the teddy in its cradle
+    // She holds the player caught (the cradle's fade waits meanwhile).
+    virtual bool holdsPlayerCaught() const = 0;
+    // The spider bit the player: she has caught the player and stands idle.
+    virtual void spiderBitPlayer() = 0;
+    // The spider died: unless her knocked-out body is on its way, the death of her pet angers her.
+    virtual void spiderKilled() = 0;
+    // The teddy lies in its cradle: she is put back at `start`, unless an arrow holds her down.
+    virtual void sentHomeByTeddy(const engine::Transform* start) = 0;
+
     // ---- the traps and the hazard zones of the house
     // Knocked out or frozen: the start of the pepper's reaction does not count, so a blinded
     // Hexla still gets the long sight of a player held by a trap.
     virtual bool downOrFrozen() const = 0;
-    // She has caught the player.
-    virtual bool hasCaughtPlayer() const = 0;
     // The player is in a hole or a duct.
     virtual bool playerHiddenInHole() const = 0;
     // The freeze trap went off under her: frozen, a knock-out.

@@ -49,6 +49,8 @@ public:
     void hexlaTakesPlayer() override;
     // The player controller asks for a fall death; the run is started on the host below.
     void startFallingDead() override;
+    // ---- the creatures
+    void spiderBitesPlayer() override { spiderBitePlayer = true; }
 
     // ---- the verbs of the traps and the hazard zones of the house
     void playerCaughtInBlast() override;

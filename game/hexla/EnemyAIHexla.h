@@ -80,9 +80,14 @@ public:
     void playerOutOfPrison() override;
     void morningReset() override;
 
+    // ---- the creatures: the spider's bite and death, the teddy in its cradle (EnemyAIHexla_creatures.cpp)
+    bool holdsPlayerCaught() const override { return playerGetCaught; }
+    void spiderBitPlayer() override;
+    void spiderKilled() override;
+    void sentHomeByTeddy(const engine::Transform* start) override;
+
     // ---- the verbs of the traps and the hazard zones of the house (EnemyAIHexla_traps.cpp)
     bool downOrFrozen() const override { return hitByArrow || hitByGun || hitByCar || bastuKilled || freeze; }
-    bool hasCaughtPlayer() const override { return playerGetCaught; }
     bool playerHiddenInHole() const override { return playerInHole; }
     void frozenByTrap() override;
     void caughtInBlast() override;

@@ -40,7 +40,7 @@ void FreezeTrap::onTriggerEnter(engine::Collider& other) {
         showTexture(green);
     }
     ChaseRecord* brain = Hexla.get();
-    if ((brain && brain->hasCaughtPlayer()) || !trapActivated) return;
+    if ((brain && brain->holdsPlayerCaught()) || !trapActivated) return;
     if (o.compareTag("hexla")) {
         if (brain) brain->frozenByTrap();
         setOff();

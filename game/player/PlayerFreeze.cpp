@@ -35,7 +35,7 @@ void PlayerFreeze::playerFreezeStuck() {
 
 void PlayerFreeze::playerFreezeFree() {
     ChaseRecord* brain = on<ChaseRecord>(Hexla);
-    if (brain && !brain->hasCaughtPlayer()) {
+    if (brain && !brain->holdsPlayerCaught()) {
         for (auto* o : {&joystick, &crawlButtonParent, &allBedButtons}) setActive(*o, true);
         if (auto* ice = on<ClipHolder>(iceBreakSoundHolder)) ice->play();
         auto* fps = on<FirstPersonController>(player);
