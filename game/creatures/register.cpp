@@ -2,9 +2,24 @@
 
 #include "engine/scene/registry.h"
 #include "game/creatures/AtticSpider.h"
+#include "game/creatures/BatsFlight.h"
+#include "game/creatures/BatsZone.h"
 #include "game/creatures/CagedCrow.h"
+#include "game/creatures/FallingSkull.h"
+#include "game/creatures/FigureTeleportZone.h"
+#include "game/creatures/FloorBatsZone.h"
+#include "game/creatures/FlyingHeadRemover.h"
+#include "game/creatures/FlyingHeadStarter.h"
+#include "game/creatures/FollowerFigure.h"
 #include "game/creatures/GhostAttackSlowdown.h"
+#include "game/creatures/InertScareProp.h"
 #include "game/creatures/LookAtPlayer.h"
+#include "game/creatures/ManiacBreath.h"
+#include "game/creatures/ManiacScream.h"
+#include "game/creatures/ManiacTeleportZone.h"
+#include "game/creatures/ScareFace.h"
+#include "game/creatures/SoundLoopZone.h"
+#include "game/creatures/TurningMannequin.h"
 #include "game/creatures/UnderBedView.h"
 
 namespace game::creatures {
@@ -15,6 +30,25 @@ void registerClasses(engine::Registry& r) {
     r.add<AtticSpider>("spiderControll");
     r.add<UnderBedView>("BedEyes");
     r.add<CagedCrow>("CrowControl");
+
+    // the scare props
+    r.add<TurningMannequin>("manikinMove");
+    r.add<FallingSkull>("skullTrigger");
+    r.add<BatsZone>("batsTrigger");
+    r.add<FloorBatsZone>("TriggerBats");
+    r.add<BatsFlight>("destroyBats");
+    r.add<SoundLoopZone>("SkibidiTrigger");
+    r.add<InertScareProp>();
+    r.add<ManiacBreath>("maniacBreath");
+    r.add<ManiacScream>("maniacScream");
+
+    // the flying head, the teleport zones and the follower figure
+    r.add<FlyingHeadStarter>("startMomHead");
+    r.add<FlyingHeadRemover>("selfDestructMomFly");
+    r.add<ScareFace>("MomHead");
+    r.add<FigureTeleportZone>();
+    r.add<ManiacTeleportZone>("teleportAwayTrigger");
+    r.add<FollowerFigure>("AIfollow");
 }
 
 }  // namespace game::creatures
