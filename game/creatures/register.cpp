@@ -27,9 +27,9 @@ namespace game::creatures {
 void registerClasses(engine::Registry& r) {
     r.add<LookAtPlayer>();
     r.add<GhostAttackSlowdown>("animationSpeed");
-    r.add<AtticSpider>("spiderControll");
+    r.add<AtticSpider>("spiderControll").standIn("the attic spider");
     r.add<UnderBedView>("BedEyes");
-    r.add<CagedCrow>("CrowControl");
+    r.add<CagedCrow>("CrowControl").standIn("the caged crow");
 
     // the scare props
     r.add<TurningMannequin>("manikinMove");

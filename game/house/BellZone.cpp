@@ -4,18 +4,18 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/hexla/EnemyAIHexla.h"
+#include "game/common/hexla_verbs.h"
 #include "game/house/BellRinger.h"
-#include "game/house/noise.h"
 
 namespace game {
 
 void BellZone::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    noise::alert(Hexla.get(), false, false);
+    ChaseRecord* hexla = Hexla.get();
+    if (hexla) hexla->hearNoise(false, false);
     if (BellRinger* bell = ljudHolder.get()) bell->ring();
     engine::Transform& t = transform();
-    noise::swapKeep(world(), spawnObject.get(), t.position(), t.rotation());
+    if (hexla) hexla->keepMarker(spawnObject.get(), t.position(), t.rotation());
 }
 
 void BellZone::describe(engine::ClassInfo<BellZone>& c) {

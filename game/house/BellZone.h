@@ -13,12 +13,12 @@ class Collider;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 class BellRinger;
 
 class BellZone : public engine::Component {
 public:
-    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<ChaseRecord> Hexla;
     engine::Ref<engine::GameObject> spawnObject;  // the marker template
     engine::Ref<BellRinger> ljudHolder;           // the bell
 

@@ -4,8 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/house/noise.h"
+#include "game/common/hexla_verbs.h"
 
 namespace game {
 
@@ -24,12 +23,14 @@ engine::Routine GuillotineTrigger::blade(bool isBlade) {
         meloninPlace = false;
         own.playOneShot(ObjectLjud);
     }
-    noise::alert(Hexla.get(), true, false);
+    ChaseRecord* hexla = Hexla.get();
+    if (hexla) hexla->hearNoise(true, false);
     engine::Ref<engine::GameObject> renamed;
     engine::Transform& t = transform();
-    if (noise::beginRemove(world(), spawnObject.get(), t.position(), t.rotation(), renamed)) {
-        co_await engine::wait(noise::kRemoveDelay);
-        noise::finishRemove(world(), renamed);
+    if (hexla) renamed = hexla->swapMarker(spawnObject.get(), t.position(), t.rotation());
+    if (renamed) {
+        co_await engine::wait(ChaseRecord::kOldMarkerLife);
+        if (engine::GameObject* o = renamed.get()) world().destroy(o);
     } else {
         own.playOneShot(ObjectLjud);
     }

@@ -17,13 +17,13 @@ class Collider;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 
 class GuillotineTrigger : public engine::Component {
 public:
     engine::Ref<engine::GameObject> melon;       // the whole melon under the blade
     engine::Ref<engine::GameObject> deladMelon;  // the cut melon, off at start
-    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<ChaseRecord> Hexla;
     engine::Ref<engine::GameObject> spawnObject;  // the marker template
     SoundClip ObjectLjud;                         // the cut
     bool meloninPlace = false;                    // written by the interaction ray

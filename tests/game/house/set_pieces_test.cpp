@@ -9,6 +9,7 @@
 #include "game/house/FallingPicture.h"
 #include "game/house/GuillotineTrigger.h"
 #include "tests/game/set_pieces_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace set_pieces;
 
@@ -23,20 +24,21 @@ struct Guillotine : Pieces {
     game::GuillotineTrigger* trigger;
     game::EnemyAIHexla* ai;
     Guillotine()
-        : Pieces(json::array({hexla(), boxAt("Blade", Vec3(0), "giljotinklinga"), boxAt("Hand", Vec3(0), "Player"),
+        : Pieces(json::array({hexla(),
+                              boxAt("Blade", Vec3(0), "giljotinklinga"),
+                              boxAt("Hand", Vec3(0), "Player"),
                               {{"name", "Lever"}, {"tag", "giljotinspak"}},
                               {{"name", "Melon"}},
                               {{"name", "CutMelon"}, {"active", false}},
                               {{"name", "Key"}, {"active", false}},
                               boxAt("GiljotinTrigger", Vec3(3, 1, 2), "Untagged", true,
-                                    {comp("AudioSource"),
-                                     comp("giljotinTrigger", {{"melon", "Melon"},
-                                                              {"deladMelon", "CutMelon"},
-                                                              {"Hexla", "HexlaParent"},
-                                                              {"spawnObject", "@TempNavObjects"},
-                                                              {"ObjectLjud", "cut"},
-                                                              {"spak", "Lever"},
-                                                              {"keyShow", "Key"}})})}),
+                                    {comp("AudioSource"), comp("giljotinTrigger", {{"melon", "Melon"},
+                                                                                   {"deladMelon", "CutMelon"},
+                                                                                   {"Hexla", "HexlaParent"},
+                                                                                   {"spawnObject", "@TempNavObjects"},
+                                                                                   {"ObjectLjud", "cut"},
+                                                                                   {"spak", "Lever"},
+                                                                                   {"keyShow", "Key"}})})}),
                  {}, {"cut"}, markerTemplate()) {
         trigger = get<game::GuillotineTrigger>("GiljotinTrigger");
         ai = get<game::EnemyAIHexla>("HexlaParent");
@@ -51,20 +53,22 @@ struct Guillotine : Pieces {
 TEST(Guillotine, TheBladeCutsALaidMelonFreesTheKeyAndCallsHerEveryDrop) {
     Guillotine g;
     g.trigger->meloninPlace = true;
-    g.ai->timerSearch = 7;
-    g.ai->startTimerSearch = g.ai->HexlaSearching = true;
+    testing_support::setField(*g.ai, "timerSearch", 7);
+    testing_support::setField(*g.ai, "startTimerSearch", true);
+    testing_support::setField(*g.ai, "HexlaSearching", true);
     g.trigger->onTriggerEnter(g.collider("Hand"));  // only the blade cuts
     EXPECT_TRUE(g.active("Melon"));
-    EXPECT_FALSE(g.ai->hexlaHearObject);
+    EXPECT_FALSE(testing_support::field<bool>(*g.ai, "hexlaHearObject"));
 
     g.drop();
     EXPECT_FALSE(g.active("Melon"));
     EXPECT_TRUE(g.active("CutMelon"));
     EXPECT_TRUE(g.active("Key"));
     EXPECT_FALSE(g.trigger->meloninPlace);
-    EXPECT_TRUE(g.ai->hexlaHearObject);
-    EXPECT_FALSE(g.ai->startTimerSearch || g.ai->HexlaSearching);
-    EXPECT_EQ(g.ai->timerSearch, 0);
+    EXPECT_TRUE(testing_support::field<bool>(*g.ai, "hexlaHearObject"));
+    EXPECT_FALSE(testing_support::field<bool>(*g.ai, "startTimerSearch") ||
+                 testing_support::field<bool>(*g.ai, "HexlaSearching"));
+    EXPECT_EQ(testing_support::field<float>(*g.ai, "timerSearch"), 0);
     EXPECT_EQ(g.lever(), "Untagged");
     EXPECT_EQ(g.cuts(), 2u) << "the cut, and again since no marker stood anywhere";
     ASSERT_EQ(g.markers("TempNavObjects(Clone)"), 1);
@@ -75,9 +79,9 @@ TEST(Guillotine, TheBladeCutsALaidMelonFreesTheKeyAndCallsHerEveryDrop) {
     EXPECT_EQ(g.lever(), "giljotinspak") << "the lever is back 1.6 s after the blade, no marker to wait for";
 
     // Again, with no melon: nothing is cut, but she hears it; the marker she heard is replaced.
-    g.ai->hexlaHearObject = false;
+    testing_support::setField(*g.ai, "hexlaHearObject", false);
     g.drop();
-    EXPECT_TRUE(g.ai->hexlaHearObject);
+    EXPECT_TRUE(testing_support::field<bool>(*g.ai, "hexlaHearObject"));
     EXPECT_EQ(g.cuts(), 2u) << "no cut, and a marker stood";
     EXPECT_EQ(g.markers("TempNavObjects(Clone)Old"), 1);
     EXPECT_EQ(g.markers("TempNavObjects(Clone)"), 1);
@@ -101,15 +105,19 @@ TEST(Guillotine, OnlyAnOldMarkerLingering) {
 }
 
 TEST(Bell, EachEntryRingsItsTwoSoundsCallsHerAndKeepsTheOldMarker) {
-    Pieces p(json::array({hexla(), boxAt("Player", Vec3(0), "Player"), boxAt("Hexla", Vec3(0), "hexla"),
-                          {{"name", "Bell"},
-                           {"components",
-                            {comp("AudioSource"), comp("Animation", {{"clips", {"Klocka"}}}),
-                             comp("klockaRinger", {{"klockljud", "bell"}, {"SquidSound", "squid"}})}}},
-                          boxAt("BellZone", Vec3(5, 0, 5), "Untagged", true,
-                                {comp("klockaTrigger",
-                                      {{"Hexla", "HexlaParent"}, {"spawnObject", "@TempNavObjects"}, {"ljudHolder", "Bell"}})})}),
-             {{"Klocka", 2}}, {"bell", "squid"}, markerTemplate());
+    Pieces p(
+        json::array(
+            {hexla(),
+             boxAt("Player", Vec3(0), "Player"),
+             boxAt("Hexla", Vec3(0), "hexla"),
+             {{"name", "Bell"},
+              {"components",
+               {comp("AudioSource"), comp("Animation", {{"clips", {"Klocka"}}}),
+                comp("klockaRinger", {{"klockljud", "bell"}, {"SquidSound", "squid"}})}}},
+             boxAt("BellZone", Vec3(5, 0, 5), "Untagged", true,
+                   {comp("klockaTrigger",
+                         {{"Hexla", "HexlaParent"}, {"spawnObject", "@TempNavObjects"}, {"ljudHolder", "Bell"}})})}),
+        {{"Klocka", 2}}, {"bell", "squid"}, markerTemplate());
     auto* zone = p.get<game::BellZone>("BellZone");
     auto* ai = p.get<game::EnemyAIHexla>("HexlaParent");
     auto* source = p.get<engine::AudioSource>("Bell");
@@ -121,16 +129,18 @@ TEST(Bell, EachEntryRingsItsTwoSoundsCallsHerAndKeepsTheOldMarker) {
     };
     zone->onTriggerEnter(p.collider("Hexla"));
     p.step();
-    EXPECT_FALSE(ai->hexlaHearObject);
+    EXPECT_FALSE(testing_support::field<bool>(*ai, "hexlaHearObject"));
     EXPECT_EQ(p.markers("TempNavObjects(Clone)"), 0);
 
-    ai->timerSearch = 3;
-    ai->startTimerSearch = ai->HexlaSearching = true;
+    testing_support::setField(*ai, "timerSearch", 3);
+    testing_support::setField(*ai, "startTimerSearch", true);
+    testing_support::setField(*ai, "HexlaSearching", true);
     zone->onTriggerEnter(p.collider("Player"));
     p.step();
-    EXPECT_TRUE(ai->hexlaHearObject);
-    EXPECT_FALSE(ai->startTimerSearch || ai->HexlaSearching);
-    EXPECT_EQ(ai->timerSearch, 3) << "the bell leaves her search clock alone";
+    EXPECT_TRUE(testing_support::field<bool>(*ai, "hexlaHearObject"));
+    EXPECT_FALSE(testing_support::field<bool>(*ai, "startTimerSearch") ||
+                 testing_support::field<bool>(*ai, "HexlaSearching"));
+    EXPECT_EQ(testing_support::field<float>(*ai, "timerSearch"), 3) << "the bell leaves her search clock alone";
     EXPECT_EQ(oneShots("bell"), 1u);
     EXPECT_TRUE(p.playing("Bell", "Klocka"));
     EXPECT_EQ(p.markers("TempNavObjects(Clone)"), 1);
