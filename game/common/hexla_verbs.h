@@ -98,6 +98,12 @@ public:
     virtual void playerOutOfPrison() = 0;
     // Each morning, as her brain comes back on.
     virtual void morningReset() = 0;
+
+    // ---- the prison cell's door
+    // She sees the player, chases the player or is on her way to a noise: she comes for the player.
+    virtual bool comesForPlayer() const = 0;
+    // The cell is open again in the day: she opened its door, or its door fell out.
+    virtual void playerFreedFromCell() = 0;
 };
 
 // Her eye: its sight range, in squared metres, until its next frame recomputes it.

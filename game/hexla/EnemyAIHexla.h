@@ -80,6 +80,10 @@ public:
     void playerOutOfPrison() override;
     void morningReset() override;
 
+    // ---- the verbs of the prison cell's door (EnemyAIHexla_cell.cpp)
+    bool comesForPlayer() const override;
+    void playerFreedFromCell() override;
+
     // ---- called by name (clip events, the pepper's end) and by her own step
     // Chooses the next waypoint from `number`.
     void newNav();

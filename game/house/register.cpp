@@ -76,6 +76,7 @@ void registerClasses(engine::Registry& r) {
 
     // the prison cell's door, the steel door's slide lock, the remote lock
     r.add<PrisonCellDoor>("prisonDoorOpenClose");
+    r.add<CellDoorTrigger>();
     r.add<SteelDoorSlideLock>("SkjutplattaDoor");
     r.add<RemoteButton>("UseRemote");
     r.add<RemoteLockZone>("remoteLocktrigger");
