@@ -29,11 +29,14 @@ void TileSideProbe::setFree(bool free) {
 }
 
 void TileSideProbe::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().compareTag("platta")) setFree(false);
+    if (!other.gameObject().compareTag("platta")) return;
+    ++inside_;
+    setFree(false);
 }
 
 void TileSideProbe::onTriggerExit(engine::Collider& other) {
-    if (other.gameObject().compareTag("platta")) setFree(true);
+    if (!other.gameObject().compareTag("platta") || inside_ == 0) return;
+    if (--inside_ == 0) setFree(true);
 }
 
 void TileSideProbe::describe(engine::ClassInfo<TileSideProbe>& family) {

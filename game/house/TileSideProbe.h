@@ -1,7 +1,8 @@
 #pragma once
 // One of a sliding tile's four probes, a trigger on one of its sides ("TriggerU", "TriggerH",
 // "TriggerN", "TriggerV"): while another tile (anything tagged "platta") lies in it, that side of
-// its tile is shut.
+// its tile is shut. It counts what lies in it: a probe that a move carries out of one tile and
+// into the next in one physics step may hear the enter before the leave.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     void setFree(bool free);
+    int inside_ = 0;  // tiles lying in the probe
 };
 
 }  // namespace game

@@ -17,27 +17,26 @@ using namespace set_pieces;
 
 namespace {
 
-const std::map<std::string, float> kBodyClips = {{"Walk", 1}, {"idle", 1}, {"attack", 1}, {"hurt", 1},
-                                                 {"ManiacHeadAnim", 1}, {"InnerdoorOpen", 1},
-                                                 {"InnerdoorLeftOpen", 1}, {"VgarderobDoorOpen", 1},
+const std::map<std::string, float> kBodyClips = {{"Walk", 1},
+                                                 {"idle", 1},
+                                                 {"attack", 1},
+                                                 {"hurt", 1},
+                                                 {"ManiacHeadAnim", 1},
+                                                 {"InnerdoorOpen", 1},
+                                                 {"InnerdoorLeftOpen", 1},
+                                                 {"VgarderobDoorOpen", 1},
                                                  {"HgarderobDoorOpen", 1}};
 const std::vector<std::string> kSounds = {"walkSteps", "runSteps", "slow", "fast", "cry"};
 
 // The figure at `at` facing +X, its rays at head and waist height; `navs` waypoints Nav1...;
 // `fields` set on its AI.
 json figureWorld(Vec3 at, std::vector<Vec3> navs, json fields = json::object(), json more = json::array()) {
-    json ai = {{"navComponent", "Maniac"},
-               {"animationHolder", "Maniac/Body"},
-               {"monsterHeadAnim", "Maniac/Body"},
-               {"yellowRay1", "Maniac/Eye"},
-               {"yellowRay2", "Maniac/DoorRay"},
-               {"yellowRayLenght", 30},
-               {"playerVisibleTimer", 10},
-               {"maniacHandSmash", "Maniac/Smash"},
-               {"maniacFootstepsWalk", "walkSteps"},
-               {"maniacFootstepsFollow", "runSteps"},
-               {"breathSoundHolder", "Breath"},
-               {"screamSoundHolder", "Voice"}};
+    json ai = {{"navComponent", "Maniac"},           {"animationHolder", "Maniac/Body"},
+               {"monsterHeadAnim", "Maniac/Body"},   {"yellowRay1", "Maniac/Eye"},
+               {"yellowRay2", "Maniac/DoorRay"},     {"yellowRayLenght", 30},
+               {"playerVisibleTimer", 10},           {"maniacHandSmash", "Maniac/Smash"},
+               {"maniacFootstepsWalk", "walkSteps"}, {"maniacFootstepsFollow", "runSteps"},
+               {"breathSoundHolder", "Breath"},      {"screamSoundHolder", "Voice"}};
     for (auto& [k, v] : fields.items()) ai[k] = v;
     json objects = json::array(
         {{{"name", "Floor"},
@@ -45,7 +44,8 @@ json figureWorld(Vec3 at, std::vector<Vec3> navs, json fields = json::object(), 
           {"position", {20, -0.1, 20}},
           {"components", {comp("BoxCollider", {{"size", {60, 0.2, 60}}, {"walkable", true}})}}},
          {{"name", "Breath"},
-          {"components", {comp("AudioSource"), comp("maniacBreath", {{"breathSlow", "slow"}, {"breathFast", "fast"}})}}},
+          {"components",
+           {comp("AudioSource"), comp("maniacBreath", {{"breathSlow", "slow"}, {"breathFast", "fast"}})}}},
          {{"name", "Voice"}, {"components", {comp("AudioSource"), comp("maniacScream", {{"seePlayerSound", "cry"}})}}},
          {{"name", "Maniac"},
           {"tag", "Maniac"},
@@ -94,9 +94,7 @@ std::vector<Vec3> farWaypoints() {
 TEST(FlyingHead, ComesOutAfterFiveSecondsAndIsTakenAwayASecondAfterItsRemoverStarts) {
     Pieces p(json::array(
         {{{"name", "Starter"}, {"components", {comp("startMomHead", {{"head", "Head"}})}}},
-         {{"name", "Head"},
-          {"active", false},
-          {"components", {comp("selfDestructMomFly", {{"head", "Head"}})}}}}));
+         {{"name", "Head"}, {"active", false}, {"components", {comp("selfDestructMomFly", {{"head", "Head"}})}}}}));
     p.seconds(4.88f);
     EXPECT_FALSE(p.active("Head")) << "not at 4.9 s";
     p.seconds(0.15f);
@@ -131,8 +129,8 @@ TEST(Teleports, AZoneSendsAFigureThatDoesNotKnowWhereThePlayerIsAndEndsItsRoutin
     for (const char* cls : {"MomTeleport", "TeleportMonster"}) {
         for (bool knows : {false, true}) {
             SCOPED_TRACE(std::string(cls) + (knows ? ", it knows" : ", it does not know"));
-            json zone = comp(cls, {{cls[0] == 'M' && cls[1] == 'o' ? "mom" : "monster", "Maniac"},
-                                   {"teleportPoint", "Point"}});
+            json zone =
+                comp(cls, {{cls[0] == 'M' && cls[1] == 'o' ? "mom" : "monster", "Maniac"}, {"teleportPoint", "Point"}});
             Figure f(figureWorld(Vec3(20, 0, 20), farWaypoints(), json::object(),
                                  json::array({playerAt(Vec3(10, 0, 10)),
                                               boxAt("Zone", Vec3(10, 0, 10), "Untagged", true, {zone}),
@@ -157,11 +155,12 @@ TEST(Teleports, AZoneSendsAFigureThatDoesNotKnowWhereThePlayerIsAndEndsItsRoutin
 }
 
 TEST(Teleports, TheManiacsZoneMovesItWithoutSwitchingItOff) {
-    Figure f(figureWorld(Vec3(20, 0, 20), farWaypoints(), json::object(),
-                         json::array({playerAt(Vec3(5, 0, 5)),
-                                      boxAt("Away", Vec3(5, 0, 30), "Untagged", true,
-                                            {comp("teleportAwayTrigger", {{"NOS", "Maniac"}, {"teleportPointNOS", "Point"}})}),
-                                      {{"name", "Point"}, {"position", {35, 0, 10}}}})));
+    Figure f(figureWorld(
+        Vec3(20, 0, 20), farWaypoints(), json::object(),
+        json::array({playerAt(Vec3(5, 0, 5)),
+                     boxAt("Away", Vec3(5, 0, 30), "Untagged", true,
+                           {comp("teleportAwayTrigger", {{"NOS", "Maniac"}, {"teleportPointNOS", "Point"}})}),
+                     {{"name", "Point"}, {"position", {35, 0, 10}}}})));
     f.ai->startRoutine(f.ai->afterFollow());
     auto* zone = f.get<game::ManiacTeleportZone>("Away");
     zone->onTriggerEnter(f.collider("Player"));
@@ -235,15 +234,20 @@ TEST(Follower, StandsThreeSecondsBeforeAClosedDoorThenOpensIt) {
         const char* tag;
         bool knows;
         const char* clip;  // played on the door, or nullptr for none
-    } cases[] = {{"doorClosed", false, "InnerdoorOpen"},      {"doorClosed", true, "InnerdoorOpen"},
-                 {"doorLeftClosed", false, "InnerdoorLeftOpen"}, {"doorLeftClosed", true, nullptr},
-                 {"garderobDoorV", true, "VgarderobDoorOpen"}, {"garderobDoorH", true, "HgarderobDoorOpen"},
-                 {"garderobDoorV", false, nullptr},            {"innerdoorClosed", false, nullptr}};
+    } cases[] = {{"doorClosed", false, "InnerdoorOpen"},
+                 {"doorClosed", true, "InnerdoorOpen"},
+                 {"doorLeftClosed", false, "InnerdoorLeftOpen"},
+                 {"doorLeftClosed", true, nullptr},
+                 {"garderobDoorV", true, "VgarderobDoorOpen"},
+                 {"garderobDoorH", true, "HgarderobDoorOpen"},
+                 {"garderobDoorV", false, nullptr},
+                 {"innerdoorClosed", false, nullptr}};
     for (auto c : cases) {
         SCOPED_TRACE(std::string(c.tag) + (c.knows ? ", knowing" : ""));
-        json door = boxAt("Door", Vec3(13, 1, 20), c.tag, false,
-                          {comp("Animation", {{"clips", {"InnerdoorOpen", "InnerdoorLeftOpen", "VgarderobDoorOpen",
-                                                         "HgarderobDoorOpen"}}})});
+        json door = boxAt(
+            "Door", Vec3(13, 1, 20), c.tag, false,
+            {comp("Animation",
+                  {{"clips", {"InnerdoorOpen", "InnerdoorLeftOpen", "VgarderobDoorOpen", "HgarderobDoorOpen"}}})});
         door["components"][0]["size"] = {0.1, 2, 1.2};
         // The player stands behind the door, out of reach and out of the eye's sight.
         Figure f(figureWorld(Vec3(10, 0, 20), farWaypoints(), {{"yellowRayLenght", 0.1}},

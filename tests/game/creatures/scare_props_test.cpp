@@ -73,11 +73,12 @@ TEST(BedEyes, TheViewTurnsToHerNoFasterThanItsSpeedAndKeepsTheLookControllerOff)
     for (int bed : {1, 2, 3}) {
         std::string cam = "BedCam" + std::to_string(bed);
         std::string cls = bed == 1 ? "bedEyes" : "bedEyes" + std::to_string(bed);
-        Pieces p(json::array({{{"name", "HexlaParent"}, {"position", {0, 0, 5}}},
-                              {{"name", cam},
-                               {"position", {0, 0, 0}},
-                               {"components", {comp("TouchLook"), comp(cls, {{"hexla", "HexlaParent"}, {"speed", 1.5}})}}},
-                              {{"name", "BedCam9"}, {"components", {comp("TouchLook")}}}}));
+        Pieces p(
+            json::array({{{"name", "HexlaParent"}, {"position", {0, 0, 5}}},
+                         {{"name", cam},
+                          {"position", {0, 0, 0}},
+                          {"components", {comp("TouchLook"), comp(cls, {{"hexla", "HexlaParent"}, {"speed", 1.5}})}}},
+                         {{"name", "BedCam9"}, {"components", {comp("TouchLook")}}}}));
         auto* eyes = p.get<game::UnderBedView>(cam);
         auto* look = p.get<engine::TouchLook>(cam);
         GameObject* view = p.find(cam);
@@ -108,10 +109,11 @@ TEST(Bats, TheZoneTellsTheFollowerAndLetsTheBatsOutOnceAndTheFlightLastsTwoSecon
     for (bool follower : {true, false}) {
         SCOPED_TRACE(follower ? "with a follower" : "without one");
         json zone = comp("batsTrigger", {{"bats", "Bats"}, {"nextTrigger", "Next"}});
-        json objects = json::array({boxAt("Player", Vec3(0), "Player"),
-                                    boxAt("Zone", Vec3(0), "Untagged", true, {zone}),
-                                    {{"name", "Bats"}, {"active", false}, {"components", {comp("destroyBats", {{"bats", "Bats"}})}}},
-                                    {{"name", "Next"}, {"active", false}}});
+        json objects = json::array(
+            {boxAt("Player", Vec3(0), "Player"),
+             boxAt("Zone", Vec3(0), "Untagged", true, {zone}),
+             {{"name", "Bats"}, {"active", false}, {"components", {comp("destroyBats", {{"bats", "Bats"}})}}},
+             {{"name", "Next"}, {"active", false}}});
         if (follower) {
             objects[1]["components"][1]["NOS"] = "Maniac";
             objects.push_back({{"name", "Maniac"}, {"components", {comp("AIfollow", {{"enabled", false}})}}});
@@ -144,10 +146,12 @@ TEST(Bats, TheZoneTellsTheFollowerAndLetsTheBatsOutOnceAndTheFlightLastsTwoSecon
 }
 
 TEST(Bats, TheFloorZoneAnswersWhatIsTaggedFloorAndNotTheHousesFloor) {
-    Pieces p(json::array({boxAt("Board", Vec3(0), "floor"), boxAt("Golv", Vec3(0), "golv"),
+    Pieces p(json::array({boxAt("Board", Vec3(0), "floor"),
+                          boxAt("Golv", Vec3(0), "golv"),
                           {{"name", "Holder"},
-                           {"children", {boxAt("Zone", Vec3(0), "Untagged", true,
-                                               {comp("TriggerBats", {{"bats", "Bats2"}, {"triggerHolder", "Holder"}})})}}},
+                           {"children",
+                            {boxAt("Zone", Vec3(0), "Untagged", true,
+                                   {comp("TriggerBats", {{"bats", "Bats2"}, {"triggerHolder", "Holder"}})})}}},
                           {{"name", "Bats2"}, {"active", false}}}));
     auto* zone = p.get<game::FloorBatsZone>("Holder/Zone");
     zone->onTriggerEnter(p.collider("Golv"));
@@ -161,7 +165,8 @@ TEST(Bats, TheFloorZoneAnswersWhatIsTaggedFloorAndNotTheHousesFloor) {
 }
 
 TEST(Skull, FallsTheFirstTimeThePlayerPassesAndOnlyThen) {
-    Pieces p(json::array({boxAt("Player", Vec3(0), "Player"), boxAt("Hexla", Vec3(0), "hexla"),
+    Pieces p(json::array({boxAt("Player", Vec3(0), "Player"),
+                          boxAt("Hexla", Vec3(0), "hexla"),
                           {{"name", "Skull"},
                            {"position", {0, 2, 0}},
                            {"components", {comp("Rigidbody", {{"isKinematic", true}}), comp("SphereCollider")}}},
@@ -219,18 +224,19 @@ TEST(LoopZone, ALoopStoppedFromOutsideSoundsAgainAtTheNextEntry) {
 }
 
 TEST(ManiacHolders, EachBreathReplacesTheLastAndTheVoiceSoundsWhereItIs) {
-    Pieces p(json::array(
-                 {{{"name", "Breath"},
-                   {"components",
-                    {comp("AudioSource", {{"clip", "first"}}),
-                     comp("maniacBreath",
-                          {{"breathSlow", "slow"}, {"breathFast", "fast"}, {"hurt", "ow"}, {"freezed", "ice"}})}}},
-                  {{"name", "Voice"},
-                   {"position", {2, 1, 0}},
-                   {"components",
-                    {comp("AudioSource"),
-                     comp("maniacScream", {{"seePlayerSound", "cry"}, {"hitSword", "clang"}, {"scream", "shriek"}})}}}}),
-             {}, {"first", "slow", "fast", "ow", "ice", "cry", "clang", "shriek"});
+    Pieces p(
+        json::array(
+            {{{"name", "Breath"},
+              {"components",
+               {comp("AudioSource", {{"clip", "first"}}),
+                comp("maniacBreath",
+                     {{"breathSlow", "slow"}, {"breathFast", "fast"}, {"hurt", "ow"}, {"freezed", "ice"}})}}},
+             {{"name", "Voice"},
+              {"position", {2, 1, 0}},
+              {"components",
+               {comp("AudioSource"),
+                comp("maniacScream", {{"seePlayerSound", "cry"}, {"hitSword", "clang"}, {"scream", "shriek"}})}}}}),
+        {}, {"first", "slow", "fast", "ow", "ice", "cry", "clang", "shriek"});
     auto* breath = p.get<game::ManiacBreath>("Breath");
     auto* source = p.get<engine::AudioSource>("Breath");
     EXPECT_EQ(p.started("first"), 1u) << "its own clip sounds as it starts";

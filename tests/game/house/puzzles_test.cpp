@@ -42,7 +42,9 @@ TEST(ScrewPlates, EachScrewGoesAfterPointEightSecondsAndThePlateFallsASecondAfte
         const char* cls;
         int screws, turned;
         bool falls;
-    } rows[] = {{"skruvplatta", 2, 2, true}, {"skruvplatta", 2, 1, false}, {"skruvplattaOutside", 4, 4, true},
+    } rows[] = {{"skruvplatta", 2, 2, true},
+                {"skruvplatta", 2, 1, false},
+                {"skruvplattaOutside", 4, 4, true},
                 {"skruvplattaOutside", 4, 3, false}};
     for (auto r : rows) {
         SCOPED_TRACE(std::string(r.cls) + ", " + std::to_string(r.turned) + " out");
@@ -57,10 +59,10 @@ TEST(ScrewPlates, EachScrewGoesAfterPointEightSecondsAndThePlateFallsASecondAfte
                 auto* pl = p.get<game::OutdoorScrewPlate>("Plate");
                 bool* flags[4] = {&pl->skruv1, &pl->skruv2, &pl->skruv3, &pl->skruv4};
                 *flags[k - 1] = true;
-                engine::Routine (game::OutdoorScrewPlate::*routines[4])() = {
-                    &game::OutdoorScrewPlate::Screw1Bort, &game::OutdoorScrewPlate::Screw2Bort,
-                    &game::OutdoorScrewPlate::Screw3Bort, &game::OutdoorScrewPlate::Screw4Bort};
-                host->startRoutine((pl->*routines[k - 1])());
+                host->startRoutine(k == 1   ? pl->Screw1Bort()
+                                   : k == 2 ? pl->Screw2Bort()
+                                   : k == 3 ? pl->Screw3Bort()
+                                            : pl->Screw4Bort());
             }
             p.seconds(0.3f);
         }
@@ -86,18 +88,18 @@ struct Plate : Pieces {
     game::SlidingDoor* door;
     game::PressurePlate* plate;
     explicit Plate(bool weight = false)
-        : Pieces(json::array(
-                     {boxAt("Player", Vec3(0), "Player"), boxAt("Hexla", Vec3(0), "hexla"),
-                      {{"name", "Progress"}, {"components", {comp("haveObjects")}}},
-                      {{"name", "SlideDoor"},
-                       {"position", {18, 1.5, -4}},
-                       {"components", {comp("AudioSource", {{"clip", "slide"}}), comp("doorSlide")}}},
-                      boxAt("Plate", Vec3(17, 0, 3), "Untagged", true,
-                            {comp("tryckplatta", {{"slideDoor", "SlideDoor"},
-                                                  {"ironKlumpOnPlace", weight},
-                                                  {"standOnPlatta", "Progress"},
-                                                  {"tryckplattaLjud", "click"},
-                                                  {"soundHolder", "SlideDoor"}})})}),
+        : Pieces(json::array({boxAt("Player", Vec3(0), "Player"),
+                              boxAt("Hexla", Vec3(0), "hexla"),
+                              {{"name", "Progress"}, {"components", {comp("haveObjects")}}},
+                              {{"name", "SlideDoor"},
+                               {"position", {18, 1.5, -4}},
+                               {"components", {comp("AudioSource", {{"clip", "slide"}}), comp("doorSlide")}}},
+                              boxAt("Plate", Vec3(17, 0, 3), "Untagged", true,
+                                    {comp("tryckplatta", {{"slideDoor", "SlideDoor"},
+                                                          {"ironKlumpOnPlace", weight},
+                                                          {"standOnPlatta", "Progress"},
+                                                          {"tryckplattaLjud", "click"},
+                                                          {"soundHolder", "SlideDoor"}})})}),
                  {}, {"slide", "click"}) {
         door = get<game::SlidingDoor>("SlideDoor");
         plate = get<game::PressurePlate>("Plate");
@@ -176,11 +178,13 @@ TEST(PressurePlate, AWeightOnItHoldsTheDoorOpenForGood) {
 }
 
 TEST(TunnelLock, ThePlayerWalkingIntoItSwingsItAwayOnceAndItIsGoneTwentySecondsLater) {
-    json player = {{"name", "Player"},
-                   {"tag", "Player"},
-                   {"position", {0, 0, 3}},
-                   {"components", {comp("CharacterController", {{"height", 2}, {"radius", 0.3}, {"center", {0, 1, 0}}})}}};
-    Pieces p(json::array({player, boxAt("Hexla", Vec3(0, 0, -5), "hexla"),
+    json player = {
+        {"name", "Player"},
+        {"tag", "Player"},
+        {"position", {0, 0, 3}},
+        {"components", {comp("CharacterController", {{"height", 2}, {"radius", 0.3}, {"center", {0, 1, 0}}})}}};
+    Pieces p(json::array({player,
+                          boxAt("Hexla", Vec3(0, 0, -5), "hexla"),
                           {{"name", "Lock"},
                            {"position", {0, 1, 0}},
                            {"components",
@@ -211,16 +215,17 @@ TEST(TunnelLock, ThePlayerWalkingIntoItSwingsItAwayOnceAndItIsGoneTwentySecondsL
 }
 
 TEST(SecretDoor, ThePlayerInTheArmedTriggerOpensTheDoorFully) {
-    Pieces p(json::array({boxAt("Player", Vec3(0, 0, 5), "Player"),
-                          {{"name", "SecretDoor"}, {"components", {comp("Animation", {{"clips", {"SecretDoorOpen"}}})}}},
-                          {{"name", "DoorSound"}, {"active", false}},
-                          {{"name", "SecretDoorTrigger"},
-                           {"components",
-                            {comp("BoxCollider", {{"isTrigger", true}}),
-                             comp("openSecretDoorTrigger", {{"door", "SecretDoor"},
-                                                            {"doorljud", "DoorSound"},
-                                                            {"doorTrigger", "SecretDoorTrigger"}})}}}}),
-             {{"SecretDoorOpen", 2}});
+    Pieces p(
+        json::array(
+            {boxAt("Player", Vec3(0, 0, 5), "Player"),
+             {{"name", "SecretDoor"}, {"components", {comp("Animation", {{"clips", {"SecretDoorOpen"}}})}}},
+             {{"name", "DoorSound"}, {"active", false}},
+             {{"name", "SecretDoorTrigger"},
+              {"components",
+               {comp("BoxCollider", {{"isTrigger", true}}),
+                comp("openSecretDoorTrigger",
+                     {{"door", "SecretDoor"}, {"doorljud", "DoorSound"}, {"doorTrigger", "SecretDoorTrigger"}})}}}}),
+        {{"SecretDoorOpen", 2}});
     p.get<game::SecretDoorZone>("SecretDoorTrigger")->onTriggerEnter(p.collider("Player"));
     p.step();
     EXPECT_TRUE(p.playing("SecretDoor", "SecretDoorOpen"));

@@ -16,7 +16,8 @@ namespace {
 constexpr float kPitch = 0.5f;
 
 // A board of `cols` x `rows` cells lying flat under a camera `height` m above it, looking down;
-// every cell but those in `gaps` holds a tile named "T<col><row>" with its four probes, and a
+// every cell but those in `gaps` holds a tile named "T<col><row>" (a kinematic body, so that its
+// probes meet the other tiles) with its four probes, and a
 // frame of blocks tagged "platta" runs round the board. Column grows with local x, row with local z.
 json board(int cols, int rows, std::vector<std::pair<int, int>> gaps, float height = 5) {
     auto gap = [&](int c, int r) {
@@ -49,13 +50,14 @@ json board(int cols, int rows, std::vector<std::pair<int, int>> gaps, float heig
                                   {"components",
                                    {comp("BoxCollider", {{"isTrigger", true}, {"size", {0.2, 0.2, 0.2}}}),
                                     comp(probe, {{field, "Board/" + name}})}}});
-            kids.push_back({{"name", name},
-                            {"tag", "platta"},
-                            {"position", {at.x, at.y, at.z}},
-                            {"components",
-                             {comp("BoxCollider", {{"size", {0.48, 0.05, 0.48}}}),
-                              comp("plattaflyttas", {{"Upp", up}, {"H", h}, {"Ner", down}, {"V", v}, {"flyttaPlatta", "slide"}})}},
-                            {"children", probes}});
+            kids.push_back(
+                {{"name", name},
+                 {"tag", "platta"},
+                 {"position", {at.x, at.y, at.z}},
+                 {"components",
+                  {comp("BoxCollider", {{"size", {0.48, 0.05, 0.48}}}), comp("Rigidbody", {{"isKinematic", true}}),
+                   comp("plattaflyttas", {{"Upp", up}, {"H", h}, {"Ner", down}, {"V", v}, {"flyttaPlatta", "slide"}})}},
+                 {"children", probes}});
         }
     return json::array({{{"name", "Board"}, {"components", {comp("movePlatta")}}, {"children", kids}},
                         {{"name", "Camera"},
@@ -100,16 +102,19 @@ TEST(SlidingTiles, TheFlagsDecideTheWayOrNothingMoves) {
     struct Row {
         bool up, h, down, v;
         Vec3 step;  // expected move, zero for none
-    } rows[] = {{true, true, true, true, {0, 0, -kPitch}}, {false, true, true, false, {-kPitch, 0, 0}},
-                {false, false, true, true, {0, 0, kPitch}}, {false, false, false, true, {kPitch, 0, 0}},
+    } rows[] = {{true, true, true, true, {0, 0, -kPitch}},
+                {false, true, true, false, {-kPitch, 0, 0}},
+                {false, false, true, true, {0, 0, kPitch}},
+                {false, false, false, true, {kPitch, 0, 0}},
                 {false, false, false, false, {0, 0, 0}}};
     for (auto r : rows) {
-        Pieces p(json::array({{{"name", "Tile"},
-                               {"tag", "platta"},
-                               {"position", {5, 0, 5}},
-                               {"components",
-                                {comp("plattaflyttas", {{"Upp", r.up}, {"H", r.h}, {"Ner", r.down}, {"V", r.v},
-                                                        {"flyttaPlatta", "slide"}})}}}}),
+        Pieces p(json::array(
+                     {{{"name", "Tile"},
+                       {"tag", "platta"},
+                       {"position", {5, 0, 5}},
+                       {"components",
+                        {comp("plattaflyttas",
+                              {{"Upp", r.up}, {"H", r.h}, {"Ner", r.down}, {"V", r.v}, {"flyttaPlatta", "slide"}})}}}}),
                  {}, {"slide"});
         p.get<game::SlidingTile>("Tile")->MovePlatta();
         EXPECT_EQ(p.find("Tile")->transform().localPosition(), Vec3(5, 0, 5) + r.step);
