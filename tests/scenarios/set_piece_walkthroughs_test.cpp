@@ -1,6 +1,7 @@
-// The set pieces met in the house as shipped, played from their walkthroughs with Hexla held off:
-// the scare props on the ground floor, each acting as the player walks into it, and the screw
-// plate in the cellar, whose screws go 0.8 s after the screwdriver turns them.
+// The set pieces met in the house as shipped, played from their walkthroughs: the scare props on
+// the ground floor, each acting as the player walks into it, and the screw plate in the cellar,
+// whose screws go 0.8 s after the screwdriver turns them, with Hexla held off; the guillotine in
+// the cellar, whose blow brings her down to its marker.
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,19 @@ TEST(SetPieceWalkthroughs, TheScrewdriverTurnsOutBothScrewsAndThePlateIsLetGo) {
     EXPECT_NEAR(at["Targets/Screw2.active=false"][0] - two, 0.8, 0.05);
     EXPECT_LT(one, two);
     EXPECT_NEAR(at[plate + "skruvBorta=true"][0], two, 0.05) << "released once the last is out";
+}
+
+TEST(SetPieceWalkthroughs, TheGuillotinesBlowBringsHexlaToItsMarker) {
+    auto at = changes(play("guillotine.json"));
+    const std::string ai = "HexlaParent.EnemyAIHexla.";
+    ASSERT_EQ(at["Targets/GiljoLever.tag=\"Untagged\""].size(), 1u) << "the lever was pulled once";
+    ASSERT_EQ(at[ai + "hexlaHearObject=true"].size(), 1u);
+    double blow = at[ai + "hexlaHearObject=true"][0];
+    EXPECT_LT(blow - at["Targets/GiljoLever.tag=\"Untagged\""][0], 0.5) << "the blade falls through the trigger";
+    ASSERT_EQ(at[ai + "target=\"TempNavObjects(Clone)\""].size(), 1u) << "she makes for the marker";
+    EXPECT_NEAR(at[ai + "target=\"TempNavObjects(Clone)\""][0], blow, 0.1);
+    ASSERT_EQ(at["Targets/GiljoLever.tag=\"giljotinspak\""].size(), 2u);
+    EXPECT_NEAR(at["Targets/GiljoLever.tag=\"giljotinspak\""][1] - blow, 1.6, 0.05) << "the lever is ready again";
+    ASSERT_EQ(at[ai + "HexlaSearching=true"].size(), 1u) << "she reached the marker";
+    EXPECT_GT(at[ai + "HexlaSearching=true"][0], blow);
 }
