@@ -99,6 +99,16 @@ public:
     // Each morning, as her brain comes back on.
     virtual void morningReset() = 0;
 
+    // ---- the creatures: the spider's bite and death, the teddy in its cradle
+    // She holds the player caught (the cradle's fade waits meanwhile).
+    virtual bool holdsPlayerCaught() const = 0;
+    // The spider bit the player: she has caught the player and stands idle.
+    virtual void spiderBitPlayer() = 0;
+    // The spider died: unless her knocked-out body is on its way, the death of her pet angers her.
+    virtual void spiderKilled() = 0;
+    // The teddy lies in its cradle: she is put back at `start`, unless an arrow holds her down.
+    virtual void sentHomeByTeddy(const engine::Transform* start) = 0;
+
     // ---- the prison cell's door
     // She sees the player, chases the player or is on her way to a noise: she comes for the player.
     virtual bool comesForPlayer() const = 0;

@@ -5,20 +5,30 @@
 #include "game/creatures/BatsFlight.h"
 #include "game/creatures/BatsZone.h"
 #include "game/creatures/CagedCrow.h"
+#include "game/creatures/CrowArrowZone.h"
 #include "game/creatures/FallingSkull.h"
 #include "game/creatures/FigureTeleportZone.h"
 #include "game/creatures/FloorBatsZone.h"
 #include "game/creatures/FlyingHeadRemover.h"
 #include "game/creatures/FlyingHeadStarter.h"
 #include "game/creatures/FollowerFigure.h"
+#include "game/creatures/GhostApparition.h"
 #include "game/creatures/GhostAttackSlowdown.h"
+#include "game/creatures/GhostAwayZone.h"
 #include "game/creatures/InertScareProp.h"
 #include "game/creatures/LookAtPlayer.h"
 #include "game/creatures/ManiacBreath.h"
 #include "game/creatures/ManiacScream.h"
 #include "game/creatures/ManiacTeleportZone.h"
+#include "game/creatures/Rat.h"
+#include "game/creatures/RatBite.h"
 #include "game/creatures/ScareFace.h"
 #include "game/creatures/SoundLoopZone.h"
+#include "game/creatures/SpiderHatchButton.h"
+#include "game/creatures/SpiderSounds.h"
+#include "game/creatures/SpiderZone.h"
+#include "game/creatures/TeddyCradle.h"
+#include "game/creatures/TeddyFalls.h"
 #include "game/creatures/TurningMannequin.h"
 #include "game/creatures/UnderBedView.h"
 
@@ -27,9 +37,19 @@ namespace game::creatures {
 void registerClasses(engine::Registry& r) {
     r.add<LookAtPlayer>();
     r.add<GhostAttackSlowdown>("animationSpeed");
-    r.add<AtticSpider>("spiderControll").standIn("the attic spider");
+    r.add<AtticSpider>("spiderControll");
     r.add<UnderBedView>("BedEyes");
-    r.add<CagedCrow>("CrowControl").standIn("the caged crow");
+    r.add<CagedCrow>("CrowControl");
+    r.add<SpiderZone>();
+    r.add<SpiderSounds>("spiderSoundEffects");
+    r.add<SpiderHatchButton>("shootSpiderButton");
+    r.add<CrowArrowZone>();
+    r.add<Rat>("ratController");
+    r.add<RatBite>("ratBite");
+    r.add<TeddyCradle>("teddyInVagga");
+    r.add<TeddyFalls>("teddyFalls");
+    r.add<GhostApparition>("oriskaAppear");
+    r.add<GhostAwayZone>("deactivateOriska");
 
     // the scare props
     r.add<TurningMannequin>("manikinMove");

@@ -80,6 +80,12 @@ public:
     void playerOutOfPrison() override;
     void morningReset() override;
 
+    // ---- the creatures: the spider's bite and death, the teddy in its cradle (EnemyAIHexla_creatures.cpp)
+    bool holdsPlayerCaught() const override { return playerGetCaught; }
+    void spiderBitPlayer() override;
+    void spiderKilled() override;
+    void sentHomeByTeddy(const engine::Transform* start) override;
+
     // ---- the verbs of the prison cell's door (EnemyAIHexla_cell.cpp)
     bool comesForPlayer() const override;
     void playerFreedFromCell() override;
