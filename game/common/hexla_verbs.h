@@ -109,6 +109,12 @@ public:
     // The teddy lies in its cradle: she is put back at `start`, unless an arrow holds her down.
     virtual void sentHomeByTeddy(const engine::Transform* start) = 0;
 
+    // ---- the prison cell's door
+    // She sees the player, chases the player or is on her way to a noise: she comes for the player.
+    virtual bool comesForPlayer() const = 0;
+    // The cell is open again in the day: she opened its door, or its door fell out.
+    virtual void playerFreedFromCell() = 0;
+
     // ---- the traps and the hazard zones of the house
     // Knocked out or frozen: the start of the pepper's reaction does not count, so a blinded
     // Hexla still gets the long sight of a player held by a trap.

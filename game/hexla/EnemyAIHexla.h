@@ -86,6 +86,10 @@ public:
     void spiderKilled() override;
     void sentHomeByTeddy(const engine::Transform* start) override;
 
+    // ---- the verbs of the prison cell's door (EnemyAIHexla_cell.cpp)
+    bool comesForPlayer() const override;
+    void playerFreedFromCell() override;
+
     // ---- the verbs of the traps and the hazard zones of the house (EnemyAIHexla_traps.cpp)
     bool downOrFrozen() const override { return hitByArrow || hitByGun || hitByCar || bastuKilled || freeze; }
     bool playerHiddenInHole() const override { return playerInHole; }
