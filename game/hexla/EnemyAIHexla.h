@@ -251,6 +251,36 @@ public:
     static int waypointOfDraw(int draw) { return (draw + 1) / 2; }
     engine::Transform* waypoint(int n) const;
 
+    // ---- What the hiding places, the window and her trigger zones tell her
+    // (EnemyAIHexla_hiding.cpp).
+    enum class HidingPlace { UnderBed1, UnderBed2, UnderBed3, Coffin, BackyardCoffin, Car };
+    // The player went into a hiding place (its place flag and its own flag; she stops turning
+    // to the player) or came out of it.
+    void playerHidesIn(HidingPlace place, bool hidden);
+    // The player is in a hole: hidden, never newly seen and never caught there.
+    void playerHidesInHole(bool inHole);
+    // The player stands in a hide zone (a wardrobe, the cell): her sight is shorter.
+    void playerHidesInZone(bool hiding);
+    // The climb through the window takes the player out of her sight.
+    void losesSightOfPlayer();
+    // In a near-sight zone a player who is near her counts as seen.
+    void seesNearPlayer();
+    // Her close sensor touched the player: the pepper's blindness ends at once.
+    void touchesPlayerWhileBlind();
+    // She stands in the zone beside the car.
+    void standsBesideCar(bool beside);
+    // The prison camera shut the player in the cell; the player walked out through its door.
+    void playerShutInCell();
+    void playerWalksOutOfCell();
+    // She walked into the cell's doorway: the first time she shuts the door behind the player
+    // and searches for 4 s; each later time the door counts as open again.
+    void shutsCellDoor();
+    void passesCellDoorAgain();
+    // She walked into the cell under the camera.
+    void comesIntoCell();
+    bool hasCaughtPlayer() const { return playerGetCaught; }
+    bool seesPlayer() const { return seePlayer; }
+
     static void describe(engine::ClassInfo<EnemyAIHexla>& c);
 
 private:

@@ -10,10 +10,10 @@
 #include "game/escape/FallenCarDoor.h"
 #include "game/escape/GarageFrontSensor.h"
 #include "game/hexla/EnemyAIHexla.h"
+#include "game/house/PlayerWindowController.h"
 #include "game/items/InventoryController.h"
 #include "game/player/CrouchButton.h"
 #include "game/player/HurtOverlays.h"
-#include "game/player/PlayerWindowController.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "game/player/HealthBarStretch.h"
 #include "game/player/HideButton.h"
 #include "game/player/HideButtonZone.h"
+#include "game/player/HideZone.h"
 #include "game/player/HurtOverlays.h"
 #include "game/player/Joystick.h"
 #include "game/player/LandingSpotSound.h"
@@ -36,6 +37,7 @@ void registerClasses(engine::Registry& r) {
     r.add<PlayerFreeze>();
     r.add<HideButton>();
     r.add<HideButtonZone>("bedTrigger");
+    r.add<HideZone>();  // hideTrigger, gardeTrigger, closePrisonDoorSimple
     r.add<SensitivitySlider>();
     r.add<SensitivityHolder>("saveSensitivityData");
     r.add<UnusedSensitivityHolder>("SaveSensitivityData");
