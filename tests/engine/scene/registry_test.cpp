@@ -241,9 +241,11 @@ TEST_F(RegistryFixture, StandInsAreMarkedByClassAndAFamilyMarksItsConfigurations
     EXPECT_EQ(t.registry.find("PropOne")->waitsFor(), "the props");
     EXPECT_EQ(t.registry.find("PropTwo")->waitsFor(), "the second prop");
 
+    // Of the classes registered here (the game's own are registered beside them).
     std::vector<std::string> marked;
     for (const ClassInfoBase* c : t.registry.classes())
-        if (c->isStandIn()) marked.push_back(c->name());
+        if (c->isStandIn() && (c->type() == typeid(wiring::Prop) || c->type() == typeid(wiring::Wired)))
+            marked.push_back(c->name());
     EXPECT_EQ(marked, (std::vector<std::string>{"PropOne", "PropTwo"}));  // a family itself is no scene class
 }
 
