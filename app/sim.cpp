@@ -124,6 +124,13 @@ private:
 
 void addSimExtension(std::function<std::unique_ptr<SimExtension>()> make) { extensions().push_back(std::move(make)); }
 
+std::vector<std::unique_ptr<SimExtension>> makeSimExtensions() {
+    registerCommands();
+    std::vector<std::unique_ptr<SimExtension>> parts;
+    for (auto& make : extensions()) parts.push_back(make());
+    return parts;
+}
+
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // Headless: pages are only recorded and a shown ad closes by its script, also when the window
     // found no display and handed its run over.

@@ -45,5 +45,7 @@ public:
     virtual void outcome(std::vector<std::string>& lines) const {}
 };
 void addSimExtension(std::function<std::unique_ptr<SimExtension>()> make);
+// One of each part added, for a run of its own (the window's).
+std::vector<std::unique_ptr<SimExtension>> makeSimExtensions();
 
 }  // namespace app

@@ -383,8 +383,19 @@ pieces["children"].append(thing("Micro", (11.8, 0.9 + 0.16, 0.58), (0.5, 0.32, 0
     {"name": "Sparks", "active": False, "components": [{"type": "ParticleSystem", "rate": 40, "speed": 2}]}]))
 # The attic fan whose blades catch a finger.
 pieces["children"].append(thing("Flakt", (2.5, 7.0 + 1.3, 11.75), (0.5, 0.5, 0.16), tag="fanhurt", material="stone"))
-# The living room's window, on its west wall.
-pieces["children"].append(thing("Fonster", (0.13, 1.6, 2.5), (0.04, 1.2, 1.3), tag="window", material="water"))
+# The living room's window, on its west wall: its glass shows the night outside, in a frame with
+# a cross of glazing bars (drawn only; the window's own box is what the rays and the body meet).
+WIN_H, WIN_W, BAR = 1.2, 1.3, 0.06
+frame = [{"name": "Frame" + n, "position": r4(p), "scale": r4(sz),
+          "components": [{"type": "MeshRenderer", "shape": "box", "materials": ["windowFrame"]}]}
+         for n, p, sz in [("Top", (0.03, WIN_H / 2, 0), (0.08, BAR, WIN_W + BAR)),
+                          ("Bottom", (0.03, -WIN_H / 2, 0), (0.1, BAR * 1.5, WIN_W + BAR * 2)),
+                          ("South", (0.03, 0, -WIN_W / 2), (0.08, WIN_H, BAR)),
+                          ("North", (0.03, 0, WIN_W / 2), (0.08, WIN_H, BAR)),
+                          ("BarAcross", (0.02, 0.1, 0), (0.04, BAR * 0.6, WIN_W)),
+                          ("BarDown", (0.02, 0, 0), (0.04, WIN_H, BAR * 0.6))]]
+pieces["children"].append(thing("Fonster", (0.13, 1.6, 2.5), (0.04, WIN_H, WIN_W), tag="window",
+                                material="windowNight", children=frame))
 # The lever behind a painting in the upper corridor, and the bookshelf it moves.
 pieces["children"].append(thing("Tavelspak", (3.3, 3.5 + 1.5, 11.86), (0.12, 0.28, 0.05), tag="tavelspak",
                                 clips=["Tavelspak"], material="stone"))

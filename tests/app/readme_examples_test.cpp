@@ -194,6 +194,15 @@ TEST(ReadmeExamples, EachExampleDoesWhatItsTextSays) {
              EXPECT_EQ(r.code, 0) << r.output;
              EXPECT_NE(r.output.find("the wiring is complete"), std::string::npos) << r.output;
          }},
+        {"build/fivedays check --stand-ins --scene Scene", "",
+         [](const Scratch&, const R& r) {
+             // Exit 1 exactly while it lists a class, each with what it waits for and where.
+             const bool lists = r.output.find(": waits for ") != std::string::npos;
+             EXPECT_EQ(r.code, lists ? 1 : 0) << r.output;
+             if (lists) {
+                 EXPECT_NE(r.output.find(": on "), std::string::npos) << r.output;
+             }
+         }},
         {"build/fivedays bake --scene Scene", "",
          [](const Scratch& s, const R& r) {
              EXPECT_EQ(r.code, 0) << r.output;
