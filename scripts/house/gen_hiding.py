@@ -280,7 +280,7 @@ pose_clip("CamOutToIn", 1.75, [(0, (WX, 2.1, -1.5), (10, 0, 0)), (0.5, (WX, 1.75
 rot_clip("WindowOpenClose", 2.1, [(0, (0, 0, 0)), (0.35, (0, 85, 0)), (1.7, (0, 85, 0)), (2.1, (0, 0, 0))], path="Look")
 window_extend = [
     {"path": "UseRayPieces/Fonster", "modify": [{"type": "Transform", "localPosition": [WX, WY, 0.0],
-                                                 "localEulerAngles": [0, 90, 0]}],
+                                                 "localEulerAngles": [0, -90, 0]}],
      "components": [{"type": "Animation", "clips": ["WindowOpenClose"]},
                     {"type": "AudioSource", "clip": "windowOpenClose", "spatialBlend": 1}]},
     {"path": "Player/Body/CameraShakeAnim/Main Camera/DoorRay", "modify": [{"type": "openDoors", "winController": "Window"}]},
