@@ -174,27 +174,28 @@ for n in (1, 2):
 for n in (1, 2, 3):
     extend.append({"path": "UnderBedViews/UnderBed%d/Cam" % n, "components": [{"type": "AudioListener"}]})
 
-# The cellar's coffin, along the west wall of its hall; its lid opens towards the hall. Hexla
-# pulls a player out of it with the lid thrown further back (her catch sets that angle).
+# The cellar's coffin, at the east end of its hall, the far side of the stairs from where they
+# come down; its lid opens towards the stairs. Hexla pulls a player out of it with the lid thrown
+# further back (her catch sets that angle).
 CELLAR_COFFIN = {"lid": "HidingPlaces/CellarCoffin/Lid", "shut": 0, "open": -115}
-hiding.append(coffin("CellarCoffin", (0.6, CELLAR, 9.9), -90, CELLAR_COFFIN["open"], -1))
-zones.append(trigger("CoffinZone", (1.75, CELLAR + 1.0, 9.9), (1.5, 2.0, 2.6),
+hiding.append(coffin("CellarCoffin", (14.7, CELLAR, 10.0), -90, CELLAR_COFFIN["open"], -1))
+zones.append(trigger("CoffinZone", (13.4, CELLAR + 1.0, 10.0), (1.5, 2.0, 2.6),
                      [{"type": "bedTrigger", "button": "HUD/CoffinButton1"}]))
-points.append(obj("CoffinOut", (1.85, CELLAR, 9.9)))
-points.append(obj("HexlaCoffin", (2.3, CELLAR, 9.6)))
+points.append(obj("CoffinOut", (13.45, CELLAR, 10.0)))
+points.append(obj("HexlaCoffin", (12.9, CELLAR, 10.6)))
 extend.append(hide_button("HUD/CoffinButton1", "coffinButton", "HidingPlaces/CellarCoffin/InCoffin",
                           "HidingPlaces/Points/CoffinOut", CELLAR_COFFIN))
 
 # The follower's wardrobe, at the west end of the upstairs corridor: deep and tall enough to step
 # into. Its two doors stand open; stepping in shuts them, its door button opens them again. A
 # hide zone fills it, so that Hexla sees less far into it.
-WX0, WX1, WZ0, WZ1, WH = 0.2, 1.3, 9.4, 11.0, 3.0
+WX0, WX1, WZ0, WZ1, WH = 0.2, 1.5, 9.4, 11.0, 3.0
 t = 0.05
 shell = [board("Back", (WX0 + t / 2, UPPER + WH / 2, (WZ0 + WZ1) / 2), (t, WH, WZ1 - WZ0), "cabinetWood"),
          board("SideS", ((WX0 + WX1) / 2, UPPER + WH / 2, WZ0 + t / 2), (WX1 - WX0, WH, t), "cabinetWood"),
          board("SideN", ((WX0 + WX1) / 2, UPPER + WH / 2, WZ1 - t / 2), (WX1 - WX0, WH, t), "cabinetWood"),
          board("Top", ((WX0 + WX1) / 2, UPPER + WH - t / 2, (WZ0 + WZ1) / 2), (WX1 - WX0, t, WZ1 - WZ0), "cabinetWood")]
-LEAF = (WZ1 - WZ0) / 2 - 0.01
+LEAF = (WZ1 - WZ0) / 2 + 0.01  # the two leaves overlap where they meet: no seam to see through
 W = "HidingPlaces/Wardrobe/"
 door_fields = {"doorButton": "HUD/WardrobeDoorButton", "nos": "Follower", "doorV": W + "DoorV", "doorH": W + "DoorH",
                "player": "Player"}
@@ -210,12 +211,12 @@ inside = ((WX0 + WX1) / 2 - 0.05, UPPER + 1.0, (WZ0 + WZ1) / 2)
 hiding.append(obj("Wardrobe", children=shell + [
     door_v, door_h,
     # Deep inside, so that the doors shut in front of the whole of the player.
-    trigger("StepIn", (WX0 + 0.2, UPPER + 1.0, (WZ0 + WZ1) / 2), (0.2, 2.0, 1.2), [
+    trigger("StepIn", (WX0 + 0.35, UPPER + 1.0, (WZ0 + WZ1) / 2), (0.5, 2.0, 1.2), [
         {"type": "triggerCloseGarderobdoor", "doorV": W + "DoorV", "doorH": W + "DoorH", "doorButton": "HUD/WardrobeDoorButton",
          "nos": "Follower", "player": "Player", "gardeDoorsClose": "gardeDoorsClose"}]),
     trigger("HideZone", inside, (WX1 - WX0 - 0.1, 2.0, WZ1 - WZ0 - 0.1), [{"type": "gardeTrigger", "hexla": "HexlaParent"}])]))
 for n, ax, opened in (("V", 1, 90), ("H", -1, -90)):
-    rot_clip(n + "garderobDoorClose", 0.5, [(0, (0, opened, 0)), (0.5, (0, 0, 0))])
+    rot_clip(n + "garderobDoorClose", 0.35, [(0, (0, opened, 0)), (0.35, (0, 0, 0))])
     rot_clip(n + "garderobDoorOpen", 0.6, [(0, (0, 0, 0)), (0.6, (0, opened, 0))])
 extend.append({"path": "HUD", "children": [obj("WardrobeDoorButton", layer="UI", active=False, comps=[
     {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [0.5, 0.5],
