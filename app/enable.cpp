@@ -38,7 +38,7 @@ void getUpAtOnce(engine::World& w) {
         if (auto* image = black->getComponent<engine::Image>()) image->setAlpha(0);
     if (engine::GameObject* player = w.findPath("Player")) player->setActive(true);
     // The controls the first get-up hands over.
-    for (const char* control : {"HUD/moveJoystick", "HUD/CrouchButtonParent", "HUD/OptionButton", "HUD/AllBedButtons"})
+    for (const char* control : {"HUD/moveJoystick", "HUD/CrouchButtonParent", "HUD/OptionButton"})
         if (engine::GameObject* o = w.findPath(control)) o->setActive(true);
 }
 

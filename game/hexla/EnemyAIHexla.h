@@ -278,6 +278,10 @@ public:
     void passesCellDoorAgain();
     // She walked into the cell under the camera.
     void comesIntoCell();
+    // A player who hid as she woke (the player object switched off) was not found by her start:
+    // she looks again, so that her distance to the player is not left at 0, where any sight of
+    // the player would be a catch.
+    void findPlayerAgain();
     bool hasCaughtPlayer() const { return playerGetCaught; }
     bool seesPlayer() const { return seePlayer; }
 

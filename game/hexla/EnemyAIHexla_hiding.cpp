@@ -2,6 +2,7 @@
 // of one thing that happened, and her next step acts on them.
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/hexla/EnemyEye.h"
@@ -71,5 +72,12 @@ void EnemyAIHexla::shutsCellDoor() {
 void EnemyAIHexla::passesCellDoorAgain() { prisondoorClosed = false; }
 
 void EnemyAIHexla::comesIntoCell() { playerInPrison = false; }
+
+void EnemyAIHexla::findPlayerAgain() {
+    if (!player)
+        if (engine::GameObject* p = world().find("Player")) player = &p->transform();
+    if (!playerPos)
+        if (engine::GameObject* c = world().find("Main Camera")) playerPos = &c->transform();
+}
 
 }  // namespace game

@@ -167,6 +167,9 @@ for n, centre, size, out, stand in BEDS:
     extend.append({"path": button, "active": False})
     extend.append(hide_button(button, "bedButton" if n == 1 else "bedButton%d" % n, "UnderBedViews/UnderBed%d" % n,
                               "HidingPlaces/Points/Bed%dOut" % n))
+# The group of bed buttons is there from the start: the first morning, unlike the later ones,
+# does not show it, and each button shows only while its zone holds the player.
+extend.append({"path": "HUD/AllBedButtons", "active": True})
 # The views under beds 1 and 2 look across their rooms, away from the wall beside them; a view
 # hears from under the bed.
 for n in (1, 2):
