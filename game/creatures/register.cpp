@@ -13,9 +13,9 @@ namespace game::creatures {
 void registerClasses(engine::Registry& r) {
     r.add<LookAtPlayer>();
     r.add<GhostAttackSlowdown>("animationSpeed");
-    r.add<AtticSpider>("spiderControll");
-    r.add<UnderBedView>("BedEyes");
-    r.add<CagedCrow>("CrowControl");
+    r.add<AtticSpider>("spiderControll").standIn("the attic spider");
+    r.add<UnderBedView>("BedEyes").standIn("the scare props");
+    r.add<CagedCrow>("CrowControl").standIn("the caged crow");
     r.add<FollowerFigure>("AIfollow").standIn("the follower figure");
 }
 

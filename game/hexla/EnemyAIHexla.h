@@ -1,8 +1,9 @@
 #pragma once
-// Hexla's brain and the shared record of the chase. About forty components of every subsystem
-// find her object ("HexlaParent"), take this component and write its public fields: what she
-// heard, where the player hides, what struck her, whether the player is caught. Her physics step
-// reads them and steers her agent and her clips; a write takes effect at her next step.
+// Hexla's brain and the record of the chase. The record is her fields, the ones the design names
+// and the scene sets; they are private to her folder. Components of every system tell her what
+// happened through the verbs of `ChaseRecord` (game/common/hexla_verbs.h), which this class
+// implements; her physics step reads the record and steers her agent and her clips, so a verb
+// takes effect at her next step.
 //
 // The step runs in a fixed order of sections (see fixedUpdate); each section may act on what an
 // earlier one changed in the same step.
@@ -15,6 +16,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 
 namespace engine {
@@ -35,8 +37,87 @@ class AtticSpider;
 class ClipHolder;
 class CaptureSequences;
 
-class EnemyAIHexla : public engine::Component {
+class EnemyAIHexla : public ChaseRecord {
 public:
+    // Patrol speeds, the same in every difficulty.
+    static constexpr float kPatrolSpeed = 1.2f;
+    static constexpr float kPatrolWalkSpeed = 0.9f;
+
+    void start() override;
+    void fixedUpdate(float dt) override;
+    void onTriggerStay(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+    // ---- the verbs of the chase record, in the order of ChaseRecord (EnemyAIHexla.cpp)
+    bool knockedOut() const override {
+        return hitByArrow || hitByGun || bastuKilled || hitByCar || hitByPepperStart || freeze;
+    }
+    bool blinded() const override { return hitByPepper; }
+    bool inSauna() const override { return hexlaInBastu; }
+    bool caughtLastTime() const override { return playerCaughtLastTime; }
+    bool knockOutBegun() const override { return ragdollSpawn; }
+    bool playerLockedInCell() const override { return playerInPrison; }
+    void hearNoise(bool resetSearchTimer, bool resetSafeTimer) override;
+    engine::Ref<engine::GameObject> swapMarker(engine::GameObject* markerTemplate, engine::Vec3 position,
+                                               engine::Quat rotation) override;
+    engine::GameObject* keepMarker(engine::GameObject* markerTemplate, engine::Vec3 position,
+                                   engine::Quat rotation) override;
+    void playerFell() override;
+    void playerHidInCar() override;
+    void playerLeftCar() override;
+    void clearHidingFlags() override;
+    void playerTookTeddy() override;
+    void playerDroppedTeddy() override;
+    void carStarted() override;
+    void saunaHeaterOn() override;
+    void saunaHeaterOff() override;
+    void saunaBarDown() override;
+    void saunaBarUp() override;
+    void spareTheBlow() override;
+    void putBackAt(const engine::Transform* at) override;
+    void resetAfterCapture() override;
+    void resetAfterUnderBed() override;
+    void playerOutOfPrison() override;
+    void morningReset() override;
+
+    // ---- the verbs of the hiding places, the window and her trigger zones (EnemyAIHexla_hiding.cpp)
+    bool hasCaughtPlayer() const override { return playerGetCaught; }
+    bool seesPlayer() const override { return seePlayer; }
+    void playerHidesIn(HidingPlace place, bool hidden) override;
+    void playerHidesInHole(bool inHole) override;
+    void playerHidesInZone(bool hiding) override;
+    void losesSightOfPlayer() override;
+    void seesNearPlayer() override;
+    void touchesPlayerWhileBlind() override;
+    void standsBesideCar(bool beside) override;
+    void playerShutInCell() override;
+    void playerWalksOutOfCell() override;
+    void shutsCellDoor() override;
+    void passesCellDoorAgain() override;
+    void comesIntoCell() override;
+
+    // ---- called by name (clip events, the pepper's end) and by her own step
+    // Chooses the next waypoint from `number`.
+    void newNav();
+    void followPlayer();
+    void facePlayer();
+    void facePlayerBed();
+    void HexlaDecisions();
+    void pepperAnimDone();
+    engine::Routine Playercaught();
+    engine::Routine dropBearTrap();
+    engine::Routine cleaning();
+
+    // The waypoint of a draw: 1 and 2 give "Nav1", ..., 31 and 32 "Nav16".
+    static int waypointOfDraw(int draw) { return (draw + 1) / 2; }
+    engine::Transform* waypoint(int n) const;
+
+    static void describe(engine::ClassInfo<EnemyAIHexla>& c);
+
+private:
+    friend class EnemyEye;  // her eye writes what it sees into `seePlayer`
+
+    // ---- the record: the fields the design names, in their order (the scene's keys)
     engine::Ref<engine::Transform> myTransform;
     engine::Ref<engine::Transform> hexlaEye;
     engine::Ref<engine::GameObject> hexlaLock;
@@ -209,85 +290,13 @@ public:
     engine::Ref<engine::GameObject> ObjectHolder;
     engine::Ref<engine::GameObject> hexlaCloseTrigger;
 
-    // Patrol speeds, the same in every difficulty.
-    static constexpr float kPatrolSpeed = 1.2f;
-    static constexpr float kPatrolWalkSpeed = 0.9f;
-
-    void start() override;
-    void fixedUpdate(float dt) override;
-    void onTriggerStay(engine::Collider& other) override;
-    void onTriggerExit(engine::Collider& other) override;
-
-    // Any of the hits that put her out of action.
-    bool knockedOut() const { return hitByArrow || hitByGun || bastuKilled || hitByCar || hitByPepperStart || freeze; }
-
-    // Chooses the next waypoint from `number`.
-    void newNav();
-    void followPlayer();
-    void facePlayer();
-    void facePlayerBed();
-    void HexlaDecisions();
-    void pepperAnimDone();
-    engine::Routine Playercaught();
-    engine::Routine dropBearTrap();
-    engine::Routine cleaning();
-
-    // What the ends of a day and the mornings do to her record.
-    // Clears the chase and switches her brain off.
-    void endChase();
-    // After a capture in the open, a fall or a bite: also her catch and knock-out flags.
-    void resetAfterCapture();
-    // After the capture under a bed: also the bed flags.
-    void resetAfterUnderBed();
-    // Each morning, as her brain comes back on.
-    void morningReset();
-    // The player is out in the open: no hiding flag holds.
-    void clearHidingFlags();
-    // Puts her at a start point; she is switched off and on around the move, so that her agent
-    // starts from there rather than walking back to where she stood.
-    void putBackAt(const engine::Transform* at);
-
-    // The waypoint of a draw: 1 and 2 give "Nav1", ..., 31 and 32 "Nav16".
-    static int waypointOfDraw(int draw) { return (draw + 1) / 2; }
-    engine::Transform* waypoint(int n) const;
-
-    // ---- What the hiding places, the window and her trigger zones tell her
-    // (EnemyAIHexla_hiding.cpp).
-    enum class HidingPlace { UnderBed1, UnderBed2, UnderBed3, Coffin, BackyardCoffin, Car };
-    // The player went into a hiding place (its place flag and its own flag; she stops turning
-    // to the player) or came out of it.
-    void playerHidesIn(HidingPlace place, bool hidden);
-    // The player is in a hole: hidden, never newly seen and never caught there.
-    void playerHidesInHole(bool inHole);
-    // The player stands in a hide zone (a wardrobe, the cell): her sight is shorter.
-    void playerHidesInZone(bool hiding);
-    // The climb through the window takes the player out of her sight.
-    void losesSightOfPlayer();
-    // In a near-sight zone a player who is near her counts as seen.
-    void seesNearPlayer();
-    // Her close sensor touched the player: the pepper's blindness ends at once.
-    void touchesPlayerWhileBlind();
-    // She stands in the zone beside the car.
-    void standsBesideCar(bool beside);
-    // The prison camera shut the player in the cell; the player walked out through its door.
-    void playerShutInCell();
-    void playerWalksOutOfCell();
-    // She walked into the cell's doorway: the first time she shuts the door behind the player
-    // and searches for 4 s; each later time the door counts as open again.
-    void shutsCellDoor();
-    void passesCellDoorAgain();
-    // She walked into the cell under the camera.
-    void comesIntoCell();
+    // ---- the hiding places' helper (EnemyAIHexla_hiding.cpp)
     // A player who hid as she woke (the player object switched off) was not found by her start:
     // she looks again, so that her distance to the player is not left at 0, where any sight of
     // the player would be a catch.
     void findPlayerAgain();
-    bool hasCaughtPlayer() const { return playerGetCaught; }
-    bool seesPlayer() const { return seePlayer; }
 
-    static void describe(engine::ClassInfo<EnemyAIHexla>& c);
-
-private:
+    // ---- her helpers and the sections of her step
     int difficulty() const;
     bool nightmare() const;
     bool agentStill() const;
@@ -331,13 +340,19 @@ private:
     void pullOutOfHiding(int where);
     void blow(const char* clip);
     void startHidingCatch();
+    // Clears the chase and switches her brain off.
+    void endChase();
 
+    // ---- her own state, beside the record
     Agent agent;  // her own navigation agent
     Clips clips;  // the clips of `animationHolder`
     // A door has set her speed to 0 and nothing has resumed her since. A door she opens may still
     // carry its closed tag on her next step (it notices its clip on its own pass), which stops
     // her again after she resumed; once it is "Untagged" or out of her ray she walks on.
     bool heldByDoor_ = false;
+    // The newest noise marker: the one she walks to. A marker a newer noise replaces takes the
+    // old name and leaves this handle.
+    engine::Ref<engine::GameObject> newestMarker_;
 };
 
 }  // namespace game

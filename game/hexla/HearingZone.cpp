@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
 #include "game/hexla/EnemyAIHexla.h"
-#include "game/house/noise.h"
 
 namespace game {
 
@@ -15,9 +14,11 @@ void HearingZone::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
     // A zone switched on with the player inside it is entered before it has started.
     if (!source_.get()) source_.bind(&gameObject());
-    noise::alert(Hexla.get(), false, false);
-    engine::Transform* marker = spawnObject.get();
-    noise::swapKeep(world(), marker ? &marker->gameObject() : nullptr, transform().position(), transform().rotation());
+    if (EnemyAIHexla* ai = Hexla.get()) {
+        ai->hearNoise(false, false);
+        engine::Transform* marker = spawnObject.get();
+        ai->keepMarker(marker ? &marker->gameObject() : nullptr, transform().position(), transform().rotation());
+    }
     source_.playOneShot(PlayerLjud);
 }
 

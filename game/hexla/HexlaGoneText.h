@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/common/hexla_verbs.h"
 
 namespace engine {
 template <class T>
@@ -13,11 +14,13 @@ class Image;
 
 namespace game {
 
-class HexlaGoneText : public engine::Component {
+class HexlaGoneText : public GoneNotice {
 public:
     bool textOnOff = false;
     float timer = 0;
     engine::Ref<engine::Image> text;
+
+    void showNotice() override { textOnOff = true; }
 
     static void describe(engine::ClassInfo<HexlaGoneText>& c);
 };

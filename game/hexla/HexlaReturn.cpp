@@ -1,13 +1,8 @@
 #include "game/hexla/HexlaReturn.h"
 
-#include "engine/core/world.h"
 #include "engine/scene/registry.h"
 
 namespace game {
-
-void removeRagdoll(engine::World& w) {
-    if (auto* body = w.find("HexlaRagdoll(Clone)")) w.destroy(body);
-}
 
 void HexlaReturn::describe(engine::ClassInfo<HexlaReturn>& c) {
     // Nothing reads its references until its own behaviour comes: none is required yet.

@@ -1,20 +1,20 @@
 #pragma once
 // Hexla's return after a knock-out. Only its record is here yet: the capture sequences set
-// `playerFallDead`; the countdown and the return come with the knock-outs.
+// `playerFallDead` (playerFellDead); the countdown and the return come with the knock-outs.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
+#include "game/common/hexla_verbs.h"
 
 namespace engine {
 template <class T>
 class ClassInfo;
-class World;
 }  // namespace engine
 
 namespace game {
 
-class HexlaReturn : public engine::Component {
+class HexlaReturn : public ReturnRecord {
 public:
     engine::Ref<engine::GameObject> Hexla;
     engine::Ref<engine::GameObject> HexlaBody;
@@ -29,10 +29,9 @@ public:
     float RandomNR = 0;
     bool playerFallDead = false;
 
+    void playerFellDead() override { playerFallDead = true; }
+
     static void describe(engine::ClassInfo<HexlaReturn>& c);
 };
-
-// Removes Hexla's knocked-out body, so that a cut-scene can show her.
-void removeRagdoll(engine::World& w);
 
 }  // namespace game

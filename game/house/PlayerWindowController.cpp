@@ -2,14 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/music/BackgroundLoop.h"
 
 namespace game {
 
 void PlayerWindowController::beginClimb(const engine::Ref<engine::GameObject>& cam, const char* camClip) {
-    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) ai->losesSightOfPlayer();
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->losesSightOfPlayer();
     setActive(player, false);
     setActive(cam, true);
     setActive(holeCollider, true);

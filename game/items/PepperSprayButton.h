@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/common/items_verbs.h"
 
 namespace engine {
 template <class T>
@@ -14,13 +15,15 @@ class Button;
 
 namespace game {
 
-class PepperSprayButton : public engine::Component {
+class PepperSprayButton : public SprayButton {
 public:
     engine::Ref<engine::GameObject> spray;        // the spray's particle effect
     engine::Ref<engine::GameObject> soundHolder;  // the spray sound, on while spraying
     engine::Ref<engine::Button> btn1;
     bool sprayTime = false;  // a spray is under way
     engine::Ref<engine::GameObject> checkSpray;
+
+    void stopSpraying() override { sprayTime = false; }
 
     static void describe(engine::ClassInfo<PepperSprayButton>& c);
 };

@@ -3,15 +3,15 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/items/PepperSprayButton.h"
+#include "game/common/hexla_verbs.h"
+#include "game/common/items_verbs.h"
 #include "game/sounds/SoundEffects.h"
 
 namespace game {
 
 namespace {
 
-using Place = EnemyAIHexla::HidingPlace;
+using Place = ChaseRecord::HidingPlace;
 
 // What one member of the family does differently: the view's angles while hiding, the place it
 // tells Hexla, the sounds in and out and the way the player faces on leaving.
@@ -54,7 +54,7 @@ void HideButton::start() {
 void HideButton::OnButtonClick() {
     // Once she has the player, hiding (or leaving) would switch the player off under the
     // capture, whose routine runs on the player and would end with the day never over.
-    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla); ai && ai->hasCaughtPlayer()) return;
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla); ai && ai->hasCaughtPlayer()) return;
     if (PlayerHiding)
         leave();
     else
@@ -68,7 +68,7 @@ void HideButton::hide() {
     setActive(hidingView, true);
     setLocalAngles(underBedCam, m.viewAngles);
     if (m.coffin) setLocalAngles(coffinLock, {lockRotXNer, 0, 0});
-    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) ai->playerHidesIn(m.place, true);
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->playerHidesIn(m.place, true);
     for (auto* o : {&joystick, &crouchButton, &shootButtonHolder, &shootGunButtonHolder, &sprayButtonHolder,
                     &dropButtonHolder, &pickupButton, &openDoorButton, &mittenRing})
         setActive(*o, false);
@@ -86,14 +86,14 @@ void HideButton::leave() {
     }
     if (m.coffin) setLocalAngles(coffinLock, {lockRotXUpp, 0, 0});
     PlayerHiding = false;
-    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) ai->playerHidesIn(m.place, false);
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->playerHidesIn(m.place, false);
     // The ray buttons and the crosshair come back when their own rays show them.
     for (auto* o :
          {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder, &shootGunButtonHolder, &sprayButtonHolder})
         setActive(*o, true);
     setActive(spraySoundholder, false);
     setActive(sprayParticle, false);
-    if (PepperSprayButton* spray = on<PepperSprayButton>(sprayButton)) spray->sprayTime = false;
+    if (SprayButton* spray = on<SprayButton>(sprayButton)) spray->stopSpraying();
     if (SoundEffects* sounds = on<SoundEffects>(soundHolder)) (sounds->*m.out)();
     if (engine::Image* img = button.get()) img->sprite = hideTexture;
 }

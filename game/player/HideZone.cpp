@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
 
 namespace game {
 
@@ -14,17 +14,17 @@ bool isPlayer(const engine::Collider& c) { return c.gameObject().compareTag("Pla
 
 void HideZone::onTriggerEnter(engine::Collider& other) {
     if (hole_ || !isPlayer(other)) return;
-    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) ai->playerHidesInZone(true);
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->playerHidesInZone(true);
 }
 
 void HideZone::onTriggerStay(engine::Collider& other) {
     if (!hole_ || !isPlayer(other)) return;
-    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) ai->playerHidesInHole(true);
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->playerHidesInHole(true);
 }
 
 void HideZone::onTriggerExit(engine::Collider& other) {
     if (!isPlayer(other)) return;
-    EnemyAIHexla* ai = on<EnemyAIHexla>(hexla);
+    ChaseRecord* ai = on<ChaseRecord>(hexla);
     if (!ai) return;
     if (hole_)
         ai->playerHidesInHole(false);

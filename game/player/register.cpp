@@ -34,7 +34,7 @@ void registerClasses(engine::Registry& r) {
     r.add<CrouchButton>("playerCrawl");
     r.add<CrouchButtonHideZone>("hideCrouchButton");
     r.add<HurtOverlays>("playerInBeartrap");
-    r.add<PlayerFreeze>();
+    r.add<PlayerFreeze>().standIn("the freeze effect");
     r.add<HideButton>();
     r.add<HideButtonZone>("bedTrigger");
     r.add<HideZone>();  // hideTrigger, gardeTrigger, closePrisonDoorSimple
