@@ -177,15 +177,15 @@ for n in (1, 2):
 for n in (1, 2, 3):
     extend.append({"path": "UnderBedViews/UnderBed%d/Cam" % n, "components": [{"type": "AudioListener"}]})
 
-# The cellar's coffin, at the east end of its hall, the far side of the stairs from where they
-# come down; its lid opens towards the stairs. Hexla pulls a player out of it with the lid thrown
-# further back (her catch sets that angle).
+# The cellar's coffin, against the east wall of its hall (clear of the waypoint beside it), the
+# far side of the stairs from where they come down; its lid opens towards the stairs. Hexla
+# pulls a player out of it with the lid thrown further back (her catch sets that angle).
 CELLAR_COFFIN = {"lid": "HidingPlaces/CellarCoffin/Lid", "shut": 0, "open": -115}
-hiding.append(coffin("CellarCoffin", (14.7, CELLAR, 10.0), -90, CELLAR_COFFIN["open"], -1))
-zones.append(trigger("CoffinZone", (13.4, CELLAR + 1.0, 10.0), (1.5, 2.0, 2.6),
+hiding.append(coffin("CellarCoffin", (15.45, CELLAR, 10.0), -90, CELLAR_COFFIN["open"], -1))
+zones.append(trigger("CoffinZone", (14.15, CELLAR + 1.0, 10.0), (1.5, 2.0, 2.6),
                      [{"type": "bedTrigger", "button": "HUD/CoffinButton1"}]))
-points.append(obj("CoffinOut", (13.45, CELLAR, 10.0)))
-points.append(obj("HexlaCoffin", (12.9, CELLAR, 10.6)))
+points.append(obj("CoffinOut", (14.2, CELLAR, 10.0)))
+points.append(obj("HexlaCoffin", (13.65, CELLAR, 10.6)))
 extend.append(hide_button("HUD/CoffinButton1", "coffinButton", "HidingPlaces/CellarCoffin/InCoffin",
                           "HidingPlaces/Points/CoffinOut", CELLAR_COFFIN))
 
