@@ -73,11 +73,13 @@ void EnemyAIHexla::passesCellDoorAgain() { prisondoorClosed = false; }
 
 void EnemyAIHexla::comesIntoCell() { playerInPrison = false; }
 
+// By path, active or not: the player may lie hidden (switched off) already.
 void EnemyAIHexla::findPlayerAgain() {
     if (!player)
-        if (engine::GameObject* p = world().find("Player")) player = &p->transform();
+        if (engine::GameObject* p = world().findPath("Player")) player = &p->transform();
     if (!playerPos)
-        if (engine::GameObject* c = world().find("Main Camera")) playerPos = &c->transform();
+        if (engine::GameObject* c = world().findPath("Player/Body/CameraShakeAnim/Main Camera"))
+            playerPos = &c->transform();
 }
 
 }  // namespace game
