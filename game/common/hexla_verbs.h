@@ -99,10 +99,18 @@ public:
     // Each morning, as her brain comes back on.
     virtual void morningReset() = 0;
 
+    // ---- the creatures: the spider's bite and death, the teddy in its cradle
+    // She holds the player caught (the cradle's fade waits meanwhile).
+    virtual bool holdsPlayerCaught() const = 0;
+    // The spider bit the player: she has caught the player and stands idle.
+    virtual void spiderBitPlayer() = 0;
+    // The spider died: unless her knocked-out body is on its way, the death of her pet angers her.
+    virtual void spiderKilled() = 0;
+    // The teddy lies in its cradle: she is put back at `start`, unless an arrow holds her down.
+    virtual void sentHomeByTeddy(const engine::Transform* start) = 0;
+
     // ---- the hiding places, the window and her trigger zones
     enum class HidingPlace { UnderBed1, UnderBed2, UnderBed3, Coffin, BackyardCoffin, Car };
-    // She has the player (her catch is under way): a hiding place no longer takes the player.
-    virtual bool hasCaughtPlayer() const = 0;
     // She sees the player now.
     virtual bool seesPlayer() const = 0;
     // The player went into a hiding place (its place flag and its own flag; she stops turning

@@ -80,8 +80,13 @@ public:
     void playerOutOfPrison() override;
     void morningReset() override;
 
+    // ---- the creatures: the spider's bite and death, the teddy in its cradle (EnemyAIHexla_creatures.cpp)
+    bool holdsPlayerCaught() const override { return playerGetCaught; }
+    void spiderBitPlayer() override;
+    void spiderKilled() override;
+    void sentHomeByTeddy(const engine::Transform* start) override;
+
     // ---- the verbs of the hiding places, the window and her trigger zones (EnemyAIHexla_hiding.cpp)
-    bool hasCaughtPlayer() const override { return playerGetCaught; }
     bool seesPlayer() const override { return seePlayer; }
     void playerHidesIn(HidingPlace place, bool hidden) override;
     void playerHidesInHole(bool inHole) override;

@@ -54,7 +54,7 @@ void HideButton::start() {
 void HideButton::OnButtonClick() {
     // Once she has the player, hiding (or leaving) would switch the player off under the
     // capture, whose routine runs on the player and would end with the day never over.
-    if (ChaseRecord* ai = on<ChaseRecord>(hexla); ai && ai->hasCaughtPlayer()) return;
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla); ai && ai->holdsPlayerCaught()) return;
     if (PlayerHiding)
         leave();
     else
