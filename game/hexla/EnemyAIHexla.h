@@ -86,6 +86,10 @@ public:
     void spiderKilled() override;
     void sentHomeByTeddy(const engine::Transform* start) override;
 
+    // ---- the verbs of the prison cell's door (EnemyAIHexla_cell.cpp)
+    bool comesForPlayer() const override;
+    void playerFreedFromCell() override;
+
     // ---- the verbs of the hiding places, the window and her trigger zones (EnemyAIHexla_hiding.cpp)
     bool seesPlayer() const override { return seePlayer; }
     void playerHidesIn(HidingPlace place, bool hidden) override;

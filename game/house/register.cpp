@@ -2,6 +2,8 @@
 
 #include "engine/scene/registry.h"
 #include "game/house/AlarmLamp.h"
+#include "game/house/BellRinger.h"
+#include "game/house/BellZone.h"
 #include "game/house/BlockedDoorProbe.h"
 #include "game/house/CheckExitDoor.h"
 #include "game/house/CombineMesh.h"
@@ -12,6 +14,7 @@
 #include "game/house/DoorStopCarve.h"
 #include "game/house/ExtraLockSound.h"
 #include "game/house/FallenPropReset.h"
+#include "game/house/FallingPicture.h"
 #include "game/house/FallingProp.h"
 #include "game/house/FollowAtOffset.h"
 #include "game/house/GuillotineTrigger.h"
@@ -27,8 +30,18 @@
 #include "game/house/ReferenceSampleComponent1.h"
 #include "game/house/ReferenceSampleComponent2.h"
 #include "game/house/ReferenceSampleTransform.h"
+#include "game/house/RemoteButton.h"
+#include "game/house/RemoteHintTimer.h"
+#include "game/house/RemoteLockZone.h"
 #include "game/house/ScrewPlate.h"
+#include "game/house/SecretDoorZone.h"
+#include "game/house/SlidingDoor.h"
+#include "game/house/SlidingTile.h"
+#include "game/house/SteelDoorSlideLock.h"
 #include "game/house/SwingDoor.h"
+#include "game/house/TileSideProbe.h"
+#include "game/house/TileTaps.h"
+#include "game/house/TunnelLock.h"
 #include "game/house/UseRay.h"
 #include "game/house/WardrobeDoor.h"
 #include "game/house/WardrobeEntryZone.h"
@@ -66,11 +79,29 @@ void registerClasses(engine::Registry& r) {
     r.add<FallingProp>();
     r.add<FallenPropReset>("furnitureControlls");
 
-    // Declared for the interaction ray; their behaviour comes with their own parts of the house.
-    r.add<GuillotineTrigger>("giljotinTrigger").standIn("the guillotine, bell and picture");
-    r.add<PrisonCellDoor>("prisonDoorOpenClose").standIn("the prison and steel doors");
-    r.add<ScrewPlate>("skruvplatta").standIn("the plates and puzzles");
-    r.add<OutdoorScrewPlate>("skruvplattaOutside").standIn("the plates and puzzles");
+    // the guillotine, the bell and the picture
+    r.add<GuillotineTrigger>("giljotinTrigger");
+    r.add<BellZone>("klockaTrigger");
+    r.add<BellRinger>("klockaRinger");
+    r.add<FallingPicture>("rivNerTavla");
+
+    // the prison cell's door, the steel door's slide lock, the remote lock
+    r.add<PrisonCellDoor>("prisonDoorOpenClose");
+    r.add<CellDoorTrigger>();
+    r.add<SteelDoorSlideLock>("SkjutplattaDoor");
+    r.add<RemoteButton>("UseRemote");
+    r.add<RemoteLockZone>("remoteLocktrigger");
+    r.add<RemoteHintTimer>("remoteTextScript");
+
+    // the plates and puzzles
+    r.add<ScrewPlate>("skruvplatta");
+    r.add<OutdoorScrewPlate>("skruvplattaOutside");
+    r.add<SlidingDoor>("doorSlide");
+    r.add<TunnelLock>("moveTunnellock");
+    r.add<SecretDoorZone>("openSecretDoorTrigger");
+    r.add<TileTaps>("movePlatta");
+    r.add<SlidingTile>("plattaflyttas");
+    r.add<TileSideProbe>();
 
     // the alarm lamp over the prison cell
     r.add<AlarmLamp>("camLampBlink");

@@ -201,7 +201,7 @@ shell = [board("Back", (WX0 + t / 2, UPPER + WH / 2, (WZ0 + WZ1) / 2), (t, WH, W
          board("Top", ((WX0 + WX1) / 2, UPPER + WH - t / 2, (WZ0 + WZ1) / 2), (WX1 - WX0, t, WZ1 - WZ0), "cabinetWood")]
 LEAF = (WZ1 - WZ0) / 2 + 0.01  # the two leaves overlap where they meet: no seam to see through
 W = "HidingPlaces/Wardrobe/"
-door_fields = {"doorButton": "HUD/WardrobeDoorButton", "nos": "Follower", "doorV": W + "DoorV", "doorH": W + "DoorH",
+door_fields = {"doorButton": "HUD/WardrobeDoorButton", "doorV": W + "DoorV", "doorH": W + "DoorH",
                "player": "Player"}
 door_v = obj("DoorV", (WX1 + 0.02, UPPER, WZ0 + 0.005), (0, 90, 0), tag="Untagged", comps=[
     {"type": "Animation", "clips": ["VgarderobDoorClose", "VgarderobDoorOpen"]},
@@ -217,7 +217,7 @@ hiding.append(obj("Wardrobe", children=shell + [
     # Deep inside, so that the doors shut in front of the whole of the player.
     trigger("StepIn", (WX0 + 0.35, UPPER + 1.0, (WZ0 + WZ1) / 2), (0.5, 2.0, 1.2), [
         {"type": "triggerCloseGarderobdoor", "doorV": W + "DoorV", "doorH": W + "DoorH", "doorButton": "HUD/WardrobeDoorButton",
-         "nos": "Follower", "player": "Player", "gardeDoorsClose": "gardeDoorsClose"}]),
+         "player": "Player", "gardeDoorsClose": "gardeDoorsClose"}]),
     trigger("HideZone", inside, (WX1 - WX0 - 0.1, 2.0, WZ1 - WZ0 - 0.1), [{"type": "gardeTrigger", "hexla": "HexlaParent"}])]))
 for n, ax, opened in (("V", 1, 90), ("H", -1, -90)):
     rot_clip(n + "garderobDoorClose", 0.35, [(0, (0, opened, 0)), (0.35, (0, 0, 0))])
@@ -228,8 +228,6 @@ extend.append({"path": "HUD", "children": [obj("WardrobeDoorButton", layer="UI",
     {"type": "Image", "sprite": "openDoor"},
     {"type": "Button", "onClick": [{"object": W + "DoorV", "component": "Animation", "method": "play",
                                     "arg": "VgarderobDoorOpen"}]}])]})
-# The follower figure that the wardrobe tells, not in the house yet.
-hiding.append(obj("Follower", active=False, comps=[{"type": "AIfollow"}]))
 
 # The hole under the cellar stairs: a crouching player crawls in under the lintel from the
 # corridor south of the flight (the opening is in gen_layout.py); Hexla, taller, cannot follow.
