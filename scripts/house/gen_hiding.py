@@ -177,16 +177,16 @@ for n in (1, 2):
 for n in (1, 2, 3):
     extend.append({"path": "UnderBedViews/UnderBed%d/Cam" % n, "components": [{"type": "AudioListener"}]})
 
-# The cellar's coffin, along the north wall of its hall at the east end, the far side of the stairs
-# from where they come down, clear of the grate in the east wall and of the waypoint before it; its
-# lid hangs on the wall side. Hexla pulls a player out of it with the lid thrown further back (her
-# catch sets that angle).
+# The cellar's coffin, along the north wall of its hall at the east end, the far side of the
+# stairs from where they come down, clear of the grate in the east wall, its fallen cover and the
+# waypoint before it; its lid hangs on the wall side. Hexla pulls a player out of it with the lid
+# thrown further back (her catch sets that angle).
 CELLAR_COFFIN = {"lid": "HidingPlaces/CellarCoffin/Lid", "shut": 0, "open": -115}
-hiding.append(coffin("CellarCoffin", (13.8, CELLAR, 11.45), 180, CELLAR_COFFIN["open"], -1))
-zones.append(trigger("CoffinZone", (13.8, CELLAR + 1.0, 10.4), (2.6, 2.0, 1.5),
+hiding.append(coffin("CellarCoffin", (13.2, CELLAR, 11.45), 180, CELLAR_COFFIN["open"], -1))
+zones.append(trigger("CoffinZone", (13.2, CELLAR + 1.0, 10.4), (2.6, 2.0, 1.5),
                      [{"type": "bedTrigger", "button": "HUD/CoffinButton1"}]))
-points.append(obj("CoffinOut", (13.8, CELLAR, 10.5)))
-points.append(obj("HexlaCoffin", (13.0, CELLAR, 10.2)))
+points.append(obj("CoffinOut", (13.2, CELLAR, 10.5)))
+points.append(obj("HexlaCoffin", (12.4, CELLAR, 10.2)))
 extend.append(hide_button("HUD/CoffinButton1", "coffinButton", "HidingPlaces/CellarCoffin/InCoffin",
                           "HidingPlaces/Points/CoffinOut", CELLAR_COFFIN))
 
