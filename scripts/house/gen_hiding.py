@@ -313,9 +313,11 @@ def lamp(name, pos, colour, intensity, rng):
                          obj("Cap", (0, 0.15, 0), scale=(0.22, 0.05, 0.22), comps=[drawn("box", "lanternIron")])])
 
 
+# The door lamps reach the doorstep only: our lights pass through walls, and a longer reach would
+# light the rooms behind them.
 yard.append(obj("Lamps", children=[
-    lamp("FrontDoorLamp", (8.0, 2.7, -0.35), [1.0, 0.72, 0.45], 0.8, 7.0),
-    lamp("BackDoorLamp", (14.0, 2.7, 12.35), [1.0, 0.72, 0.45], 0.7, 6.5),
+    lamp("FrontDoorLamp", (8.0, 2.7, -0.35), [1.0, 0.72, 0.45], 0.8, 3.0),
+    lamp("BackDoorLamp", (14.0, 2.7, 12.35), [1.0, 0.72, 0.45], 0.7, 3.0),
     lamp("WellLantern", (-2.2, 1.35, -5.1), [1.0, 0.65, 0.35], 0.6, 5.0)]))
 # The forest's edge: dark trunks and crowns beyond the fence, west and south, where the forest
 # zone plays the woods.
