@@ -30,9 +30,4 @@ void EnemyAIHexla::playerInSauna(bool inside) { playerHiding = inside; }
 
 void EnemyAIHexla::saunaBarKnockedOff() { bastuBomNere = false; }
 
-void EnemyAIHexla::playerHidesInHole(bool inside) {
-    playerInHole = playerHiding = inside;
-    if (inside) seePlayer = false;
-}
-
 }  // namespace game

@@ -9,7 +9,10 @@
 namespace game {
 
 void DuctCrawlSpace::inside(bool in) {
-    if (ChaseRecord* brain = hexla.get()) brain->playerHidesInHole(in);
+    if (ChaseRecord* brain = hexla.get()) {
+        brain->playerHidesInHole(in);
+        if (in) brain->losesSightOfPlayer();
+    }
     setActive(hexlaEyes, !in);
     setActive(crouchButton, !in);
 }

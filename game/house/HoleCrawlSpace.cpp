@@ -10,7 +10,10 @@ namespace game {
 
 void HoleCrawlSpace::onTriggerStay(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (ChaseRecord* brain = hexla.get()) brain->playerHidesInHole(true);
+    if (ChaseRecord* brain = hexla.get()) {
+        brain->playerHidesInHole(true);
+        brain->losesSightOfPlayer();
+    }
     setActive(crouchButton, false);
 }
 
