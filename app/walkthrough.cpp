@@ -103,6 +103,39 @@ bool standPoint(engine::World& w, engine::GameObject& me, engine::GameObject& ta
     return false;
 }
 
+// A place on the floor `distance` metres from the object, on the player's side of it where the
+// floor there is clear and the walk reaches it, else the nearest such place around it: a player
+// stepping up to a thing on the floor until it lies a stride ahead.
+bool pointBefore(engine::World& w, engine::GameObject& me, engine::GameObject& target, float distance,
+                 engine::Vec3& out) {
+    auto* physics = w.system<engine::PhysicsWorld>();
+    auto* nav = w.system<engine::Navigation>();
+    if (!physics || !nav) return false;
+    engine::Vec3 at = target.transform().position(), from = me.transform().position();
+    const float facing = std::atan2(from.x - at.x, from.z - at.z);
+    for (int k = 0; k < 24; ++k) {
+        // 0, +15, -15, +30, -30 ... degrees from the player's side.
+        float a = facing + static_cast<float>((k + 1) / 2) * ((k % 2) ? 0.2618f : -0.2618f);
+        engine::Vec3 c{at.x + distance * std::sin(a), at.y + 1.0f, at.z + distance * std::cos(a)};
+        engine::RaycastHit down;
+        if (!physics->raycast(c, {0, -1, 0}, down, 4.0f, kRayMask)) continue;
+        if (!(down.object->compareTag("golv") || down.object->compareTag("grus")) || down.normal.y < 0.9f) continue;
+        engine::Vec3 feet = down.point;
+        bool blocked = false;
+        for (float h : {0.5f, 1.4f, 2.3f})
+            for (engine::Collider* o : physics->overlapSphere(feet + engine::Vec3(0, h, 0), 0.38f))
+                if (&o->gameObject() != &me && &o->gameObject() != &target && !o->isTrigger) blocked = true;
+        if (blocked) continue;
+        engine::NavPath path;
+        if (nav->calculatePath(from, feet, path) != engine::NavPathStatus::Complete ||
+            glm::distance(path.corners.back(), feet) > 0.3f)
+            continue;
+        out = feet;
+        return true;
+    }
+    return false;
+}
+
 bool doorMoving(engine::World& w) {
     for (auto* d : w.findObjectsOfType<game::Openable>())
         if (d->DoorMoving) return true;
@@ -164,6 +197,7 @@ std::string WalkStep::describe() const {
                 s << "drive to " << point->x << "," << point->y << "," << point->z;
             else
                 s << "drive to " << target;
+            if (before > 0) s << ", " << before << " m before it";
             break;
         case Kind::Look:
             s << "look at " << target;
@@ -270,6 +304,12 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
                 (flag[0] == 'o' ? step.onto : step.straight) = s[flag].get<bool>();
             }
             if (step.onto && step.point) return badStep("\"onto\" needs a drive to an object");
+            if (s.contains("before")) {
+                if (!s["before"].is_number() || s["before"].get<double>() <= 0 || s["before"].get<double>() > 5)
+                    return badStep("\"before\" must be metres, above 0 and up to 5");
+                if (step.point || step.onto) return badStep("\"before\" needs a drive to an object, not onto it");
+                step.before = s["before"].get<double>();
+            }
         } else if (s.contains("look")) {
             step.kind = WalkStep::Kind::Look;
             if (!name("look")) return badStep("\"look\" needs an object name");
@@ -329,7 +369,8 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         for (auto& [key, v] : s.items()) {
             bool known = false;
             for (const char* k : kStepKinds) known = known || key == k;
-            for (const char* k : {"value", "above", "below", "seconds", "timeout", "note", "onto", "straight"})
+            for (const char* k :
+                 {"value", "above", "below", "seconds", "timeout", "note", "onto", "straight", "before"})
                 known = known || key == k;
             if (!known) return badStep("unknown key \"" + key + "\"");
         }
@@ -545,6 +586,9 @@ void WalkthroughPlayer::frame(float dt) {
                     if (s.onto) {
                         to = o->transform().position();
                         live_->lookAt = o;
+                    } else if (s.before > 0) {
+                        if (!pointBefore(w_, *me, *o, static_cast<float>(s.before), to))
+                            return finishStep(false, "no clear floor that far from it");
                     } else if (!standPoint(w_, *me, *o, to))
                         return finishStep(false, "no place to stand and reach it");
                 }
@@ -556,7 +600,7 @@ void WalkthroughPlayer::frame(float dt) {
                             return true;
                         });
                 auto o = live_->driver->options();
-                o.arriveRadius = 0.3f;
+                o.arriveRadius = s.before > 0 ? 0.1f : 0.3f;
                 o.timeout = static_cast<float>(timeout - elapsed);
                 o.doorButton = Driver::kDoorButton;
                 live_->driver->setOptions(o);

@@ -18,6 +18,9 @@
 //     {"drive": "Name"}               walks to where the object is in view within reach
 //     {"drive": [x, y, z]}            walks to a point
 //       with "onto": true             (a drive to an object) walks onto it: a trap on the floor
+//       with "before": M              (a drive to an object) stands M metres from it, on the
+//                                     player's side where the floor is clear: a thing dropped
+//                                     from the hands (0.8 m ahead) lands on a trap there
 //       with "straight": true         walks straight at it, across what the navigation mesh
 //                                     leaves out (a plank over a hole, a crawl space)
 //     {"look": "Name"}                turns the view onto an object, until it is what the view
@@ -73,6 +76,7 @@ struct WalkStep {
     double timeout = 0;                // 0: the kind's default
     bool onto = false;                 // a drive onto the object itself
     bool straight = false;             // a drive in a straight line
+    double before = 0;                 // a drive to stand this far from the object (0: within reach)
     std::string note;
     std::string describe() const;
 };

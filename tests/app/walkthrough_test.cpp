@@ -170,6 +170,8 @@ TEST(Walkthrough, ABadFileIsNamedWithItsStepAndNothingRuns) {
         {R"({"off": "HexlaParent", "steps": [{"wait": 1}]})", "\"off\""},
         {R"({"steps": [{"wait": 1}, {"wait": 1, "press": "A"}]})", "step 2: needs exactly one of"},
         {R"({"steps": [{"drive": [1, 2]}]})", "step 1: \"drive\" needs an object name or a point"},
+        {R"({"steps": [{"drive": [1, 2, 3], "before": 1}]})", "step 1: \"before\" needs a drive to an object"},
+        {R"({"steps": [{"drive": "Lamp", "before": 0}]})", "step 1: \"before\" must be metres"},
         {R"({"steps": [{"hold": "A"}]})", "step 1: \"hold\" needs \"seconds\""},
         {R"({"steps": [{"wait": -2}]})", "step 1: \"wait\" needs seconds"},
         {R"({"steps": [{"until": "world.nothing", "value": 1}]})", "step 1: --watch world.nothing"},

@@ -26,6 +26,10 @@ TEST_P(HexlaRounds, SheSeesAStillPlayerInTheRoomWithinHalfAnHour) {
     const Spot& spot = GetParam();
     run(0.1f);
     putPlayer(spot.at, spot.yaw);
+    // The rats roam the floors and may nudge a player who stands in their way; the player here
+    // stands still for her alone.
+    for (const char* rat : {"Rats", "Rat1", "Rat2"})
+        if (GameObject* o = w().find(rat)) o->setActive(false);
     wake();
     const float frame = 0.1f;  // five fixed steps of 0.02 s a frame
     double seenAt = runUntil([&] { return testing_support::field<bool>(*ai, "seePlayer"); }, 1800, frame);
