@@ -5,7 +5,8 @@ figure, assets/clips/follower.json.
 Nothing in the game makes a follower figure: it acts where a scene holds it with what it expects,
 and this scene holds them all. Two rooms on one floor with a shut door between them: the figure
 (the maniac) starts in the west room facing the door, its waypoints "Nav1" to "Nav19" stand in the
-east room, so its first walk takes it to the door, which it opens. The player starts in the west
+east room, which it reaches only by a corridor and that door, so its first walk takes it to the
+door, which it opens. The player starts in the west
 room's south-west corner, beside the bats' zone, which tells the figure where the player is and
 lets the bats out, and the teleport zone, which sends the figure to the far end of the east room
 while it does not know where the player is. The figure's breath and its cry are on sound holders
@@ -23,7 +24,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 
 WIDTH, DEPTH, HEIGHT = 40.0, 30.0, 3.2
-WALL_X = 20.0                  # between the rooms
+ROOM_W = 12.0                  # the west room's width; a corridor runs on from it to the door
+WALL_X = 20.0                  # the door's wall, before the east room
 DOOR_Z, DOOR_W = 14.3, 1.4     # the doorway's south side (the hinge) and its width
 FIGURE_AT = [6.0, 0, 15.0]
 PLAYER_AT = [4.0, 0, 4.0]
@@ -134,8 +136,10 @@ def figure():
             {"type": "AIfollow", **ai}],
         "children": [
             rig,
-            {"name": "Eye", "position": [0, 1.7, 0.5]},
-            {"name": "DoorRay", "position": [0, 1.0, 0.5]},
+            # The rays start within its own capsule, which they never meet, and far enough behind
+            # its front to see a door it stands against.
+            {"name": "Eye", "position": [0, 1.7, 0.2]},
+            {"name": "DoorRay", "position": [0, 1.0, 0.2]},
             {"name": "Breath", "position": [0, 1.9, 0], "components": [
                 {"type": "AudioSource", "spatialBlend": 1, "clip": "maniacBreathSlow"},
                 {"type": "maniacBreath", "breathSlow": "maniacBreathSlow", "breathFast": "maniacBreathFast",
@@ -189,13 +193,26 @@ def scene():
     objs = [
         {"name": "Moon", "rotation": [50, 30, 0], "components": [
             {"type": "Light", "lightType": "directional", "color": [0.55, 0.6, 0.85, 1], "intensity": 0.6}]},
-        {"name": "Lamp", "position": [WALL_X - 4, 2.8, DOOR_Z], "components": [
+        {"name": "Lamp", "position": [ROOM_W - 2, 2.8, DOOR_Z + DOOR_W / 2], "components": [
             {"type": "Light", "lightType": "point", "color": [1.0, 0.78, 0.52, 1], "intensity": 1.2, "range": 14}]},
-        box("Floor", [WIDTH / 2, -0.1, DEPTH / 2], [WIDTH, 0.2, DEPTH], "floorPlank", tag="golv", walkable=True),
+        # The west room, the corridor from it to the door and the east room: the figure reaches the
+        # east room only through the door, and a shut door stops it at the corridor's end.
+        box("FloorWest", [ROOM_W / 2, -0.1, DEPTH / 2], [ROOM_W, 0.2, DEPTH], "floorPlank", tag="golv", walkable=True),
+        box("FloorCorridor", [(ROOM_W + WALL_X) / 2, -0.1, DOOR_Z + DOOR_W / 2], [WALL_X - ROOM_W, 0.2, DOOR_W],
+            "floorPlank", tag="golv", walkable=True),
+        box("FloorEast", [(WALL_X + WIDTH) / 2, -0.1, DEPTH / 2], [WIDTH - WALL_X, 0.2, DEPTH], "floorPlank",
+            tag="golv", walkable=True),
         box("WallS", [WIDTH / 2, HEIGHT / 2, -0.1], [WIDTH, HEIGHT, 0.2], "wallPlaster"),
         box("WallN", [WIDTH / 2, HEIGHT / 2, DEPTH + 0.1], [WIDTH, HEIGHT, 0.2], "wallPlaster"),
         box("WallW", [-0.1, HEIGHT / 2, DEPTH / 2], [0.2, HEIGHT, DEPTH], "wallPlaster"),
         box("WallE", [WIDTH + 0.1, HEIGHT / 2, DEPTH / 2], [0.2, HEIGHT, DEPTH], "wallPlaster"),
+        box("WestRoomWallS", [ROOM_W + 0.1, HEIGHT / 2, DOOR_Z / 2], [0.2, HEIGHT, DOOR_Z], "wallPlaster"),
+        box("WestRoomWallN", [ROOM_W + 0.1, HEIGHT / 2, (DOOR_Z + DOOR_W + DEPTH) / 2],
+            [0.2, HEIGHT, DEPTH - DOOR_Z - DOOR_W], "wallPlaster"),
+        box("CorridorWallS", [(ROOM_W + WALL_X) / 2, HEIGHT / 2, DOOR_Z - 0.1], [WALL_X - ROOM_W, HEIGHT, 0.2],
+            "wallPlaster"),
+        box("CorridorWallN", [(ROOM_W + WALL_X) / 2, HEIGHT / 2, DOOR_Z + DOOR_W + 0.1], [WALL_X - ROOM_W, HEIGHT, 0.2],
+            "wallPlaster"),
         box("WallMidS", [WALL_X, HEIGHT / 2, DOOR_Z / 2], [0.2, HEIGHT, DOOR_Z], "wallPlaster"),
         box("WallMidN", [WALL_X, HEIGHT / 2, (DOOR_Z + DOOR_W + DEPTH) / 2], [0.2, HEIGHT, DEPTH - DOOR_Z - DOOR_W],
             "wallPlaster"),
