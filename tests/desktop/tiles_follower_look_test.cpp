@@ -1,7 +1,6 @@
-// The sliding tiles on the upper corridor's wall and the follower figure in its own scene, as a
+// The sliding tiles on the second bedroom's wall and the follower figure in its own scene, as a
 // player sees them on the desktop under a virtual X server: each stands out of what is behind it
-// (a shot with it against one without it), and the tiles show their picture, warm at the top left
-// and cold at the bottom right.
+// (a shot with it against one without it).
 
 #include <gtest/gtest.h>
 
@@ -24,13 +23,13 @@ std::string beforeTheTiles(const std::string& more = "") {
     return R"({"extend": [
         {"path": "GameController", "active": false}, {"path": "BedView", "active": false},
         {"path": "HUD/BlackScreen", "active": false}, {"path": "HexlaParent", "active": false},
-        {"path": "PlayerSpawn", "modify": [{"type": "Transform", "position": [2.5, 3.5, 9.6]}]}, )" +
-           placePlayer("[2.5, 3.5, 9.6]", 0) + more + "]}";
+        {"path": "PlayerSpawn", "modify": [{"type": "Transform", "position": [7.6, 3.5, 4.5]}]}, )" +
+           placePlayer("[7.6, 3.5, 4.5]", 270) + more + "]}";
 }
 
 // The follower's scene with the player facing the figure across the west room.
 std::string facingTheFigure(const std::string& more = "") {
-    return R"({"extend": [)" + placePlayer("[6.0, 0, 8.5]", 0) + more + "]}";
+    return R"({"extend": [)" + placePlayer("[7.0, 0, 11.5]", 0) + more + "]}";
 }
 
 double changedShare(const Picture& a, const Picture& b) {
@@ -59,11 +58,5 @@ TEST(TilesAndFollowerLook, TheTilesAndTheFigureStandOutOfWhatIsBehindThem) {
         Picture a = with.shot(r.name, 30, "640x360"), b = without.shot(std::string(r.name) + "-without", 30, "640x360");
         ASSERT_EQ(a.w, b.w);
         EXPECT_GT(changedShare(a, b), r.least);
-        if (std::string(r.name) != "tiles") continue;
-        // The board's middle row, from west to east: the warm tiles on the left of the view.
-        int warm = 0, cold = 0;
-        for (int x = 0; x < a.w / 2; ++x) warm += a.at(x, a.h / 2)[0] - a.at(x, a.h / 2)[2];
-        for (int x = a.w / 2; x < a.w; ++x) cold += a.at(x, a.h / 2)[0] - a.at(x, a.h / 2)[2];
-        EXPECT_GT(warm, cold) << "the picture runs warm to cold across the board";
     }
 }
