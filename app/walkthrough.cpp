@@ -235,7 +235,8 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         WalkStep step;
         int kinds = 0;
         for (const char* k : kStepKinds) kinds += s.contains(k) ? 1 : 0;
-        if (kinds != 1) return badStep("needs exactly one of drive, look, press, hold, wait, until, enable, disable, tap");
+        if (kinds != 1)
+            return badStep("needs exactly one of drive, look, press, hold, wait, until, enable, disable, tap");
         auto name = [&](const char* key) { return s[key].is_string() && !s[key].get<std::string>().empty(); };
         if (s.contains("drive")) {
             step.kind = WalkStep::Kind::Drive;

@@ -48,10 +48,9 @@ TEST(TilesAndFollowerLook, TheTilesAndTheFigureStandOutOfWhatIsBehindThem) {
         const char* scene;
         std::string with, without;
         double least;
-    } rows[] = {{"tiles", "Scene", beforeTheTiles(), beforeTheTiles(R"(, {"path": "TilePuzzle", "active": false})"),
-                 0.05},
-                {"follower", "Follower", facingTheFigure(),
-                 facingTheFigure(R"(, {"path": "Maniac", "active": false})"), 0.01}};
+    } rows[] = {
+        {"tiles", "Scene", beforeTheTiles(), beforeTheTiles(R"(, {"path": "TilePuzzle", "active": false})"), 0.05},
+        {"follower", "Follower", facingTheFigure(), facingTheFigure(R"(, {"path": "Maniac", "active": false})"), 0.01}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         AssetsCopy with(r.scene, r.with), without(r.scene, r.without);

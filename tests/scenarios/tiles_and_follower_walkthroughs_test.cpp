@@ -26,9 +26,9 @@ std::vector<json> play(const std::string& scene, const std::string& name) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path file = fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name;
-    auto r = testing_support::runFivedays("sim --scene " + scene + " --walkthrough " + file.string() + " --settings " +
-                                          (dir / "settings.json").string() + " --trace " +
-                                          (dir / "trace.jsonl").string());
+    auto r =
+        testing_support::runFivedays("sim --scene " + scene + " --walkthrough " + file.string() + " --settings " +
+                                     (dir / "settings.json").string() + " --trace " + (dir / "trace.jsonl").string());
     EXPECT_EQ(r.code, 0) << r.output;
     std::vector<json> trace;
     std::ifstream in(dir / "trace.jsonl");
