@@ -60,6 +60,15 @@ struct Picture {
     }
 };
 
+// How much of one view differs from another (a shot with a piece against one without it), as a
+// share of its pixels.
+inline double changedShare(const Picture& a, const Picture& b) {
+    long changed = 0;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) changed += std::abs(a.brightness(x, y) - b.brightness(x, y)) > 60;
+    return static_cast<double>(changed) / (a.w * a.h);
+}
+
 // The project's assets copied, with `extra` written as one more file of the scene `scene`
 // (loaded last: its name sorts after the others), so that a test can set the house up.
 struct AssetsCopy {

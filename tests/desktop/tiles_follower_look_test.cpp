@@ -32,13 +32,6 @@ std::string facingTheFigure(const std::string& more = "") {
     return R"({"extend": [)" + placePlayer("[7.0, 0, 11.5]", 0) + more + "]}";
 }
 
-double changedShare(const Picture& a, const Picture& b) {
-    long changed = 0;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x) changed += std::abs(a.brightness(x, y) - b.brightness(x, y)) > 60;
-    return static_cast<double>(changed) / (a.w * a.h);
-}
-
 }  // namespace
 
 TEST(TilesAndFollowerLook, TheTilesAndTheFigureStandOutOfWhatIsBehindThem) {
