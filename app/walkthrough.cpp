@@ -569,7 +569,7 @@ public:
     void addOptions(Args& a) override {
         a.heading("walkthroughs")
             .text("--walkthrough", "FILE",
-                  "plays a game from a file of steps (walks, looks, presses, holds, waits) through the "
+                  "plays a game from a file of steps (walks, looks, presses, holds, taps, waits) through the "
                   "player's input; the file brings its settings, seed and what it holds off; exit code 1 "
                   "when a step fails",
                   path_);
