@@ -37,7 +37,8 @@ constexpr double kDefaultPressTimeout = 1;
 constexpr int kHoldFinger = 41;  // the id of the held press, apart from the desktop's keys
 constexpr int kTapFinger = 42;   // and of a tap on the world
 constexpr uint32_t kRayMask = ~(1u << 8);
-const char* const kStepKinds[] = {"drive", "look", "press", "hold", "wait", "until", "call", "enable", "disable", "tap"};
+const char* const kStepKinds[] = {"drive", "look", "press",  "hold",    "wait",
+                                  "until", "call", "enable", "disable", "tap"};
 
 bool readPoint(const nlohmann::json& j, engine::Vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
