@@ -66,6 +66,31 @@ engine::Vec3 centreOf(engine::GameObject& o) {
     return (mn + mx) * 0.5f;
 }
 
+// The floor straight under `above` (a floor or the yard's gravel, level), with room for the
+// player's capsule on it: nothing but the player in the way, nor, where `besides` is given, that
+// object and the zones that only sense.
+bool roomToStand(engine::PhysicsWorld& physics, engine::Vec3 above, engine::GameObject& me,
+                 const engine::GameObject* besides, engine::Vec3& feet) {
+    engine::RaycastHit down;
+    if (!physics.raycast(above, {0, -1, 0}, down, 4.0f, kRayMask)) return false;
+    if (!(down.object->compareTag("golv") || down.object->compareTag("grus")) || down.normal.y < 0.9f) return false;
+    feet = down.point;
+    for (float h : {0.5f, 1.4f, 2.3f})
+        for (engine::Collider* o : physics.overlapSphere(feet + engine::Vec3(0, h, 0), 0.38f)) {
+            if (&o->gameObject() == &me) continue;
+            if (besides && (&o->gameObject() == besides || o->isTrigger)) continue;
+            return false;
+        }
+    return true;
+}
+
+// The navigation mesh leads the whole way from `from` to the feet.
+bool walkReaches(engine::Navigation& nav, engine::Vec3 from, engine::Vec3 feet) {
+    engine::NavPath path;
+    return nav.calculatePath(from, feet, path) == engine::NavPathStatus::Complete &&
+           glm::distance(path.corners.back(), feet) <= 0.3f;
+}
+
 // Where a player would stand to reach an object: a free spot of floor that the navigation mesh
 // reaches from where the player is, from whose eye the object is in plain view within the
 // interaction ray's reach, without looking down steeply; the nearest of rings around it.
@@ -78,15 +103,8 @@ bool standPoint(engine::World& w, engine::GameObject& me, engine::GameObject& ta
         for (int k = 0; k < 24; ++k) {
             float a = static_cast<float>(k) * 0.2618f;
             engine::Vec3 c{at.x + r * std::sin(a), at.y + 1.0f, at.z + r * std::cos(a)};
-            engine::RaycastHit down;
-            if (!physics->raycast(c, {0, -1, 0}, down, 4.0f, kRayMask)) continue;
-            if (!(down.object->compareTag("golv") || down.object->compareTag("grus")) || down.normal.y < 0.9f) continue;
-            engine::Vec3 feet = down.point;
-            bool blocked = false;
-            for (float h : {0.5f, 1.4f, 2.3f})
-                for (engine::Collider* o : physics->overlapSphere(feet + engine::Vec3(0, h, 0), 0.38f))
-                    if (&o->gameObject() != &me) blocked = true;
-            if (blocked) continue;
+            engine::Vec3 feet;
+            if (!roomToStand(*physics, c, me, nullptr, feet)) continue;
             engine::Vec3 eye = feet + engine::Vec3(0, 2.166f, 0);
             engine::Vec3 d = at - eye;
             if (glm::length(d) > game::InteractionRay::kRayLength - 0.2f) continue;
@@ -95,10 +113,7 @@ bool standPoint(engine::World& w, engine::GameObject& me, engine::GameObject& ta
             if (!physics->raycast(eye, glm::normalize(d), seen, game::InteractionRay::kRayLength, kRayMask) ||
                 seen.object != &target)
                 continue;
-            engine::NavPath path;
-            if (nav->calculatePath(me.transform().position(), feet, path) != engine::NavPathStatus::Complete ||
-                glm::distance(path.corners.back(), feet) > 0.3f)
-                continue;
+            if (!walkReaches(*nav, me.transform().position(), feet)) continue;
             out = feet;
             return true;
         }
@@ -120,19 +135,8 @@ bool pointBefore(engine::World& w, engine::GameObject& me, engine::GameObject& t
         // 0, +15, -15, +30, -30 ... degrees from the player's side.
         float a = facing + static_cast<float>((k + 1) / 2) * ((k % 2) ? 0.2618f : -0.2618f);
         engine::Vec3 c{at.x + distance * std::sin(a), at.y + 1.0f, at.z + distance * std::cos(a)};
-        engine::RaycastHit down;
-        if (!physics->raycast(c, {0, -1, 0}, down, 4.0f, kRayMask)) continue;
-        if (!(down.object->compareTag("golv") || down.object->compareTag("grus")) || down.normal.y < 0.9f) continue;
-        engine::Vec3 feet = down.point;
-        bool blocked = false;
-        for (float h : {0.5f, 1.4f, 2.3f})
-            for (engine::Collider* o : physics->overlapSphere(feet + engine::Vec3(0, h, 0), 0.38f))
-                if (&o->gameObject() != &me && &o->gameObject() != &target && !o->isTrigger) blocked = true;
-        if (blocked) continue;
-        engine::NavPath path;
-        if (nav->calculatePath(from, feet, path) != engine::NavPathStatus::Complete ||
-            glm::distance(path.corners.back(), feet) > 0.3f)
-            continue;
+        engine::Vec3 feet;
+        if (!roomToStand(*physics, c, me, &target, feet) || !walkReaches(*nav, from, feet)) continue;
         out = feet;
         return true;
     }
