@@ -33,6 +33,7 @@ void AtticSpider::describe(engine::ClassInfo<AtticSpider>& c) {
     FIELD(c, soundAttackPlayed);
     METHOD(c, hexlaCaughtPlayer);
     METHOD(c, hexlaCaughtPlayerReset);
+    METHOD(c, spiderIsDead);
 }
 
 }  // namespace game

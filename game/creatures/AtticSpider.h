@@ -43,6 +43,8 @@ public:
 
     void hexlaCaughtPlayer() {}
     void hexlaCaughtPlayerReset() {}
+    // Shot dead: nothing happens until the spider comes.
+    void spiderIsDead() {}
 
     static void describe(engine::ClassInfo<AtticSpider>& c);
 };

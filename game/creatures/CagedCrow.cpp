@@ -8,6 +8,7 @@ void CagedCrow::describe(engine::ClassInfo<CagedCrow>& c) {
     FIELD(c, burdoorIsOpen);
     FIELD(c, CrowStartEat);
     FIELD(c, playerSteal);
+    FIELD(c, shootInBur);
 }
 
 }  // namespace game

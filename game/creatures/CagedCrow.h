@@ -16,6 +16,7 @@ public:
     bool burdoorIsOpen = false;
     bool CrowStartEat = false;  // seed in the bowl: fly out and eat
     bool playerSteal = false;
+    bool shootInBur = false;  // the cage door was shot open
 
     static void describe(engine::ClassInfo<CagedCrow>& c);
 };

@@ -5,6 +5,8 @@
 #include "game/creatures/CagedCrow.h"
 #include "game/creatures/GhostAttackSlowdown.h"
 #include "game/creatures/LookAtPlayer.h"
+#include "game/creatures/Rat.h"
+#include "game/creatures/SpiderHatchButton.h"
 #include "game/creatures/UnderBedView.h"
 
 namespace game::creatures {
@@ -15,6 +17,8 @@ void registerClasses(engine::Registry& r) {
     r.add<AtticSpider>("spiderControll");
     r.add<UnderBedView>("BedEyes");
     r.add<CagedCrow>("CrowControl");
+    r.add<SpiderHatchButton>("shootSpiderButton");
+    r.add<Rat>("ratController");
 }
 
 }  // namespace game::creatures

@@ -251,6 +251,40 @@ public:
     static int waypointOfDraw(int draw) { return (draw + 1) / 2; }
     engine::Transform* waypoint(int n) const;
 
+    // ---- What puts her out of action and how she answers it: the knock-outs, the pepper's
+    // blindness, the sauna's heat and her anger (EnemyAIHexla_knockouts.cpp).
+    // What struck her. Each records the hit; her next step answers it (the clip, the body that
+    // replaces hers, the notice). An arrow and a shot also end her anger.
+    void struckByArrow();
+    void struckByShot();  // the shotgun and the explosion
+    void struckByCar();
+    void frozenByTrap();
+    // The pepper spray reached her: blind for 30 s from now, her close sensor on.
+    void blinded();
+    // The blinded Hexla was touched: she sees again at once.
+    void sightRestored();
+    // The player shot her pet dead (the crow): she is angered, unless her body lies out.
+    void petKilled();
+    // Her return after a knock-out: the knock-out, sauna and pepper flags cleared, the sauna's
+    // clocks set again, a wait at a waypoint begun; she comes back at chase speed while the
+    // player still carries the teddy, and forgives the spider's death.
+    void returnedAfterKnockout();
+    // Her knocked-out body has been put in her place and not yet taken away by her return.
+    bool bodyOut() const { return ragdollSpawn; }
+
+    // Put the knocked-out body in her place at once, or after 3 s and 2.5 s.
+    void hexlaHitByCar();
+    void hexlaHitByGun();
+    engine::Routine hexlaHitByArrow();
+    engine::Routine hexlaFreeze();
+    // She stops and rubs her eyes.
+    void hexlaHitByPepper();
+
+    // Her angry and calm eye colours.
+    static constexpr engine::Color kAngryEyes{0.2264151f, 0, 0, 1};
+    static constexpr engine::Color kCalmEyes{0.5882353f, 0.5882353f, 0.5882353f, 1};
+    static constexpr float kBlindSeconds = 30;
+
     static void describe(engine::ClassInfo<EnemyAIHexla>& c);
 
 private:
@@ -304,6 +338,24 @@ private:
     // carry its closed tag on her next step (it notices its clip on its own pass), which stops
     // her again after she resumed; once it is "Untagged" or out of her ray she walks on.
     bool heldByDoor_ = false;
+
+    // ---- the knock-outs' own state
+    enum class Body { Ragdoll, Thrown, Statue };
+    enum class Notice { Plain, Shot };
+    // Creates the body at her pose, hides her visible body and shows the notice.
+    void putBodyInPlace(Body body, Notice notice);
+    void showGoneNotice(Notice notice);
+    void setSight(bool on);
+    void lockSaunaDoor();
+    // A body put in her place after a wait: its kind and when it is due. Her routine that puts
+    // it there ends with her object; a body still due well after its time was lost that way
+    // (the day ended under her), and her next step puts it there, so that she does not stay
+    // knocked out for good.
+    bool bodyDue_ = false;
+    Body dueBody_ = Body::Ragdoll;
+    double dueAt_ = 0;
+    void expectBody(Body body, float seconds);
+    void putDueBody();
 };
 
 }  // namespace game

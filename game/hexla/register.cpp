@@ -1,12 +1,19 @@
 #include "game/hexla/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/hexla/BodyFallSound.h"
+#include "game/hexla/CarBumperZone.h"
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/hexla/EnemyEye.h"
+#include "game/hexla/FadingBody.h"
+#include "game/hexla/FrozenStatue.h"
+#include "game/hexla/HexlaCloseSensor.h"
 #include "game/hexla/HexlaFootstep.h"
 #include "game/hexla/HexlaGoneText.h"
 #include "game/hexla/HexlaReturn.h"
 #include "game/hexla/HexlaSounds.h"
+#include "game/hexla/RagdollSpawner.h"
+#include "game/hexla/ThrownFromPlayer.h"
 
 namespace game::hexla {
 
@@ -17,6 +24,13 @@ void registerClasses(engine::Registry& r) {
     r.add<HexlaFootstep>();
     r.add<HexlaReturn>("hexlaRestart");
     r.add<HexlaGoneText>();
+    r.add<HexlaCloseSensor>();
+    r.add<FadingBody>();
+    r.add<FrozenStatue>("HexlaBreak");
+    r.add<RagdollSpawner>("spawnRagdoll");
+    r.add<BodyFallSound>("ragdollFallSound");
+    r.add<CarBumperZone>("carHitHexla");
+    r.add<ThrownFromPlayer>("adForceToBody");
 }
 
 }  // namespace game::hexla

@@ -26,6 +26,7 @@
 #include "game/house/ReferenceSampleComponent2.h"
 #include "game/house/ReferenceSampleTransform.h"
 #include "game/house/ScrewPlate.h"
+#include "game/house/SteelDoorSlideLock.h"
 #include "game/house/SwingDoor.h"
 #include "game/house/UseRay.h"
 #include "game/house/WaterMovement.h"
@@ -72,6 +73,7 @@ void registerClasses(engine::Registry& r) {
     r.add<ReferenceSampleComponent1>();
     r.add<ReferenceSampleComponent2>();
     r.add<ReferenceSampleTransform>("ReferenceSampleTansform");
+    r.add<SteelDoorSlideLock>("SkjutplattaDoor");
 }
 
 }  // namespace game::house

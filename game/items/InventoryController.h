@@ -254,6 +254,12 @@ public:
     // The hint to bridge the hole with a plank.
     void PlanktextTimer();
 
+    // ---- what the weapons take out of the hand (InventoryController_weapons.cpp)
+    // A part of the shotgun (1 to 3) is laid on its table.
+    void shotgunPartLaid(int part);
+    // The arrow on the crossbow has been shot.
+    void arrowShot();
+
     static void describe(engine::ClassInfo<InventoryController>& c);
 };
 
