@@ -1,9 +1,13 @@
 #include "app/args.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace app {
@@ -70,11 +74,9 @@ Args& Args::whole(std::string name, std::string valueName, std::string help, lon
     return value(
         std::move(name), std::move(valueName), std::move(help),
         [&out, min, max](const std::string& v) {
-            double d;
-            if (!parseNumber(v, d) || d != std::floor(d) || d < static_cast<double>(min) ||
-                d > static_cast<double>(max))
-                return false;
-            out = static_cast<long>(d);
+            long n;
+            if (!parseWhole(v, n) || n < min || n > max) return false;
+            out = n;
             return true;
         },
         std::move(needs));
@@ -155,23 +157,50 @@ void Args::usage(std::ostream& out) const {
     for (auto& n : notes_) out << n << "\n";
 }
 
+namespace {
+// A decimal number as it is written: digits with an optional sign, point and exponent ("0.5",
+// "-2", "1e-3"). No spaces, no hexadecimal, no "inf" or "nan".
+bool decimal(std::string_view s, double& out) {
+    size_t i = 0, digits = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++digits;
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++digits;
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t exp = 0;
+        if (++i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++exp;
+        if (exp == 0) return false;
+    }
+    if (i != s.size()) return false;
+    // strtod reads the very same text: what was checked above is all it sees.
+    std::string text(s);
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+}
+}  // namespace
+
 bool Args::parseNumber(const std::string& s, double& out) {
     auto slash = s.find('/');
-    try {
-        size_t used = 0;
-        if (slash == std::string::npos) {
-            out = std::stod(s, &used);
-            return used == s.size() && std::isfinite(out);
-        }
-        size_t u1 = 0, u2 = 0;
-        double a = std::stod(s.substr(0, slash), &u1);
-        double b = std::stod(s.substr(slash + 1), &u2);
-        if (u1 != slash || u2 != s.size() - slash - 1 || b == 0) return false;
-        out = a / b;
-        return std::isfinite(out);
-    } catch (...) {
+    if (slash == std::string::npos) return decimal(s, out);
+    double a, b;
+    if (!decimal(std::string_view(s).substr(0, slash), a) || !decimal(std::string_view(s).substr(slash + 1), b) ||
+        b == 0)
         return false;
-    }
+    out = a / b;
+    return std::isfinite(out);
+}
+
+bool Args::parseWhole(const std::string& s, long& out) {
+    // Decimal digits with an optional minus, and nothing else: "0x10", "1e5" and " 5" are no
+    // whole numbers here, and one too large for a long is refused, not rounded.
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (first == last || *first == '+') return false;
+    auto [end, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && end == last;
 }
 
 }  // namespace app

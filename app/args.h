@@ -50,7 +50,7 @@ public:
     // A number ("0.5", or a fraction such as "1/60") within [min, max].
     Args& number(std::string name, std::string valueName, std::string help, double& out, double min, double max,
                  std::string needs);
-    // A whole number within [min, max].
+    // A decimal whole number within [min, max].
     Args& whole(std::string name, std::string valueName, std::string help, long& out, long min, long max,
                 std::string needs);
     // An option without a value.
@@ -69,8 +69,11 @@ public:
     void usage(std::ostream& out) const;
     const std::string& program() const { return program_; }
 
-    // Reads "0.5" or "1/60"; false for anything else, or a value that is not finite.
+    // Reads a decimal number ("0.5", "1e-3") or a fraction of two ("1/60"); false for anything
+    // else (spaces, hexadecimal), or a value that is not finite.
     static bool parseNumber(const std::string& s, double& out);
+    // Reads a decimal whole number ("42", "-1"); false for anything else, also one beyond a long.
+    static bool parseWhole(const std::string& s, long& out);
 
 private:
     struct Option {

@@ -8,7 +8,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/Joystick.h"
-#include "game/player/look_sensitivity.h"
 
 namespace app {
 
@@ -23,19 +22,6 @@ engine::GameObject* findUnder(engine::GameObject* o, const std::string& name, F&
     for (engine::GameObject* c : o->children())
         if (engine::GameObject* hit = findUnder(c, name, accept)) return hit;
     return nullptr;
-}
-// The time of the fixed steps that the coming frame of `dt` will run, counted as the world
-// counts them: the controller turns only in those.
-float fixedStepsTime(const engine::Time& t, float dt) {
-    if (t.timeScale <= 0) return 0;
-    double after = t.time + static_cast<double>(std::min(dt, t.maximumDeltaTime) * t.timeScale);
-    double fixed = t.fixedTime;
-    int n = 0;
-    while (fixed + t.fixedDeltaTime <= after + 1e-7 && n < 64) {
-        fixed += t.fixedDeltaTime;
-        ++n;
-    }
-    return static_cast<float>(n) * t.fixedDeltaTime;
 }
 }  // namespace
 
@@ -112,13 +98,11 @@ void DesktopControls::jump() {
 }
 
 void DesktopControls::look(float dx, float dy) {
-    if (!playing()) return;
-    // The pad's position is + up for a finger dragged up; the mouse's y runs down.
-    // The look sensitivity scales the mouse as it scales the pad's rates.
-    pendingLook_ += engine::Vec2(dx, -dy) * kDegreesPerPixel * game::lookScale(w_);
+    // The mouse's y runs down, the input's up.
+    if (playing()) w_.input().movePointer({dx, -dy});
 }
 
-void DesktopControls::beforeFrame(float dt) {
+void DesktopControls::beforeFrame() {
     if (tapsLeft_ > 0) {
         // Each tap begins and ends before the frame: the pad sees a finger land in one frame and
         // lift in the next, and the second tap's finger land as the first lifts.
@@ -127,36 +111,6 @@ void DesktopControls::beforeFrame(float dt) {
         w_.input().touchUp(finger, tapAt_);
         --tapsLeft_;
     }
-
-    game::FirstPersonController* c = controller();
-    if (!playing() || !c->PlayerIsGrounded) {
-        // A finger dragged in the air turns nothing, and nothing is kept for the landing.
-        pendingLook_ = engine::Vec2(0);
-        return;
-    }
-    const float step = fixedStepsTime(w_.time(), dt);
-    if (pendingLook_ == engine::Vec2(0) || step <= 0) return;
-    // The controller turns by position x rotation speed x step time in each fixed step; the pad's
-    // own pass puts the position back after this frame's steps have read it.
-    const engine::Vec2 rate = c->rotationSpeed * game::lookScale(w_);
-    engine::Vec2 pos{0};
-    for (int i = 0; i < 2; ++i)
-        if (rate[i] > 0) {
-            pos[i] = std::clamp(pendingLook_[i] / (rate[i] * step), -1.0f, 1.0f);
-            pendingLook_[i] =
-                std::clamp(pendingLook_[i] - pos[i] * rate[i] * step, -rate[i] * kCarry, rate[i] * kCarry);
-        } else {
-            pendingLook_[i] = 0;
-        }
-    game::Joystick* pad = c->rotateTouchPad.get();
-    pad->position = pos;
-    wrote_ = pad;
-}
-
-void DesktopControls::afterFrame() {
-    // A pad switched off during the frame did not reset itself: it would go on turning the view.
-    if (game::Joystick* pad = wrote_.get(); pad && !pad->isActiveAndEnabled()) pad->position = engine::Vec2(0);
-    wrote_ = nullptr;
 }
 
 }  // namespace app

@@ -6,12 +6,9 @@
 // - The game is being played (playing()) while the time runs and the player's controller and its
 //   look pad are switched on: not in bed, in a menu, in the pause menu (time scale 0) nor in a
 //   cut-scene (which switches the look pad off). The window captures the pointer only then.
-// - Mouse look: motion becomes the position of the controller's look pad, the look input it
-//   already reads. So the view turns only while the player stands on the ground, and never
-//   faster than the pad at full deflection (the controller's rotation speeds); motion made in the
-//   air is dropped, and what a quick move asks beyond that rate is kept for a moment (kCarry).
-//   The look sensitivity stored by the pause menu scales both, as it scales the controller's
-//   rates.
+// - Mouse look: the motion goes into the input's pointer motion, which the player's controller
+//   reads: the view turns by how far the mouse moved, at any speed, scaled by the stored look
+//   sensitivity, only while the player stands on the ground; motion made in the air is dropped.
 // - Space: a double tap on the pad that the jump reads (the look pad, else the move pad), two
 //   taps in two frames.
 // - C, E, F, Q and the left mouse button: a press of an on-screen button (the key table below),
@@ -40,10 +37,6 @@ namespace app {
 
 class DesktopControls {
 public:
-    // Degrees of turn a pixel of mouse motion asks for.
-    static constexpr float kDegreesPerPixel = 0.12f;
-    // Seconds of full-rate turn that mouse motion may ask for ahead of the pad.
-    static constexpr float kCarry = 0.5f;
     // The fingers of Space's double tap.
     static constexpr int kTapFingers[2] = {9001, 9002};
 
@@ -63,9 +56,8 @@ public:
     bool key(const std::string& name, bool down);
     // Relative mouse motion in window pixels (y down), while the pointer is captured.
     void look(float dx, float dy);
-    // Before each frame, with the frame time the world is about to step, and after it.
-    void beforeFrame(float dt);
-    void afterFrame();
+    // Before each frame.
+    void beforeFrame();
 
     // The HUD object of that name that a finger could press now; nullptr when there is none.
     engine::GameObject* pressable(const std::string& buttonName) const;
@@ -75,8 +67,6 @@ private:
     void jump();
 
     engine::World& w_;
-    engine::Vec2 pendingLook_{0};        // degrees of yaw (+ right) and pitch (+ up) still asked for
-    engine::Ref<game::Joystick> wrote_;  // the pad whose position the look wrote before this frame
     int tapsLeft_ = 0;
     engine::Vec2 tapAt_{0};
     std::vector<std::pair<std::string, bool>> held_;  // keys of the table held, and whether they pressed

@@ -1,8 +1,10 @@
 #include "app/driver.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 
 #include "app/args.h"
@@ -22,6 +24,9 @@ using engine::Vec3;
 namespace {
 
 float horizontal(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// How far over or under its floor an object may be for the floor to count as where it is.
+constexpr float kFloorReach = 1.7f;
 
 // Whether the door ray rests on a door that is shut (or locked). The door button does more than
 // open doors: it toggles them, so pressing it at a door standing open would shut it in the
@@ -69,6 +74,12 @@ bool Driver::targetPosition(Vec3& out) const {
     engine::GameObject* o = targetObject_.get();
     if (!o) return false;
     out = o->transform().position();
+    // A player walks to where an object is over the floor: a mark that hangs above its floor
+    // (Hexla's waypoints in the upper rooms) is reached on the floor under it.
+    if (auto* nav = w_.system<engine::Navigation>(); nav && nav->isBuilt()) {
+        engine::NavHit hit;
+        if (nav->samplePosition(out, kFloorReach, hit) && horizontal(hit.position, out) < 0.3f) out = hit.position;
+    }
     return true;
 }
 
@@ -139,6 +150,7 @@ void Driver::emit(const std::string& state, const std::string& reason) {
 }
 
 void Driver::finish(State s, const std::string& reason) {
+    endedAt_ = w_.time().time;
     setAxes(0, 0);
     if (auto* p = player(); p && look_) look_(w_, *p, 0, 0, true);
     state_ = s;
@@ -298,10 +310,17 @@ public:
         if (timeout_ > 0) o.timeout = static_cast<float>(timeout_);
         if (opensDoors_) o.doorButton = Driver::kDoorButton;
         driver_->setOptions(o);
+        // A target with a comma is meant as a point: one that is no point is said to be so, not
+        // taken for an object's name.
+        Vec3 point;
+        const bool isPoint = parsePoint(target_, point);
+        if (!isPoint && target_.find(',') != std::string::npos && !w.find(target_)) {
+            error = "--drive-to " + target_ + ": not a point (x,y,z: three finite numbers) nor an object's name";
+            return false;
+        }
         // The house's player lies in bed until the first get-up of the day: the drive starts
         // once it is up. A target that is not there is refused at once all the same.
-        Vec3 point;
-        waitingForPlayer_ = !w.find("Player") && (parsePoint(target_, point) || w.find(target_));
+        waitingForPlayer_ = !w.find("Player") && (isPoint || w.find(target_));
         if (waitingForPlayer_) return true;
         if (!driver_->start(target_)) {
             error =
@@ -321,6 +340,34 @@ public:
             return;
         }
         driver_->frame(w.time().deltaTime);
+    }
+
+    int exitCode(std::ostream& err) const override {
+        if (!driver_ || driver_->state() != Driver::State::GaveUp) return 0;
+        err << "fivedays sim: the drive to " << target_ << " gave up (" << driver_->reason() << ")\n";
+        return 1;
+    }
+
+    void outcome(std::vector<std::string>& lines) const override {
+        if (!driver_) return;
+        std::string line = "drive to " + target_ + ": ";
+        char at[48];
+        std::snprintf(at, sizeof at, " at %.2f s", driver_->endedAt());
+        switch (driver_->state()) {
+            case Driver::State::Arrived:
+                line += "arrived" + std::string(at);
+                break;
+            case Driver::State::GaveUp:
+                line += "gave up (" + driver_->reason() + ")" + at;
+                break;
+            case Driver::State::Driving:
+                line += "still under way when the run ended";
+                break;
+            case Driver::State::Idle:
+                line += "never started: the player never got up";
+                break;
+        }
+        lines.push_back(line);
     }
 
 private:

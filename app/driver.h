@@ -70,8 +70,9 @@ public:
     void setOptions(const Options& o) { opt_ = o; }
     const Options& options() const { return opt_; }
 
-    // Drives to an object by name (its position is read every frame) or to a point. A target
-    // written as "x,y,z" is a point. False (and "gave up") when the player or the target is not
+    // Drives to an object by name (its position is read every frame; an object that hangs over
+    // or under a floor, as Hexla's waypoint marks do, is reached on that floor) or to a point. A
+    // target written as "x,y,z" is a point. False (and "gave up") when the player or the target is not
     // found.
     bool start(const std::string& target);
     bool startAt(engine::Vec3 point, std::string label = "");
@@ -83,6 +84,8 @@ public:
     const std::string& reason() const { return reason_; }
     const std::string& target() const { return targetLabel_; }
     double elapsed() const;
+    // The game time at which the drive arrived or gave up.
+    double endedAt() const { return endedAt_; }
     // The corners being followed (for tests and pictures).
     const std::vector<engine::Vec3>& corners() const { return corners_; }
 
@@ -119,6 +122,7 @@ private:
     engine::Ref<engine::GameObject> targetObject_;
     std::optional<engine::Vec3> targetPoint_;
     double startTime_ = 0;
+    double endedAt_ = 0;
 
     std::vector<engine::Vec3> corners_;
     size_t next_ = 0;

@@ -26,8 +26,13 @@ bool switchOnOff(engine::World& w, const std::string& what, bool on, std::string
 }
 
 void getUpAtOnce(engine::World& w) {
+    // The first day begins without its morning, but it is the first day all the same (the set-up
+    // counts it so): the next capture brings the second morning, as in a game.
     if (engine::GameObject* gc = w.find("GameController"))
-        if (auto* days = gc->getComponent<game::DayController>()) days->setEnabled(false);
+        if (auto* days = gc->getComponent<game::DayController>()) {
+            days->setEnabled(false);
+            if (days->daysCounter < 1) days->daysCounter = 1;
+        }
     if (engine::GameObject* bed = w.find("BedView")) bed->setActive(false);
     if (engine::GameObject* black = w.findPath("HUD/BlackScreen"))
         if (auto* image = black->getComponent<engine::Image>()) image->setAlpha(0);

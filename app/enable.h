@@ -20,8 +20,10 @@ bool switchOnOff(engine::World& w, const std::string& what, bool on, std::string
 // The house starts with the player in bed; the first morning gets them up about 20 s in and
 // switches Hexla on. `--awake` (and the tests of the house itself) get the player up at once
 // instead: the day controller is switched off before its set-up runs, so the first morning never
-// comes, and the view and the player are handed over as the get-up hands them. Call it after the
-// scene is loaded and before the first frame.
+// comes, and the view and the player are handed over as the get-up hands them. The day counts as
+// the first, so that a capture ends it and the next morning follows as in a game (Hexla's brain,
+// left off here, comes on with that morning). Call it after the scene is loaded and before the
+// first frame.
 void getUpAtOnce(engine::World& w);
 
 }  // namespace app

@@ -35,7 +35,8 @@ bool readInputScript(const std::string& path, std::vector<Action>& out, std::str
         if (!engine::jsonDepthWithin(line, kMaxLineDepth))
             return error = where + "nested too deep (more than " + std::to_string(kMaxLineDepth) + " levels)", false;
         auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) return error = where + "not a JSON object", false;
+        if (j.is_discarded()) return error = where + "not valid JSON", false;
+        if (!j.is_object()) return error = where + "not a JSON object", false;
         if (!j.contains("time") || !j["time"].is_number() || j["time"].get<double>() < 0)
             return error = where + "needs a \"time\" of zero or more seconds", false;
         if (!j.contains("action") || !j["action"].is_string()) return error = where + "needs an \"action\"", false;

@@ -6,9 +6,10 @@
 //   "click": "object" path            "key": "name" (an SDL key name: "W", "Space"), "down"
 //   "mouse_move": "dx", "dy" window pixels of relative motion (y down)
 //   "mouse_button": "down", "button" ("left", the default, or "right"), "x", "y" as for touches
-// The window sends keys, the mouse and finger 0's touches through its own event queue, so they
-// take the path a player's do (keys that work the game, mouse look); headless, a key only sets
-// the key's state, and the mouse actions, having no pointer to move, do nothing.
+// The window sends keys, the mouse and the touches (finger 0 as the mouse, the others as a touch
+// screen's) through its own event queue, so they take the path a player's do (keys that work the
+// game, mouse look); headless, a key only sets the key's state, and the mouse actions, having no
+// pointer to move, do nothing.
 
 #include <nlohmann/json.hpp>
 #include <string>

@@ -391,8 +391,17 @@ PlanImage drawFloor(engine::World& w, const PlanFloor& floor, const std::vector<
         if (!t) continue;
         const auto& o = t->gameObject();
         Vec3 p = t->position();
+        std::string num = numberAfter(o.name(), "Nav");
+        // A waypoint's mark may hang over or under its floor: it is drawn on the floor where the
+        // navigation mesh is straight under or over it.
+        if (auto* nav = w.system<engine::Navigation>(); !num.empty() && nav && nav->isBuilt()) {
+            engine::NavHit under;
+            if (nav->samplePosition(p, 1.7f, under) &&
+                std::hypot(under.position.x - p.x, under.position.z - p.z) < 0.3f)
+                p.y = under.position.y;
+        }
         if (p.y < y - kBandLow || p.y > y + kBandHigh) continue;
-        if (std::string num = numberAfter(o.name(), "Nav"); !num.empty()) {
+        if (!num.empty()) {
             cv.disc(p.x, p.z, 5, kWaypoint);
             cv.label(p.x, p.z, num, kLabel, kWaypoint);
         } else if (o.name() == "PlayerSpawn") {

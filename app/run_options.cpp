@@ -17,7 +17,8 @@ void RunOptions::addTo(Args& a) {
     };
     a.text("--assets", "DIR", "the assets folder (default: $FIVEDAYS_ASSETS, else the one beside the sources)", assets)
         .text("--settings", "FILE", "the settings file (default: the user's own)", settings)
-        .whole("--seed", "N", "the seed of the game's random numbers (default 1)", seed, 0, 1L << 53, "a whole number")
+        .whole("--seed", "N", "the seed of the game's random numbers (default 1)", seed, 0, 1L << 53,
+               "a whole number from 0 to 2^53 (9007199254740992)")
         .text("--input", "FILE", "an input script: JSON lines of timed touches, keys, axes, tilt, clicks", input)
         .text("--trace", "FILE", "writes the run's events as JSON lines", trace)
         .texts("--watch", "PATH.Component.field",

@@ -1,10 +1,11 @@
 #include "app/sim.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -15,6 +16,7 @@
 #include "app/input_script.h"
 #include "app/run_options.h"
 #include "app/runtime.h"
+#include "app/tally.h"
 #include "app/watch.h"
 #include "engine/services/services.h"
 
@@ -26,6 +28,35 @@ std::vector<std::function<std::unique_ptr<SimExtension>()>>& extensions() {
     static std::vector<std::function<std::unique_ptr<SimExtension>()>> e;
     return e;
 }
+
+// The trace: JSON lines to a file, buffered, with the first write error kept (a full disk, a
+// device that takes nothing).
+class TraceFile {
+public:
+    ~TraceFile() { close(); }
+    bool open(const std::string& path) {
+        file_ = std::fopen(path.c_str(), "w");
+        if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+        return file_ != nullptr;
+    }
+    void write(const std::string& line) {
+        if (!file_ || failed()) return;
+        if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF) fail();
+    }
+    void close() {
+        if (!file_) return;
+        if (!failed() && std::fflush(file_) != 0) fail();
+        if (std::fclose(file_) != 0 && !failed()) fail();
+        file_ = nullptr;
+    }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    void fail() { error_ = errno ? std::strerror(errno) : "write error"; }
+    std::FILE* file_ = nullptr;
+    std::string error_;
+};
 
 // What a reader wants to know of a run: a timeline of the notable events and what sounded.
 class Summary {
@@ -66,7 +97,7 @@ public:
             std::snprintf(buf, sizeof buf, "%8.2f s  ", t);
             out << buf << text << "\n";
         }
-        if (dropped_) out << "  ... and " << dropped_ << " more events in the trace\n";
+        if (dropped_) out << "  ... and " << dropped_ << " more events in the trace (the outcome follows)\n";
         std::vector<std::pair<int, std::string>> top;
         for (auto& [clip, n] : sounds_) top.emplace_back(-n, clip);
         std::sort(top.begin(), top.end());
@@ -93,6 +124,13 @@ private:
 
 void addSimExtension(std::function<std::unique_ptr<SimExtension>()> make) { extensions().push_back(std::move(make)); }
 
+std::vector<std::unique_ptr<SimExtension>> makeSimExtensions() {
+    registerCommands();
+    std::vector<std::unique_ptr<SimExtension>> parts;
+    for (auto& make : extensions()) parts.push_back(make());
+    return parts;
+}
+
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // Headless: pages are only recorded and a shown ad closes by its script, also when the window
     // found no display and handed its run over.
@@ -104,9 +142,9 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     long frames = -1;
     constexpr long kMaxFrames = 1L << 40;
     Args a("fivedays sim", "--scene NAME [--seconds S | --frames N] [options]",
-           "Runs a scene headless as fast as it can, prints a summary of what happened and writes a trace of\n"
-           "JSON lines. Exit code 0 for a run that loaded and ran, 1 when a walkthrough step failed, 2 for bad\n"
-           "arguments or files.");
+           "Runs a scene headless as fast as it can, prints a summary of what happened, ending with its outcome,\n"
+           "and writes a trace of JSON lines. Exit code 0 for a run that loaded and ran, 1 when a walkthrough\n"
+           "step failed or a drive gave up, 2 for bad arguments or files (a trace that cannot be written too).");
     a.text("--scene", "NAME", "the scene to run (required)", scene)
         .number("--seconds", "S", "seconds of game time to run (default 10)", seconds, 0, 1e9, "a number of seconds")
         .whole("--frames", "N", "frames to run, in place of --seconds", frames, 0, kMaxFrames, "a whole number")
@@ -146,11 +184,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::vector<Action> actions;
     if (!run.input.empty() && !readInputScript(run.input, actions, error)) return fail(error);
 
-    std::ofstream trace;
-    if (!run.trace.empty()) {
-        trace.open(run.trace, std::ios::trunc);
-        if (!trace) return fail(run.trace + ": cannot be written");
-    }
+    TraceFile trace;
+    if (!run.trace.empty() && !trace.open(run.trace)) return fail(run.trace + ": cannot be written");
 
     Runtime rt;
     if (!rt.init(run.assets, static_cast<uint64_t>(run.seed), run.settings, error)) {
@@ -160,7 +195,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     engine::World& w = *rt.world;
     Summary summary;
     w.trace().setSink([&](const nlohmann::json& e) {
-        if (trace.is_open()) trace << e.dump() << "\n";
+        trace.write(e.dump());
         summary.add(e);
     });
     // Lines written while starting (a damaged settings file) go to the trace too.
@@ -182,39 +217,77 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     auto checkWatches = [&] { watches.check(w); };
     checkWatches();
-    auto wallStart = std::chrono::steady_clock::now();
+    GameTally tally;
+    tally.frame(w);
+    using Clock = std::chrono::steady_clock;
+    auto wallStart = Clock::now();
     size_t next = 0;
     double runTime = 0;
     bool quit = false;
+    // The frame that took longest in wall time: a stall shows from outside the run.
+    double longest = 0, longestAt = 0;
     for (long f = 0; f < frames; ++f) {
+        auto frameStart = Clock::now();
         while (next < actions.size() && actions[next].time <= runTime + 1e-9) applyAction(w, actions[next++].j);
         w.step(static_cast<float>(dt));
         runTime += dt;
         for (auto& p : parts) p->frame(w);
         checkWatches();
+        tally.frame(w);
+        if (double took = std::chrono::duration<double>(Clock::now() - frameStart).count(); took > longest) {
+            longest = took;
+            longestAt = w.time().time;
+        }
         // The game asked to quit (the menu's quit dialog): the run ends with this frame.
         if (auto* services = w.system<engine::Services>(); services && services->quitRequested) {
             frames = f + 1;
             quit = true;
             break;
         }
-        if (std::any_of(parts.begin(), parts.end(), [](auto& p) { return p->finished(); })) {
+        // A trace that cannot be written (a full disk) ends the run: what it leaves is not the
+        // run's whole trace.
+        if (std::any_of(parts.begin(), parts.end(), [](auto& p) { return p->finished(); }) || trace.failed()) {
             frames = f + 1;
             break;
         }
     }
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     w.trace().emit("end", {{"scene", w.sceneName()},
                            {"frames", frames},
                            {"gameTime", w.time().time},
                            {"wallSeconds", wall},
+                           {"longestFrameSeconds", longest},
+                           {"longestFrameAt", longestAt},
+                           {"captures", tally.captures()},
+                           {"day", tally.day()},
                            {"objects", w.objectCount()},
                            {"routines", w.routineCount()}});
+    trace.close();
     out << "scene " << w.sceneName() << ": " << frames << " frames, " << w.time().time << " s of game time in " << wall
         << " s of wall time, " << w.objectCount() << " objects" << (quit ? "; the game asked to quit" : "") << "\n";
     summary.print(out);
+
+    // The outcome comes last, whatever the summary above left out.
+    std::vector<std::string> outcome;
+    std::string days = tally.line();
+    outcome.push_back("last scene " + w.sceneName() + (days.empty() ? "" : "; " + days));
+    for (auto& p : parts) p->outcome(outcome);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "longest frame %.3f s of wall time, at %.2f s of game time", longest, longestAt);
+    outcome.push_back(buf);
+    if (!run.trace.empty())
+        outcome.push_back(trace.failed() ? "trace " + run.trace + ": not written whole (" + trace.error() + ")"
+                                         : "trace in " + run.trace);
+    out << "outcome:\n";
+    for (auto& line : outcome) out << "  " << line << "\n";
+
     int code = 0;
     for (auto& p : parts) code = std::max(code, p->exitCode(err));
+    if (trace.failed()) {
+        err << "fivedays sim: " << run.trace << ": the trace could not be written (" << trace.error()
+            << "); the run stopped at " << w.time().time << " s\n";
+        code = 2;
+    }
     return code;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // `fivedays sim`: loads the project, runs a scene headless as fast as it can and writes a trace
 // of JSON lines. Exit code 0 for a run that loaded and ran (and for --help), 1 when a walkthrough
-// step failed, 2 for bad arguments or files.
+// step failed or a drive gave up, 2 for bad arguments or files (a trace that cannot be written
+// too).
 
 #include <functional>
 #include <iosfwd>
@@ -39,7 +40,12 @@ public:
     virtual bool finished() const { return false; }
     // At the end: non-zero (with a message on `err`) when the run did not do what was asked.
     virtual int exitCode(std::ostream& err) const { return 0; }
+    // At the end: how its part came out, a line each, for the summary's outcome ("drive to
+    // FrontDoor: arrived at 12.40 s").
+    virtual void outcome(std::vector<std::string>& lines) const {}
 };
 void addSimExtension(std::function<std::unique_ptr<SimExtension>()> make);
+// One of each part added, for a run of its own (the window's).
+std::vector<std::unique_ptr<SimExtension>> makeSimExtensions();
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #include "app/walkthrough.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <sstream>
 
 #include "app/aim.h"
@@ -18,6 +19,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/loader.h"
 #include "engine/services/settings.h"
 #include "game/house/Openable.h"
 #include "game/items/InteractionRay.h"
@@ -32,6 +34,7 @@ constexpr double kDefaultUntilTimeout = 60;
 constexpr double kDefaultPressTimeout = 1;
 constexpr int kHoldFinger = 41;  // the id of the held press, apart from the desktop's keys
 constexpr uint32_t kRayMask = ~(1u << 8);
+const char* const kStepKinds[] = {"drive", "look", "press", "hold", "wait", "until", "enable", "disable"};
 
 bool readPoint(const nlohmann::json& j, engine::Vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
@@ -159,18 +162,23 @@ std::string WalkStep::describe() const {
         case Kind::Until:
             s << "until " << target << " is " << value.dump();
             break;
+        case Kind::Enable:
+            s << "enable " << target;
+            break;
+        case Kind::Disable:
+            s << "disable " << target;
+            break;
     }
     if (!note.empty()) s << " (" << note << ")";
     return s.str();
 }
 
 bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) return error = path + ": cannot be read", false;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return error = path + ": not a JSON object", false;
+    // Read as every file from outside is: a regular file within its cap, never a pipe or a
+    // device, and not nested too deep.
+    nlohmann::json j;
+    if (!engine::readJsonFile(path, j, error)) return false;
+    if (!j.is_object()) return error = path + ": not a walkthrough (a JSON object of settings and steps)", false;
     auto bad = [&](const std::string& what) { return error = path + ": " + what, false; };
     static const char* kKeys[] = {"settings", "seed", "off", "awake", "watch", "seconds", "steps", "comment"};
     for (auto& [key, v] : j.items()) {
@@ -218,8 +226,8 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         if (!s.is_object()) return badStep("not a JSON object");
         WalkStep step;
         int kinds = 0;
-        for (const char* k : {"drive", "look", "press", "hold", "wait", "until"}) kinds += s.contains(k) ? 1 : 0;
-        if (kinds != 1) return badStep("needs exactly one of drive, look, press, hold, wait, until");
+        for (const char* k : kStepKinds) kinds += s.contains(k) ? 1 : 0;
+        if (kinds != 1) return badStep("needs exactly one of drive, look, press, hold, wait, until, enable, disable");
         auto name = [&](const char* key) { return s[key].is_string() && !s[key].get<std::string>().empty(); };
         if (s.contains("drive")) {
             step.kind = WalkStep::Kind::Drive;
@@ -247,6 +255,12 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         } else if (s.contains("wait")) {
             step.kind = WalkStep::Kind::Wait;
             if (!readSeconds(s, "wait", step.seconds)) return badStep("\"wait\" needs seconds, zero or more");
+        } else if (s.contains("enable") || s.contains("disable")) {
+            const bool on = s.contains("enable");
+            const char* key = on ? "enable" : "disable";
+            step.kind = on ? WalkStep::Kind::Enable : WalkStep::Kind::Disable;
+            if (!name(key)) return badStep(std::string("\"") + key + "\" needs an object or component path");
+            step.target = s[key].get<std::string>();
         } else {
             step.kind = WalkStep::Kind::Until;
             if (!name("until")) return badStep("\"until\" needs a watched path");
@@ -265,9 +279,8 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         }
         for (auto& [key, v] : s.items()) {
             bool known = false;
-            for (const char* k :
-                 {"drive", "look", "press", "hold", "wait", "until", "value", "seconds", "timeout", "note"})
-                known = known || key == k;
+            for (const char* k : kStepKinds) known = known || key == k;
+            for (const char* k : {"value", "seconds", "timeout", "note"}) known = known || key == k;
             if (!known) return badStep("unknown key \"" + key + "\"");
         }
         wt.steps.push_back(std::move(step));
@@ -332,6 +345,15 @@ void WalkthroughPlayer::startStep() {
     emit("start");
     const WalkStep& s = wt_.steps[index_];
     switch (s.kind) {
+        case WalkStep::Kind::Enable:
+        case WalkStep::Kind::Disable: {
+            const bool on = s.kind == WalkStep::Kind::Enable;
+            // Switched on, it is held off no longer.
+            if (on) wt_.off.erase(std::remove(wt_.off.begin(), wt_.off.end(), s.target), wt_.off.end());
+            std::string why;
+            if (!switchOnOff(w_, s.target, on, why)) return finishStep(false, why.substr(why.find(':') + 2));
+            return finishStep(true);
+        }
         case WalkStep::Kind::Look: {
             engine::GameObject* o = findTarget(w_, s.target);
             if (!o) return finishStep(false, "no active object of that name");
@@ -361,11 +383,13 @@ void WalkthroughPlayer::finishStep(bool ok, const std::string& reason) {
     live_.reset();
     if (!ok) {
         emit("failed", reason);
+        endedAt_ = w_.time().time;
         reason_ = "step " + std::to_string(index_ + 1) + " (" + wt_.steps[index_].describe() + "): " + reason;
         state_ = State::Failed;
         return;
     }
     emit("done");
+    endedAt_ = w_.time().time;
     started_ = false;
     if (++index_ >= wt_.steps.size()) state_ = State::Done;
 }
@@ -407,6 +431,9 @@ void WalkthroughPlayer::frame(float dt) {
         case WalkStep::Kind::Wait:
             if (elapsed + 1e-9 >= s.seconds) finishStep(true);
             return;
+        case WalkStep::Kind::Enable:
+        case WalkStep::Kind::Disable:
+            return;  // done as it started
         case WalkStep::Kind::Until: {
             nlohmann::json v = Watches::read(w_, s.target);
             if (v == s.value) return finishStep(true);
@@ -517,6 +544,24 @@ public:
             return 1;
         }
         return 0;
+    }
+    void outcome(std::vector<std::string>& lines) const override {
+        if (!player_) return;
+        char at[48];
+        std::snprintf(at, sizeof at, " at %.2f s", player_->endedAt());
+        const std::string steps = std::to_string(player_->steps());
+        switch (player_->state()) {
+            case WalkthroughPlayer::State::Done:
+                lines.push_back("walkthrough " + path_ + ": all " + steps + " steps done" + at);
+                break;
+            case WalkthroughPlayer::State::Failed:
+                lines.push_back("walkthrough " + path_ + ": gave up" + at + ", " + player_->reason());
+                break;
+            case WalkthroughPlayer::State::Running:
+                lines.push_back("walkthrough " + path_ + ": at step " + std::to_string(player_->current() + 1) +
+                                " of " + steps + " when the run ended");
+                break;
+        }
     }
 
 private:

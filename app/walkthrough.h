@@ -25,6 +25,10 @@
 //     {"until": "PATH.Component.field" | "PATH.tag" | "PATH" | "world.NAME", "value": V,
 //      "timeout": S}                  waits until the watched value equals V (a bare PATH: the
 //                                     object is shown); default timeout 60 s
+//     {"enable": "PATH[.Component]"}  switches an object or a component on, as --enable does;
+//                                     one that "off" holds off is held no longer
+//     {"disable": "PATH[.Component]"} switches it off once, as --disable does (the game may
+//                                     switch it on again: Hexla's brain comes on each morning)
 //   An object is named by its name, or by its path where the name is shared. Any step may carry
 //   "timeout" (seconds) and "note" (a word for the trace).
 //
@@ -49,9 +53,10 @@ class GameObject;
 namespace app {
 
 struct WalkStep {
-    enum class Kind { Drive, Look, Press, Hold, Wait, Until };
+    enum class Kind { Drive, Look, Press, Hold, Wait, Until, Enable, Disable };
     Kind kind = Kind::Wait;
-    std::string target;                 // object name or HUD path; for Until the watched entry
+    std::string target;                 // object name or HUD path; for Until the watched entry; for
+                                        // Enable and Disable what they switch
     std::optional<engine::Vec3> point;  // a drive to a point
     double seconds = 0;                 // hold and wait
     nlohmann::json value;               // until
@@ -87,6 +92,9 @@ public:
     State state() const { return state_; }
     const std::string& reason() const { return reason_; }
     size_t current() const { return index_; }
+    size_t steps() const { return wt_.steps.size(); }
+    // The game time at which the last step was done, or the failed one failed.
+    double endedAt() const { return endedAt_; }
 
 private:
     struct Live;
@@ -103,6 +111,7 @@ private:
     size_t index_ = 0;
     bool started_ = false;
     double stepStart_ = 0;
+    double endedAt_ = 0;
     std::unique_ptr<Live> live_;
 };
 

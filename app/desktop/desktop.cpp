@@ -9,11 +9,13 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -21,6 +23,7 @@
 #include "app/commands.h"
 #include "app/desktop/gl_renderer.h"
 #include "app/desktop/sdl_mixer.h"
+#include "app/desktop/window_options.h"
 #include "app/desktop_controls.h"
 #include "app/input_script.h"
 #include "app/png_write.h"
@@ -37,59 +40,6 @@ namespace app {
 
 namespace {
 
-struct Options {
-    std::string scene;
-    std::string screenshot;
-    long frames = -1;
-    RunOptions run;
-    bool fullscreen = false;
-    bool noVsync = false;
-    int width = 1280, height = 720;
-    bool stats = false;
-};
-
-// The window's options; kGo, or the exit code of --help or a bad argument.
-int parse(const std::vector<std::string>& args, Options& o, std::ostream& out, std::ostream& err) {
-    Args a("fivedays", "[options]  |  fivedays COMMAND [options]",
-           "Plays the game in a window (the project's first scene unless --scene names another). Where there is\n"
-           "no display it runs the house headless for 30 s instead.");
-    a.text("--scene", "NAME", "the scene to open", o.scene);
-    o.run.addTo(a);
-    a.heading("the window")
-        .text("--screenshot", "FILE.png", "draws --frames frames (default 120) of 1/60 s, saves the last and exits",
-              o.screenshot)
-        .whole("--frames", "N", "closes the window after N frames", o.frames, 1, 1L << 40, "a whole number above 0")
-        .value(
-            "--size", "WxH", "the window's size in pixels (default 1280x720)",
-            [&o](const std::string& v) {
-                int w = 0, h = 0;
-                char rest = 0;
-                if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
-                    return false;
-                o.width = w;
-                o.height = h;
-                return true;
-            },
-            "WIDTHxHEIGHT")
-        .flag("--fullscreen", "opens full screen (F11 toggles it)", o.fullscreen)
-        .flag("--no-vsync", "draws as fast as it can", o.noVsync)
-        .flag("--stats", "prints the frame times at the end", o.stats)
-        .note("controls: the mouse looks while the game is played (the pointer is captured; menus, the pause and")
-        .note("  cut-scenes free it); W/A/S/D or the arrows walk; Space jumps; C crouches and stands; E opens, uses")
-        .note("  and hides; F picks up; Q drops; the left button fires the weapon or the spray in hand; Escape is")
-        .note("  the back key and lets the pointer go (a click on the view takes it again); F11 toggles full screen.")
-        .note("  Touches work the on-screen controls; with the pointer free the mouse is a finger.")
-        .note("")
-        .note("commands (fivedays COMMAND --help lists the options of each):");
-    std::ostringstream listed;
-    listCommands(listed);
-    std::istringstream commands(listed.str());
-    for (std::string line; std::getline(commands, line);) a.note(line);
-    if (int code = a.parse(args, out, err); code != Args::kGo) return code;
-    if (!o.screenshot.empty() && o.frames < 0) o.frames = 120;
-    return Args::kGo;
-}
-
 // Keyboard: W/A/S/D and the arrows feed the virtual axes.
 void updateAxes(engine::Input& in, const std::map<SDL_Keycode, bool>& held) {
     auto down = [&](SDL_Keycode k) {
@@ -102,8 +52,9 @@ void updateAxes(engine::Input& in, const std::map<SDL_Keycode, bool>& held) {
     in.setSourceAxis("Horizontal", h);
 }
 
-// Script actions that a player makes with the keyboard or the mouse go through SDL's own event
-// queue, so that a scripted run takes the same path as a real one. False for the others.
+// Script actions that a player makes with the keyboard, the mouse or a touch screen go through
+// SDL's own event queue, so that a scripted run takes the same path as a real one (finger 0 is
+// the mouse, the others touch the screen). False for the others.
 bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dh, float sx, float sy) {
     std::string a = j["action"].get<std::string>();
     SDL_Event e{};
@@ -133,8 +84,21 @@ bool pushAsEvent(SDL_Window* window, const nlohmann::json& j, int dh, float sx, 
         e.motion.yrel = static_cast<Sint32>(std::lround(j["dy"].get<double>()));
         return SDL_PushEvent(&e) == 1;
     }
+    bool touch = a == "touch_down" || a == "touch_move" || a == "touch_up";
+    if (touch && j.value("finger", 0) != 0) {
+        // The other fingers are a touch screen's, as SDL reports one: positions over the window's size.
+        float fw = static_cast<float>(std::max(ww, 1)) * sx, fh = static_cast<float>(std::max(dh, 1));
+        e.type = a == "touch_down" ? SDL_FINGERDOWN : (a == "touch_move" ? SDL_FINGERMOTION : SDL_FINGERUP);
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = j["finger"].get<int>();
+        e.tfinger.x = std::clamp(j.value("x", 0.0f) / fw, 0.0f, 1.0f);
+        e.tfinger.y = std::clamp(1 - j.value("y", 0.0f) / fh, 0.0f, 1.0f);
+        e.tfinger.pressure = 1;
+        e.tfinger.windowID = id;
+        return SDL_PushEvent(&e) == 1;
+    }
     bool mouseButton = a == "mouse_button";
-    if (mouseButton || ((a == "touch_down" || a == "touch_move" || a == "touch_up") && j.value("finger", 0) == 0)) {
+    if (mouseButton || touch) {
         if (a == "touch_move") {
             e.type = SDL_MOUSEMOTION;
             e.motion.windowID = id;
@@ -171,6 +135,8 @@ public:
     Pointer(engine::World& w, DesktopControls& controls) : w_(w), controls_(controls) {}
 
     void setFocused(bool f) { focused_ = f; }
+    // Where the free pointer last was (pixels, bottom-left origin); none while captured.
+    std::optional<engine::Vec2> at() const { return captured_ ? std::nullopt : at_; }
     void letGo() {
         if (captured_) letGo_ = true;
     }
@@ -200,6 +166,7 @@ public:
         engine::Input& in = w_.input();
         bool left =
             (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT;
+        if (!captured_) at_ = e.type == SDL_MOUSEMOTION ? pixel(e.motion.x, e.motion.y) : pixel(e.button.x, e.button.y);
         if (captured_) {
             if (e.type == SDL_MOUSEMOTION)
                 controls_.look(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
@@ -238,19 +205,29 @@ private:
     bool captured_ = false, reported_ = false, focused_ = true, letGo_ = false;
     bool fingerDown_ = false;
     engine::Vec2 lastFinger_{0};
+    std::optional<engine::Vec2> at_;
 };
 
-// No display: the house runs headless for 30 s instead, with the run options given.
-int headless(const Options& o, std::ostream& out, std::ostream& err) {
+// No display: the same run goes headless (the house for 30 s unless the options say otherwise).
+int headless(const WindowOptions& o, std::ostream& out, std::ostream& err) {
     err << "fivedays: no display; running " << (o.scene.empty() ? "the house" : o.scene) << " headless instead\n";
-    std::vector<std::string> args = {"--scene", o.scene.empty() ? "Scene" : o.scene, "--seconds", "30"};
-    for (auto& a : o.run.asArgs()) args.push_back(a);
-    return runSim(args, out, err);
+    return runSim(headlessArgs(o), out, err);
+}
+
+// SDL falls back to a driver that shows nothing (offscreen, dummy) where it finds no display;
+// a window there would run unseen until it is killed. One asked for by name is taken as meant.
+bool noDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || d != asked;
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    Options o;
-    if (int code = parse(args, o, out, err); code != Args::kGo) return code;
+    WindowOptions o;
+    if (int code = parseWindowOptions(args, o, out, err); code != Args::kGo) return code;
     std::string error;
     std::vector<Action> actions;
     if (!o.run.input.empty() && !readInputScript(o.run.input, actions, error)) {
@@ -258,9 +235,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 2;
     }
     bool headlessShot = !o.screenshot.empty();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool sdl = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!sdl || noDisplay()) {
+        std::string why = sdl ? std::string("SDL found only its \"") + SDL_GetCurrentVideoDriver() + "\" video driver"
+                              : SDL_GetError();
+        SDL_Quit();
         if (headlessShot) {
-            err << "fivedays: no display for a screenshot: " << SDL_GetError() << "\n";
+            err << "fivedays: no display for a screenshot: " << why << "\n";
             return 2;
         }
         return headless(o, out, err);
@@ -333,14 +314,21 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 err << "fivedays: scene \"" << scene << "\" was rejected:\n";
                 for (auto& e : rt.project.lastErrors()) err << "  " << e << "\n";
                 code = 2;
-            } else if (!o.run.afterLoad(w, error)) {
-                err << "fivedays: " << error << "\n";
-                code = 2;
+            } else {
+                bool attached = o.run.afterLoad(w, error);
+                for (auto& p : o.parts) attached = attached && p->attach(w, error);
+                if (!attached) {
+                    err << "fivedays: " << error << "\n";
+                    code = 2;
+                }
             }
             DesktopControls controls(w);
             Pointer pointer(w, controls);
             std::map<SDL_Keycode, bool> held;
             std::map<SDL_FingerID, int> fingers;
+            // The on-screen controls show for a player who touches the screen, from the first
+            // touch until keys or the captured mouse play again.
+            bool touching = false;
             bool running = code == 0;
             long frame = 0;
             size_t nextAction = 0;
@@ -371,6 +359,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                                 });
                             break;
                         case SDL_MOUSEMOTION:
+                            if (SDL_GetRelativeMouseMode() == SDL_TRUE && (e.motion.xrel || e.motion.yrel) &&
+                                e.motion.which != SDL_TOUCH_MOUSEID)
+                                touching = false;
                             if (e.motion.which != SDL_TOUCH_MOUSEID)
                                 pointer.event(e, [&](int x, int y) {
                                     return pixel(static_cast<float>(x), static_cast<float>(y));
@@ -379,6 +370,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                         case SDL_FINGERDOWN:
                         case SDL_FINGERMOTION:
                         case SDL_FINGERUP: {
+                            touching = true;
                             if (!fingers.count(e.tfinger.fingerId))
                                 fingers[e.tfinger.fingerId] = 1 + static_cast<int>(fingers.size());
                             int id = fingers[e.tfinger.fingerId];
@@ -397,6 +389,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                         case SDL_KEYDOWN:
                         case SDL_KEYUP: {
                             bool down = e.type == SDL_KEYDOWN;
+                            if (down) touching = false;
                             SDL_Keycode k = e.key.keysym.sym;
                             if (down && !e.key.repeat && k == SDLK_ESCAPE) {
                                 in.pressBack();
@@ -436,19 +429,22 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                         ++nextAction;
 
                 auto now = std::chrono::steady_clock::now();
-                double dt = headlessShot ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+                double dt = o.fixedDt() > 0 ? o.fixedDt() : std::chrono::duration<double>(now - last).count();
                 last = now;
                 auto t0 = std::chrono::steady_clock::now();
                 pointer.update();
-                controls.beforeFrame(static_cast<float>(dt));
+                controls.beforeFrame();
                 w.step(static_cast<float>(dt));
-                controls.afterFrame();
                 runTime += dt;
+                for (auto& p : o.parts) p->frame(w);
                 if (trace.is_open()) watches.check(w);
 
                 ImGui_ImplOpenGL3_NewFrame();
                 ImGui_ImplSDL2_NewFrame();
                 ImGui::NewFrame();
+                renderer.setPointer(pointer.at());
+                renderer.showTouchControls(touching);
+                renderer.setPlaying(controls.playing());
                 renderer.drawUi(w, &rt.project.assets(), dw, dh);
                 double stepMs =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -457,8 +453,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
                 ++frame;
                 engineMs += stepMs + renderer.stats().engineCpuMs;
-                frameMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-                if (headlessShot && frame >= o.frames) {
+                if (headlessShot && o.over(frame, runTime)) {
                     std::vector<uint8_t> px(static_cast<size_t>(dw) * static_cast<size_t>(dh) * 4);
                     glPixelStorei(GL_PACK_ALIGNMENT, 1);
                     glReadPixels(0, 0, dw, dh, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
@@ -474,11 +469,24 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     }
                     running = false;
                 }
+                // The frame's cost for --stats is all of it: the step, the draw and the driver
+                // finishing it (a software renderer draws on its own threads until then).
+                if (o.stats) glFinish();
                 SDL_GL_SwapWindow(window);
-                if (!o.frames || (o.frames > 0 && !headlessShot && frame >= o.frames)) running = false;
-                // The game asked to quit (the menu's quit dialog): the window closes after the frame.
+                frameMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                if (o.over(frame, runTime)) running = false;
+                // The game asked to quit (the menu's quit dialog), or a walkthrough has played its
+                // part: the window closes after the frame.
                 if (auto* services = w.system<engine::Services>(); services && services->quitRequested) running = false;
+                if (std::any_of(o.parts.begin(), o.parts.end(), [](auto& p) { return p->finished(); })) running = false;
             }
+            if (code == 0)
+                for (auto& p : o.parts) code = std::max(code, p->exitCode(err));
+            // The trace ends as a headless run's does.
+            w.trace().emit("end", {{"scene", w.sceneName()},
+                                   {"frames", frame},
+                                   {"gameTime", w.time().time},
+                                   {"objects", w.objectCount()}});
             if (o.stats && frame > 0)
                 out << "frames " << frame << ", " << (frameMs / static_cast<double>(frame)) << " ms a frame, engine "
                     << (engineMs / static_cast<double>(frame)) << " ms a frame outside the driver\n";

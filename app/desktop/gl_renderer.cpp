@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -16,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/elements.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
@@ -29,10 +32,14 @@ namespace {
 // an object that moves.
 constexpr float kTextureMetres = 2.0f;
 constexpr int kMaxLights = 16;
+// The shadow map: its side in texels and how far it reaches round the camera (metres each way).
+constexpr int kShadowMapSize = 768;
+constexpr float kShadowReach = 16.0f;
 
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aFaceNormal;
 uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform vec3 uScale;
@@ -46,7 +53,7 @@ void main() {
     vWorld = w.xyz;
     vNormal = normalize(mat3(uModel) * aNormal);
     vec3 p = aPos * uScale;
-    vec3 n = abs(aNormal / max(uScale, vec3(1e-4)));
+    vec3 n = abs(aFaceNormal / max(uScale, vec3(1e-4)));
     vUv = (n.x > n.y && n.x > n.z ? p.zy : (n.y > n.z ? p.xz : p.xy)) * TEXTURE_SCALE;
     vShadow = uShadowVp * w;
     gl_Position = uMvp * vec4(aPos, 1.0);
@@ -69,6 +76,7 @@ uniform int uPointCount;
 uniform vec4 uPointPos[MAX_LIGHTS];   // xyz, range
 uniform vec3 uPointColor[MAX_LIGHTS];
 uniform int uUnlit;
+uniform int uGlow;
 uniform int uUseTex;
 uniform sampler2D uTex;
 uniform int uUseShadow;
@@ -92,16 +100,25 @@ void main() {
             vec3 d = uPointPos[i].xyz - vWorld;
             float r = max(uPointPos[i].w, 0.01);
             float dd = dot(d, d);
-            float q = clamp(1.0 - dd / (r * r), 0.0, 1.0);
+            if (dd >= r * r) continue;  // out of its reach
+            float q = 1.0 - dd / (r * r);
             lit += uPointColor[i] * (q * q) * max(dot(n, d) * inversesqrt(max(dd, 1e-6)), 0.0);
         }
         c *= lit;
     }
+    float fogKeep = 1.0;
     if (uFog.x > 0.5) {
         float dist = length(vWorld - uCamera);
-        float f = clamp((uFog.z - dist) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
-        c = mix(uFogColor, c, f);
+        fogKeep = clamp((uFog.z - dist) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
     }
+    if (uGlow == 1) {
+        // A glow is added to what lies behind it: strongest where its surface faces the eye,
+        // nothing at its rim, and it fades into the fog rather than taking its colour.
+        float facing = abs(dot(normalize(vNormal), normalize(uCamera - vWorld)));
+        frag = vec4(c, base.a * facing * facing * facing * fogKeep);
+        return;
+    }
+    c = mix(uFogColor, c, fogKeep);
     frag = vec4(c, base.a);
 }
 )";
@@ -222,6 +239,7 @@ bool GlRenderer::init(std::string& error) {
     uPointColor_ = glGetUniformLocation(program_, "uPointColor");
     uPointCount_ = glGetUniformLocation(program_, "uPointCount");
     uUnlit_ = glGetUniformLocation(program_, "uUnlit");
+    uGlow_ = glGetUniformLocation(program_, "uGlow");
     uTex_ = glGetUniformLocation(program_, "uTex");
     uUseTex_ = glGetUniformLocation(program_, "uUseTex");
     return initParticles(error);
@@ -247,40 +265,76 @@ GlRenderer::~GlRenderer() {
     if (blitProgram_) glDeleteProgram(blitProgram_);
     if (blitVao_) glDeleteVertexArrays(1, &blitVao_);
     releaseParticles();
+    if (shadowVao_) glDeleteVertexArrays(1, &shadowVao_);
+    if (shadowVbo_) glDeleteBuffers(1, &shadowVbo_);
 }
+
+namespace {
+
+// The triangles' corners with their normals: a corner takes the mean of the faces meeting there
+// that turn less than kCrease from its own face, so that a round shape (a sphere, a lathed dress)
+// shades smoothly and an edge (a box's) stays sharp. Each corner also keeps its face's own
+// normal, from which the texture's projection is chosen, the same for the whole triangle.
+constexpr float kCreaseCos = 0.64f;  // about 50 degrees
+
+std::vector<float> corners(const Mesh& m, Vec3& lo, Vec3& hi) {
+    const size_t faces = m.indices.size() / 3;
+    std::vector<Vec3> pos(faces * 3), faceNormal(faces), areaNormal(faces);
+    lo = Vec3(1e30f);
+    hi = Vec3(-1e30f);
+    for (size_t f = 0; f < faces; ++f) {
+        for (size_t k = 0; k < 3; ++k) {
+            uint32_t idx = m.indices[f * 3 + k];
+            pos[f * 3 + k] = idx < m.vertices.size() ? m.vertices[idx] : Vec3(0);
+            lo = glm::min(lo, pos[f * 3 + k]);
+            hi = glm::max(hi, pos[f * 3 + k]);
+        }
+        areaNormal[f] = glm::cross(pos[f * 3 + 1] - pos[f * 3], pos[f * 3 + 2] - pos[f * 3]);
+        faceNormal[f] = normalizeSafe(areaNormal[f]);
+    }
+    // The faces at each point, found by position (meshes repeat a point along their seams).
+    auto key = [](Vec3 p) {
+        auto q = [](float v) { return static_cast<int64_t>(std::lround(v * 1e4f)); };
+        return std::tuple{q(p.x), q(p.y), q(p.z)};
+    };
+    std::map<std::tuple<int64_t, int64_t, int64_t>, std::vector<size_t>> at;
+    for (size_t c = 0; c < pos.size(); ++c) at[key(pos[c])].push_back(c / 3);
+    std::vector<float> data;
+    data.reserve(pos.size() * 9);
+    for (size_t c = 0; c < pos.size(); ++c) {
+        const Vec3 own = faceNormal[c / 3];
+        Vec3 sum(0);
+        for (size_t f : at[key(pos[c])])
+            if (glm::dot(faceNormal[f], own) > kCreaseCos) sum += areaNormal[f];
+        Vec3 n = glm::dot(sum, sum) > 0 ? glm::normalize(sum) : own;
+        data.insert(data.end(), {pos[c].x, pos[c].y, pos[c].z, n.x, n.y, n.z, own.x, own.y, own.z});
+    }
+    return data;
+}
+
+}  // namespace
 
 const GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& m) {
     auto it = meshes_.find(&m);
     if (it != meshes_.end()) return it->second;
-    // Flat shading: every triangle gets its own three vertices with the face normal; the shader
-    // works out the texture coordinates from the position and the normal.
-    std::vector<float> data;
-    data.reserve(m.indices.size() * 6);
-    Vec3 lo(1e30f), hi(-1e30f);
-    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        Vec3 p[3];
-        for (int k = 0; k < 3; ++k) {
-            uint32_t idx = m.indices[i + static_cast<size_t>(k)];
-            p[k] = idx < m.vertices.size() ? m.vertices[idx] : Vec3(0);
-            lo = glm::min(lo, p[k]);
-            hi = glm::max(hi, p[k]);
-        }
-        Vec3 n = normalizeSafe(glm::cross(p[1] - p[0], p[2] - p[0]));
-        for (auto& q : p) data.insert(data.end(), {q.x, q.y, q.z, n.x, n.y, n.z});
-    }
+    Vec3 lo, hi;
+    std::vector<float> data = corners(m, lo, hi);
     GpuMesh g;
     if (lo.x <= hi.x) g.boundsMin = lo, g.boundsMax = hi;
+    g.corners.reserve(data.size() / 9);
+    for (size_t i = 0; i + 8 < data.size(); i += 9) g.corners.emplace_back(data[i], data[i + 1], data[i + 2]);
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    const GLsizei stride = 9 * sizeof(float);
+    for (GLuint a = 0; a < 3; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * a * sizeof(float)));
+    }
     glBindVertexArray(0);
-    g.vertexCount = static_cast<GLsizei>(data.size() / 6);
+    g.vertexCount = static_cast<GLsizei>(data.size() / 9);
     if (m.submeshes.empty())
         g.submeshes.push_back({0, g.vertexCount});
     else
@@ -336,6 +390,39 @@ void GlRenderer::ensureTarget(int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+Mat4 GlRenderer::shadowView(Vec3 eye, Vec3 lightDir) {
+    // An orthographic view along the light around the camera, its centre snapped to whole texels
+    // so that the shadows do not crawl as the camera moves. It reaches kShadowReach metres each
+    // way: the room the player stands in and the next ones; what lies beyond casts no shadow.
+    const float half = kShadowReach, depth = 60.0f;
+    Vec3 up = std::abs(lightDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    Mat4 lightView = glm::lookAt(Vec3(0), lightDir, up);
+    glm::vec4 c = lightView * glm::vec4(eye, 1);
+    float texel = 2 * half / static_cast<float>(kShadowMapSize);
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    Mat4 lightProj = glm::ortho(c.x - half, c.x + half, c.y - half, c.y + half, -c.z - depth, -c.z + depth);
+    return lightProj * lightView;
+}
+
+void GlRenderer::drawShadowBatch(const Mat4& shadowVp) {
+    if (!shadowVao_) {
+        glGenVertexArrays(1, &shadowVao_);
+        glGenBuffers(1, &shadowVbo_);
+        glBindVertexArray(shadowVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    }
+    glBindVertexArray(shadowVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowBatch_.size() * sizeof(float)), shadowBatch_.data(),
+                 GL_STREAM_DRAW);
+    glUniformMatrix4fv(uDepthMvp_, 1, GL_FALSE, glm::value_ptr(shadowVp));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadowBatch_.size() / 3));
+    glBindVertexArray(0);
+}
+
 void GlRenderer::ensureShadowMap(int size) {
     if (shadowFbo_ && shadowSize_ == size) return;
     if (!shadowFbo_) {
@@ -378,6 +465,13 @@ bool boxInView(const Mat4& vp, Vec3 lo, Vec3 hi) {
 float distanceToBox(Vec3 p, Vec3 lo, Vec3 hi) { return glm::length(glm::max(glm::max(lo - p, p - hi), Vec3(0))); }
 
 // The world box of a local box under a model matrix.
+// Whether the shadow of a box (world space), thrown along the light as far as the shadow map
+// reaches, can fall into the view: the box swept along the light meets the view.
+bool shadowReachesView(const Mat4& vp, Vec3 lo, Vec3 hi, Vec3 lightDir) {
+    Vec3 far = lightDir * kShadowReach;
+    return boxInView(vp, glm::min(lo, lo + far), glm::max(hi, hi + far));
+}
+
 void worldBox(const Mat4& model, Vec3 lo, Vec3 hi, Vec3& outLo, Vec3& outHi) {
     Vec3 centre = Vec3(model * glm::vec4((lo + hi) * 0.5f, 1));
     Vec3 half = (hi - lo) * 0.5f;
@@ -463,11 +557,21 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             Color color;
             GLuint tex;
             bool unlit;
-            bool inView;
-            int cull;  // 0: both sides; 1 or -1: a closed primitive, by the sign of its model's determinant
+            bool glow;  // added to what lies behind it, not laid over it
+            int cull;   // 0: both sides; 1 or -1: a closed primitive, by the sign of its model's determinant
             std::vector<int> lights;
         };
+        // The shadow map of the directional light covers the room round the camera.
+        const bool shadowed = quality.shadows && haveDir;
+        const Mat4 shadowVp = shadowed ? shadowView(eye, lightDir) : Mat4(1);
         std::vector<Item> opaque, transparent;
+        struct Caster {
+            Mat4 model;
+            const GpuMesh* mesh;
+            bool closed;   // a box, a sphere or a capsule: its far side alone makes its shadow
+            float facing;  // 1, or -1 for a mirrored one: its triangles' winding turned outward
+        };
+        std::vector<Caster> casters;
         for (MeshRenderer* r : w.findObjectsOfType<MeshRenderer>()) {
             auto mesh = r->drawnMesh();
             if (!mesh || mesh->indices.empty()) continue;
@@ -479,24 +583,34 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             const GpuMesh& g = upload(*mesh);
             Vec3 lo, hi;
             worldBox(model, g.boundsMin, g.boundsMax, lo, hi);
-            // What lies outside the view still casts its shadow into it.
+            // What lies outside the view may still cast its shadow into it: what lies where the
+            // shadow map reaches, and whose shadow, thrown along the light, can reach the view.
             bool inView = boxInView(vp, lo, hi);
-            if (!inView && !quality.shadows) continue;
+            bool casts = shadowed && boxInView(shadowVp, lo, hi) && shadowReachesView(vp, lo, hi, lightDir);
+            const bool closed =
+                r->shape == MeshShape::Box || r->shape == MeshShape::Sphere || r->shape == MeshShape::Capsule;
+            const float facing = glm::determinant(glm::mat3(model)) < 0 ? -1.0f : 1.0f;
+            if (!inView) {
+                if (casts) casters.push_back({model, &g, closed, facing});
+                continue;
+            }
             Vec3 objScale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2])));
             std::vector<int> lights = pickLights(lightPos, lightRange, lightFromEye, lo, hi, lightLimit);
             // A closed primitive shows only its outer faces: the inner ones need not be shaded. A
             // plane and a mesh (which may be open) are drawn from both sides.
             int cull = 0;
-            if (r->shape == MeshShape::Box || r->shape == MeshShape::Sphere || r->shape == MeshShape::Capsule)
-                cull = glm::determinant(glm::mat3(model)) < 0 ? -1 : 1;
+            if (closed) cull = facing < 0 ? -1 : 1;
             for (int s = 0; s < static_cast<int>(g.submeshes.size()); ++s) {
                 const Material& m = r->currentMaterial(s);
                 const Shader* sh = findShader(m.shader);
                 int queue = m.renderQueue >= 0 ? m.renderQueue : (sh ? sh->renderQueue : 2000);
                 bool unlit = m.shader.rfind("Unlit/", 0) == 0 || m.shader.rfind("Particles/", 0) == 0;
-                Item it{queue, d,      model, objScale, &g, s, m.color, texture(assets, m.mainTexture),
-                        unlit, inView, cull,  lights};
+                bool glow = m.shader == "Particles/Additive";
+                Item it{queue, d,    model, objScale, &g, s, m.color, texture(assets, m.mainTexture),
+                        unlit, glow, cull,  lights};
                 (isTransparent(m) ? transparent : opaque).push_back(std::move(it));
+                // The whole mesh casts its shadow once, unless it is a lamp or an eye, which cast none.
+                if (s == 0 && casts && !unlit && !isTransparent(m)) casters.push_back({model, &g, closed, facing});
             }
         }
         // Opaque surfaces nearest first, so that the depth test rejects what lies behind them
@@ -508,38 +622,32 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             return a.queue != b.queue ? a.queue < b.queue : a.depth > b.depth;
         });
 
-        // The shadow map of the directional light: an orthographic view around the camera, its
-        // centre snapped to whole texels so that the shadows do not crawl as the camera moves.
-        bool shadows = quality.shadows && haveDir;
-        Mat4 shadowVp(1);
+        bool shadows = shadowed;
         if (shadows) {
-            const int size = 2048;
-            const float half = 24.0f, depth = 60.0f;
-            ensureShadowMap(size);
-            Vec3 up = std::abs(lightDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-            Mat4 lightView = glm::lookAt(Vec3(0), lightDir, up);
-            glm::vec4 c = lightView * glm::vec4(eye, 1);
-            float texel = 2 * half / static_cast<float>(size);
-            c.x = std::floor(c.x / texel) * texel;
-            c.y = std::floor(c.y / texel) * texel;
-            Mat4 lightProj = glm::ortho(c.x - half, c.x + half, c.y - half, c.y + half, -c.z - depth, -c.z + depth);
-            shadowVp = lightProj * lightView;
+            ensureShadowMap(kShadowMapSize);
             glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-            glViewport(0, 0, size, size);
+            glViewport(0, 0, kShadowMapSize, kShadowMapSize);
             glClear(GL_DEPTH_BUFFER_BIT);
             glEnable(GL_DEPTH_TEST);
             glDisable(GL_CULL_FACE);
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(1.5f, 2.0f);
             glUseProgram(depthProgram_);
-            for (auto& it : opaque) {
-                if (it.unlit) continue;  // lamps and eyes cast no shadow
-                Mat4 mvp = shadowVp * it.model;
-                glUniformMatrix4fv(uDepthMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-                glBindVertexArray(it.mesh->vao);
-                auto [first, count] = it.mesh->submeshes[static_cast<size_t>(it.sub)];
-                glDrawArrays(GL_TRIANGLES, first, count);
+            // Every caster in one draw, in world space: a software renderer pays for each call.
+            std::vector<float>& batch = shadowBatch_;
+            batch.clear();
+            // A closed shape's far side from the light throws the same shadow as the whole of
+            // it, with half the triangles to fill.
+            for (const Caster& c : casters) {
+                const auto& corners = c.mesh->corners;
+                for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+                    Vec3 a = Vec3(c.model * glm::vec4(corners[i], 1)), b = Vec3(c.model * glm::vec4(corners[i + 1], 1)),
+                         d = Vec3(c.model * glm::vec4(corners[i + 2], 1));
+                    if (c.closed && glm::dot(glm::cross(b - a, d - a), lightDir) * c.facing < 0) continue;
+                    batch.insert(batch.end(), {a.x, a.y, a.z, b.x, b.y, b.z, d.x, d.y, d.z});
+                }
             }
+            drawShadowBatch(shadowVp);
             glDisable(GL_POLYGON_OFFSET_FILL);
         }
         stats_.engineCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -567,9 +675,10 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
 
         const std::vector<int>* lastLights = nullptr;
         int lastCull = 0;
+        bool lastGlow = false;
+        glUniform1i(uGlow_, 0);
         glDisable(GL_CULL_FACE);
         auto drawItem = [&](const Item& it) {
-            if (!it.inView) return;
             if (it.cull != lastCull) {
                 if (it.cull == 0) {
                     glDisable(GL_CULL_FACE);
@@ -588,6 +697,11 @@ void GlRenderer::draw(World& w, AssetStore* assets, int width, int height) {
             glUniform3fv(uScale_, 1, glm::value_ptr(it.scale));
             glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, it.color.a);
             glUniform1i(uUnlit_, it.unlit ? 1 : 0);
+            if (it.glow != lastGlow) {
+                glUniform1i(uGlow_, it.glow ? 1 : 0);
+                glBlendFunc(GL_SRC_ALPHA, it.glow ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+                lastGlow = it.glow;
+            }
             if (!lastLights || *lastLights != it.lights) {
                 float pp[kMaxLights * 4] = {0}, pc[kMaxLights * 3] = {0};
                 int n = 0;
@@ -666,6 +780,8 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
                      [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     auto drawObject = [&](auto& self, GameObject& o) -> void {
         if (!o.activeInHierarchy()) return;
+        if (!touchControls_ && o.getComponent<OnScreenControl>()) return;
+        if (!playing_ && o.getComponent<PlayOverlay>()) return;
         Rect r = screenRect(o);
         ImVec2 a(r.x, H - (r.y + r.height)), b(r.x + r.width, H - r.y);
         for (auto& c : o.components()) {
@@ -705,25 +821,63 @@ void GlRenderer::drawUi(World& w, AssetStore* assets, int width, int height) {
     };
     for (Canvas* c : canvases) drawObject(drawObject, c->gameObject());
 
+    drawGuiPass(w, dl);
+    drawOpenList(w, dl, H);
+}
+
+void GlRenderer::drawGuiPass(World& w, ImDrawList* dl) {
     // The immediate-mode labels and sliders of the last GUI pass (top-left origin already).
-    if (UiSystem* ui = w.system<UiSystem>()) {
-        for (const GuiItem& g : ui->guiItems()) {
-            ImVec2 a(g.rect.x, g.rect.y), b(g.rect.x + g.rect.width, g.rect.y + g.rect.height);
-            if (g.kind == GuiItem::Kind::Label) {
-                float size = g.style.fontSize > 0 ? static_cast<float>(g.style.fontSize) : 18.0f;
-                dl->AddText(ImGui::GetFont(), size, a, toImColor(g.style.textColor), g.text.c_str(), nullptr,
-                            g.rect.width);
-            } else {
-                float span = g.max - g.min;
-                float t = span != 0 ? std::clamp((g.value - g.min) / span, 0.0f, 1.0f) : 0;
-                float tw = g.thumb.fixedWidth > 0 ? g.thumb.fixedWidth : 12.0f;
-                float mid = (a.y + b.y) / 2;
-                dl->AddRectFilled(ImVec2(a.x, mid - 3), ImVec2(b.x, mid + 3), IM_COL32(90, 90, 90, 220), 3);
-                float x = a.x + t * (g.rect.width - tw);
-                dl->AddRectFilled(ImVec2(x, a.y), ImVec2(x + tw, b.y), IM_COL32(220, 220, 220, 255), 3);
-            }
+    UiSystem* ui = w.system<UiSystem>();
+    if (!ui) return;
+    for (const GuiItem& g : ui->guiItems()) {
+        ImVec2 a(g.rect.x, g.rect.y), b(g.rect.x + g.rect.width, g.rect.y + g.rect.height);
+        if (g.kind == GuiItem::Kind::Label) {
+            float size = g.style.fontSize > 0 ? static_cast<float>(g.style.fontSize) : 18.0f;
+            dl->AddText(ImGui::GetFont(), size, a, toImColor(g.style.textColor), g.text.c_str(), nullptr, g.rect.width);
+        } else {
+            float span = g.max - g.min;
+            float t = span != 0 ? std::clamp((g.value - g.min) / span, 0.0f, 1.0f) : 0;
+            float tw = g.thumb.fixedWidth > 0 ? g.thumb.fixedWidth : 12.0f;
+            float mid = (a.y + b.y) / 2;
+            dl->AddRectFilled(ImVec2(a.x, mid - 3), ImVec2(b.x, mid + 3), IM_COL32(90, 90, 90, 220), 3);
+            float x = a.x + t * (g.rect.width - tw);
+            dl->AddRectFilled(ImVec2(x, a.y), ImVec2(x + tw, b.y), IM_COL32(220, 220, 220, 255), 3);
         }
     }
+}
+
+void GlRenderer::drawOpenList(World& w, ImDrawList* dl, float H) {
+    // An open dropdown's list lies over everything, where the event system takes its touches:
+    // one entry per option below the dropdown, the chosen one marked, the one under the pointer
+    // lit.
+    UiSystem* ui = w.system<UiSystem>();
+    Dropdown* d = ui ? ui->openDropdown() : nullptr;
+    if (!d || d->options.empty()) return;
+    int hovered = pointer_ ? d->itemAt(*pointer_) : -1;
+    float size = 22.0f;
+    if (Text* caption = d->captionText.get()) size = static_cast<float>(caption->fontSize);
+    if (Canvas* cv = rootCanvasOf(d->gameObject())) size *= cv->scaleFactor();
+    ImFont* font = ImGui::GetFont();
+    const int n = static_cast<int>(d->options.size());
+    Rect all = d->itemScreenRect(n - 1);
+    Rect top = d->itemScreenRect(0);
+    // A shadow under the whole list, so that it reads as lying over the panel.
+    dl->AddRectFilled(ImVec2(all.x + 6, H - (top.y + top.height) + 6), ImVec2(all.x + all.width + 6, H - all.y + 6),
+                      IM_COL32(0, 0, 0, 150), 4);
+    for (int i = 0; i < n; ++i) {
+        Rect r = d->itemScreenRect(i);
+        ImVec2 a(r.x, H - (r.y + r.height)), b(r.x + r.width, H - r.y);
+        ImU32 fill = i == hovered ? IM_COL32(86, 86, 100, 255) : IM_COL32(40, 40, 48, 255);
+        dl->AddRectFilled(a, b, fill);
+        dl->AddLine(ImVec2(a.x, b.y - 1), ImVec2(b.x, b.y - 1), IM_COL32(20, 20, 24, 255));
+        if (i == d->value()) dl->AddRectFilled(a, ImVec2(a.x + 6, b.y), IM_COL32(200, 30, 30, 255));
+        const std::string& label = d->options[static_cast<size_t>(i)];
+        ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, r.width, label.c_str());
+        dl->AddText(font, size, ImVec2((a.x + b.x - ts.x) / 2, (a.y + b.y - ts.y) / 2), IM_COL32(235, 235, 235, 255),
+                    label.c_str());
+    }
+    dl->AddRect(ImVec2(all.x, H - (top.y + top.height)), ImVec2(all.x + all.width, H - all.y),
+                IM_COL32(120, 120, 136, 255));
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/scene/assets.h"
 
 struct ImFont;
+struct ImDrawList;
 
 namespace engine {
 struct Mesh;
@@ -47,6 +49,15 @@ public:
     // Builds the ImGui draw lists of the canvases and the GUI pass (call between ImGui frames).
     void drawUi(engine::World& w, engine::AssetStore* assets, int width, int height);
     const FrameStats& stats() const { return stats_; }
+    // Where the free pointer is (pixels, bottom-left origin), for what lights up under it; none
+    // while it is captured or has not been seen.
+    void setPointer(std::optional<engine::Vec2> at) { pointer_ = at; }
+    // Whether the on-screen controls (objects marked OnScreenControl) are drawn: only for a
+    // player who touches the screen.
+    void showTouchControls(bool on) { touchControls_ = on; }
+    // Whether the game is being played, so that the aids of play (objects marked PlayOverlay)
+    // are drawn.
+    void setPlaying(bool on) { playing_ = on; }
 
 private:
     struct GpuMesh {
@@ -54,6 +65,7 @@ private:
         GLsizei vertexCount = 0;
         std::vector<std::pair<GLint, GLsizei>> submeshes;  // first vertex, count
         glm::vec3 boundsMin{0}, boundsMax{0};              // in the mesh's own space
+        std::vector<glm::vec3> corners;                    // the triangles' corners, for the shadow batch
     };
     struct Target {
         GLuint fbo = 0, color = 0, depth = 0;
@@ -89,14 +101,23 @@ private:
     std::vector<float> spriteVertices_;
     void ensureTarget(int w, int h);
     void ensureShadowMap(int size);
+    static glm::mat4 shadowView(glm::vec3 eye, glm::vec3 lightDir);
+    // Draws shadowBatch_ (world-space triangles) into the bound shadow map.
+    void drawShadowBatch(const glm::mat4& shadowVp);
+    // The parts of the UI drawn over the canvases: the GUI pass's labels and sliders, then an
+    // open dropdown's list. `H` is the screen's height in pixels.
+    void drawGuiPass(engine::World& w, ImDrawList* dl);
+    void drawOpenList(engine::World& w, ImDrawList* dl, float H);
 
     GLuint program_ = 0;
     GLint uMvp_ = -1, uModel_ = -1, uScale_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1,
           uFog_ = -1, uFogColor_ = -1, uCamera_ = -1, uPointPos_ = -1, uPointColor_ = -1, uPointCount_ = -1,
-          uUnlit_ = -1, uTex_ = -1, uUseTex_ = -1, uShadowVp_ = -1, uShadowMap_ = -1, uUseShadow_ = -1;
+          uUnlit_ = -1, uGlow_ = -1, uTex_ = -1, uUseTex_ = -1, uShadowVp_ = -1, uShadowMap_ = -1, uUseShadow_ = -1;
     GLuint depthProgram_ = 0;
     GLint uDepthMvp_ = -1;
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    GLuint shadowVao_ = 0, shadowVbo_ = 0;
+    std::vector<float> shadowBatch_;
     int shadowSize_ = 0;
     std::map<const engine::Mesh*, GpuMesh> meshes_;
     std::vector<std::shared_ptr<const engine::Mesh>> keep_;  // meshes whose GPU copies we hold
@@ -104,6 +125,9 @@ private:
     Target target_;
     GLuint blitProgram_ = 0, blitVao_ = 0;
     FrameStats stats_;
+    std::optional<engine::Vec2> pointer_;
+    bool touchControls_ = false;
+    bool playing_ = true;
 };
 
 }  // namespace app

@@ -65,6 +65,12 @@ void Input::setAcceleration(Vec3 g) {
     pendingAcceleration_ = glm::clamp(g, Vec3(-kMaxTilt), Vec3(kMaxTilt));
 }
 
+void Input::movePointer(Vec2 delta) {
+    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return;
+    pendingPointerMotion_ =
+        glm::clamp(pendingPointerMotion_ + delta, Vec2(-kMaxPointerMotion), Vec2(kMaxPointerMotion));
+}
+
 void Input::setScreenSize(int w, int h) {
     // A window being resized may report nothing for a moment; keep the last real size then.
     if (w <= 0 || h <= 0) return;
@@ -139,6 +145,7 @@ void Input::beginFrame(double unscaledTime) {
     }
     raw_.erase(std::remove_if(raw_.begin(), raw_.end(), [](const RawTouch& t) { return t.reported; }), raw_.end());
     acceleration_ = pendingAcceleration_;
+    pointerMotion_ = std::exchange(pendingPointerMotion_, Vec2(0));
     backDown_ = pendingBack_;
     pendingBack_ = false;
     keysDown_ = std::move(pendingKeysDown_);

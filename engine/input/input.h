@@ -3,10 +3,11 @@
 // A source (the input script of a headless run, or the desktop front end) feeds raw events;
 // the world samples them once at the start of each frame so that every phase sees the same.
 //
-// Everything a source feeds is checked here, whatever the source: a position, an axis or a tilt
-// that is not finite is dropped, positions are held to the screen (so a delta is never more than
-// a screen's width), tilt to what an accelerometer reports, and the screen size to a real
-// screen's. What components read is always finite.
+// Everything a source feeds is checked here, whatever the source: a position, an axis, a tilt or
+// a pointer motion that is not finite is dropped, positions are held to the screen (so a delta is
+// never more than a screen's width), tilt to what an accelerometer reports, pointer motion to
+// what a mouse could make, and the screen size to a real screen's. What components read is
+// always finite.
 
 #include <map>
 #include <string>
@@ -42,6 +43,10 @@ public:
     // Keys by name, for the desktop ("w", "space"...): held, and pressed this frame.
     bool key(std::string_view name) const;
     bool keyDown(std::string_view name) const;
+    // How far the pointer moved in this frame, in pixels (+x right, +y up): a mouse that the
+    // desktop holds while the game is played. It is no touch and presses nothing; the player's
+    // look reads it. Zero in a frame without motion.
+    Vec2 pointerMotion() const { return pointerMotion_; }
 
     // ---- written by components that make axes (the on-screen stick)
     void setAxis(std::string_view name, float value);
@@ -54,10 +59,14 @@ public:
     void pressBack() { pendingBack_ = true; }
     void setKey(std::string_view name, bool down);
     void setScreenSize(int w, int h);
+    // Adds to the pointer's motion of the coming frame (each event's pixels, +y up).
+    void movePointer(Vec2 delta);
 
     // The bounds of what a source may feed: tilt per axis in g, and a screen's side in pixels.
     static constexpr float kMaxTilt = 16.0f;
     static constexpr int kMaxScreenSide = 16384;
+    // The most pointer motion one frame takes, per axis, in pixels: a real mouse never comes near.
+    static constexpr float kMaxPointerMotion = 1e6f;
     // Axis values that the source holds (keyboard, script); merged with component writes.
     void setSourceAxis(std::string_view name, float value);
 
@@ -110,6 +119,8 @@ private:
     std::map<std::string, bool, std::less<>> pendingKeysDown_;
     Vec3 acceleration_{0, 0, -1};
     Vec3 pendingAcceleration_{0, 0, -1};
+    Vec2 pointerMotion_{0};
+    Vec2 pendingPointerMotion_{0};
     bool backDown_ = false;
     bool pendingBack_ = false;
     int width_ = 1280;

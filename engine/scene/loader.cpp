@@ -540,9 +540,11 @@ static std::vector<std::string> loadFolder(World& w, const fs::path& folder, Ass
         if (mustExist) errors.push_back(folder.string() + ": no such scene folder");
         return errors;
     }
+    // Every entry named *.json is a scene file: one that is a folder, a pipe or a device is an
+    // error naming it (the reader says which), not a file left out without a word.
     std::vector<fs::path> paths;
     for (auto& e : fs::directory_iterator(folder, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") paths.push_back(e.path());
+        if (e.path().extension() == ".json") paths.push_back(e.path());
     std::sort(paths.begin(), paths.end());
     std::map<std::string, ParsedFile> local;
     if (!parsed) parsed = &local;

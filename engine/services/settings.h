@@ -1,8 +1,12 @@
 #pragma once
 // The settings store: integers under string keys, 0 when absent, read at use. An in-memory map
-// written through to a JSON file, replaced atomically (write a temporary file, flush, rename).
-// A damaged file is kept aside under another name, reported once in the log, and the game starts
-// from defaults.
+// written through to a JSON file, replaced atomically: written to a temporary file of its own
+// (a unique name, created exclusively beside the file, never through a link), flushed and renamed
+// over the file, so that neither a crash nor a second game on the same file leaves it in part. A
+// settings file that is a link is written through to the file it names, and stays a link. What
+// the file holds that the store does not read (a text, a fraction, a list) is written back as it
+// stood. A damaged file is kept aside under another name, reported once in the log, and the game
+// starts from defaults.
 
 #include <functional>
 #include <map>
@@ -44,7 +48,10 @@ public:
 
 private:
     void save();
+    std::string document() const;
     std::map<std::string, int, std::less<>> values_;
+    // What the file held under keys the store does not read as integers, as JSON text.
+    std::map<std::string, std::string, std::less<>> kept_;
     std::string path_;
     Log* log_ = nullptr;
     std::function<void(std::string_view, int)> onWrite_;

@@ -206,4 +206,12 @@ private:
     bool expanded_ = false;
 };
 
+// Marks an object, and what lies under it, as an aid of play (the crosshair): a front end draws
+// it only while the game is being played, not under the pause nor in a cut-scene. Nothing else
+// changes.
+class PlayOverlay : public Component {
+public:
+    static void describe(ClassInfo<PlayOverlay>&) {}
+};
+
 }  // namespace engine

@@ -82,4 +82,13 @@ private:
     int finger_ = -1;
 };
 
+// Marks an object, and what lies under it, as an on-screen control of a touch screen (a stick, a
+// pad): a front end whose player plays with keys and a mouse leaves it undrawn until a touch
+// comes. Nothing else changes: the control works, takes touches and is switched on and off as
+// ever.
+class OnScreenControl : public Component {
+public:
+    static void describe(ClassInfo<OnScreenControl>&) {}
+};
+
 }  // namespace engine

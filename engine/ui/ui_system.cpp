@@ -361,6 +361,8 @@ void registerUiClasses(Registry& r) {
     r.add<Dropdown>();
     r.add<TouchStick>();
     r.add<TouchLook>();
+    r.add<OnScreenControl>();
+    r.add<PlayOverlay>();
 }
 
 }  // namespace engine

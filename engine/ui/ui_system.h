@@ -65,6 +65,8 @@ public:
     void removeTouchControl(TouchControl& c);
     const std::vector<Ref<TouchControl>>& touchControls() const { return touchControls_; }
     void dropdownOpened(Dropdown& d);
+    // The dropdown whose list is open (at most one), for a front end to draw; nullptr when none.
+    Dropdown* openDropdown() const;
 
     // The last GUI pass's labels and sliders.
     const std::vector<GuiItem>& guiItems() const { return gui_.items; }
@@ -87,7 +89,6 @@ private:
         int id;
         Ref<GameObject> target;
     };
-    Dropdown* openDropdown() const;
     bool deliver(GameObject& target, int event);
     GameObject* handlerAtPath(std::string_view path) const;
     bool reachedByTouch(GameObject& target) const;
@@ -104,7 +105,8 @@ private:
 
 // Adds the UI module to a world.
 UiSystem& installUi(World& w, Project* project);
-// Registers Canvas, RectTransform, Image, Text, Button, Toggle, Dropdown, TouchStick and TouchLook.
+// Registers Canvas, RectTransform, Image, Text, Button, Toggle, Dropdown, TouchStick, TouchLook,
+// OnScreenControl and PlayOverlay.
 void registerUiClasses(Registry& r);
 
 }  // namespace engine

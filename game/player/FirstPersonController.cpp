@@ -1,5 +1,6 @@
 #include "game/player/FirstPersonController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/transform.h"
@@ -129,15 +130,40 @@ void FirstPersonController::fixedUpdate(float dt) {
                 if (tag == "grus") {
                     steps->walkGrus = true;
                     steps->walkWater = false;
+                    steps->walkCarpet = false;
                 } else if (tag == "golv") {
                     steps->walkGrus = false;
                     steps->walkWater = false;
+                    steps->walkCarpet = steps->isCarpet(*hit.object);
                 } else if (tag == "water") {
                     steps->walkWater = true;
                     steps->walkGrus = false;
+                    steps->walkCarpet = false;
                 }
             }
         }
+    }
+}
+
+void FirstPersonController::update(float) {
+    // The pad's look is a rate held for a time; a mouse's is a distance, taken whole in the frame
+    // it was made, so a quick flick turns as far as the same slow move. It looks when the pad
+    // would: on the ground, with the time running and the look pad (when set) on, as it is
+    // neither in bed, under the pause nor in a cut-scene.
+    const Vec2 moved = world().input().pointerMotion();
+    if (moved == Vec2(0) || world().timeScale() <= 0) return;
+    if (engine::CharacterController* cc = character.get(); cc && !cc->isGrounded()) return;
+    if (Joystick* pad = rotateTouchPad.get(); pad && !pad->isActiveAndEnabled()) return;
+    const Vec2 turn = moved * kPointerDegreesPerPixel * lookScale(world());
+    transform().rotate(engine::kUp, turn.x, engine::Space::World);
+    if (engine::Transform* pivot = cameraPivot.get()) {
+        // Pitch down is positive about the pivot's right axis. The mouse never takes the view
+        // past its limits, and brings back one that something else tilted beyond them.
+        float now = engine::wrapAngle(pivot->localEulerAngles().x);
+        if (now >= 180) now -= 360;
+        const float to =
+            std::clamp(now - turn.y, std::min(-kPointerPitchLimit, now), std::max(kPointerPitchLimit, now));
+        pivot->rotate(engine::kRight, to - now, engine::Space::Self);
     }
 }
 

@@ -3,7 +3,8 @@
 // from the movement axes at the speed of the stick's deflection band, jumps on a double tap,
 // counts air time once a fall zone has armed it (a long armed fall kills), turns body and camera
 // from the look pad or the tilt while on ground, and tells the footsteps whether and on what the
-// player walks. Its three speeds are the movement switch that traps, hiding places, the crouch
+// player walks. A mouse (the input's pointer motion) turns the view by how far it moved, in its
+// per-frame pass. Its three speeds are the movement switch that traps, hiding places, the crouch
 // button and the captures write.
 
 #include <optional>
@@ -71,8 +72,14 @@ public:
         sidestepSpeed = s[2];
     }
 
+    // The pointer's look: degrees a pixel at the default sensitivity, across and up and down
+    // alike, and how far up or down it tilts the view.
+    static constexpr float kPointerDegreesPerPixel = 0.12f;
+    static constexpr float kPointerPitchLimit = 80;
+
     void start() override;
     void fixedUpdate(float dt) override;
+    void update(float dt) override;
     void OnEndGame();
 
     // The deflection band of the movement axes: what the direction is scaled by (none when

@@ -1,6 +1,8 @@
 #include "game/player/Footsteps.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
 #include "game/common/settings_keys.h"
@@ -31,10 +33,17 @@ void Footsteps::stopwalk() {
     bob.stop(headBobClip(day2, day3));
 }
 
+bool Footsteps::isCarpet(const engine::GameObject& floor) const {
+    if (carpetMaterial.empty()) return false;
+    auto* r = floor.getComponent<engine::MeshRenderer>();
+    return r && r->materialCount() > 0 && r->sharedMaterial(0).name == carpetMaterial;
+}
+
 const std::vector<SoundClip>& Footsteps::stepClips() const {
     if (walkGrus) return footstepGrus;
     if (walkWater) return footstepWater;
     if (world().settings().getInt(keys::NightMareOnOff) == 1) return footstepConcreteSticky;
+    if (walkCarpet && !footstepCarpet.empty()) return footstepCarpet;
     return footstepConcrete;
 }
 
@@ -52,9 +61,12 @@ void Footsteps::describe(engine::ClassInfo<Footsteps>& c) {
     FIELD(c, footstepConcreteSticky);
     FIELD(c, footstepGrus);
     FIELD(c, footstepWater);
+    FIELD(c, footstepCarpet);
+    FIELD(c, carpetMaterial);
     FIELD(c, isWalking);
     FIELD(c, walkGrus);
     FIELD(c, walkWater);
+    FIELD(c, walkCarpet);
     FIELD(c, headBob);
     FIELD(c, day2);
     FIELD(c, day3);

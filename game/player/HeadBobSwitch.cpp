@@ -12,7 +12,8 @@ namespace game {
 
 void HeadBobSwitch::update(float) {
     Footsteps* f = footstepScriptHolder.get();
-    if (!f) return;
+    // Paused (time stands still), nothing of the game moves: the walk keeps the state it had.
+    if (!f || world().timeScale() == 0) return;
     constexpr float tiny = std::numeric_limits<float>::denorm_min();
     const float v = world().input().axis("Vertical");
     const float h = world().input().axis("Horizontal");

@@ -13,6 +13,13 @@ void ConsentDialog::answered() {
     world().settings().setInt(keys::GDPRoption, 1);
 }
 
+void ConsentDialog::start() {
+    // The scene decides whether the dialog greets a player who has not answered yet.
+    if (world().settings().getInt(keys::GDPRoption) != 1) return;
+    if (auto* o = GDPRmenu.get()) o->setActive(false);
+    if (auto* o = menuButtons.get()) o->setActive(true);
+}
+
 void ConsentDialog::AcceptGdprButton() { answered(); }
 
 void ConsentDialog::RejectGdprButton() { answered(); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the HUD's pictures to assets/textures/: the button icons (white symbols with a dark
 edge on a see-through disc, so that they read over a dark room and a lit one alike), the stick
-and its ring, the look pad, the crosshair, and the full-screen overlays (blood for the stuck,
+and its ring, the look pad, the crosshair, the menu's bear trap and play button, and the
+full-screen overlays (blood for the stuck,
 hit and bitten hurts, the old blood of the late mornings and the cut-scenes, the frost of the
 freeze). Overlays are clear in the middle, so the view shows through them.
 
@@ -173,6 +174,52 @@ ICONS = {
 }
 
 
+def bear_trap(shut):
+    """The menu's bear trap, seen from the front: two toothed jaws on their hinge, open in a wide
+    U, or shut with the teeth meshed; the plate and the chain below."""
+    parts = [seg(0.2, 0.3, 0.8, 0.3, 0.05), box(0.5, 0.3, 0.09, 0.04, 0.01), seg(0.5, 0.26, 0.5, 0.12, 0.03),
+             ring(0.5, 0.1, 0.03, 0.02)]
+    if shut:
+        top, bottom = 0.56, 0.46
+        parts += [seg(0.22, 0.3, 0.22, 0.58, 0.05), seg(0.78, 0.3, 0.78, 0.58, 0.05),
+                  seg(0.22, 0.58, 0.78, 0.58, 0.05)]
+        for i in range(7):
+            x = 0.27 + i * 0.077
+            parts.append(poly([(x - 0.03, top), (x + 0.03, top), (x + (0.038 if i % 2 else 0.0), bottom)]))
+    else:
+        for side in (-1, 1):
+            # Each jaw swings out on the hinge at the base: an arc up and out, teeth pointing in.
+            pts = [(0.5 + side * (0.3 + 0.12 * math.sin(t * math.pi / 2)), 0.3 + 0.45 * math.sin(t * math.pi / 2.2))
+                   for t in [k / 8 for k in range(9)]]
+            parts += [seg(*pts[k], *pts[k + 1], 0.045) for k in range(8)]
+            for k in range(1, 8, 2):
+                x, y = pts[k]
+                parts.append(poly([(x, y + 0.035), (x, y - 0.035), (x - side * 0.09, y)]))
+    return union(*parts)
+
+
+def play_face(lit, w=256, h=64):
+    """The face of the menu's play button, to be tinted: a rounded bar with a light edge and a
+    play arrow at its left end; its label sits to the right of the arrow."""
+    img = new_image(w, h)
+    for py in range(h):
+        y = (py + 0.5) / h
+        for px in range(w):
+            x = (px + 0.5) / w * (w / h)  # square units: the height is 1
+            d = box(w / h / 2, 0.5, w / h / 2 - 0.04, 0.46, 0.16)(x, y)
+            fill = clamp01(-d * h + 0.5)
+            rim = clamp01((0.05 - abs(d + 0.03)) * h) * (0.9 if lit else 0.55)
+            tri = poly([(0.45, 0.27), (0.45, 0.73), (0.85, 0.5)])(x, y)
+            arrow_fill = clamp01(-tri * h + 0.5)
+            c = [0.62, 0.62, 0.62, fill * 0.95]
+            if lit:
+                c = [0.85, 0.85, 0.85, fill]
+            c = blend(c, [1.0, 1.0, 1.0, rim * fill])
+            c = blend(c, [1.0, 0.96, 0.9, arrow_fill])
+            img[py][px] = c
+    return img
+
+
 def render_icon(sdf, size=128, disc=True, outline=0.03):
     img = new_image(size, size)
     aa = 1.0 / size
@@ -330,6 +377,11 @@ if __name__ == "__main__":
     write_png(os.path.join(OUT, "joystickRing.png"), pad_ring())
     write_png(os.path.join(OUT, "lookPad.png"), look_pad())
     write_png(os.path.join(OUT, "crosshair.png"), crosshair())
+    # The menu's pictures: the bear trap, open and shut, and the play button's face and its flash.
+    write_png(os.path.join(OUT, "menuTrapOpen.png"), render_icon(bear_trap(False), disc=False))
+    write_png(os.path.join(OUT, "menuTrapShut.png"), render_icon(bear_trap(True), disc=False))
+    write_png(os.path.join(OUT, "menuPlay.png"), play_face(False))
+    write_png(os.path.join(OUT, "menuPlayLit.png"), play_face(True))
     # The ring around the crosshair while the interaction ray rests on an item or a place to use one.
     write_png(os.path.join(OUT, "itemRing.png"), render_icon(ring(0.5, 0.5, 0.4, 0.06), disc=False))
     RED = [0.55, 0.02, 0.02]

@@ -8,7 +8,7 @@ Every texture is drawn from a fixed seed, so running this again writes the same 
 tile: the front end repeats a surface texture every 2 m of the object it covers (see
 app/desktop/gl_renderer.cpp), so 128 pixels span 2 m.
 
-    python3 scripts/art/gen_textures.py [OUT_DIR]
+    python3 scripts/art/gen_textures.py [OUT_DIR] [--only NAME ...]
 """
 
 import math
@@ -20,7 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pixels import Fractal, clamp01, mix, new_image, shade, write_png  # noqa: E402
 
 SIZE = 128
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+ARGS = sys.argv[1:sys.argv.index("--only")] if "--only" in sys.argv else sys.argv[1:]
+OUT = ARGS[0] if ARGS else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                                          "assets", "textures")
 
 
@@ -360,6 +361,26 @@ def hexla_hair(u, v):
     return shade([0.10, 0.09, 0.08], 0.6 + 0.9 * n)
 
 
+def window_night(u, v):
+    """The night outside a window, as the glass shows it: a deep blue sky lighter at the top,
+    the moon's haze in one corner, a few stars, and the black line of the trees along the
+    bottom. Drawn about the texture's corner, where a window's middle falls."""
+    x, y = (u + 0.5) % 1.0 - 0.5, (v + 0.5) % 1.0 - 0.5  # the window's own middle at 0
+    sky = mix([0.03, 0.04, 0.1], [0.1, 0.13, 0.27], clamp01((y + 0.3) / 0.6))
+    haze = math.exp(-((x - 0.2) ** 2 + (y - 0.2) ** 2) / 0.012)
+    sky = mix(sky, [0.55, 0.6, 0.75], 0.55 * haze)
+    if math.hypot(x - 0.2, y - 0.2) < 0.035:
+        sky = [0.85, 0.88, 0.95]  # the moon
+    rnd = random.Random(int((x + 1) * 97) * 7919 + int((y + 1) * 97))
+    if y > -0.05 and rnd.random() < 0.007:
+        sky = mix(sky, [0.9, 0.92, 1.0], 0.8)
+    n = fractal(211, 6, 3).fbm(u, 0.5)
+    tree_line = -0.2 + 0.1 * n + 0.05 * abs(math.sin(x * 31))
+    if y < tree_line:
+        sky = [0.01, 0.012, 0.02]
+    return sky
+
+
 def lamp(colour):
     def fn(u, v):
         d = math.hypot(u - 0.5, v - 0.5)
@@ -401,6 +422,7 @@ TEXTURES = [
     ("stone", stone), ("carPaint", car_paint), ("teddyFur", fur([0.45, 0.30, 0.18], 191)),
     ("ratFur", fur([0.25, 0.22, 0.20], 192)), ("blade", blade), ("bloodRed", blood),
     ("hexlaDress", hexla_dress), ("hexlaSkin", hexla_skin), ("hexlaHair", hexla_hair),
+    ("windowNight", window_night),
 ]
 SMALL = [
     ("lampRed", lamp([0.9, 0.08, 0.05])), ("lampGrey", lamp([0.35, 0.35, 0.35])),
@@ -434,7 +456,20 @@ MATERIALS = {
     # The lantern she carries: its glass glows.
     "lanternGlass": (None, [1.0, 0.72, 0.38, 1], "Unlit/Color"),
     "lanternIron": (None, [0.12, 0.11, 0.10, 1]),
-    "lampShade": (None, [1.0, 0.86, 0.62, 1], "Unlit/Color"),
+    # The lamps: a cloth shade lit by its own bulb from inside, the bulb bright, and a glow round
+    # it in the light's colour, added to what lies behind.
+    "lampShade": (None, [0.86, 0.7, 0.5, 1]),
+    "lampBulb": (None, [1.0, 0.96, 0.86, 1], "Unlit/Color"),
+    "lampCord": (None, [0.05, 0.05, 0.05, 1]),
+    "lampGlowWarm": (None, [1.0, 0.74, 0.42, 0.55], "Particles/Additive"),
+    "lampGlowDim": (None, [0.9, 0.68, 0.45, 0.45], "Particles/Additive"),
+    "lampGlowCold": (None, [0.62, 0.72, 1.0, 0.45], "Particles/Additive"),
+    "lampGlowRed": (None, [1.0, 0.25, 0.15, 0.5], "Particles/Additive"),
+    # Glass with the night behind it: it shows the dark outside whatever the lights inside.
+    "windowNight": ("windowNight", [1, 1, 1, 1], "Unlit/Texture"),
+    "windowFrame": ("doorWood", [0.55, 0.5, 0.45, 1]),
+    # The ending's lit window: the warm room behind it shows through.
+    "windowLitGlass": (None, [1.0, 0.8, 0.5, 0.22], "Unlit/Transparent"),
     # Brick dust thrown up where the car hits the wall.
     "brickDust": (None, [0.62, 0.52, 0.44, 0.45], "Legacy Shaders/Transparent/VertexLit"),
 }
@@ -454,12 +489,15 @@ def write_materials(folder):
 
 
 if __name__ == "__main__":
+    # With --only, only the textures named are painted; the materials are written in every run.
+    only = set(sys.argv[sys.argv.index("--only") + 1:]) if "--only" in sys.argv else set()
     os.makedirs(OUT, exist_ok=True)
     for name, fn in TEXTURES:
-        paint(name, fn)
-        print(name)
+        if not only or name in only:
+            paint(name, fn)
+            print(name)
     for name, fn in SMALL:
-        paint(name, fn, size=32 if name.startswith(("lamp", "trap")) else 64)
-        print(name)
-    if len(sys.argv) <= 1:
-        write_materials(os.path.join(OUT, "..", "materials"))
+        if not only or name in only:
+            paint(name, fn, size=32 if name.startswith(("lamp", "trap")) else 64)
+            print(name)
+    write_materials(os.path.join(OUT, "..", "materials"))

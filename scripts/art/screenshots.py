@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Takes the screenshots that show the house as a player sees it, with the desktop front end
 under a virtual X server: the bedroom at the first morning, the upper hall (also in fog), the
-kitchen, the cellar, Hexla walking towards the camera, the capture and the change of day.
+kitchen, the cellar, Hexla walking towards the camera, standing, close up and walking past, the
+capture (Hexla a metre away) and the change of day.
 
 Each shot runs the game on a copy of the assets with one scene file added that puts the player
 (or Hexla) where the shot needs them; nothing is written into the project.
@@ -48,7 +49,7 @@ FOGGY_MORNING = {"extend": [
 
 # Hexla waits in the first bedroom: when the first morning hands over (about 21 s in) she sees
 # the player at once and strikes.
-CATCH = {"extend": [{"path": "HexlaParent", "modify": [{"type": "Transform", "position": [3.2, 3.5, 5.2],
+CATCH = {"extend": [{"path": "HexlaParent", "modify": [{"type": "Transform", "position": [3.2, 3.5, 3.2],
                                                         "localEulerAngles": [0, 180, 0]}]}]}
 
 SHOTS = [
@@ -58,7 +59,10 @@ SHOTS = [
     ("kitchen", awake([10.9, 0, 6.2], 140), 30, {}),
     ("cellar", awake([1.2, -3.5, 9.6], 90), 30, {}),
     ("hexla-walking", awake([0.9, 3.5, 7.2], 90, hexla=[6.9, 3.5, 7.2], hexla_yaw=270, hexla_clip="Walk"), 40, {}),
-    ("capture", CATCH, 1325, {}),
+    ("hexla-standing", awake([8.0, 0, 1.0], 0, hexla=[8.0, 0, 4.0], hexla_yaw=180, hexla_clip="idle"), 40, {}),
+    ("hexla-close", awake([8.0, 0, 1.0], 0, hexla=[8.0, 0, 2.1], hexla_yaw=180, hexla_clip="idle"), 40, {}),
+    ("hexla-side", awake([8.0, 0, 1.0], 0, hexla=[8.0, 0, 3.6], hexla_yaw=270, hexla_clip="Walk"), 52, {}),
+    ("capture", CATCH, 1295, {}),
     ("change-of-day", CATCH, 1800, {}),
     ("second-morning", CATCH, 2160, {}),
 ]
@@ -96,7 +100,9 @@ def main():
             cmd = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", a.fivedays, "--assets", assets, "--scene", "Scene",
                    "--settings", os.path.join(tmp, "settings.json"), "--size", a.size, "--screenshot", out,
                    "--frames", str(frames)]
-            r = subprocess.run(cmd, capture_output=True, text=True)
+            # X and Mesa keep memory until exit; a sanitizer build would report it as leaks.
+            env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+            r = subprocess.run(cmd, capture_output=True, text=True, env=env)
             if r.returncode != 0:
                 sys.exit("screenshots: %s failed:\n%s" % (name, r.stdout + r.stderr))
             print(out)

@@ -117,7 +117,10 @@ def ceiling_with_hole(g, name, x0, z0, x1, z1, top, hole):
 
 
 def ramp(g, name, x_low, x_high, z0, z1, y_low, y_high):
-    """A stair ramp along X whose walking surface runs from (x_low, y_low) to (x_high, y_high)."""
+    """A flight of stairs along X whose walking surface runs from (x_low, y_low) to (x_high,
+    y_high): a smooth ramp that the player and Hexla walk on (and the navigation mesh is built
+    from), and over it the steps that are drawn. The ramp runs through the middle of each tread,
+    so that a foot on it is never more than half a riser off the step it stands on."""
     run = x_high - x_low
     rise = y_high - y_low
     length = math.hypot(run, rise)
@@ -129,6 +132,14 @@ def ramp(g, name, x_low, x_high, z0, z1, y_low, y_high):
     nx = -math.sin(ang) * (1 if run > 0 else -1)
     ny = math.cos(ang)
     g.add(box(name, "Stair", mx - nx * T / 2, my - ny * T / 2, (z0 + z1) / 2, length, T, z1 - z0, rot=[0, 0, deg]))
+    # The steps: solid blocks from the flight's foot up to each tread, about 0.17 m a riser.
+    n = max(1, round(abs(rise) / 0.175))
+    lo = min(y_low, y_high)
+    for i in range(n):
+        xa, xb = x_low + run * i / n, x_low + run * (i + 1) / n
+        top = y_low + rise * (i + 0.5) / n
+        g.add(box(name + "Step" + str(i + 1), "Step", (xa + xb) / 2, (top + lo) / 2, (z0 + z1) / 2,
+                  abs(xb - xa) + 0.02, max(top - lo, 0.05), z1 - z0))
 
 
 def door(g, name, x, y, z, yaw, width=DOOR, tag=None):
@@ -161,9 +172,13 @@ def wardrobe(g, name, x0, z0, x1, z1, y, h, front):
 
 # ---------------------------------------------------------------- templates
 # A unit box: the collider and the renderer both take their size from the object's scale.
-def template(name, material, tag=None, walkable=False):
-    t = {"name": name, "components": [{"type": "BoxCollider", "walkable": walkable},
-                                      {"type": "MeshRenderer", "shape": "box", "materials": [material]}]}
+def template(name, material, tag=None, walkable=False, drawn=True, collides=True):
+    comps = []
+    if collides:
+        comps.append({"type": "BoxCollider", "walkable": walkable})
+    if drawn:
+        comps.append({"type": "MeshRenderer", "shape": "box", "materials": [material]})
+    t = {"name": name, "components": comps}
     if tag:
         t["tag"] = tag
     templates.append(t)
@@ -177,7 +192,9 @@ for level, wall, floor in [("", "wallPlaster", "floorWood"), ("Cellar", "wallCon
 template("Roof", "roof")
 templates.append({"name": "Ceiling", "components": [{"type": "MeshRenderer", "shape": "box", "materials": ["ceilingPlaster"]}]})
 template("Rail", "railWood")
-template("Stair", "stairWood", tag="golv", walkable=True)
+# A flight is walked as a ramp and drawn as its steps (see ramp()).
+template("Stair", "stairWood", tag="golv", walkable=True, drawn=False)
+template("Step", "stairWood", collides=False)
 template("Ground", "gravel", tag="grus", walkable=True)
 template("Furniture", "furniture")
 template("Bed", "bedCloth")

@@ -185,10 +185,14 @@ extend = []
 objects = []
 
 
-def doorway(path, cls, tag, fields=None, leaf=LEAF, clips=()):
-    """A door in a doorway placeholder of layout.json, hung on the doorway's left jamb."""
+def doorway(path, cls, tag, fields=None, leaf=LEAF, clips=(), side="left"):
+    """A door in a doorway placeholder of layout.json, hung on the doorway's left jamb (or its
+    right one). The same opening clip swings a door hung on the left towards the doorway's local
+    -Z and one hung on the right towards +Z."""
+    sx = 1 if side == "left" else -1
     extend.append({"path": path, "children": [
-        openable(path, cls, tag, leaf, position=(-leaf[0] / 2, 0, 0), fields=fields, extra_clips=clips)]})
+        openable(path, cls, tag, leaf, side=side, position=(-sx * leaf[0] / 2, 0, 0), fields=fields,
+                 extra_clips=clips)]})
     return path + "/Door"
 
 
@@ -200,7 +204,10 @@ DOORS["lekstuga"] = doorway("Yard/Lekstuga/LekstugaDoor", "OpenCloseDoors", "inn
                             leaf=(DOORWAY - 0.02, 2.6, 0.06))
 DOORS["bathroom"] = doorway("House/GroundFloor/DoorBathroom", "OpenCloseSmallDoors", "smalldoorClosed")
 DOORS["store"] = doorway("House/Cellar/DoorStore", "OpenCloseSmallDoors", "smalldoorClosed")
-DOORS["garage"] = doorway("House/GroundFloor/DoorGarage", "OpenCloseSmallDoors", "smalldoorClosed")
+# The garage door opens into the garage, hung on its south jamb: standing open it points into the
+# garage along the strip beside the car, which stays open round it. Hung the other way it stood
+# open across the kitchen's north-east corner, where a walker had no way past it.
+DOORS["garage"] = doorway("House/GroundFloor/DoorGarage", "OpenCloseSmallDoors", "smalldoorClosed", side="right")
 DOORS["spider"] = doorway("House/Attic/DoorSpiderRoom", "OpenCloseDoorVind", "innerdoorLocked")
 DOORS["back"] = doorway("House/GroundFloor/BackDoor", "OpenCloseBackdoor", "innerdoorLocked")
 
@@ -376,8 +383,19 @@ pieces["children"].append(thing("Micro", (11.8, 0.9 + 0.16, 0.58), (0.5, 0.32, 0
     {"name": "Sparks", "active": False, "components": [{"type": "ParticleSystem", "rate": 40, "speed": 2}]}]))
 # The attic fan whose blades catch a finger.
 pieces["children"].append(thing("Flakt", (2.5, 7.0 + 1.3, 11.75), (0.5, 0.5, 0.16), tag="fanhurt", material="stone"))
-# The living room's window, on its west wall.
-pieces["children"].append(thing("Fonster", (0.13, 1.6, 2.5), (0.04, 1.2, 1.3), tag="window", material="water"))
+# The living room's window, on its west wall: its glass shows the night outside, in a frame with
+# a cross of glazing bars (drawn only; the window's own box is what the rays and the body meet).
+WIN_H, WIN_W, BAR = 1.2, 1.3, 0.06
+frame = [{"name": "Frame" + n, "position": r4(p), "scale": r4(sz),
+          "components": [{"type": "MeshRenderer", "shape": "box", "materials": ["windowFrame"]}]}
+         for n, p, sz in [("Top", (0.03, WIN_H / 2, 0), (0.08, BAR, WIN_W + BAR)),
+                          ("Bottom", (0.03, -WIN_H / 2, 0), (0.1, BAR * 1.5, WIN_W + BAR * 2)),
+                          ("South", (0.03, 0, -WIN_W / 2), (0.08, WIN_H, BAR)),
+                          ("North", (0.03, 0, WIN_W / 2), (0.08, WIN_H, BAR)),
+                          ("BarAcross", (0.02, 0.1, 0), (0.04, BAR * 0.6, WIN_W)),
+                          ("BarDown", (0.02, 0, 0), (0.04, WIN_H, BAR * 0.6))]]
+pieces["children"].append(thing("Fonster", (0.13, 1.6, 2.5), (0.04, WIN_H, WIN_W), tag="window",
+                                material="windowNight", children=frame))
 # The lever behind a painting in the upper corridor, and the bookshelf it moves.
 pieces["children"].append(thing("Tavelspak", (3.3, 3.5 + 1.5, 11.86), (0.12, 0.28, 0.05), tag="tavelspak",
                                 clips=["Tavelspak"], material="stone"))

@@ -118,6 +118,10 @@ def steps(kind, variant):
             thud(s, 0.22, 520 + 80 * v)
             thud(s, 0.16, 700 + 60 * v, at=0.06, gain=-5)
             click(s, 0.0, 1800 + 300 * v, -14)
+        elif kind == "carpet":
+            # A soft, muffled step: the pile swallows the click of the heel.
+            thud(s, 0.2, 260 + 30 * v, gain=-3)
+            s.synth(0.16, "pinknoise", ["lowpass %d" % (900 + 120 * v), "fade h 0.01 0.16 0.12"], 0.03, -16)
         elif kind == "sticky":
             thud(s, 0.22, 450)
             s.synth(0.3, "pinknoise", ["bandpass %d 2q" % (500 + 90 * v), "tremolo %d 90" % (28 + 5 * v), "fade h 0.02 0.3 0.2"], 0.04, -6)
@@ -636,6 +640,7 @@ WEAPON_SOUNDS = {
 
 RECIPES = {
     "footstepConcrete1": steps("floor", 0), "footstepConcrete2": steps("floor", 1), "footstepConcrete3": steps("floor", 2),
+    "footstepCarpet1": steps("carpet", 0), "footstepCarpet2": steps("carpet", 1), "footstepCarpet3": steps("carpet", 2),
     "footstepConcreteSticky1": steps("sticky", 0), "footstepConcreteSticky2": steps("sticky", 1),
     "footstepGrus1": steps("gravel", 0), "footstepGrus2": steps("gravel", 1),
     "footstepWater1": steps("water", 0), "footstepWater2": steps("water", 1),

@@ -54,6 +54,11 @@ TEST(Args, ReadsValuesInOrderAndNamesWhatIsWrong) {
     ASSERT_EQ(ok.run.switches.size(), 2u);
     EXPECT_EQ(ok.run.switches[0], std::make_pair(std::string("Player"), true));
     EXPECT_EQ(ok.run.switches[1], std::make_pair(std::string("HexlaParent.EnemyAIHexla"), false));
+    // The largest seed is taken exactly, and a number may carry an exponent.
+    Parsed top = parse({"--seed", "9007199254740992", "--seconds", "2.5e1"});
+    EXPECT_EQ(top.code, app::Args::kGo) << top.err;
+    EXPECT_EQ(top.run.seed, 9007199254740992L);
+    EXPECT_DOUBLE_EQ(top.seconds, 25);
 
     struct Case {
         std::vector<std::string> args;
@@ -67,7 +72,23 @@ TEST(Args, ReadsValuesInOrderAndNamesWhatIsWrong) {
         {{"--seconds", "1/0"}, "--seconds needs a number of seconds"},
         {{"--frames", "2.5"}, "--frames needs a whole number above 0"},
         {{"--frames", "0"}, "--frames needs a whole number above 0"},
-        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 2^53 (9007199254740992)"},
+        // Decimal integers where an integer is asked: no hexadecimal, exponent, space or
+        // rounding of a number beyond the range.
+        {{"--seed", "0x10"}, "--seed needs a whole number from 0 to 2^53 (9007199254740992)"},
+        {{"--seed", "1e5"}, "--seed needs a whole number from 0 to 2^53 (9007199254740992)"},
+        {{"--seed", " 5"}, "--seed needs a whole number from 0 to 2^53 (9007199254740992)"},
+        {{"--seed", "5 "}, "--seed needs a whole number from 0 to 2^53 (9007199254740992)"},
+        {{"--seed", "+5"}, "--seed needs a whole number from 0 to 2^53 (9007199254740992)"},
+        {{"--seed", "9007199254740993"}, "--seed needs a whole number from 0 to 2^53 (9007199254740992)"},
+        {{"--seed", "99999999999999999999999"}, "--seed needs a whole number from 0 to 2^53 (9007199254740992)"},
+        {{"--frames", "3.0"}, "--frames needs a whole number above 0"},
+        {{"--seconds", "0x10"}, "--seconds needs a number of seconds"},
+        {{"--seconds", " 5"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "1/ 4"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "."}, "--seconds needs a number of seconds"},
+        {{"--seconds", "1e"}, "--seconds needs a number of seconds"},
         {{"--settings"}, "--settings needs a file"},
         {{"--enable"}, "--enable needs an object path"},
         {{"--scene", "A", "--bogus"}, "unknown argument \"--bogus\""},

@@ -61,6 +61,10 @@ TEST(Hostile, TheRunnerNamesEveryBadArgumentAndFile) {
     auto wide = p.file("wide.jsonl", R"({"time": 0, "action": "touch_down", "x": 18446744073709551615, "y": 10})");
     auto look = p.file("look.jsonl", R"({"time": 0, "action": "mouse_move", "dx": 3e38, "dy": 0})");
     // Found by the fuzzer: the second "action" counts, and app_pause asks nothing of "x".
+    auto walk = p.file("walk.json", R"({"steps": [{"wait": 1}], "comment": )" + nested(1000) + "}");
+    auto broken = p.file("broken.jsonl", "{\"time\": 0, \"action\": \"back\"}\n{\"time\": 1, \"action\": \"back\"\n");
+    auto list = p.file("list.jsonl", "[1, 2]\n");
+    auto brokenWalk = p.file("broken-walk.json", "{\"steps\": [\n  {\"wait\": 1},\n  {\"wait\": }\n]}\n");
     auto word = p.file(
         "word.jsonl", R"({"time": 0.2, "action": "touch_up", "x": "Vertical", "action": "app_pause", "paused": true})");
     struct Case {
@@ -87,6 +91,19 @@ TEST(Hostile, TheRunnerNamesEveryBadArgumentAndFile) {
         {"--input " + word.string(), "word.jsonl: line 1: \"x\" must be a number"},
         {"--ads /dev/zero", "/dev/zero: is a device, not a regular file"},
         {"--ads " + fifo.string(), "fifo: is a pipe, not a regular file"},
+        // A walkthrough is read as every file from outside: a pipe with no writer is not waited
+        // on, a device not read for ever.
+        {"--walkthrough " + fifo.string(), "fifo: is a pipe, not a regular file"},
+        {"--walkthrough /dev/zero", "/dev/zero: is a device, not a regular file"},
+        {"--walkthrough " + (p.dir / "folder").string(), "folder: is a folder, not a file"},
+        {"--walkthrough " + walk.string(), "walk.json: nested too deep"},
+        // Each says what is wrong with it.
+        {"--input " + broken.string(), "broken.jsonl: line 2: not valid JSON"},
+        {"--input " + list.string(), "list.jsonl: line 1: not a JSON object"},
+        {"--walkthrough " + brokenWalk.string(), "broken-walk.json: not valid JSON (line 3)"},
+        {"--drive-to 1,2", "--drive-to 1,2: not a point"},
+        {"--drive-to nan,nan,nan", "--drive-to nan,nan,nan: not a point"},
+        {"--drive-to 1,2,3,4", "--drive-to 1,2,3,4: not a point"},
     };
     for (auto& c : cases) {
         // The scene named last wins, so a bad --scene replaces the good one.
@@ -173,12 +190,36 @@ TEST(Hostile, TheLoaderRefusesValuesNoSimulationCanHold) {
 }
 
 // A point no floor is near, as a drive's goal: the house's navigation gives the way to the nearest
-// point of the house (or none), the run ends normally.
-TEST(Hostile, ADriveToAPointFarBeyondTheHouseEndsNormally) {
+// point of the house (or none), and the drive gives up there; the run ends in order, saying so.
+TEST(Hostile, ADriveToAPointFarBeyondTheHouseGivesUpInOrder) {
     fs::path settings = fs::temp_directory_path() / ("fivedays-hostile-drive-" + std::to_string(::getpid()) + ".json");
     Result r =
         run("sim --scene Scene --seconds 40 --dt 0.1 --awake --drive-to 1e30,0,1e30 --settings " + settings.string());
     fs::remove(settings);
-    EXPECT_EQ(r.code, 0) << r.output;
-    EXPECT_NE(r.output.find("drive to 1e30,0,1e30"), std::string::npos) << r.output;
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("drive to 1e30,0,1e30: gave up"), std::string::npos) << r.output;
+}
+
+// A trace that cannot be written (a full disk) ends the run with a message and a non-zero exit,
+// not a run that says it went well with a trace cut short.
+TEST(Hostile, ATraceThatCannotBeWrittenEndsTheRunWithAnError) {
+    Project p("full");
+    Result r = run("sim " + p.args() + " --frames 100000 --watch world.timeScale --trace /dev/full");
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("/dev/full: the trace could not be written (No space left on device)"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("trace /dev/full: not written whole"), std::string::npos) << r.output;
+}
+
+// An entry of a scene folder named *.json that is no file is an error naming it, as a file that
+// cannot be read is: the scene is not loaded without it.
+TEST(Hostile, ASceneFileThatIsAPipeOrAFolderIsAnErrorNamingIt) {
+    Project p("scenefolder");
+    auto fifo = p.dir / "scenes" / "Room" / "b.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directories(p.dir / "scenes" / "Room" / "c.json");
+    Result r = run("sim " + p.args() + " --frames 2");
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("b.json: is a pipe, not a regular file"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("c.json: is a folder, not a file"), std::string::npos) << r.output;
 }

@@ -109,3 +109,34 @@ TEST(Sim, ADamagedSettingsFileIsReportedAndTheRunGoesOn) {
     EXPECT_TRUE(reported);
     EXPECT_TRUE(fs::exists(p.dir / "settings.json.damaged"));
 }
+
+// However many events the summary's timeline leaves out, it ends with the outcome: the last scene,
+// the longest frame in wall time (a stall shows from outside) and where the trace is.
+TEST(Sim, TheSummaryEndsWithTheOutcomeWhateverItLeavesOut) {
+    Project p("outcome");
+    p.scene("a.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Button", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"},
+                                         {"type": "Button"}]}]}]})");
+    {
+        std::ofstream input(p.dir / "clicks.jsonl");
+        for (int i = 0; i < 600; ++i)
+            input << nlohmann::json{{"time", i * 0.02}, {"action", "click"}, {"object", "Canvas/Button"}}.dump()
+                  << "\n";
+    }
+    auto trace = p.dir / "trace.jsonl";
+    Result r = run("sim --scene Big --seconds 13 --input " + (p.dir / "clicks.jsonl").string() + " --trace " +
+                   trace.string() + " " + p.args());
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("more events in the trace (the outcome follows)"), std::string::npos) << r.output;
+    size_t at = r.output.find("\noutcome:\n");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    std::string outcome = r.output.substr(at + 1);
+    EXPECT_EQ(outcome.rfind("outcome:\n  last scene Big\n  longest frame ", 0), 0u) << outcome;
+    EXPECT_NE(outcome.find(" s of wall time, at "), std::string::npos) << outcome;
+    EXPECT_EQ(outcome.substr(outcome.size() - trace.string().size() - 12), "  trace in " + trace.string() + "\n")
+        << outcome;
+    auto end = readTrace(trace).back();
+    EXPECT_EQ(end["kind"], "end");
+    EXPECT_GT(end["longestFrameSeconds"].get<double>(), 0);
+    EXPECT_LE(end["longestFrameSeconds"].get<double>(), end["wallSeconds"].get<double>());
+}

@@ -84,10 +84,42 @@ TEST(Walkthrough, StepsRunInOrderThroughThePlayersInputAndTheRunEndsWithTheLast)
         if (e["event"] == "up") upAt = e["time"];
     }
     EXPECT_NEAR(upAt - downAt, 0.5, 0.04) << "held for its seconds";
+    EXPECT_NE(r.output.find("walkthrough " + file.string() + ": all 5 steps done at"), std::string::npos) << r.output;
     // The run ends once the last step is done, not at --seconds.
     auto end = p.trace("end");
     ASSERT_EQ(end.size(), 1u);
     EXPECT_LT(end[0]["gameTime"].get<double>(), 3.0);
+}
+
+// A step switches an object or a component on or off as --enable and --disable do; switched on,
+// what "off" held off stays on. The summary ends with how the walkthrough came out.
+TEST(Walkthrough, StepsSwitchObjectsAndComponentsOnAndOff) {
+    Project p;
+    auto file = p.write("switch.json", R"({"off": ["Lamp"], "watch": ["Lamp", "Canvas/Button"],
+      "steps": [{"wait": 0.2}, {"until": "Lamp", "value": false, "timeout": 0.1},
+                {"enable": "Lamp"}, {"wait": 0.5}, {"until": "Lamp", "value": true, "timeout": 0.1},
+                {"disable": "Canvas/Button"}, {"until": "Canvas/Button", "value": false, "timeout": 0.1},
+                {"disable": "Lamp.AudioSource"}, {"enable": "Canvas/Button"}, {"press": "Canvas/Button"}]})");
+    auto r = p.sim(file, "--seconds 10");
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::vector<std::pair<std::string, bool>> switched;
+    for (auto& e : p.trace("active")) switched.push_back({e["object"], e["active"]});
+    EXPECT_EQ(switched, (std::vector<std::pair<std::string, bool>>{{"Canvas/Button", true},
+                                                                   {"Lamp", true},  // as the scene loads
+                                                                   {"Lamp", false},
+                                                                   {"Lamp", true},
+                                                                   {"Canvas/Button", false},
+                                                                   {"Canvas/Button", true}}));
+    auto steps = p.trace("step");
+    ASSERT_GE(steps.size(), 6u);
+    EXPECT_EQ(steps[4]["step"], "enable Lamp");
+    EXPECT_NE(r.output.find("walkthrough " + file.string() + ": all 10 steps done at"), std::string::npos) << r.output;
+
+    auto bad = p.sim(p.write("switch-bad.json", R"({"steps": [{"disable": "Lamp.Nothing"}]})"));
+    EXPECT_EQ(bad.code, 1) << bad.output;
+    EXPECT_NE(bad.output.find("disable Lamp.Nothing): no component \"Nothing\" on that object"), std::string::npos)
+        << bad.output;
+    EXPECT_NE(bad.output.find(": gave up at"), std::string::npos) << bad.output;
 }
 
 TEST(Walkthrough, AFailedStepIsNamedInTheTraceAndTheExitCode) {
@@ -120,7 +152,10 @@ TEST(Walkthrough, ABadFileIsNamedWithItsStepAndNothingRuns) {
         const char* text;
         const char* message;
     } rows[] = {
-        {"[1, 2", "not a JSON object"},
+        {"[1, 2", "not valid JSON (line 1)"},
+        {"{\"steps\": [\n{\"wait\": 1},\n{\"wait\" 1}]}", "not valid JSON (line 3)"},
+        {"[1, 2]", "not a walkthrough"},
+        {R"({"steps": [{"enable": ""}]})", "step 1: \"enable\" needs an object or component path"},
         {R"({"steps": []})", "needs \"steps\""},
         {R"({"steps": [{"wait": 1}], "extra": 1})", "unknown key \"extra\""},
         {R"({"settings": {"DiffData": "easy"}, "steps": [{"wait": 1}]})",

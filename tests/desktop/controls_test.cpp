@@ -1,16 +1,18 @@
-// The desktop's mouse and keys on the game's own input, in a small world: the look goes through
-// the look pad (and so obeys the controller's rules), Space double-taps it, and keys press the
-// on-screen buttons as a finger would, or nothing where no finger could.
+// The desktop's mouse and keys on the game's own input, in a small world: the mouse's motion turns
+// the view by its distance where the controller lets the player look, Space double-taps the look
+// pad, and keys press the on-screen buttons as a finger would, or nothing where no finger could.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/desktop_controls.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
+#include "engine/services/settings.h"
 #include "game/player/CrouchButton.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/Joystick.h"
@@ -79,9 +81,8 @@ struct DeskWorld : testing_support::TestWorld {
     // Frames as the window runs them.
     void frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) {
-            controls.beforeFrame(dt);
+            controls.beforeFrame();
             world->step(dt);
-            controls.afterFrame();
         }
     }
     void tapKey(const std::string& k) {
@@ -133,33 +134,61 @@ TEST(DesktopControls, PlayingIsTheControllerAndItsLookPadOnWithTimeRunning) {
     }
 }
 
-TEST(DesktopControls, MouseLookTurnsThroughTheLookPadOnlyOnTheGround) {
+TEST(DesktopControls, MouseLookTurnsByTheDistanceMovedAtAnySpeed) {
+    // 0.12 degrees a pixel, across and up and down alike (the pivot pitches up about its right
+    // axis, a negative angle), however quickly the motion comes; the stored sensitivity over 150
+    // scales it.
+    struct Case {
+        const char* what;
+        int frames;  // the motion is spread evenly over these
+        engine::Vec2 pixels;
+        int sensitivity;
+        float yaw, pitch;
+    };
+    const Case cases[] = {
+        {"400 px to the right over a second", 60, {400, 0}, 150, 48, 0},
+        {"800 px flicked in a tenth of a second", 6, {800, 0}, 150, 96, 0},
+        {"800 px in one frame", 1, {800, 0}, 150, 96, 0},
+        {"100 px up and 50 to the left", 10, {-50, -100}, 150, -6, -12},
+        {"twice the sensitivity", 30, {100, 50}, 300, 24, 12},
+        {"the least sensitivity", 30, {150, 0}, 10, 1.2f, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeskWorld w;
+        w.world->settings().setInt("slideData", c.sensitivity);
+        ASSERT_TRUE(w.grounded());
+        float yaw0 = w.yaw(), pitch0 = w.pitch();
+        for (int i = 0; i < c.frames; ++i) {
+            w.controls.look(c.pixels.x / static_cast<float>(c.frames), c.pixels.y / static_cast<float>(c.frames));
+            w.frames(1);
+        }
+        w.frames(30);  // and nothing more once the mouse is still
+        EXPECT_NEAR(DeskWorld::turned(yaw0, w.yaw()), c.yaw, 0.05f);
+        EXPECT_NEAR(DeskWorld::turned(pitch0, w.pitch()), c.pitch, 0.05f);
+    }
+}
+
+TEST(DesktopControls, MouseLookKeepsThePitchLimitsAndLooksOnlyWhereThePlayerMay) {
     DeskWorld w;
-    ASSERT_TRUE(w.grounded());
-    // 100 px right and 50 px up ask for 12 degrees of yaw and 6 of pitch (the pivot pitches up,
-    // a negative angle about its right axis); the pad turns at most 50 and 25 degrees a second.
-    float yaw0 = w.yaw(), pitch0 = w.pitch();
-    w.controls.look(100, -50);
-    w.frames(60);
-    EXPECT_NEAR(DeskWorld::turned(yaw0, w.yaw()), 12.0f, 0.2f);
-    EXPECT_NEAR(DeskWorld::turned(pitch0, w.pitch()), -6.0f, 0.2f);
-    // Never faster than the pad at full deflection: a big move, a tenth of a second later, has
-    // turned at most 50 x 0.1 degrees; what it asked beyond the half second kept is dropped.
-    yaw0 = w.yaw();
-    w.controls.look(2000, 0);
-    w.frames(6);
-    EXPECT_LE(DeskWorld::turned(yaw0, w.yaw()), 5.0f + 1.0f);
-    w.frames(120);
-    EXPECT_NEAR(DeskWorld::turned(yaw0, w.yaw()), 50.0f * DesktopControls::kCarry + 50.0f / 60.0f, 1.5f);
-    // Nothing moves the pad once the mouse is still: the pad's own pass has put it back.
-    EXPECT_EQ(w.path("HUD/lookPad")->getComponent<game::Joystick>()->position, engine::Vec2(0));
+    // Far down, then far up: the view stops 80 degrees from level either way, and comes back
+    // from the limit at once.
+    w.controls.look(0, 2000);
+    w.frames(1);
+    EXPECT_NEAR(DeskWorld::turned(0, w.pitch()), 80.0f, 0.05f);
+    w.controls.look(0, -100);
+    w.frames(1);
+    EXPECT_NEAR(DeskWorld::turned(0, w.pitch()), 68.0f, 0.05f);
+    w.controls.look(0, -5000);
+    w.frames(1);
+    EXPECT_NEAR(DeskWorld::turned(0, w.pitch()), -80.0f, 0.05f);
 
     // In the air the motion turns nothing, and nothing of it is kept for the landing.
     engine::Vec3 p = w.find("Player")->transform().position();
     w.find("Player")->transform().setPosition({p.x, p.y + 3, p.z});
     w.frames(3);
     ASSERT_FALSE(w.grounded());
-    yaw0 = w.yaw();
+    float yaw0 = w.yaw();
     w.controls.look(100, 0);
     w.frames(5);
     EXPECT_FLOAT_EQ(w.yaw(), yaw0);
@@ -168,20 +197,25 @@ TEST(DesktopControls, MouseLookTurnsThroughTheLookPadOnlyOnTheGround) {
     w.frames(30);
     EXPECT_NEAR(DeskWorld::turned(yaw0, w.yaw()), 0.0f, 0.01f);
 
-    // Not playing (paused, or the pad switched off mid-look), the mouse turns nothing either.
-    w.world->setTimeScale(0);
-    w.controls.look(100, 0);
-    w.world->setTimeScale(1);
-    w.frames(10);
-    EXPECT_NEAR(DeskWorld::turned(yaw0, w.yaw()), 0.0f, 0.01f);
-    w.controls.look(100, 0);
-    w.controls.beforeFrame(1.0f / 60.0f);
-    w.path("HUD/lookPad")->setActive(false);
-    w.world->step(1.0f / 60.0f);
-    w.controls.afterFrame();
-    float once = w.yaw();
-    w.frames(20);
-    EXPECT_FLOAT_EQ(w.yaw(), once);  // the pad, off, was put back and turns no more
+    // Paused, with the look pad switched off (a cut-scene), or in bed (the player off): nothing,
+    // also once the game goes on. Motion fed to the input itself is held to the same rules.
+    engine::GameObject* player = w.find("Player");
+    engine::GameObject* pad = w.path("HUD/lookPad");
+    const std::pair<const char*, std::function<void(bool)>> stops[] = {
+        {"the pause", [&](bool on) { w.world->setTimeScale(on ? 0.0f : 1.0f); }},
+        {"a cut-scene", [&](bool on) { pad->setActive(!on); }},
+        {"in bed", [&](bool on) { player->setActive(!on); }},
+    };
+    for (const auto& [what, stop] : stops) {
+        SCOPED_TRACE(what);
+        stop(true);
+        w.controls.look(100, 100);
+        w.world->input().movePointer({100, 100});
+        w.frames(1);
+        stop(false);
+        w.frames(10);
+        EXPECT_NEAR(DeskWorld::turned(yaw0, w.yaw()), 0.0f, 0.01f);
+    }
 }
 
 TEST(DesktopControls, SpaceDoubleTapsTheLookPadAndSoJumps) {

@@ -141,6 +141,47 @@ TEST(Desktop, BadArgumentsAreNamed) {
     }
 }
 
+TEST(Desktop, TheWindowTakesTheRunnersOptionsSoAWalkthroughCanBeWatched) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    auto dir = testDir("window-runs");
+    auto walk = [&](const std::string& name, const std::string& until) {
+        auto file = dir / (name + ".json");
+        std::ofstream(file) << R"({"seconds": 20, "awake": true, "steps": [)" << until
+                            << R"(, {"wait": 0.5}, {"until": "world.timeScale", "value": 1, "timeout": 1}]})";
+        return file.string();
+    };
+    std::string house = " --scene Scene --dt 1/60 --no-vsync --settings " + (dir / "s.json").string();
+    // A walkthrough plays its steps in the window and closes it when they are done; one whose
+    // step fails exits 1, as the headless run does.
+    auto trace = dir / "trace.jsonl";
+    Result ok = run("--walkthrough " + walk("up", R"({"until": "Player", "value": true, "timeout": 2})") + " --trace " +
+                    trace.string() + house);
+    EXPECT_EQ(ok.code, 0) << ok.output;
+    int done = 0;
+    double last = 0;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        auto e = nlohmann::json::parse(line);
+        last = e.value("time", last);
+        done += e["kind"] == "step" && e["state"] == "done";
+    }
+    EXPECT_EQ(done, 3);
+    EXPECT_LT(last, 5.0) << "the window stays open after the walkthrough";
+    Result failed =
+        run("--walkthrough " + walk("down", R"({"until": "Player", "value": false, "timeout": 0.5})") + house);
+    EXPECT_EQ(failed.code, 1) << failed.output;
+    EXPECT_NE(failed.output.find("down.json"), std::string::npos) << failed.output;
+
+    // The drive, and --seconds, which closes the window after that much play.
+    Result drive = run("--awake --drive-to 8,0,3 --seconds 1 --trace " + trace.string() + house);
+    EXPECT_EQ(drive.code, 0) << drive.output;
+    std::ifstream again(trace);
+    std::string all((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find(R"("kind":"drive")"), std::string::npos);
+    EXPECT_NE(all.find(R"("kind":"end")"), std::string::npos) << "the trace ends as a headless run's";
+    fs::remove_all(dir);
+}
+
 TEST(Desktop, WithoutADisplayTheHouseRunsHeadlessWithTheRunOptions) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
     Stage s;
@@ -155,4 +196,13 @@ TEST(Desktop, WithoutADisplayTheHouseRunsHeadlessWithTheRunOptions) {
         "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("Player switched on"), std::string::npos) << r.output;  // --awake reached the run
+
+    // With no display at all SDL would rather open a window nobody sees: the run goes headless
+    // all the same, for the time it was given.
+    r = testing_support::runFivedays(
+        "--scene Scene --seconds 5 --size 800x600 --settings " + (s.dir / "s.json").string(),
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 120 ");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("running Scene headless instead"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("scene Scene: 300 frames"), std::string::npos) << r.output;
 }

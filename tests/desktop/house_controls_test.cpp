@@ -13,6 +13,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "desktop/desktop_support.h"
 #include "support/run_command.h"
 
 namespace fs = std::filesystem;
@@ -135,7 +136,7 @@ TEST(HouseControls, MouseAndKeysPlayTheHouseThroughTheGamesOwnInput) {
     EXPECT_TRUE(capturedAt(ev, 0.1));
     ASSERT_TRUE(watchAt(ev, 0.9, kGrounded));
 
-    // 100 px of mouse to the right, standing: 12 degrees to the right, at the look pad's rate.
+    // 100 px of mouse to the right, standing: 12 degrees to the right.
     EXPECT_NEAR(turned(yawAt(ev, 0.9), yawAt(ev, 1.9)), 12.0f, 0.5f);
 
     // Space jumps; the mouse moved in the air turns nothing, then or after the landing.
@@ -171,6 +172,32 @@ TEST(HouseControls, MouseAndKeysPlayTheHouseThroughTheGamesOwnInput) {
     EXPECT_TRUE(capturedAt(ev, 6.5));
 }
 
+TEST(HouseControls, TheViewTurnsInProportionToTheMouseAtAnySpeed) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    House h;
+    // 400 px to the right in twenty steps over a second, then 800 px to the left flicked in four
+    // within a tenth of a second; then 200 px down.
+    std::string script;
+    auto move = [&](double t, int dx, int dy) {
+        script += nlohmann::json{{"time", t}, {"action", "mouse_move"}, {"dx", dx}, {"dy", dy}}.dump() + "\n";
+    };
+    for (int i = 0; i < 20; ++i) move(1.0 + 0.05 * i, 20, 0);
+    for (int i = 0; i < 4; ++i) move(3.0 + 0.025 * i, -200, 0);
+    move(4.0, 0, 200);
+    Events ev = h.play("--awake --scene Scene", 300, script,
+                       std::string("--watch Player.Transform.localEulerAngles --watch ") + kGrounded +
+                           " --watch Player/Body/CameraShakeAnim.Transform.localEulerAngles");
+    ASSERT_TRUE(watchAt(ev, 0.9, kGrounded));
+    float slow = turned(yawAt(ev, 0.9), yawAt(ev, 2.5)), flick = turned(yawAt(ev, 2.5), yawAt(ev, 3.5));
+    EXPECT_NEAR(slow, 48.0f, 1.0f);
+    EXPECT_NEAR(flick, -2 * slow, 0.05f * 2 * slow) << "the flick turns twice the slow move";
+    auto pitchAt = [&](double t) {
+        auto v = at(ev, t, "watch", "Player/Body/CameraShakeAnim.Transform.localEulerAngles", "value");
+        return v.is_array() ? v[0].get<float>() : 0.0f;
+    };
+    EXPECT_NEAR(turned(pitchAt(3.9), pitchAt(4.5)), 24.0f, 1.0f) << "down as across";
+}
+
 TEST(HouseControls, ThePointerIsFreeInTheMenuAndInBed) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
     House h;
@@ -184,4 +211,44 @@ TEST(HouseControls, ThePointerIsFreeInTheMenuAndInBed) {
         EXPECT_FALSE(capturedAt(ev, 0.6));
         EXPECT_FALSE(at(ev, 0.6, "pointer", "", "playing").get<bool>());
     }
+}
+
+TEST(HouseControls, TheOnScreenControlsShowForATouchScreenOnly) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    House h;
+    // Played with keys and the mouse, the move stick (bottom left) and the look pad (bottom
+    // right) are not drawn; a touch on the screen brings them, and keys take them away again.
+    const std::string keys = R"({"time": 0.3, "action": "key", "name": "W", "down": true}
+{"time": 0.6, "action": "key", "name": "W", "down": false}
+{"time": 0.8, "action": "mouse_move", "dx": 30, "dy": 0}
+)";
+    const std::string touch = R"({"time": 1.0, "action": "touch_down", "finger": 1, "x": 640, "y": 560}
+{"time": 1.1, "action": "touch_up", "finger": 1, "x": 640, "y": 560}
+)";
+    const std::string keysAgain = R"({"time": 1.3, "action": "key", "name": "Q", "down": true}
+{"time": 1.35, "action": "key", "name": "Q", "down": false}
+)";
+    auto shot = [&](const std::string& script) {
+        h.play("--awake --scene Scene", 100, script);
+        desktop_test::Picture p;
+        EXPECT_TRUE(p.read(h.dir / "shot.png"));
+        return p;
+    };
+    // Where a shot is lighter than another (the light symbols of the stick's ring and of the look
+    // pad's eye, in their corners), the same frames having run with the same view.
+    auto lighter = [](const desktop_test::Picture& p, const desktop_test::Picture& q, int x0, int x1) {
+        int n = 0;
+        for (int y = 80; y < 320; y += 2)
+            for (int x = x0; x < x1; x += 2) n += p.brightness(x, y) > q.brightness(x, y) + 90;
+        return n;
+    };
+    desktop_test::Picture played = shot(keys), touched = shot(keys + touch), again = shot(keys + touch + keysAgain);
+    EXPECT_GT(lighter(touched, played, 960, 1200), 300) << "the look pad is not drawn after a touch";
+    EXPECT_GT(lighter(touched, played, 80, 320), 300) << "the move stick is not drawn after a touch";
+    EXPECT_LT(lighter(again, played, 960, 1200) + lighter(again, played, 80, 320), 5) << "keys again hide them";
+    // Nothing light is left where they were for the keys: the look pad's lighter square is gone.
+    int light = 0;
+    for (int y = 80; y < 320; y += 2)
+        for (int x = 960; x < 1200; x += 2) light += played.brightness(x, y) > 380;
+    EXPECT_LT(light, 5);
 }

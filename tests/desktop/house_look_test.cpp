@@ -70,19 +70,19 @@ TEST(HouseLook, HexlaFourMetresAheadFillsARegionAndStandsOutOfTheDark) {
 
 TEST(HouseLook, TheBlackScreenIsFullyBlackAtItsPeakBetweenTwoDays) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
-    // The first morning runs as in a game; once the player is up (about 21 s in) the end of the
-    // day starts, as a capture starts it: 2 s on it fades to black over 0.8 s, and the next
-    // morning lifts the black about 4 s after that. The ad layer is off: the day's interstitial
-    // would cover the black with its placeholder panel.
+    // The player is up at once (the first morning in bed is not what is looked at); half a
+    // second in the end of the day starts, as a capture starts it: 2 s on it fades to black over
+    // 0.8 s, and the next morning lifts the black some 7 s after that. The ad layer is off: the
+    // day's interstitial would cover the black with its placeholder panel.
     AssetsCopy house("Scene", R"({"extend": [{"path": "AdsManager", "active": false},
         {"path": "HUD", "children": [{"name": "TestEndDay", "layer": "UI",
         "components": [{"type": "RectTransform"},
                        {"type": "Button", "onClick": [{"object": "GameController", "component": "endDay", "method": "EndDay"}]}]}]}]})");
     auto input = house.dir / "input.jsonl";
-    std::ofstream(input) << R"({"time": 22.0, "action": "click", "object": "HUD/TestEndDay"})"
+    std::ofstream(input) << R"({"time": 0.5, "action": "click", "object": "HUD/TestEndDay"})"
                          << "\n";
-    Picture before = house.shot("up", 60 * 22);
-    Picture peak = house.shot("peak", 60 * 27, "1280x720", "--input " + input.string());
+    Picture before = house.shot("up", 30, "1280x720", "--awake");
+    Picture peak = house.shot("peak", 60 * 5, "1280x720", "--awake --input " + input.string());
     long lit = 0, black = 0;
     for (int y = 0; y < peak.h; y += 2)
         for (int x = 0; x < peak.w; x += 2) {
@@ -140,7 +140,13 @@ TEST(HouseLook, NoHudElementIsCutOffFromFourThreeToTwentyNine) {
         ASSERT_TRUE(rt.world->loadSceneNow("Scene"));
         rt.world->input().setScreenSize(w, h);
         rt.world->step(1.0f / 60);
-        Picture p = house.shot("hud-" + size, 20, size);
+        // A touch on the screen first: the stick and the look pad are drawn for a touch screen.
+        auto touch = house.dir / "touch.jsonl";
+        std::ofstream(touch) << R"({"time": 0.05, "action": "touch_down", "finger": 1, "x": 10, "y": 700})"
+                                "\n"
+                             << R"({"time": 0.1, "action": "touch_up", "finger": 1, "x": 10, "y": 700})"
+                                "\n";
+        Picture p = house.shot("hud-" + size, 20, size, "--input " + touch.string());
         ASSERT_EQ(p.w, w);
         auto inside = [&](const char* path) {
             engine::GameObject* o = rt.world->findPath(path);
@@ -163,4 +169,58 @@ TEST(HouseLook, NoHudElementIsCutOffFromFourThreeToTwentyNine) {
             EXPECT_GT(bright, 6) << path << " shows nothing where it is laid out";
         }
     }
+}
+
+TEST(HouseLook, CaughtAtAMetreHexlaFillsTheViewAndNoCrosshairIsDrawn) {
+    if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
+    // The player up in the first bedroom with Hexla 1.2 m before them and her brain on: she
+    // catches them at once, and the view turns to her face and narrows. The crosshair is drawn
+    // green, so that it shows for certain where it is drawn at all.
+    auto house = [](bool figure, bool brain, const std::string& name, const std::string& input = "") {
+        AssetsCopy a("Scene", std::string(R"({"extend": [
+            {"path": "HexlaParent", "modify": [{"type": "Transform", "position": [3.2, 3.5, 3.2], "localEulerAngles": [0, 180, 0]}]},
+            {"path": "HexlaParent/animationHolder/Body", "active": )") +
+                                  (figure ? "true" : "false") + R"(},
+            {"path": "HUD/Crosshair", "active": true, "modify": [{"type": "Image", "color": [0, 1, 0, 1]}]}]})");
+        std::string more = "--awake" + std::string(brain ? " --enable HexlaParent.EnemyAIHexla" : "");
+        if (!input.empty()) {
+            std::ofstream(a.dir / "input.jsonl") << input;
+            more += " --input " + (a.dir / "input.jsonl").string();
+        }
+        return a.shot(name, 40, "1280x720", more);
+    };
+    auto green = [](const Picture& p) {
+        int n = 0;
+        for (int y = p.h / 2 - 20; y < p.h / 2 + 20; ++y)
+            for (int x = p.w / 2 - 20; x < p.w / 2 + 20; ++x) {
+                auto c = p.at(x, y);
+                n += c[1] > 40 && c[1] > 2 * c[0] + 10 && c[1] > 2 * c[2] + 10;
+            }
+        return n;
+    };
+    Picture caught = house(true, true, "caught"), unseen = house(false, true, "unseen");
+    Picture playing = house(true, false, "playing");
+    Picture paused = house(true, false, "paused",
+                           R"({"time": 0.2, "action": "key", "name": "Escape", "down": true})"
+                           "\n"
+                           R"({"time": 0.25, "action": "key", "name": "Escape", "down": false})"
+                           "\n");
+    long covered = 0;
+    Box box;
+    for (int y = 0; y < caught.h; y += 2)
+        for (int x = 0; x < caught.w; x += 2)
+            if (std::abs(caught.brightness(x, y) - unseen.brightness(x, y)) > 45) {
+                ++covered;
+                box.add(x, y);
+            }
+    long samples = static_cast<long>(caught.w / 2) * (caught.h / 2);
+    EXPECT_GT(covered, samples / 5) << "at a metre she fills much of the view";
+    EXPECT_GT(box.y1 - box.y0, caught.h / 2);
+    // Her face is where the view turned: the middle of the picture is hers.
+    EXPECT_GT(std::abs(caught.brightness(caught.w / 2, caught.h / 2 + 40) -
+                       unseen.brightness(unseen.w / 2, unseen.h / 2 + 40)),
+              45);
+    EXPECT_GT(green(playing), 20) << "the crosshair is drawn while the game is played";
+    EXPECT_EQ(green(caught), 0) << "the crosshair is drawn in the capture";
+    EXPECT_EQ(green(paused), 0) << "the crosshair is drawn under the pause";
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,13 +24,22 @@ namespace {
 constexpr const char* kCounter = "Garage/CarSensorFront.carFrontSensor.hitGaragedoorCounter";
 constexpr const char* kMoving = "GameController.checkTheCar.carMoving";
 
+// The car and its front sensor are held by handles: once the house is left for the menu they read
+// as gone, and a check that fails on the way stops the test rather than reading freed objects.
 struct Garage : House {
-    game::CarState* car = nullptr;
-    game::GarageFrontSensor* front = nullptr;
+    engine::Ref<game::CarState> carRef;
+    engine::Ref<game::GarageFrontSensor> frontRef;
     explicit Garage(int difficulty) : House(1, {kCounter, kMoving, "world.scene"}) {
-        car = w().find("GameController")->getComponent<game::CarState>();
-        front = w().findPath("Garage/CarSensorFront")->getComponent<game::GarageFrontSensor>();
+        carRef = w().find("GameController")->getComponent<game::CarState>();
+        frontRef = w().findPath("Garage/CarSensorFront")->getComponent<game::GarageFrontSensor>();
         w().settings().setInt("DiffData", difficulty);
+    }
+    game::CarState* car() { return carRef.get(); }
+    game::GarageFrontSensor* front() { return frontRef.get(); }
+    // How far along the garage an object stands; NaN once it is gone (the house left).
+    float z(const char* path) {
+        engine::GameObject* o = w().findPath(path);
+        return o ? o->transform().position().z : std::nanf("");
     }
     // Steps until `done` holds, at most `seconds`; false when it never did.
     template <class F>
@@ -39,10 +49,13 @@ struct Garage : House {
     }
     // One drive with the button; true once the car has come to rest at the other end.
     bool drive(const char* button) {
+        if (!car()) return fail("the house is gone");
         if (!shown(button)) return fail(std::string(button) + " is not shown");
         click(button);
-        if (!car->carMoving) return fail(std::string(button) + " did not start a drive");
-        return stepUntil([&] { return !car->carMoving; }, 6) || fail(std::string(button) + ": the car never arrived");
+        if (!car() || !car()->carMoving) return fail(std::string(button) + " did not start a drive");
+        if (!stepUntil([&] { return !car() || !car()->carMoving; }, 6) || !car())
+            return fail(std::string(button) + ": the car never arrived");
+        return true;
     }
     std::vector<std::string> clipsPlayed(const std::string& object) const {
         std::vector<std::string> out;
@@ -54,8 +67,10 @@ struct Garage : House {
 
 TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoesBackToTheMenu) {
     Garage g(1);
-    g.car->batteryOK = g.car->topplockOK = g.car->sparkplugOK = g.car->fuelOK = g.car->playerHaveCarKey = true;
-    g.car->topplocksskruvar = 6;
+    game::CarState* car = g.car();
+    ASSERT_TRUE(car && g.front());
+    car->batteryOK = car->topplockOK = car->sparkplugOK = car->fuelOK = car->playerHaveCarKey = true;
+    car->topplocksskruvar = 6;
 
     // The port's padlock is off: opened by the use ray, as a player opens it.
     // Held by a handle: a press on the way there that takes the padlock off fails the test.
@@ -67,16 +82,16 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
     ASSERT_TRUE(g.lookAt(*port.get())) << g.failure;
     g.step();
     g.click("HUD/OpenDoorButton");
-    ASSERT_TRUE(g.stepUntil([&] { return g.front->garagedoorOpen; }, 1)) << "the port tells the car it is open";
+    ASSERT_TRUE(g.stepUntil([&] { return g.front()->garagedoorOpen; }, 1)) << "the port tells the car it is open";
 
     // In, and the engine on.
     g.w().findPath("HUD/CarButton")->setActive(true);
     g.click("HUD/CarButton");
     g.click("HUD/StartCarButton");
-    ASSERT_TRUE(g.car->engineOn);
+    ASSERT_TRUE(g.car()->engineOn);
     g.step(40);
 
-    const float wallZ = g.w().find("BrickWall")->transform().position().z;
+    const float wallZ = g.z("Garage/BrickWall");
     engine::GameObject* boot = g.w().findPath("Openables/Baklucka/Door");
     engine::GameObject* bonnet = g.w().findPath("Openables/Motorhuv/Door");
     ASSERT_TRUE(boot && bonnet);
@@ -86,7 +101,8 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
         SCOPED_TRACE(crack);
         ASSERT_TRUE(g.drive("HUD/ReverseCarButton")) << g.failure;
         g.step(60);  // the sensor stops the drive as the car reaches it; the clip brings it to rest
-        EXPECT_GT(g.w().findPath("Garage/Car")->transform().position().z, 5.5f) << "at the back wall";
+        ASSERT_TRUE(g.shown("Garage/BrickWall")) << "the wall broke before the third crash";
+        EXPECT_GT(g.z("Garage/Car"), 5.5f) << "at the back wall";
         if (crack == 1) {
             // The boot lid rode back with the car and came off at the back wall.
             ASSERT_TRUE(bootRef);
@@ -95,12 +111,13 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
             EXPECT_GT(bootRef.get()->transform().position().z, bootZ + 0.5f);
         }
         ASSERT_TRUE(g.drive("HUD/ForwardCarButton")) << g.failure;
-        EXPECT_EQ(g.front->hitGaragedoorCounter, crack);
+        ASSERT_EQ(g.front()->hitGaragedoorCounter, crack);
+        ASSERT_TRUE(g.shown("Garage/BrickWall")) << "the wall broke before the third crash";
         if (crack == 1) {
             ASSERT_TRUE(bonnetRef);
             EXPECT_EQ(bonnetRef.get()->transform().parent(), nullptr) << "the bonnet came off on the way";
         }
-        EXPECT_LT(g.w().findPath("Garage/Car")->transform().position().z - 2.1f, 0.5f) << "its nose at the wall";
+        EXPECT_LT(g.z("Garage/Car") - 2.1f, 0.5f) << "its nose at the wall";
         g.step(70);  // the drive back comes a second after the crash
     }
     ASSERT_TRUE(g.drive("HUD/ReverseCarButton")) << g.failure;
@@ -114,7 +131,7 @@ TEST(CarEscapeInTheHouse, ThreeCrashesWithThePortOpenBreakTheWallAndTheEndingGoe
     EXPECT_TRUE(g.shown("Garage/EscapeMusic"));
     ASSERT_TRUE(g.stepUntil([&] { return g.shown("HUD/CarEscapeEndText"); }, 5)) << "the end caption";
     // Out through the hole into the yard.
-    ASSERT_TRUE(g.stepUntil([&] { return g.w().findPath("Garage/Car")->transform().position().z < wallZ - 5; }, 3));
+    ASSERT_TRUE(g.stepUntil([&] { return g.z("Garage/Car") < wallZ - 5; }, 3));
     ASSERT_TRUE(g.stepUntil([&] { return g.w().sceneName() == "Menu"; }, 8)) << "back at the menu";
 
     // The trace: the drives in order, the two cracks, the teddy forgotten, the menu.

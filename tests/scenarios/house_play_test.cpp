@@ -92,6 +92,30 @@ TEST(HousePlay, HexlasCatchPlaysTheCaughtSoundAndThenHerBlow) {
     EXPECT_NEAR(r.soundStart("playerHit"), at + 0.6, 0.05);  // her blow lands 0.6 s later
 }
 
+// Up at once (--awake), the day is the first all the same: her catch ends it, and the next morning
+// follows as in a game, the player back on their feet and her brain on again.
+TEST(HousePlay, AwakeTheCaptureIsFollowedByTheNextMorning) {
+    HouseRun r("awake-morning");
+    r.sim(
+        "--awake --enable HexlaParent.EnemyAIHexla --drive-to HexlaParent --seconds 60 --dt 1/30 "
+        "--watch GameController.startNewDay.daysCounter --watch Player "
+        "--watch HexlaParent.EnemyAIHexla.playerGetCaught");
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto days = r.watched("GameController.startNewDay.daysCounter");
+    ASSERT_EQ(days.size(), 2u) << r.output;
+    EXPECT_FLOAT_EQ(days[0].second.get<float>(), 1);
+    EXPECT_FLOAT_EQ(days[1].second.get<float>(), 2);
+    std::vector<std::pair<double, bool>> up;
+    for (auto& e : r.events)
+        if (e["kind"] == "active" && e["object"] == "Player") up.push_back({e["time"], e["active"]});
+    ASSERT_EQ(up.size(), 3u) << r.output;  // up at once, in bed after the capture, up the next morning
+    EXPECT_TRUE(up[2].second);
+    EXPECT_GT(up[2].first, days[1].first);
+    auto caught = r.watched("HexlaParent.EnemyAIHexla.playerGetCaught");
+    ASSERT_GE(caught.size(), 3u) << r.output;
+    EXPECT_FALSE(caught.back().second.get<bool>()) << "the end of the day cleared the capture";
+}
+
 TEST(HousePlay, CrouchingShrinksHerSightRange) {
     HouseRun r("crouch");
     r.input({{{"time", 1.0}, {"action", "click"}, {"object", "HUD/CrouchButtonParent/PlayerHukarSigButton"}},

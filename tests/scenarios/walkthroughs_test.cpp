@@ -171,6 +171,20 @@ TEST(Walkthroughs, TheCarWalkthroughRepairsTheCarAndDrivesOutThroughTheWallToThe
     EXPECT_TRUE(teddyForgotten);
 }
 
+// The garage door swings into the garage and, standing open, leaves every way round it free: the
+// kitchen's corner beside the doorway, behind the leaf along the garage's west wall, the corner by
+// the crow. The walk opens it once and never shuts it.
+TEST(Walkthroughs, TheGarageDoorStandsOpenWhereEveryWayRoundItIsWalked) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("garage_door.json")));
+    Played r = play(shipped("garage_door.json"), "garage-door");
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    expectEveryStep(file, r);
+    std::vector<std::string> tags;
+    for (auto& e : r.trace)
+        if (e["kind"] == "watch" && e["path"] == "House/GroundFloor/DoorGarage/Door.tag") tags.push_back(e["value"]);
+    EXPECT_EQ(tags, (std::vector<std::string>{"smalldoorClosed", "Untagged", "smalldoorOpen"}));
+}
+
 // The car walkthrough with the sixth bolt left loose: the start button says the car cannot start,
 // the engine stays off and the walkthrough fails at that step.
 TEST(Walkthroughs, WithABoltLeftLooseTheCarRefusesToStart) {

@@ -130,6 +130,21 @@ TEST(Input, HostileFeedsReachComponentsFiniteAndOnScreen) {
     EXPECT_EQ(in.axis("Horizontal"), 0.0f);
     EXPECT_EQ(in.screenWidth(), 1280);
     in.setAcceleration({huge, -huge, 3});
+    in.movePointer({huge, -huge});
+    in.movePointer({huge, nan});
     in.beginFrame(0.1);
     EXPECT_EQ(in.acceleration(), Vec3(Input::kMaxTilt, -Input::kMaxTilt, 3));
+    EXPECT_EQ(in.pointerMotion(), Vec2(Input::kMaxPointerMotion, -Input::kMaxPointerMotion));
+}
+
+TEST(Input, PointerMotionIsTheSumOfAFramesMovesAndLastsThatFrame) {
+    Input in;
+    in.movePointer({30, -4});
+    in.movePointer({-10, 9});
+    EXPECT_EQ(in.pointerMotion(), Vec2(0)) << "not before the frame samples it";
+    in.beginFrame(0.0);
+    EXPECT_EQ(in.pointerMotion(), Vec2(20, 5));
+    EXPECT_EQ(in.touchCount(), 0) << "it is no touch";
+    in.beginFrame(0.016);
+    EXPECT_EQ(in.pointerMotion(), Vec2(0));
 }

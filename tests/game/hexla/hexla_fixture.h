@@ -94,31 +94,9 @@ struct HexlaWorld {
     game::CrouchButton* crouch = nullptr;
     game::NightmareHuntMusic* music = nullptr;
 
-    // `extraObjects` and `extraTemplates` go into the same scene; `brain` holds extra fields of
-    // her brain.
-    explicit HexlaWorld(json brain = json::object(), json extraObjects = json::array(),
-                        json extraTemplates = json::array()) {
-        registerFloor(t.registry);
-        for (auto [n, loop] : {std::pair{"Walk", true},
-                               {"idle", true},
-                               {"Look", true},
-                               {"lookBed", false},
-                               {"Hit", false},
-                               {"Hit_d1", false},
-                               {"InnerdoorOpen_d2", false},
-                               {"InnerdoorLocked_d2", false},
-                               {"InnerdoorOpen_d3", false},
-                               {"SmallDoorOpen_d1", false},
-                               {"InnerdoorLocked", false},
-                               {"Garde1Open_d1", false},
-                               {"arrowHit", false},
-                               {"freezeTrap", false},
-                               {"pepperHit", false},
-                               {"InnerdoorOpen", false}})
-            t.assets.put<engine::AnimationClip>(n, clip(n, 1.0f, loop));
-        for (const char* n : {"laugh1", "laugh2", "skratt", "hunt", "hit", "carOut", "caught", "crash"})
-            t.assets.put<engine::AudioClip>(n, sound(n, 2));
-
+    // The scene is made in parts: one function building all of it is more than the compiler's
+    // debug information tracks in one go.
+    static json houseObjects() {
         json objects = json::array();
         objects.push_back({{"name", "Floor"},
                            {"tag", "golv"},
@@ -148,6 +126,9 @@ struct HexlaWorld {
             {{"name", "HuntMusic"},
              {"components", {comp("AudioSource", {{"clip", "hunt"}, {"loop", true}}), comp("fadeUpDownHexlaHunt")}}});
         objects.push_back({{"name", "CrouchButton"}, {"components", {comp("playerCrawl")}}});
+        return objects;
+    }
+    static json hexlaObject(const json& brain) {
         json fields = {{"hexlaEye", "HexlaParent/hexlaEye"},
                        {"animationHolder", "HexlaParent/animationHolder"},
                        {"doorRay", "HexlaParent/doorRay"},
@@ -170,20 +151,49 @@ struct HexlaWorld {
         for (const char* n :
              {"Walk", "idle", "Look", "lookBed", "Hit", "Hit_d1", "arrowHit", "freezeTrap", "pepperHit"})
             clips.push_back(n);
-        objects.push_back(
-            {{"name", "HexlaParent"},
-             {"tag", "hexla"},
-             {"position", {20, 0, 20}},
-             {"components", {comp("NavMeshAgent", {{"speed", 1.2}, {"acceleration", 20}}), fields}},
-             {"children",
-              {{{"name", "hexlaEye"}, {"position", {0, 2.3, 0.15}}},
-               {{"name", "doorRay"}, {"position", {0, 1.3, 0.3}}},
-               {{"name", "checkGround"}, {"position", {0, 0.5, 0}}},
-               {{"name", "bearTrapSP"}, {"position", {0, 0, -0.5}}},
-               {{"name", "hexlaSounds"},
-                {"components",
-                 {comp("AudioSource"), comp("HexlaSounds", {{"Hlaugh", {"laugh1", "laugh2"}}, {"skratt", "skratt"}})}}},
-               {{"name", "animationHolder"}, {"components", {comp("Animation", {{"clips", clips}})}}}}}});
+        return {
+            {"name", "HexlaParent"},
+            {"tag", "hexla"},
+            {"position", {20, 0, 20}},
+            {"components", {comp("NavMeshAgent", {{"speed", 1.2}, {"acceleration", 20}}), fields}},
+            {"children",
+             {{{"name", "hexlaEye"}, {"position", {0, 2.3, 0.15}}},
+              {{"name", "doorRay"}, {"position", {0, 1.3, 0.3}}},
+              {{"name", "checkGround"}, {"position", {0, 0.5, 0}}},
+              {{"name", "bearTrapSP"}, {"position", {0, 0, -0.5}}},
+              {{"name", "hexlaSounds"},
+               {"components",
+                {comp("AudioSource"), comp("HexlaSounds", {{"Hlaugh", {"laugh1", "laugh2"}}, {"skratt", "skratt"}})}}},
+              {{"name", "animationHolder"}, {"components", {comp("Animation", {{"clips", clips}})}}}}}};
+    }
+
+    // `extraObjects` and `extraTemplates` go into the same scene; `brain` holds extra fields of
+    // her brain.
+    explicit HexlaWorld(json brain = json::object(), json extraObjects = json::array(),
+                        json extraTemplates = json::array()) {
+        registerFloor(t.registry);
+        for (auto [n, loop] : {std::pair{"Walk", true},
+                               {"idle", true},
+                               {"Look", true},
+                               {"lookBed", false},
+                               {"Hit", false},
+                               {"Hit_d1", false},
+                               {"InnerdoorOpen_d2", false},
+                               {"InnerdoorLocked_d2", false},
+                               {"InnerdoorOpen_d3", false},
+                               {"SmallDoorOpen_d1", false},
+                               {"InnerdoorLocked", false},
+                               {"Garde1Open_d1", false},
+                               {"arrowHit", false},
+                               {"freezeTrap", false},
+                               {"pepperHit", false},
+                               {"InnerdoorOpen", false}})
+            t.assets.put<engine::AnimationClip>(n, clip(n, 1.0f, loop));
+        for (const char* n : {"laugh1", "laugh2", "skratt", "hunt", "hit", "carOut", "caught", "crash"})
+            t.assets.put<engine::AudioClip>(n, sound(n, 2));
+
+        json objects = houseObjects();
+        objects.push_back(hexlaObject(brain));
         for (auto& o : extraObjects) objects.push_back(o);
         json templates = {{{"name", "TempNavObjects"}, {"tag", "noiseobject"}},
                           {{"name", "BearTrap"}},

@@ -46,8 +46,17 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
     run(0.1f);
     putPlayer(Vec3(11, 0, 17), 0);
     wake();
+    // A waypoint's mark may hang over its floor or under it (so that her arrival, 5 m in space,
+    // does not reach the floor on its far side): its floor is where the navigation mesh is
+    // under or over it.
     std::vector<Vec3> navs;
-    for (int n = 1; n <= 16; ++n) navs.push_back(w().find("Nav" + std::to_string(n))->transform().position());
+    std::vector<float> floors;
+    for (int n = 1; n <= 16; ++n) {
+        navs.push_back(w().find("Nav" + std::to_string(n))->transform().position());
+        engine::NavHit under;
+        ASSERT_TRUE(nav().samplePosition(navs.back(), 1.7f, under)) << "Nav" << n;
+        floors.push_back(under.position.y);
+    }
     // The doors on her ways: those that a path between two of her waypoints goes through, with
     // the doors as the house starts (shut ones let her paths through to her door ray, locked ones
     // carve).
@@ -95,14 +104,14 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
         w().step(frame);
         Vec3 p = hexla->transform().position();
         for (int n = 0; n < 16; ++n)
-            if (std::abs(p.y - navs[n].y) < 1.5f && std::hypot(p.x - navs[n].x, p.z - navs[n].z) < 5)
+            if (std::abs(p.y - floors[n]) < 1.5f && std::hypot(p.x - navs[n].x, p.z - navs[n].z) < 5)
                 visited.insert(n + 1);
         if (ai->waypointStop && !waiting && targetName().rfind("Nav", 0) == 0) {
             ++reached[targetName()];
             ++arrived;
-            // Her arrival is a distance of 5 m in space: a waypoint with floor within 5 m of it a
-            // floor above or below would count as reached from there.
-            float dy = p.y - ai->target.get()->position().y;
+            // Her arrival is a distance of 5 m in space: a waypoint within 5 m of a way a floor
+            // above or below would count as reached from there.
+            float dy = p.y - floors[static_cast<size_t>(std::stoi(targetName().substr(3)) - 1)];
             if (std::abs(dy) > 1.5f) {
                 char at[96];
                 std::snprintf(at, sizeof at, " from %.2f m below, at %.2f, %.2f", -dy, p.x, p.z);

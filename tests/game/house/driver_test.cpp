@@ -213,9 +213,9 @@ int runSim(const std::string& args, std::string& output) {
 TEST(DriveToOption, TracesTheDriveAndRefusesBadTargets) {
     std::string trace = ::testing::TempDir() + std::to_string(::getpid()) + "-drive-trace.jsonl";
     std::string settings = " --settings " + ::testing::TempDir() + std::to_string(::getpid()) + "-drive-settings.json";
-    auto drives = [&](const std::string& args) {
-        std::string out;
-        EXPECT_EQ(runSim("--scene Scene " + args + " --trace " + trace + settings, out), 0) << out;
+    std::string out;
+    auto drives = [&](const std::string& args, int code) {
+        EXPECT_EQ(runSim("--scene Scene " + args + " --trace " + trace + settings, out), code) << out;
         std::vector<nlohmann::json> d;
         std::ifstream in(trace);
         for (std::string line; std::getline(in, line);)
@@ -224,17 +224,23 @@ TEST(DriveToOption, TracesTheDriveAndRefusesBadTargets) {
     };
     // Hexla is left out: her rounds follow the world's chance, which the house's set-up draws
     // from too, and the walk is not about meeting her.
-    auto walked = drives("--seconds 32 --drive-to FrontDoor --disable HexlaParent");
+    auto walked = drives("--seconds 32 --drive-to FrontDoor --disable HexlaParent", 0);
     ASSERT_EQ(walked.size(), 2u);
     EXPECT_EQ(walked[0]["state"], "start");
     EXPECT_EQ(walked[0]["target"], "FrontDoor");
     EXPECT_GT(walked[0]["time"].get<double>(), 19.0);  // from the get-up, not from the start
     EXPECT_EQ(walked[1]["state"], "arrived");
     EXPECT_NEAR(walked[1]["position"][1].get<float>(), 0.0f, 0.3f);  // down on the ground floor
-    auto late = drives("--seconds 24 --drive-to FrontDoor --drive-timeout 2");
+    EXPECT_NE(out.find("outcome:\n  last scene Scene; 0 captures, day 1 reached\n  drive to FrontDoor: arrived at"),
+              std::string::npos)
+        << out;
+    // A drive that gives up is a run that did not do what was asked: it exits with 1, and says so.
+    auto late = drives("--seconds 24 --drive-to FrontDoor --drive-timeout 2", 1);
     ASSERT_EQ(late.size(), 2u);
     EXPECT_EQ(late[1]["state"], "gave up");
     EXPECT_EQ(late[1]["reason"], "timeout");
+    EXPECT_NE(out.find("fivedays sim: the drive to FrontDoor gave up (timeout)"), std::string::npos) << out;
+    EXPECT_NE(out.find("  drive to FrontDoor: gave up (timeout) at "), std::string::npos) << out;
 
     struct Case {
         std::string args, message;

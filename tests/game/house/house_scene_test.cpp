@@ -81,19 +81,33 @@ TEST_F(House, PlayerSpawnAndEveryWaypointStandOnAFloor) {
     ASSERT_TRUE(load("Scene"));
     testing_support::getUpAtOnce(w());
     auto* physics = w().system<PhysicsWorld>();
+    auto* nav = w().system<Navigation>();
     ASSERT_NE(physics, nullptr);
+    ASSERT_NE(nav, nullptr);
     std::vector<std::string> names = {"PlayerSpawn", "Player", "HexlaParent"};
     for (int i = 1; i <= 16; ++i) names.push_back("Nav" + std::to_string(i));
     for (auto& n : names) {
         SCOPED_TRACE(n);
         Vec3 p = w().find(n)->transform().position();
+        // A waypoint's mark may hang up to 1.6 m over its floor (or under it, in the cellar), so
+        // that her arrival, 5 m in space, does not reach the floor on its far side: its floor is
+        // the walkable one straight under or over it, and nearer than any other.
+        float near = 0.05f;
+        if (n.rfind("Nav", 0) == 0) {
+            NavHit under;
+            ASSERT_TRUE(nav->samplePosition(p, 1.7f, under));
+            EXPECT_LT(std::hypot(under.position.x - p.x, under.position.z - p.z), 0.05f);
+            EXPECT_LT(std::abs(under.position.y - p.y), 1.7f);
+            p = under.position;
+            near = 0.1f;  // the mesh lies within its cell height of the floor
+        }
         // The ground ray the game casts: straight down; the object's own collider is not hit.
         RaycastHit hit;
         ASSERT_TRUE(physics->raycast(p + Vec3(0, 0.5f, 0), -kUp, hit, 2.0f));
         // Inside on a floor, outside on the yard's gravel.
         EXPECT_TRUE(hit.object->compareTag("golv") || hit.object->compareTag("grus")) << hit.object->tag();
         EXPECT_TRUE(hit.collider->walkable);
-        EXPECT_NEAR(hit.point.y, p.y, 0.05f);
+        EXPECT_NEAR(hit.point.y, p.y, near);
     }
 }
 
@@ -102,8 +116,14 @@ TEST_F(House, EveryWaypointIsReachableFromEveryOtherOnTheNavigationMesh) {
     auto* nav = w().system<Navigation>();
     ASSERT_NE(nav, nullptr);
     ASSERT_TRUE(nav->isBuilt());
+    // Each waypoint's way ends on the floor under (or over) its mark.
     std::vector<Vec3> points;
-    for (int i = 1; i <= 16; ++i) points.push_back(w().find("Nav" + std::to_string(i))->transform().position());
+    for (int i = 1; i <= 16; ++i) {
+        Vec3 p = w().find("Nav" + std::to_string(i))->transform().position();
+        NavHit under;
+        ASSERT_TRUE(nav->samplePosition(p, 1.7f, under)) << "Nav" << i;
+        points.push_back(under.position);
+    }
     // From Nav1 to every other and back covers every pair: paths are symmetric on one mesh, and
     // any two points both joined to Nav1 are joined to each other.
     for (size_t i = 1; i < points.size(); ++i)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animation.h"
@@ -305,7 +306,9 @@ TEST(PuzzleAndCounters, TheBookCounterShowsItsSignOnceAtEight) {
     EXPECT_FALSE(s.on("Sign")) << "no second sign";
 }
 
-TEST(RandomPlaces, ExactlyOnePlaceOfEachIsSwitchedOnAndTheGizmoCountsItsChildren) {
+// Over games of many seeds, each game switches exactly one place of each family on, the one it
+// drew, and every place of each family comes up: a place never drawn would be a place no game has.
+TEST(RandomPlaces, ExactlyOnePlaceOfEachIsSwitchedOnEveryPlaceComesUpAndTheGizmoCountsItsChildren) {
     json objects = json::array();
     json places = {
         {"RandomDunkPlace", "dunkPlace", 4}, {"RandomKeyPlace", "keyPlace", 3}, {"RandomKofotPlace", "kofotPlace", 3}};
@@ -321,21 +324,33 @@ TEST(RandomPlaces, ExactlyOnePlaceOfEachIsSwitchedOnAndTheGizmoCountsItsChildren
     }
     objects.push_back(
         {{"name", "Orbs"}, {"components", {{{"type", "OrbGizmo"}}}}, {"children", {{{"name", "A"}}, {{"name", "B"}}}}});
-    Small s(objects);
-    s.t.step();
-    for (auto& p : places) {
-        std::string cls = p[0];
-        auto* r = s.o(cls)->getComponent<game::RandomPlace>();
-        int active = 0;
-        for (GameObject* c : s.o(cls)->children()) active += c->activeSelf() ? 1 : 0;
-        EXPECT_EQ(active, 1) << cls;
-        EXPECT_GE(r->number, 1);
-        EXPECT_LE(r->number, p[2].get<int>());
-        EXPECT_TRUE(s.o(cls)->children()[static_cast<size_t>(r->number - 1)]->activeSelf());
+    std::map<std::string, std::vector<int>> drawn;
+    for (auto& p : places) drawn[p[0]] = std::vector<int>(p[2].get<size_t>(), 0);
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Small s(objects);
+        s.t.world->random().seed(seed);  // the places draw as they start, at the first frame
+        s.t.step();
+        for (auto& p : places) {
+            std::string cls = p[0];
+            auto* r = s.o(cls)->getComponent<game::RandomPlace>();
+            int active = 0;
+            for (GameObject* c : s.o(cls)->children()) active += c->activeSelf() ? 1 : 0;
+            EXPECT_EQ(active, 1) << cls;
+            ASSERT_GE(r->number, 1);
+            ASSERT_LE(r->number, p[2].get<int>());
+            EXPECT_TRUE(s.o(cls)->children()[static_cast<size_t>(r->number - 1)]->activeSelf());
+            ++drawn[cls][static_cast<size_t>(r->number - 1)];
+        }
+        if (seed == 1) {
+            bool logged = false;
+            for (auto& l : s.t.world->log().recent()) logged = logged || l == "Orb count: 2";
+            EXPECT_TRUE(logged);
+        }
     }
-    bool logged = false;
-    for (auto& l : s.t.world->log().recent()) logged = logged || l == "Orb count: 2";
-    EXPECT_TRUE(logged);
+    for (auto& [cls, counts] : drawn)
+        for (size_t k = 0; k < counts.size(); ++k)
+            EXPECT_GT(counts[k], 0) << cls << ": place " << k + 1 << " never drawn";
 }
 
 namespace {

@@ -70,7 +70,7 @@ TEST_F(PlayerInHouse, CrouchButtonLowersAndRaisesTheEye) {
     EXPECT_EQ(started("standUp"), 1u);
 }
 
-TEST_F(PlayerInHouse, TheStickWalksThePlayerWithBobAndFloorSteps) {
+TEST_F(PlayerInHouse, TheStickWalksThePlayerWithBobAndCarpetSteps) {
     Transform& body = w().find("Player")->transform();
     steps(10);
     Vec3 from = body.position();
@@ -79,6 +79,8 @@ TEST_F(PlayerInHouse, TheStickWalksThePlayerWithBobAndFloorSteps) {
     Vec3 moved = body.position() - from;
     moved.y = 0;
     EXPECT_GT(magnitude(moved), 1.5f);
-    size_t floorSteps = started("footstepConcrete1") + started("footstepConcrete2") + started("footstepConcrete3");
-    EXPECT_GE(floorSteps, 1u);
+    // The bedrooms upstairs are carpeted.
+    size_t carpetSteps = started("footstepCarpet1") + started("footstepCarpet2") + started("footstepCarpet3");
+    EXPECT_GE(carpetSteps, 1u);
+    EXPECT_EQ(started("footstepConcrete1") + started("footstepConcrete2") + started("footstepConcrete3"), 0u);
 }

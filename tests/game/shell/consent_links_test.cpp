@@ -69,6 +69,32 @@ TEST_F(Menu, AcceptingAndRejectingConsentDoTheSame) {
         }
 }
 
+TEST(ConsentDialog, GreetsTheMenuOnlyUntilItIsAnswered) {
+    // The scene shows the dialog over the buttons; once "GDPRoption" is 1 the menu opens without
+    // it, and the privacy button still brings it back. Any other stored value asks again.
+    for (int stored : {0, 1, 2}) {
+        SCOPED_TRACE(stored);
+        testing_support::TestWorld tw;
+        tw.world->settings().setInt("GDPRoption", stored);
+        for (auto& e : tw.load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "GDPRmenu"}, {"name": "MenuButtons", "active": false},
+            {"name": "Consent", "components": [
+               {"type": "CheckingGDPR", "GDPRmenu": "Canvas/GDPRmenu", "menuButtons": "Canvas/MenuButtons"}]},
+            {"name": "Privacy", "components": [{"type": "Button"},
+               {"type": "clickPrivacyOption", "GDPRmenu": "Canvas/GDPRmenu", "menuButtons": "Canvas/MenuButtons",
+                "btn1": "Canvas/Privacy"}]}]}]})"))
+            ADD_FAILURE() << e;
+        tw.step();
+        EXPECT_EQ(tw.path("Canvas/GDPRmenu")->activeSelf(), stored != 1);
+        EXPECT_EQ(tw.path("Canvas/MenuButtons")->activeSelf(), stored == 1);
+        if (stored != 1) continue;
+        tw.world->input().clickObject("Canvas/Privacy");
+        tw.step();
+        EXPECT_TRUE(tw.path("Canvas/GDPRmenu")->activeSelf());
+        EXPECT_FALSE(tw.path("Canvas/MenuButtons")->activeSelf());
+    }
+}
+
 TEST_F(Menu, TheMakersPageOpensAtOnceFromEitherButton) {
     click("Canvas/MoreInfo");
     click("Canvas/MoreInfo2");
