@@ -101,9 +101,10 @@ TEST_F(HexlaHouse, TheStatueStandsThenBreaksAndSheReturnsAtAStartPosition) {
     Vec3 here = hexla->transform().position();
     bool atStart = false;
     for (int n = 1; n <= 4; ++n)
-        atStart |= glm::length(here - w().findPath("HexlaStartPositions/HexlaStartPos" + std::to_string(n))
-                                          ->transform()
-                                          .position()) < 0.5f;
+        atStart |=
+            glm::length(here -
+                        w().findPath("HexlaStartPositions/HexlaStartPos" + std::to_string(n))->transform().position()) <
+            0.5f;
     EXPECT_TRUE(atStart);
     EXPECT_EQ(hexla->tag(), "hexla");
     EXPECT_TRUE(w().findPath("HexlaParent/animationHolder/Body")->activeSelf());
