@@ -3,10 +3,10 @@
 (scripts/art/gen_hexla.py), so that the body that falls looks like her.
 
 Writes assets/templates/ragdolls.json:
-  "HexlaRagdoll"       the ragdoll of an arrow, the car or the sauna: six parts (the torso with
-                       the hips, skirt and bodice; the head; each arm with its hand; each leg
-                       with its foot), each its own body, the head, arms and legs held to the
-                       torso by ball joints; it lies a while, then fades ("RagdollFade")
+  "HexlaRagdoll"       the ragdoll of an arrow, the car or the sauna: four parts (the torso with
+                       the hips, the legs in the skirt and the bodice; the head; each arm with
+                       its hand), each its own body, the head and arms held to the torso by
+                       ball joints; it lies a while, then fades ("RagdollFade")
   "HexlaForceRagdoll"  the same thrown by a shot: pushed away from the player as it appears,
                        with a splash of blood ("RagdollShotFade", "adForceToBody")
   "HexlaFreezedoll"    the frozen statue of the freeze trap: her figure in ice, standing, that
@@ -134,9 +134,10 @@ SPINE = find(HIPS, "Spine")
 OWN_PARTS = {"Spine", "LegL", "LegR", "Neck", "ArmL", "ArmR"}
 
 
-def torso_nodes():
-    """The hips' own shapes (the skirt), and the spine with its own (the bodice), under the hips."""
-    hips = without(HIPS, OWN_PARTS)
+def torso_nodes(legs=True):
+    """The hips' own shapes (the skirt) and, unless other parts take them, the legs; the spine
+    with its own (the bodice), under the hips."""
+    hips = without(HIPS, OWN_PARTS - ({"LegL", "LegR"} if legs else set()))
     hips["children"].append(without(SPINE, OWN_PARTS))
     # The hips' joint is where the torso part stands: the node keeps only its turn.
     hips["position"] = [0, 0, 0]
@@ -150,19 +151,18 @@ def limb_nodes(path):
     return [node]
 
 
-# (name, joint path, collider, mass, joint limits)
+# (name, joint path, collider, mass, joint limits). Four parts: her legs stand inside her long
+# skirt, so they go with her hips as one torso down to her feet. Boxes: a box resting on the
+# house's floors and walls (boxes too) is met by Bullet's box-box test, much cheaper than a round
+# shape's; together they keep a falling body within twice the cost of her hunting step.
 PARTS = [
-    ("Torso", "Body/Hips", {"type": "CapsuleCollider", "radius": 0.2, "height": 1.1, "center": [0, 0.28, 0]}, 20, None),
-    ("Head", "Body/Hips/Spine/Neck", {"type": "SphereCollider", "radius": 0.14, "center": [0, 0.2, 0.02]}, 4,
+    ("Torso", "Body/Hips", {"type": "BoxCollider", "size": [0.46, 1.95, 0.36], "center": [0, -0.17, 0]}, 34, None),
+    ("Head", "Body/Hips/Spine/Neck", {"type": "BoxCollider", "size": [0.24, 0.3, 0.26], "center": [0, 0.2, 0.02]}, 4,
      {"axis": [0, 1, 0], "swing1Limit": 40, "swing2Limit": 40, "lowTwistLimit": -45, "highTwistLimit": 45}),
-    ("ArmL", "Body/Hips/Spine/ArmL", {"type": "CapsuleCollider", "radius": 0.05, "height": 0.8, "center": [0, -0.38, 0]}, 3,
+    ("ArmL", "Body/Hips/Spine/ArmL", {"type": "BoxCollider", "size": [0.1, 0.8, 0.1], "center": [0, -0.38, 0]}, 3,
      {"axis": [0, -1, 0], "swing1Limit": 80, "swing2Limit": 80, "lowTwistLimit": -60, "highTwistLimit": 60}),
-    ("ArmR", "Body/Hips/Spine/ArmR", {"type": "CapsuleCollider", "radius": 0.05, "height": 0.8, "center": [0, -0.38, 0]}, 3,
+    ("ArmR", "Body/Hips/Spine/ArmR", {"type": "BoxCollider", "size": [0.1, 0.8, 0.1], "center": [0, -0.38, 0]}, 3,
      {"axis": [0, -1, 0], "swing1Limit": 80, "swing2Limit": 80, "lowTwistLimit": -60, "highTwistLimit": 60}),
-    ("LegL", "Body/Hips/LegL", {"type": "CapsuleCollider", "radius": 0.07, "height": 1.1, "center": [0, -0.55, 0]}, 7,
-     {"axis": [0, -1, 0], "swing1Limit": 70, "swing2Limit": 30, "lowTwistLimit": -30, "highTwistLimit": 30}),
-    ("LegR", "Body/Hips/LegR", {"type": "CapsuleCollider", "radius": 0.07, "height": 1.1, "center": [0, -0.55, 0]}, 7,
-     {"axis": [0, -1, 0], "swing1Limit": 70, "swing2Limit": 30, "lowTwistLimit": -30, "highTwistLimit": 30}),
 ]
 
 
@@ -179,8 +179,7 @@ def ragdoll_parts(thrown):
                                "swingAxis": [1, 0, 0]}, **limits))
         if name == "Torso":
             # The thud of the body on the floor, from a skin a little wider than the torso.
-            comps.append({"type": "CapsuleCollider", "isTrigger": True, "radius": 0.26, "height": 1.2,
-                          "center": [0, 0.28, 0]})
+            comps.append({"type": "BoxCollider", "isTrigger": True, "size": [0.56, 2.05, 0.46], "center": [0, -0.17, 0]})
             comps.append({"type": "AudioSource", "spatialBlend": 1, "volume": 0.9})
             comps.append({"type": "ragdollFallSound", "ObjectLjud": "ragdollFall"})
             if thrown:
@@ -230,7 +229,7 @@ def ragdoll(name, fade, thrown):
               "rend": paths_in("Torso", "Dress", parts), "ragdollTexture": ".",
               "Hair": paths_in("Head", "Hair", parts), "Eyes": paths_in("Head", "Eyes", parts),
               "Tand": paths_in("Head", "Tand", parts), "Bat": paths_in("ArmR", "Bat", parts),
-              "leg1Texture": "LegL/Look", "leg2Texture": "LegR/Look",
+              "leg1Texture": paths_in("Torso", "LegL", parts), "leg2Texture": paths_in("Torso", "LegR", parts),
               "shader1": "Standard", "shader2": "Legacy Shaders/Transparent/VertexLit"}
     return {"name": name, "layer": LAYER, "components": [fields], "children": parts}
 
@@ -253,9 +252,6 @@ def statue():
     kinematic = {"type": "Rigidbody", "isKinematic": True, "mass": 10, "angularDrag": 2, "sleepThreshold": 0.3}
     hips_pos, hips_rots = frame("Body/Hips")
     top_nodes = torso_nodes()
-    for leg in ("LegL", "LegR"):
-        n = copy.deepcopy(find(HIPS, leg))
-        top_nodes[0]["children"].append(n)
     parts = [{"name": "Top", "layer": LAYER, "position": [0, 0, 0], "components": [
         {"type": "MeshCollider", "vertices": hull_prism(0.4, 0.02, 2.0)}, dict(kinematic, mass=30)],
         "children": [{"name": "Look", "position": hips_pos, "children": [
