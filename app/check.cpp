@@ -5,8 +5,8 @@
 //     there to be checked further, and what its half would lack only hides the fault;
 //   - every reference, asset or handler field left empty that its class does not mark optional,
 //     and every empty entry of a list of them;
-//   - every clip a class declares it plays by name (`plays` on the field's registration, and the
-//     game's own list until its classes declare theirs) that the object the field names lacks;
+//   - every clip a class declares it plays by name (`plays` on the field's registration) that the
+//     object the field names lacks;
 //   - every component class the scene needs that no object holds.
 // One line per problem; the exit code is 1 when anything is listed, 0 when nothing is, and 2 for
 // bad arguments or a project that cannot be opened.
@@ -19,12 +19,12 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app/args.h"
@@ -56,29 +56,17 @@ std::vector<engine::GameObject*> allObjects(engine::World& w, bool templates) {
     return objects;
 }
 
-using ClipList = std::vector<const game::needs::ClipUse*>;
-
 // The clips component `c` plays by name that the objects its fields name lack, each listed as
-// "<where><field>: "<object>" has no clip "<clip>"". Its class's own declarations first, then the
-// rows of the game's list that the class does not declare itself.
-void missingClips(const engine::ClassInfoBase& info, const engine::Component* c, const ClipList* listed,
-                  const std::string& where, std::vector<std::string>& out) {
-    auto check = [&](const engine::FieldInfo& f, const std::string& clip) {
-        for (engine::GameObject* target : f.referredObjects(c)) {
-            auto* anim = target->getComponent<engine::Animation>();
-            if (!anim || !anim->state(clip))
-                out.push_back(where + f.name + ": \"" + target->path() + "\" has no clip \"" + clip + "\"");
-        }
-    };
+// "<where><field>: "<object>" has no clip "<clip>"".
+void missingClips(const engine::ClassInfoBase& info, const engine::Component* c, const std::string& where,
+                  std::vector<std::string>& out) {
     for (const engine::FieldInfo& f : info.fields())
-        for (const std::string& clip : f.clips) check(f, clip);
-    if (!listed) return;
-    for (const game::needs::ClipUse* u : *listed) {
-        const engine::FieldInfo* f = info.field(u->field);
-        if (!f) continue;
-        for (const char* clip : u->clips)
-            if (std::find(f->clips.begin(), f->clips.end(), clip) == f->clips.end()) check(*f, clip);
-    }
+        for (const std::string& clip : f.clips)
+            for (engine::GameObject* target : f.referredObjects(c)) {
+                auto* anim = target->getComponent<engine::Animation>();
+                if (!anim || !anim->state(clip))
+                    out.push_back(where + f.name + ": \"" + target->path() + "\" has no clip \"" + clip + "\"");
+            }
 }
 
 }  // namespace
@@ -92,8 +80,6 @@ std::vector<std::string> wiringFaults(engine::World& w, const std::string& scene
     engine::registerEngineClasses(engineClasses);
 
     std::set<std::string> held;
-    std::map<std::string, ClipList> clipUses;
-    for (const auto& u : game::needs::clipUses()) clipUses[u.cls].push_back(&u);
 
     for (engine::GameObject* o : allObjects(w, false)) {
         for (const auto& up : o->components()) {
@@ -104,19 +90,25 @@ std::vector<std::string> wiringFaults(engine::World& w, const std::string& scene
             held.insert(info->name());
             if (engineClasses.find(info->name())) continue;
             const std::string where = o->path() + ": " + info->name() + ".";
+            // A reference is named by the class the scene knows: its registered name.
+            auto sceneName = [&](const engine::FieldInfo& f) {
+                const engine::ClassCatalog* classes = w.registry();
+                const engine::ComponentClass* to =
+                    classes && f.referenceClass() ? classes->find(std::type_index(*f.referenceClass())) : nullptr;
+                return to ? to->name() : std::string(f.referenceClassName());
+            };
             for (const engine::FieldInfo& f : info->fields()) {
                 if (f.kind() == engine::FieldKind::Value || f.optional) continue;
                 if (f.isEmpty(c)) {
                     std::string what = f.kind() == engine::FieldKind::Asset ? std::string("no ") + f.assetKind()
                                        : f.referenceClassName().empty()     ? std::string("empty")
-                                                                        : "no " + std::string(f.referenceClassName());
+                                                                            : "no " + sceneName(f);
                     out.push_back(where + f.name + ": " + what + " set");
                 } else if (size_t n = f.emptyEntries(c)) {
                     out.push_back(where + f.name + ": " + std::to_string(n) + " empty entr" + (n == 1 ? "y" : "ies"));
                 }
             }
-            auto listed = clipUses.find(info->name());
-            missingClips(*info, c, listed == clipUses.end() ? nullptr : &listed->second, where, out);
+            missingClips(*info, c, where, out);
         }
     }
     for (const char* cls : game::needs::classesIn(scene))

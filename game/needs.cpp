@@ -1,7 +1,5 @@
 #include "game/needs.h"
 
-#include "game/day/OpenablesReset.h"
-
 namespace game::needs {
 
 namespace {
@@ -90,49 +88,6 @@ const std::vector<const char*>& classesIn(std::string_view scene) {
     if (scene == "Menu") return kMenu;
     if (scene == "EndScene") return kEnd;
     return kNone;
-}
-
-const std::vector<ClipUse>& clipUses() {
-    static const std::vector<ClipUse> uses = {
-        {"EnemyAIHexla", "animationHolder", {"Walk", "idle", "Look", "lookBed", "Hit", "Hit_d1"}},
-        {"FPSControllerNEW", "headBobAnimHolder", {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"}},
-        {"Footsteps", "headBob", {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"}},
-        {"playerCaught", "MainCam", {"PlayerDie"}},
-        {"endDay", "playerCam", {"PlayerDie"}},
-        {"endDay", "playerBedAnim", {"PlayerInBed"}},
-        {"playerCaughtUnderBed", "playerBedAnim", {"PlayerInBed"}},
-        {"startNewDay", "animationHolder", {"PlayerInBed", "PlayerInBed2", "PlayerInBed3"}},
-        {"GameOverScene4", "Hexla", {"HexlaPush"}},
-        {"playerDead", "hexlaOverPlayerAnim", {"HexlaEnd"}},
-        {"playerDead", "hexlaAnimHolder", {"HexlaLooking", "HexlaPullGiljotin"}},
-        {"playerDead", "giljoAnimHolder", {"giljotinOn"}},
-        {"playerDead", "Car", {"CarReverse", "CarForward"}},
-        // The use ray's rows that play on an object of its own fields (the others play on what
-        // the ray rests on, by that object's tag).
-        {"openDoors", "footstepScriptHolder", {"playerHurt"}},
-        {"openDoors", "garageportAnimHolder", {"garageportOpen"}},
-        {"openDoors", "giljotin", {"giljotinOn"}},
-        {"openDoors", "secretDoor", {"SecretDoorOpenLittle"}},
-        {"openDoors", "bastuSpak", {"BastuSpakOn", "BastuSpakOff"}},
-        {"openDoors", "bastuBom", {"BastuBomNer", "BastuBomUpp"}},
-        {"openDoors", "tavelspak", {"Tavelspak"}},
-        {"openDoors", "bokhylla", {"BookShelfMove"}},
-        {"fillingFuel", "tanklockAnim", {"tanklockOpen", "tanklockClose"}},
-        {"forwardCar", "carAnimation", {"CarForward", "CarEscape"}},
-        {"reverseCar", "carAnimation", {"CarReverse", "CarReverse2"}},
-        {"carFrontSensor", "headAnim", {"HeadForward"}},
-        {"carBackSensor", "headAnim", {"HeadBackward"}},
-        {"startEndScene", "hexla1Anim", {"HexlaMoveCamera"}},
-        {"startEndScene", "hexlaAnim", {"idle_d3"}},
-        {"animationSpeed1", "CameraAnim", {"EndBookCamera"}},
-    };
-    static const std::vector<ClipUse> all = [] {
-        std::vector<ClipUse> v = uses;
-        // The end of day closes every openable it names with that openable's close clip.
-        for (const OpenablesReset::Entry& e : OpenablesReset::kEntries) v.push_back({"resetDay", e.field, {e.clip}});
-        return v;
-    }();
-    return all;
 }
 
 }  // namespace game::needs

@@ -61,7 +61,7 @@ public:
     // Shortcuts the game uses on slot 0.
     Color color() const { return currentMaterial().color; }
     void setColor(Color c) { material().color = c; }
-    // Applies to every slot (the per-object render order the Parts set).
+    // Applies to every slot (the per-object render order a scene sets).
     void setRenderQueue(int q);
 
 private:

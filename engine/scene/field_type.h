@@ -80,10 +80,10 @@ constexpr std::string_view prettyName() {
     return __PRETTY_FUNCTION__;
 }
 // The unqualified name of a class, from the compiler's own spelling of the type:
-// game::InputController gives "InputController".
+// game::FirstPersonController gives "FirstPersonController".
 template <class T>
 constexpr std::string_view className() {
-    // "... prettyName() [with T = game::InputController; ...]" (GCC) or "[T = game::InputController]" (Clang)
+    // "... prettyName() [with T = game::Joystick; ...]" (GCC) or "[T = game::Joystick]" (Clang)
     std::string_view p = prettyName<T>();
     size_t begin = p.find("T = ") + 4;
     std::string_view full = p.substr(begin, p.find_first_of(";]", begin) - begin);

@@ -492,6 +492,8 @@ void ClassInfoBase::addConfiguration(ClassInfoBase& configuration) {
     if (isStandIn()) configuration.waitsFor_ = waitsFor_;
 }
 
+void ClassInfoBase::addImplemented(std::type_index interface) { registry_->byType_.try_emplace(interface, this); }
+
 const FieldInfo* ClassInfoBase::field(std::string_view n) const {
     for (auto& f : fields_)
         if (f.name == n) return &f;

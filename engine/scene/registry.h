@@ -141,6 +141,7 @@ protected:
     void addSceneKey(std::string key);
     void markStandIn(std::string waitsFor);
     void addConfiguration(ClassInfoBase& configuration);
+    void addImplemented(std::type_index interface);
     Registry* registry_;
     std::vector<FieldInfo> fields_;
     std::vector<std::string> sceneKeys_;
@@ -211,6 +212,16 @@ public:
     // every configuration that has no mark of its own. `fivedays check --stand-ins` lists them.
     ClassInfo& standIn(std::string waitsFor) {
         markStandIn(std::move(waitsFor));
+        return *this;
+    }
+
+    // Declares that the class implements the interface I, a component class that no scene names
+    // but that references are typed by: `r.add<EnemyAIHexla>().implements<ChaseRecord>()`. A
+    // look-up of I's type (the wiring check naming an empty reference) finds this class.
+    template <class I>
+    ClassInfo& implements() {
+        static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>);
+        addImplemented(typeid(I));
         return *this;
     }
 
@@ -345,7 +356,7 @@ public:
         return c;
     }
     const ClassInfoBase* find(std::string_view name) const override;
-    // The first class registered for a C++ type.
+    // The first class registered for a C++ type (or declared to implement it).
     const ClassInfoBase* find(std::type_index t) const override;
     template <class T>
     ClassInfo<T>* get(std::string_view name) {

@@ -14,11 +14,11 @@ namespace game::creatures {
 void registerClasses(engine::Registry& r) {
     r.add<LookAtPlayer>();
     r.add<GhostAttackSlowdown>("animationSpeed");
-    r.add<AtticSpider>("spiderControll");
-    r.add<UnderBedView>("BedEyes");
-    r.add<CagedCrow>("CrowControl");
-    r.add<SpiderHatchButton>("shootSpiderButton");
-    r.add<Rat>("ratController");
+    r.add<AtticSpider>("spiderControll").standIn("the attic spider");
+    r.add<UnderBedView>("BedEyes").standIn("the scare props");
+    r.add<CagedCrow>("CrowControl").standIn("the caged crow");
+    r.add<SpiderHatchButton>("shootSpiderButton").standIn("the attic spider");
+    r.add<Rat>("ratController").standIn("the rats");
 }
 
 }  // namespace game::creatures

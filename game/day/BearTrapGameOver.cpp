@@ -6,6 +6,7 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
+#include "game/common/settings_keys.h"
 #include "game/day/EndOfDay.h"
 #include "game/shell/AdsManager.h"
 #include "game/shell/MenuReturn.h"
@@ -17,7 +18,7 @@ void BearTrapGameOver::start() { startRoutine(play()); }
 engine::Routine BearTrapGameOver::play() {
     if (auto* bedCam = world().find("PlayerCamInBed"))
         if (auto* l = bedCam->getComponent<engine::AudioListener>()) l->setEnabled(false);
-    setActive(world().settings().getInt("NightMareOnOff") == 1 ? BeartrapNM : Beartrap, true);
+    setActive(world().settings().getInt(keys::NightMareOnOff) == 1 ? BeartrapNM : Beartrap, true);
     adsManager = AdsManager::find(world());
     Clips(Hexla.get()).crossFade("HexlaPush");
     co_await engine::wait(15);
@@ -42,7 +43,7 @@ engine::Routine BearTrapGameOver::play() {
 
 void BearTrapGameOver::describe(engine::ClassInfo<BearTrapGameOver>& c) {
     FIELD(c, gameController);
-    FIELD(c, Hexla);
+    FIELD(c, Hexla).plays({"HexlaPush"});
     FIELD(c, vindSound);
     FIELD(c, smack);
     FIELD(c, HexlaSound);

@@ -9,10 +9,10 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/touch_controls.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
+#include "game/common/settings_keys.h"
 #include "game/day/EndOfDay.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/hexla/HexlaReturn.h"
 #include "game/house/UseRay.h"
 #include "game/items/InteractionRay.h"
 #include "game/items/InventoryController.h"
@@ -48,14 +48,14 @@ engine::Component& CaptureSequences::host() {
     return *this;
 }
 
-EnemyAIHexla* CaptureSequences::hexlaAI() const {
+ChaseRecord* CaptureSequences::hexlaAI() const {
     auto* t = hexla.get();
-    return t ? t->gameObject().getComponent<EnemyAIHexla>() : nullptr;
+    return t ? t->gameObject().getComponent<ChaseRecord>() : nullptr;
 }
 
 bool CaptureSequences::deathViewWanted() const {
-    EnemyAIHexla* ai = hexlaAI();
-    return ai && ai->playerCaughtLastTime;
+    ChaseRecord* ai = hexlaAI();
+    return ai && ai->caughtLastTime();
 }
 
 void CaptureSequences::start() {
@@ -66,7 +66,7 @@ void CaptureSequences::start() {
 }
 
 void CaptureSequences::update(float dt) {
-    EnemyAIHexla* ai = hexlaAI();
+    ChaseRecord* ai = hexlaAI();
     if (FirstPersonController* p = player.get(); ai && p && p->gameObject().activeInHierarchy()) ai->clearHidingFlags();
 
     // One sequence per frame. When two causes land in the same frame the first of Hexla, the
@@ -75,10 +75,10 @@ void CaptureSequences::update(float dt) {
         host().startRoutine(faceHexla());
     } else if (spiderBitePlayer) {
         host().startRoutine(faceSpider());
-        if (ai) ai->dontHitPlayer = true;
+        if (ai) ai->spareTheBlow();
     } else if (explodingPlayer) {
         host().startRoutine(playerExplode());
-        if (ai) ai->dontHitPlayer = true;
+        if (ai) ai->spareTheBlow();
     }
 
     if (startFOV) {
@@ -159,7 +159,7 @@ engine::Routine CaptureSequences::faceHexla() {
     if (!soundPlaying) {
         soundPlaying = true;
         if (SoundEffects* sfx = soundHolder.get()) {
-            if (world().settings().getInt("NightMareOnOff") == 1)
+            if (world().settings().getInt(keys::NightMareOnOff) == 1)
                 sfx->playerCaughtNightmare();
             else
                 sfx->playerCaught();
@@ -199,8 +199,8 @@ engine::Routine CaptureSequences::blastOrFall() {
     hideControls(false);
     blockRays();
     deathView();
-    if (EnemyAIHexla* ai = hexlaAI(); ai && ai->ragdollSpawn)
-        if (auto* restart = on<HexlaReturn>(gameController)) restart->playerFallDead = true;
+    if (ChaseRecord* ai = hexlaAI(); ai && ai->knockOutBegun())
+        if (auto* restart = on<ReturnRecord>(gameController)) restart->playerFellDead();
     co_await engine::wait(kFinishDelay);
     if (!self.get()) co_return;
     finish();
@@ -208,6 +208,11 @@ engine::Routine CaptureSequences::blastOrFall() {
 
 engine::Routine CaptureSequences::playerExplode() { return blastOrFall(); }
 engine::Routine CaptureSequences::fallingDead() { return blastOrFall(); }
+
+void CaptureSequences::hexlaTakesPlayer() {
+    startFOV = true;
+    hexlaTakePlayer = true;
+}
 
 void CaptureSequences::startFallingDead() { host().startRoutine(fallingDead()); }
 
@@ -234,7 +239,7 @@ void CaptureSequences::describe(engine::ClassInfo<CaptureSequences>& c) {
     FIELD(c, removeBar);
     FIELD(c, trapButton);
     FIELD(c, trapBar);
-    FIELD(c, MainCam);
+    FIELD(c, MainCam).plays({"PlayerDie"});
     FIELD(c, stopFOV);
     FIELD(c, startFOV);
     FIELD(c, timer);

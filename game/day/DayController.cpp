@@ -12,11 +12,9 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
+#include "game/common/settings_keys.h"
 #include "game/day/EndOfDay.h"
 #include "game/day/GameOverCutscenes.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/hexla/EnemyEye.h"
-#include "game/hexla/HexlaGoneText.h"
 #include "game/music/BackgroundLoop.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/Footsteps.h"
@@ -82,7 +80,7 @@ engine::Routine DayController::setUpAndFirstMorning() {
     AdsTimer = 0;
     ads = AdsManager::find(world());
 
-    switch (setting("DiffData")) {
+    switch (setting(keys::DiffData)) {
         case Normal:
             setActive(KnarrandeGolv, true);
             setActive(tavla, true);
@@ -105,13 +103,14 @@ engine::Routine DayController::setUpAndFirstMorning() {
             setActive(tavla, true);
             setActive(HexlaMessage, true);
             drawPiecePlace();
+            // Repeated by name until the scene ends: switching objects off does not stop it.
             invokeRepeating("practiseAdTimer", 1, 1);
             break;
         default:
             break;
     }
 
-    int stored = setting("randomNR");
+    int stored = setting(keys::randomNR);
     int drawn = 0;
     if (stored < 1 || stored > 5) {
         drawn = world().random().range(1, 6);
@@ -119,10 +118,10 @@ engine::Routine DayController::setUpAndFirstMorning() {
     }
     Layout layout = chooseLayout(stored, drawn);
     for (Obj* o : layoutObjects(layout.layout)) setActive(*o, true);
-    world().settings().setInt("randomNR", layout.stored);
+    world().settings().setInt(keys::randomNR, layout.stored);
 
     if (daysCounter == 0) daysCounter = 1;
-    bool fogOn = setting("fogOnExtreme") == 1 || setting("fogOnOff") == 1;
+    bool fogOn = setting(keys::fogOnExtreme) == 1 || setting(keys::fogOnOff) == 1;
     if (auto* render = world().system<engine::RenderSystem>()) render->settings().fog = fogOn;
     co_await engine::wait(5.0f);
 
@@ -137,16 +136,16 @@ engine::Routine DayController::setUpAndFirstMorning() {
     setActive(day1Text, false);
     Clips(animationHolder.get()).crossFade("PlayerInBed");
     setActive(kliverUrBedLjud, true);
-    bool nightmare = setting("NightMareOnOff") == 1;
+    bool nightmare = setting(keys::NightMareOnOff) == 1;
     setActive(bloodHanging, nightmare);
     setActive(rats, nightmare);
-    if (setting("musikOnOff") == 0) setActive(nightmare ? musicHolderNightmare : musicHolder, true);
+    if (setting(keys::musikOnOff) == 0) setActive(nightmare ? musicHolderNightmare : musicHolder, true);
     fadeAlpha(blackScreenTexture, 0, 6.0f);
     co_await engine::wait(11.0f);
 
     setActive(playerInBed, false);
     setActive(Player, true);
-    setFarClip(clipPlaneHolder.get(), setting("fogOnOff") == 1 ? 18.0f : 35.0f);
+    setFarClip(clipPlaneHolder.get(), setting(keys::fogOnOff) == 1 ? 18.0f : 35.0f);
     setActive(joystick, true);
     co_await engine::waitFor(startRoutine(FadeJoy(0, 0.5f, 0)));
 
@@ -154,7 +153,7 @@ engine::Routine DayController::setUpAndFirstMorning() {
     setAlpha(joystickRingTexture, 1);
     setActive(crouchButton, true);
     setActive(optionButton, true);
-    if (EnemyAIHexla* ai = Hexla.get()) ai->setEnabled(true);
+    if (ChaseRecord* ai = Hexla.get()) ai->setEnabled(true);
     setActive(mittPrick, true);
     setActive(kliverUrBedLjud, false);
     if (auto* hub = ads.get()) hub->RequestInterstitial();
@@ -177,10 +176,15 @@ void DayController::practiseAdTimer() {
     }
 }
 
+void DayController::pieceHung(int n) {
+    bool* pieces[] = {&tavelbit1, &tavelbit2, &tavelbit3, &tavelbit4};
+    if (n >= 1 && n <= 4) *pieces[n - 1] = true;
+}
+
 void DayController::update(float) {
     if (!allaTavelbitarOnPlace && allPieces()) {
         allaTavelbitarOnPlace = true;
-        if (HexlaGoneText* notice = playerGetExtraDay.get()) notice->textOnOff = true;
+        if (GoneNotice* notice = playerGetExtraDay.get()) notice->showNotice();
     }
 }
 
@@ -229,8 +233,8 @@ void DayController::rearm() {
     setActive(crouchButton, true);
     setActive(optionButton, true);
     setActive(allBedButtons, true);
-    if (EnemyAIHexla* ai = Hexla.get()) ai->morningReset();
-    if (EnemyEye* eye = HexlaEye.get()) eye->seeRange = 200;
+    if (ChaseRecord* ai = Hexla.get()) ai->morningReset();
+    if (HexlaSight* eye = HexlaEye.get()) eye->setSeeRange(200);
     if (engine::MeshRenderer* r = HexlaEyeColor.get()) r->setColor({0.588f, 0.588f, 0.588f, 1});
     setActive(mittPrick, true);
     setActive(kliverUrBedLjud, false);
@@ -240,15 +244,15 @@ void DayController::lastDayGameOver() {
     engine::GameObject* gc = gameController.get();
     GameOverCutscenes* dead = gc ? gc->getComponent<GameOverCutscenes>() : nullptr;
     if (!dead) return;
-    if (setting("DiffData") == Practice) {
+    if (setting(keys::DiffData) == Practice) {
         startRoutine(dead->gameOverNoHexla());
         return;
     }
     // A value outside 0..3 would start no cut-scene and leave every later game on a black
     // screen; it is taken as 0, the first of the rotation.
-    int next = setting("DiffGOsceneData");
+    int next = setting(keys::DiffGOsceneData);
     if (next < 0 || next > 3) next = 0;
-    world().settings().setInt("DiffGOsceneData", (next + 1) % 4);
+    world().settings().setInt(keys::DiffGOsceneData, (next + 1) % 4);
     switch (next) {
         case 0:
             dead->startEndScene4();
@@ -274,7 +278,7 @@ engine::Routine DayController::newDay() {
     }
     if (day < 2 || day > 6) co_return;
 
-    const int diff = setting("DiffData");
+    const int diff = setting(keys::DiffData);
     Obj captionText;
     engine::Routine (DayController::*fadeOf)(float, float, float) = nullptr;
     std::string bedClip;
@@ -358,7 +362,7 @@ engine::Routine DayController::newDay() {
 
 void DayController::describe(engine::ClassInfo<DayController>& c) {
     // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
-    FIELD(c, fadeBlackSpeed);
+    c.sceneKey("fadeBlackSpeed");
     FIELD(c, fadeTextSpeed);
     FIELD(c, blackScreenTexture);
     FIELD(c, bloodscreenImage).optional();
@@ -380,12 +384,12 @@ void DayController::describe(engine::ClassInfo<DayController>& c) {
     FIELD(c, day5LastDayText);
     FIELD(c, day6);
     FIELD(c, day6Text);
-    FIELD(c, animationHolder);
+    FIELD(c, animationHolder).plays({"PlayerInBed", "PlayerInBed2", "PlayerInBed3"});
     FIELD(c, playerInBed);
     FIELD(c, Player);
     FIELD(c, playerCam);
     FIELD(c, clipPlaneHolder);
-    FIELD(c, playerHead);
+    c.sceneKey("playerHead");
     FIELD(c, joystick);
     FIELD(c, joystickTexture);
     FIELD(c, joystickRingTexture);
@@ -397,7 +401,7 @@ void DayController::describe(engine::ClassInfo<DayController>& c) {
     FIELD(c, HexlaEye);
     FIELD(c, HexlaEyeColor);
     FIELD(c, daysCounter);
-    FIELD(c, doorRoom1);
+    c.sceneKey("doorRoom1");
     FIELD(c, doorRoom2);
     FIELD(c, doorklocka1).optional();
     FIELD(c, doorklocka2).optional();

@@ -12,6 +12,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/scene/registry.h"
+#include "game/common/day_verbs.h"
+#include "game/common/hexla_verbs.h"
 
 namespace engine {
 class Image;
@@ -24,16 +26,12 @@ namespace game {
 class AdsManager;
 class BackgroundLoop;
 class ClipHolder;
-class EnemyAIHexla;
-class EnemyEye;
-class HexlaGoneText;
 
-class DayController : public engine::Component {
+class DayController : public DayRecord {
 public:
     using Obj = engine::Ref<engine::GameObject>;
     using Img = engine::Ref<engine::Image>;
 
-    float fadeBlackSpeed = 0;
     float fadeTextSpeed = 0;
     Img blackScreenTexture;
     Img bloodscreenImage;
@@ -60,7 +58,6 @@ public:
     Obj Player;
     engine::Ref<engine::Transform> playerCam;
     Obj clipPlaneHolder;
-    engine::Ref<engine::Transform> playerHead;
     Obj joystick;
     Img joystickTexture;
     Img joystickRingTexture;
@@ -68,11 +65,10 @@ public:
     Obj optionButton;
     Obj allBedButtons;
     Obj mittPrick;
-    engine::Ref<EnemyAIHexla> Hexla;
-    engine::Ref<EnemyEye> HexlaEye;
+    engine::Ref<ChaseRecord> Hexla;
+    engine::Ref<HexlaSight> HexlaEye;
     engine::Ref<engine::MeshRenderer> HexlaEyeColor;
     float daysCounter = 0;
-    Obj doorRoom1;
     Obj doorRoom2;
     Obj doorklocka1;
     Obj doorklocka2;
@@ -101,7 +97,7 @@ public:
     bool tavelbit3 = false;
     bool tavelbit4 = false;
     bool allaTavelbitarOnPlace = false;
-    engine::Ref<HexlaGoneText> playerGetExtraDay;
+    engine::Ref<GoneNotice> playerGetExtraDay;
     Obj tavelBitPlace1;
     Obj tavelBitPlace2;
     Obj tavelBitPlace3;
@@ -146,6 +142,11 @@ public:
     static Layout chooseLayout(int stored, int drawn);
     // The objects of item layout n (1..5); empty for any other n.
     std::vector<Obj*> layoutObjects(int n);
+
+    // ---- the verbs of the day's record
+    void pieceHung(int n) override;
+    bool allPiecesHung() const override { return allaTavelbitarOnPlace; }
+    void ghostAppeared() override { oriskaMomAppeard = true; }
 
     static void describe(engine::ClassInfo<DayController>& c);
 

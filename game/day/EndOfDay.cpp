@@ -8,13 +8,13 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/touch_controls.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/creatures/AtticSpider.h"
 #include "game/day/CaptureSequences.h"
 #include "game/day/DayController.h"
 #include "game/day/OpenablesReset.h"
 #include "game/escape/CarSeatButton.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/FallenPropReset.h"
 #include "game/house/UseRay.h"
 #include "game/items/InteractionRay.h"
@@ -86,7 +86,7 @@ engine::Routine EndOfDay::EndDay() {
 }
 
 void EndOfDay::reset() {
-    EnemyAIHexla* ai = Hexla.get();
+    ChaseRecord* ai = Hexla.get();
 
     // Views and speeds.
     setActive(playerInBedCam, true);
@@ -146,8 +146,8 @@ void EndOfDay::reset() {
     if (AtticSpider* s = Spider.get(); s && s->gameObject().activeSelf()) s->hexlaCaughtPlayerReset();
 
     // The prison cell opens again.
-    if (ai && ai->playerInPrison) {
-        ai->playerInPrison = ai->prisondoorClosed = false;
+    if (ai && ai->playerLockedInCell()) {
+        ai->playerOutOfPrison();
         setActive(cameraSee, false);
         setActive(prisonDoorTrigger, false);
         if (auto* bars = prisonGaller.get())
@@ -177,16 +177,16 @@ void EndOfDay::describe(engine::ClassInfo<EndOfDay>& c) {
     // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, gameController);
     FIELD(c, blackScreenTexture);
-    FIELD(c, fadeBlackSpeed);
-    FIELD(c, fadeBlackSpeed2);
+    c.sceneKey("fadeBlackSpeed");
+    c.sceneKey("fadeBlackSpeed2");
     FIELD(c, daysCountHolder);
-    FIELD(c, playerBedAnim);
+    FIELD(c, playerBedAnim).plays({"PlayerInBed"});
     FIELD(c, playerInBedCam);
     FIELD(c, Hexla);
     FIELD(c, Player);
     FIELD(c, PlayerStartPos);
     FIELD(c, HexlaStartPos);
-    FIELD(c, playerCam);
+    FIELD(c, playerCam).plays({"PlayerDie"});
     FIELD(c, playerHead);
     FIELD(c, joystick);
     FIELD(c, joystickTexture);

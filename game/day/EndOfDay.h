@@ -23,7 +23,7 @@ namespace game {
 
 class AdsManager;
 class BackgroundLoop;
-class EnemyAIHexla;
+class ChaseRecord;
 class NightmareHuntMusic;
 class TeddyMusic;
 class FallenPropReset;
@@ -39,12 +39,10 @@ class EndOfDay : public engine::Component {
 public:
     engine::Ref<engine::GameObject> gameController;
     engine::Ref<engine::Image> blackScreenTexture;
-    float fadeBlackSpeed = 0;
-    float fadeBlackSpeed2 = 0;
     engine::Ref<engine::GameObject> daysCountHolder;
     engine::Ref<engine::GameObject> playerBedAnim;
     engine::Ref<engine::GameObject> playerInBedCam;
-    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<ChaseRecord> Hexla;
     engine::Ref<engine::GameObject> Player;
     engine::Ref<engine::Transform> PlayerStartPos;
     engine::Ref<engine::Transform> HexlaStartPos;

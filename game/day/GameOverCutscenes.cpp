@@ -6,9 +6,9 @@
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/day/EndOfDay.h"
-#include "game/hexla/HexlaReturn.h"
 #include "game/player/HurtOverlays.h"
 #include "game/shell/AdsManager.h"
 #include "game/shell/MenuReturn.h"
@@ -34,7 +34,7 @@ void GameOverCutscenes::fadeGameOverImage() { fadeAlpha(gameOverTexture, 0, 2.2f
 
 engine::Routine GameOverCutscenes::startEndScene() {
     log("startEndScene1");
-    removeRagdoll(world());
+    removeKnockedOutBody(world());
     endSceneRunning = true;
     setActive(playerInBed, false);
     setActive(bloodscreenEnd, true);
@@ -80,7 +80,7 @@ engine::Routine GameOverCutscenes::startEndScene() {
 
 engine::Routine GameOverCutscenes::startEndScene2() {
     log("startEndScene2");
-    removeRagdoll(world());
+    removeKnockedOutBody(world());
     endSceneRunning2 = true;
     setActive(playerInBed, false);
     setActive(bloodscreenEnd, true);
@@ -116,7 +116,7 @@ engine::Routine GameOverCutscenes::startEndScene3() {
         if (auto* at = CarStartPos.get()) car->transform().setPosition(at->position());
         car->setActive(true);
     }
-    removeRagdoll(world());
+    removeKnockedOutBody(world());
     endSceneRunning3 = true;
     setActive(playerInBed, false);
     setActive(bloodscreenEnd, true);
@@ -156,7 +156,7 @@ engine::Routine GameOverCutscenes::startEndScene3() {
 
 void GameOverCutscenes::startEndScene4() {
     log("startEndScene4");
-    removeRagdoll(world());
+    removeKnockedOutBody(world());
     setActive(musicHolder, false);
     setActive(musicHolderNM, false);
     setActive(GameOverScene4, true);
@@ -178,7 +178,7 @@ engine::Routine GameOverCutscenes::gameOverNoHexla() {
 void GameOverCutscenes::describe(engine::ClassInfo<GameOverCutscenes>& c) {
     // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, blackScreenTexture);
-    FIELD(c, fadeBlackSpeed);
+    c.sceneKey("fadeBlackSpeed");
     FIELD(c, cam1);
     FIELD(c, cam2);
     FIELD(c, endScene2);
@@ -187,7 +187,7 @@ void GameOverCutscenes::describe(engine::ClassInfo<GameOverCutscenes>& c) {
     FIELD(c, player);
     FIELD(c, hexla);
     FIELD(c, hexlaOverPlayer);
-    FIELD(c, hexlaOverPlayerAnim);
+    FIELD(c, hexlaOverPlayerAnim).plays({"HexlaEnd"});
     FIELD(c, HexlaEndPos);
     FIELD(c, cellarDoor).optional();
     FIELD(c, gameController);
@@ -206,12 +206,12 @@ void GameOverCutscenes::describe(engine::ClassInfo<GameOverCutscenes>& c) {
     FIELD(c, endSceneRunning);
     FIELD(c, endSceneRunning2);
     FIELD(c, endSceneRunning3);
-    FIELD(c, giljoAnimHolder);
+    FIELD(c, giljoAnimHolder).plays({"giljotinOn"});
     FIELD(c, giljoSoundHolder);
-    FIELD(c, hexlaAnimHolder);
+    FIELD(c, hexlaAnimHolder).plays({"HexlaLooking", "HexlaPullGiljotin"});
     FIELD(c, hexlaInCar);
     FIELD(c, Motorhuv);
-    FIELD(c, Car);
+    FIELD(c, Car).plays({"CarReverse", "CarForward"});
     FIELD(c, carReverseSound);
     FIELD(c, carForwardSound);
     FIELD(c, carSensors).optional();

@@ -23,7 +23,6 @@ class GameOverCutscenes : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
     engine::Ref<engine::Image> blackScreenTexture;
-    float fadeBlackSpeed = 0;
     Obj cam1, cam2;
     Obj endScene2;
     Obj PlayerendScene3;

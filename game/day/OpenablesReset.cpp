@@ -49,7 +49,7 @@ void OpenablesReset::resetDays() {
 
 void OpenablesReset::describe(engine::ClassInfo<OpenablesReset>& c) {
     // The house holds the openables it has; a slot without one closes nothing.
-    for (const Entry& e : kEntries) c.field(e.field, e.object).optional();
+    for (const Entry& e : kEntries) c.field(e.field, e.object).optional().plays({e.clip});
     METHOD(c, resetDays);
 }
 

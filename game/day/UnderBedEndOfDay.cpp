@@ -5,12 +5,12 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/touch_controls.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/creatures/UnderBedView.h"
 #include "game/day/DayController.h"
 #include "game/day/EndOfDay.h"
 #include "game/day/OpenablesReset.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/FallenPropReset.h"
 #include "game/house/UseRay.h"
 #include "game/items/InteractionRay.h"
@@ -89,7 +89,7 @@ engine::Routine UnderBedEndOfDay::EndDayUnderBed() {
     setActive(dropButton, false);
     setActive(playerInBedCam, true);
     placeAt(Player.get(), PlayerStartPos);
-    EnemyAIHexla* ai = Hexla.get();
+    ChaseRecord* ai = Hexla.get();
     if (ai) ai->putBackAt(HexlaStartPos.get());
     setActive(crouchButton, false);
     setActive(optionButton, false);
@@ -114,16 +114,16 @@ engine::Routine UnderBedEndOfDay::EndDayUnderBed() {
 void UnderBedEndOfDay::describe(engine::ClassInfo<UnderBedEndOfDay>& c) {
     // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, blackScreenTexture);
-    FIELD(c, fadeBlackSpeed2);
+    c.sceneKey("fadeBlackSpeed2");
     FIELD(c, daysCountHolder);
-    FIELD(c, playerBedAnim);
+    FIELD(c, playerBedAnim).plays({"PlayerInBed"});
     FIELD(c, playerInBedCam);
     FIELD(c, Hexla);
     FIELD(c, Player);
     FIELD(c, PlayerStartPos);
     FIELD(c, HexlaStartPos);
     FIELD(c, playerCam);
-    FIELD(c, playerHead);
+    c.sceneKey("playerHead");
     FIELD(c, joystick);
     FIELD(c, joystickTexture);
     FIELD(c, joystickRingTexture);

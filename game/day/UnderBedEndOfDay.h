@@ -21,7 +21,7 @@ namespace game {
 class AdsManager;
 class BackgroundLoop;
 class UnderBedView;
-class EnemyAIHexla;
+class ChaseRecord;
 class NightmareHuntMusic;
 class TeddyMusic;
 class FallenPropReset;
@@ -33,16 +33,14 @@ class UnderBedEndOfDay : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
     engine::Ref<engine::Image> blackScreenTexture;
-    float fadeBlackSpeed2 = 0;
     Obj daysCountHolder;
     Obj playerBedAnim;
     Obj playerInBedCam;
-    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<ChaseRecord> Hexla;
     Obj Player;
     engine::Ref<engine::Transform> PlayerStartPos;
     engine::Ref<engine::Transform> HexlaStartPos;
     engine::Ref<engine::Transform> playerCam;
-    engine::Ref<engine::Transform> playerHead;
     Obj joystick;
     engine::Ref<engine::Image> joystickTexture;
     engine::Ref<engine::Image> joystickRingTexture;

@@ -14,8 +14,8 @@
 namespace game::day {
 
 void registerClasses(engine::Registry& r) {
-    r.add<DayController>("startNewDay");
-    r.add<CaptureSequences>("playerCaught");
+    r.add<DayController>("startNewDay").implements<DayRecord>();
+    r.add<CaptureSequences>("playerCaught").implements<CaptureRecord>();
     r.add<EndOfDay>("endDay");
     r.add<UnderBedEndOfDay>("playerCaughtUnderBed");
     r.add<OpenablesReset>("resetDay");

@@ -11,6 +11,8 @@ void BookCameraSlowdown::start() {
     camera.play("EndBookCamera");
 }
 
-void BookCameraSlowdown::describe(engine::ClassInfo<BookCameraSlowdown>& c) { FIELD(c, CameraAnim); }
+void BookCameraSlowdown::describe(engine::ClassInfo<BookCameraSlowdown>& c) {
+    FIELD(c, CameraAnim).plays({"EndBookCamera"});
+}
 
 }  // namespace game

@@ -38,7 +38,7 @@ void CarForwardButton::OnButtonClick() {
 }
 
 void CarForwardButton::describe(engine::ClassInfo<CarForwardButton>& c) {
-    FIELD(c, carAnimation);
+    FIELD(c, carAnimation).plays({"CarForward", "CarEscape"});
     FIELD(c, forwardButton);
     FIELD(c, outOffCarButton);
     FIELD(c, carSensorFront);

@@ -31,7 +31,7 @@ void CarReverseButton::OnButtonClick() {
 }
 
 void CarReverseButton::describe(engine::ClassInfo<CarReverseButton>& c) {
-    FIELD(c, carAnimation);
+    FIELD(c, carAnimation).plays({"CarReverse", "CarReverse2"});
     FIELD(c, reverseButton);
     FIELD(c, outOffCarButton);
     FIELD(c, reverse1Played);

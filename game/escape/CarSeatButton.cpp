@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/hexla_verbs.h"
+#include "game/common/items_verbs.h"
 #include "game/escape/CarState.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/items/PepperSprayButton.h"
 #include "game/sounds/SoundEffects.h"
 
 namespace game {
@@ -28,11 +28,7 @@ void CarSeatButton::getIn() {
     PlayerHiding = true;
     setActive(inCoffin, true);
     if (engine::GameObject* cam = underBedCam.get()) cam->transform().setLocalEulerAngles({0, 0, 0});
-    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) {
-        ai->playerHidingInCar = true;
-        ai->hidingInCar = true;
-        ai->playerNearHexla = false;
-    }
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->playerHidInCar();
     for (auto* o : {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder, &shootGunButtonHolder,
                     &sprayButtonHolder, &pickupButton, &openDoorButton, &mittenRing})
         setActive(*o, false);
@@ -51,17 +47,13 @@ void CarSeatButton::getOut() {
         p->setActive(true);
     }
     PlayerHiding = false;
-    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) {
-        ai->playerHidingInCar = false;
-        ai->hidingInCar = false;
-        ai->playerStartCar = false;
-    }
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->playerLeftCar();
     for (auto* o :
          {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder, &shootGunButtonHolder, &sprayButtonHolder})
         setActive(*o, true);
     setActive(spraySoundholder, false);
     setActive(sprayParticle, false);
-    if (PepperSprayButton* spray = on<PepperSprayButton>(sprayButton)) spray->sprayTime = false;
+    if (SprayButton* spray = on<SprayButton>(sprayButton)) spray->stopSpraying();
     setActive(startButton, false);
     setActive(reverseButton, false);
     setActive(forwardButton, false);

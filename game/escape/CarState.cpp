@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void CarState::startCar() {
 engine::Routine CarState::startEngine() {
     engineOn = true;
     setActive(engineStartSound, true);
-    if (EnemyAIHexla* ai = on<EnemyAIHexla>(hexla)) ai->playerStartCar = true;  // she hears the engine
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->carStarted();  // she hears the engine
     co_await engine::wait(0.6f);
     setActive(engineOnSound, true);
 }
@@ -63,7 +63,7 @@ void CarState::describe(engine::ClassInfo<CarState>& c) {
     FIELD(c, engineOn);
     FIELD(c, engineStartSound);
     FIELD(c, engineOnSound);
-    FIELD(c, outOffCarButton).optional();  // nothing of the car's own reads it
+    c.sceneKey("outOffCarButton");  // nothing of the car's own reads it
     FIELD(c, canNotStartCarText);
     FIELD(c, needCarKeyText);
     FIELD(c, textTimerOnOff);

@@ -32,7 +32,6 @@ public:
     bool engineOn = false;
     engine::Ref<engine::GameObject> engineStartSound;
     engine::Ref<engine::GameObject> engineOnSound;
-    engine::Ref<engine::GameObject> outOffCarButton;
     engine::Ref<engine::GameObject> canNotStartCarText;
     engine::Ref<engine::GameObject> needCarKeyText;
     bool textTimerOnOff = false;

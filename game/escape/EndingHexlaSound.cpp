@@ -5,6 +5,7 @@
 
 namespace game {
 
+// A delayed call by name, not a routine: it lives on if the object is switched off meanwhile.
 void EndingHexlaSound::start() { invoke("playEndSoundClip", 1); }
 
 void EndingHexlaSound::playEndSoundClip() { Source(&gameObject()).playOneShot(EndSoundClip); }

@@ -7,6 +7,7 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "game/common/parts.h"
+#include "game/common/settings_keys.h"
 
 namespace game {
 
@@ -18,10 +19,10 @@ constexpr float kGhostFadePerSecond = 0.3f;
 
 }  // namespace
 
-bool FrontDoorEnding::practice() const { return world().settings().getInt("DiffData") == 4; }
+bool FrontDoorEnding::practice() const { return world().settings().getInt(keys::DiffData) == 4; }
 
 void FrontDoorEnding::start() {
-    if (world().settings().getInt("teddyInPlace") == 1)
+    if (world().settings().getInt(keys::teddyInPlace) == 1)
         startRoutine(startTheEnd2());
     else
         startRoutine(startTheEnd1());
@@ -105,7 +106,7 @@ engine::Routine FrontDoorEnding::startTheEnd2() {
     if (!p) fog = true;
     co_await engine::wait(3);
     // The teddy is back in its cradle for one ending only: the next game starts without it.
-    world().settings().setInt("teddyInPlace", 0);
+    world().settings().setInt(keys::teddyInPlace, 0);
     if (p) co_await engine::wait(6);
     fadeAlpha(blackScreen, 1, 3);
     co_await engine::wait(7);
@@ -118,12 +119,12 @@ void FrontDoorEnding::readyToMainMenu() {
 }
 
 void FrontDoorEnding::describe(engine::ClassInfo<FrontDoorEnding>& c) {
-    FIELD(c, fadeBlackSpeed);
+    c.sceneKey("fadeBlackSpeed");
     FIELD(c, blackScreen);
     FIELD(c, fogEndDistance);
     FIELD(c, fog);
     FIELD(c, hexla1);
-    FIELD(c, hexla1Anim);
+    FIELD(c, hexla1Anim).plays({"HexlaMoveCamera"});
     FIELD(c, hexla2);
     FIELD(c, hexla2Gone);
     FIELD(c, hexla3Home);
@@ -131,7 +132,7 @@ void FrontDoorEnding::describe(engine::ClassInfo<FrontDoorEnding>& c) {
     FIELD(c, teddy);
     FIELD(c, cam1);
     FIELD(c, cam2);
-    FIELD(c, hexlaAnim);
+    FIELD(c, hexlaAnim).plays({"idle_d3"});
     FIELD(c, soundEffects);
     FIELD(c, oriskaTexture);
     FIELD(c, fadeSpeed);

@@ -20,7 +20,6 @@ namespace game {
 class FrontDoorEnding : public engine::Component {
 public:
     using Obj = engine::Ref<engine::GameObject>;
-    float fadeBlackSpeed = 0;  // nothing reads it
     engine::Ref<engine::Image> blackScreen;
     float fogEndDistance = 0;  // nothing reads it
     bool fog = false;

@@ -4,8 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/elements.h"
+#include "game/common/items_verbs.h"
 #include "game/escape/CarState.h"
-#include "game/items/InventoryController.h"
 
 namespace game {
 
@@ -28,8 +28,8 @@ void FuelFilling::update(float dt) {
         return hide();
     engine::GameObject& seen = *hit.object;
     if (seen.compareTag("fueltankPlace")) {
-        InventoryController* inv = on<InventoryController>(gameController);
-        if (!inv || !inv->havegascan) {
+        HeldItems* inv = on<HeldItems>(gameController);
+        if (!inv || !inv->holdsGasCan()) {
             setActive(pickUpButton, true);
             return;
         }
@@ -73,7 +73,7 @@ void FuelFilling::describe(engine::ClassInfo<FuelFilling>& c) {
     FIELD(c, playSound);
     FIELD(c, noMoreFill);
     FIELD(c, pickUpButton);
-    FIELD(c, tanklockAnim);
+    FIELD(c, tanklockAnim).plays({"tanklockOpen", "tanklockClose"});
     FIELD(c, fillingGasSoundHolder);
     FIELD(c, tanklockAnimPlayed);
 }

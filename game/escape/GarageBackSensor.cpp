@@ -43,7 +43,7 @@ void GarageBackSensor::describe(engine::ClassInfo<GarageBackSensor>& c) {
     FIELD(c, baklucka).optional();
     FIELD(c, bakluckaLoss);
     FIELD(c, outOffCarButton);
-    FIELD(c, headAnim).optional();
+    FIELD(c, headAnim).optional().plays({"HeadBackward"});
     FIELD(c, carReverseSound1).optional();
     FIELD(c, engineOnSound).optional();
     FIELD(c, crashSound).optional();

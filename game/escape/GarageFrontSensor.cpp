@@ -7,9 +7,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/settings_keys.h"
 #include "game/escape/CarState.h"
-#include "game/hexla/HexlaReturn.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ void GarageFrontSensor::breakThrough() {
     setActive(practice ? escapeCamNoHexla : escapeCam, true);
     if (auto* render = world().system<engine::RenderSystem>()) render->settings().fog = false;
     setActive(optionButton, false);
-    removeRagdoll(world());
+    removeKnockedOutBody(world());
     setActive(crashSound, true);
     setActive(CarHitTriggers, false);
 }
@@ -114,7 +114,7 @@ void GarageFrontSensor::describe(engine::ClassInfo<GarageFrontSensor>& c) {
     FIELD(c, hexla).optional();
     FIELD(c, dust1).optional();
     FIELD(c, dust2).optional();
-    FIELD(c, headAnim).optional();
+    FIELD(c, headAnim).optional().plays({"HeadForward"});
     FIELD(c, carForwardSound).optional();
     FIELD(c, engineOnSound).optional();
     FIELD(c, crashSound).optional();

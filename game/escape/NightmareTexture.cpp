@@ -5,13 +5,14 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
+#include "game/common/settings_keys.h"
 
 namespace game {
 
 void NightmareTexture::start() {
     auto* r = gameObject().getComponent<engine::MeshRenderer>();
     if (!r || slot() >= r->materialCount()) return;
-    bool nightmare = world().settings().getInt("NightMareOnOff") == 1;
+    bool nightmare = world().settings().getInt(keys::NightMareOnOff) == 1;
     r->material(slot()).mainTexture = (nightmare ? nightmareTexture : normalTexture).name;
 }
 

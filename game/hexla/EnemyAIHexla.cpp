@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
+#include "game/common/settings_keys.h"
 #include "game/creatures/AtticSpider.h"
 #include "game/day/CaptureSequences.h"
 #include "game/hexla/HexlaFootstep.h"
@@ -28,7 +29,9 @@ using engine::Transform;
 using engine::Vec3;
 
 namespace {
+// The newest noise marker's name: a copy of the marker template "TempNavObjects".
 constexpr const char* kMarker = "TempNavObjects(Clone)";
+std::string oldMarkerName() { return std::string(kMarker) + "Old"; }
 constexpr const char* kPlayerMarker = "TempNav(Clone)";
 constexpr const char* kPlayerMarkerOld = "TempNav(Clone)Old";
 constexpr int kPractice = 4;
@@ -40,8 +43,8 @@ void show(const engine::Ref<GameObject>& o, bool on) {
 
 // ---------------------------------------------------------------- helpers
 
-int EnemyAIHexla::difficulty() const { return world().settings().getInt("DiffData"); }
-bool EnemyAIHexla::nightmare() const { return world().settings().getInt("NightMareOnOff") == 1; }
+int EnemyAIHexla::difficulty() const { return world().settings().getInt(keys::DiffData); }
+bool EnemyAIHexla::nightmare() const { return world().settings().getInt(keys::NightMareOnOff) == 1; }
 
 bool EnemyAIHexla::agentStill() const { return agent.velocity() == Vec3(0); }
 
@@ -64,10 +67,7 @@ CaptureSequences* EnemyAIHexla::capture() const {
 }
 
 void EnemyAIHexla::takePlayer() {
-    if (CaptureSequences* c = capture()) {
-        c->startFOV = true;
-        c->hexlaTakePlayer = true;
-    }
+    if (CaptureSequences* c = capture()) c->hexlaTakesPlayer();
 }
 
 Transform* EnemyAIHexla::waypoint(int n) const {
@@ -335,8 +335,7 @@ void EnemyAIHexla::noiseTargets() {
         droppingBeartrap = false;
     }
     if (hexlaHearObject && !seePlayer && !hexlaIsFollow) {
-        GameObject* m = world().find(kMarker);
-        if (m)
+        if (GameObject* m = newestMarker_.get())
             target = &m->transform();
         else
             target = nav1;
@@ -362,7 +361,7 @@ engine::Routine EnemyAIHexla::dropBearTrap() {
     agent.setSpeed(0);
     droppingBeartrap = true;
     co_await engine::wait(1.0f);
-    GameObject* trap = world().settings().getInt("NightMareOnOff") != 0 ? bearTrapOrganic.get() : bearTrap.get();
+    GameObject* trap = world().settings().getInt(keys::NightMareOnOff) != 0 ? bearTrapOrganic.get() : bearTrap.get();
     Transform* at = bearTrapSP.get();
     if (trap && at) world().instantiate(*trap, at->position(), at->rotation());
     co_await engine::wait(1.0f);
@@ -380,7 +379,84 @@ engine::Routine EnemyAIHexla::cleaning() {
     if (auto* furniture = on<FallenPropReset>(gameController)) startRoutine(furniture->cleanUp());
 }
 
-// ---------------------------------------------------------------- the days' resets of her record
+// ---------------------------------------------------------------- the verbs of the chase record
+
+void EnemyAIHexla::hearNoise(bool resetSearchTimer, bool restartSafetyClock) {
+    hexlaHearObject = true;
+    startTimerSearch = false;
+    HexlaSearching = false;
+    if (resetSearchTimer) timerSearch = 0;
+    if (restartSafetyClock) resetSafeTimer = false;
+}
+
+// Only the newest marker counts: the one she holds, named kMarker. A marker a newer noise
+// replaces takes the old name; with no newest marker, a lingering old one goes at once.
+engine::Ref<GameObject> EnemyAIHexla::swapMarker(GameObject* markerTemplate, Vec3 position, engine::Quat rotation) {
+    engine::Ref<GameObject> renamed;
+    if (GameObject* newest = newestMarker_.get()) {
+        newest->setName(oldMarkerName());
+        renamed = newest;
+    } else if (GameObject* old = world().find(oldMarkerName())) {
+        world().destroy(old);
+    }
+    newestMarker_ = markerTemplate ? world().instantiate(*markerTemplate, position, rotation) : nullptr;
+    return renamed;
+}
+
+GameObject* EnemyAIHexla::keepMarker(GameObject* markerTemplate, Vec3 position, engine::Quat rotation) {
+    swapMarker(markerTemplate, position, rotation);
+    return newestMarker_.get();
+}
+
+void EnemyAIHexla::playerFell() {
+    playerGetCaught = true;
+    playerFallDeath = true;
+}
+
+void EnemyAIHexla::playerHidInCar() {
+    playerHidingInCar = true;
+    hidingInCar = true;
+    playerNearHexla = false;
+}
+
+void EnemyAIHexla::playerLeftCar() {
+    playerHidingInCar = false;
+    hidingInCar = false;
+    playerStartCar = false;
+}
+
+void EnemyAIHexla::clearHidingFlags() {
+    playerHidingUnderBed = playerHidingInCoffin = playerHidingInCoffinBackyard = playerHidingInCar = false;
+    hidingUnderBed1 = hidingUnderBed2 = hidingUnderBed3 = hidingInCoffin4 = hidingInCoffinBY = hidingInCar = false;
+}
+
+void EnemyAIHexla::playerTookTeddy() { playerHaveTeddy = true; }
+void EnemyAIHexla::playerDroppedTeddy() { playerHaveTeddy = false; }
+
+void EnemyAIHexla::carStarted() { playerStartCar = true; }
+
+void EnemyAIHexla::saunaHeaterOn() { bastuswitchOn = true; }
+
+void EnemyAIHexla::saunaHeaterOff() {
+    bastuswitchOn = false;
+    bastuTimer = 20;
+}
+
+void EnemyAIHexla::saunaBarDown() { bastuBomNere = true; }
+
+void EnemyAIHexla::saunaBarUp() {
+    bastuBomNere = false;
+    bastuSafeTimer = 0;
+}
+
+void EnemyAIHexla::spareTheBlow() { dontHitPlayer = true; }
+
+void EnemyAIHexla::putBackAt(const Transform* at) {
+    GameObject& self = gameObject();
+    self.setActive(false);
+    if (at) transform().setPosition(at->position());
+    self.setActive(true);
+}
 
 void EnemyAIHexla::endChase() {
     playerGetCaught = attackingPlayer = huntPlayer = false;
@@ -400,6 +476,8 @@ void EnemyAIHexla::resetAfterUnderBed() {
     playerInHole = spiderIsDead = false;
 }
 
+void EnemyAIHexla::playerOutOfPrison() { playerInPrison = prisondoorClosed = false; }
+
 void EnemyAIHexla::morningReset() {
     setEnabled(true);
     timerBed = 0;
@@ -408,18 +486,6 @@ void EnemyAIHexla::morningReset() {
     bastuTimer = 15;
     bastuDoorTimer = 20;
     bastuTimeOff = false;
-}
-
-void EnemyAIHexla::clearHidingFlags() {
-    playerHidingUnderBed = playerHidingInCoffin = playerHidingInCoffinBackyard = playerHidingInCar = false;
-    hidingUnderBed1 = hidingUnderBed2 = hidingUnderBed3 = hidingInCoffin4 = hidingInCoffinBY = hidingInCar = false;
-}
-
-void EnemyAIHexla::putBackAt(const Transform* at) {
-    GameObject& self = gameObject();
-    self.setActive(false);
-    if (at) transform().setPosition(at->position());
-    self.setActive(true);
 }
 
 // ---------------------------------------------------------------- registration
@@ -505,7 +571,7 @@ void EnemyAIHexla::describe(engine::ClassInfo<EnemyAIHexla>& c) {
     FIELD(c, attackingPlayer);
     FIELD(c, huntPlayer);
     FIELD(c, hexlaIsFollow);
-    FIELD(c, animationHolder);
+    FIELD(c, animationHolder).plays({"Walk", "idle", "Look", "lookBed", "Hit", "Hit_d1"});
     FIELD(c, startWalk);
     FIELD(c, stopWalk);
     FIELD(c, startAttack);

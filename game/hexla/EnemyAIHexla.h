@@ -1,8 +1,9 @@
 #pragma once
-// Hexla's brain and the shared record of the chase. About forty components of every subsystem
-// find her object ("HexlaParent"), take this component and write its public fields: what she
-// heard, where the player hides, what struck her, whether the player is caught. Her physics step
-// reads them and steers her agent and her clips; a write takes effect at her next step.
+// Hexla's brain and the record of the chase. The record is her fields, the ones the design names
+// and the scene sets; they are private to her folder. Components of every system tell her what
+// happened through the verbs of `ChaseRecord` (game/common/hexla_verbs.h), which this class
+// implements; her physics step reads the record and steers her agent and her clips, so a verb
+// takes effect at her next step.
 //
 // The step runs in a fixed order of sections (see fixedUpdate); each section may act on what an
 // earlier one changed in the same step.
@@ -15,6 +16,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 
 namespace engine {
@@ -35,8 +37,106 @@ class AtticSpider;
 class ClipHolder;
 class CaptureSequences;
 
-class EnemyAIHexla : public engine::Component {
+class EnemyAIHexla : public ChaseRecord {
 public:
+    // Patrol speeds, the same in every difficulty.
+    static constexpr float kPatrolSpeed = 1.2f;
+    static constexpr float kPatrolWalkSpeed = 0.9f;
+
+    void start() override;
+    void fixedUpdate(float dt) override;
+    void onTriggerStay(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+    // ---- the verbs of the chase record, in the order of ChaseRecord (EnemyAIHexla.cpp)
+    bool knockedOut() const override {
+        return hitByArrow || hitByGun || bastuKilled || hitByCar || hitByPepperStart || freeze;
+    }
+    bool blinded() const override { return hitByPepper; }
+    bool inSauna() const override { return hexlaInBastu; }
+    bool caughtLastTime() const override { return playerCaughtLastTime; }
+    bool knockOutBegun() const override { return ragdollSpawn; }
+    bool playerLockedInCell() const override { return playerInPrison; }
+    void hearNoise(bool resetSearchTimer, bool resetSafeTimer) override;
+    engine::Ref<engine::GameObject> swapMarker(engine::GameObject* markerTemplate, engine::Vec3 position,
+                                               engine::Quat rotation) override;
+    engine::GameObject* keepMarker(engine::GameObject* markerTemplate, engine::Vec3 position,
+                                   engine::Quat rotation) override;
+    void playerFell() override;
+    void playerHidInCar() override;
+    void playerLeftCar() override;
+    void clearHidingFlags() override;
+    void playerTookTeddy() override;
+    void playerDroppedTeddy() override;
+    void carStarted() override;
+    void saunaHeaterOn() override;
+    void saunaHeaterOff() override;
+    void saunaBarDown() override;
+    void saunaBarUp() override;
+    void spareTheBlow() override;
+    void putBackAt(const engine::Transform* at) override;
+    void resetAfterCapture() override;
+    void resetAfterUnderBed() override;
+    void playerOutOfPrison() override;
+    void morningReset() override;
+
+    // ---- what strikes her, her blindness and her anger (EnemyAIHexla_knockouts.cpp). Each
+    // records the hit; her next step answers it (the clip, the body that replaces hers, the
+    // notice). An arrow and a shot also end her anger.
+    void struckByArrow() override;
+    void struckByShot() override;   // the shotgun
+    void caughtInBlast() override;  // the gas can's explosion: as a shot
+    void struckByCar() override;
+    void frozenByTrap() override;
+    // The pepper spray reached her: blind for 30 s from now, her close sensor on.
+    void sprayedWithPepper() override;
+    // The player shot her pet dead (the crow): she is angered, unless her body lies out.
+    void petKilled() override;
+    // The blinded Hexla was touched: she sees again at once (her close sensor).
+    void sightRestored();
+    // Her return after a knock-out (HexlaReturn): the knock-out, sauna and pepper flags cleared,
+    // the sauna's clocks set again, a wait at a waypoint begun; she comes back at chase speed
+    // while the player still carries the teddy, and forgives the spider's death.
+    void returnedAfterKnockout();
+
+    // She stands beside the car, where its bumper does not strike her.
+    bool besideCar() const { return hexlaStandBesideCar; }
+
+    // Put the knocked-out body in her place at once, or after 3 s and 2.5 s.
+    void hexlaHitByCar();
+    void hexlaHitByGun();
+    engine::Routine hexlaHitByArrow();
+    engine::Routine hexlaFreeze();
+    // She stops and rubs her eyes.
+    void hexlaHitByPepper();
+
+    // Her angry and calm eye colours.
+    static constexpr engine::Color kAngryEyes{0.2264151f, 0, 0, 1};
+    static constexpr engine::Color kCalmEyes{0.5882353f, 0.5882353f, 0.5882353f, 1};
+    static constexpr float kBlindSeconds = 30;
+
+    // ---- called by name (clip events, the pepper's end) and by her own step
+    // Chooses the next waypoint from `number`.
+    void newNav();
+    void followPlayer();
+    void facePlayer();
+    void facePlayerBed();
+    void HexlaDecisions();
+    void pepperAnimDone();
+    engine::Routine Playercaught();
+    engine::Routine dropBearTrap();
+    engine::Routine cleaning();
+
+    // The waypoint of a draw: 1 and 2 give "Nav1", ..., 31 and 32 "Nav16".
+    static int waypointOfDraw(int draw) { return (draw + 1) / 2; }
+    engine::Transform* waypoint(int n) const;
+
+    static void describe(engine::ClassInfo<EnemyAIHexla>& c);
+
+private:
+    friend class EnemyEye;  // her eye writes what it sees into `seePlayer`
+
+    // ---- the record: the fields the design names, in their order (the scene's keys)
     engine::Ref<engine::Transform> myTransform;
     engine::Ref<engine::Transform> hexlaEye;
     engine::Ref<engine::GameObject> hexlaLock;
@@ -209,85 +309,7 @@ public:
     engine::Ref<engine::GameObject> ObjectHolder;
     engine::Ref<engine::GameObject> hexlaCloseTrigger;
 
-    // Patrol speeds, the same in every difficulty.
-    static constexpr float kPatrolSpeed = 1.2f;
-    static constexpr float kPatrolWalkSpeed = 0.9f;
-
-    void start() override;
-    void fixedUpdate(float dt) override;
-    void onTriggerStay(engine::Collider& other) override;
-    void onTriggerExit(engine::Collider& other) override;
-
-    // Any of the hits that put her out of action.
-    bool knockedOut() const { return hitByArrow || hitByGun || bastuKilled || hitByCar || hitByPepperStart || freeze; }
-
-    // Chooses the next waypoint from `number`.
-    void newNav();
-    void followPlayer();
-    void facePlayer();
-    void facePlayerBed();
-    void HexlaDecisions();
-    void pepperAnimDone();
-    engine::Routine Playercaught();
-    engine::Routine dropBearTrap();
-    engine::Routine cleaning();
-
-    // What the ends of a day and the mornings do to her record.
-    // Clears the chase and switches her brain off.
-    void endChase();
-    // After a capture in the open, a fall or a bite: also her catch and knock-out flags.
-    void resetAfterCapture();
-    // After the capture under a bed: also the bed flags.
-    void resetAfterUnderBed();
-    // Each morning, as her brain comes back on.
-    void morningReset();
-    // The player is out in the open: no hiding flag holds.
-    void clearHidingFlags();
-    // Puts her at a start point; she is switched off and on around the move, so that her agent
-    // starts from there rather than walking back to where she stood.
-    void putBackAt(const engine::Transform* at);
-
-    // The waypoint of a draw: 1 and 2 give "Nav1", ..., 31 and 32 "Nav16".
-    static int waypointOfDraw(int draw) { return (draw + 1) / 2; }
-    engine::Transform* waypoint(int n) const;
-
-    // ---- What puts her out of action and how she answers it: the knock-outs, the pepper's
-    // blindness, the sauna's heat and her anger (EnemyAIHexla_knockouts.cpp).
-    // What struck her. Each records the hit; her next step answers it (the clip, the body that
-    // replaces hers, the notice). An arrow and a shot also end her anger.
-    void struckByArrow();
-    void struckByShot();  // the shotgun and the explosion
-    void struckByCar();
-    void frozenByTrap();
-    // The pepper spray reached her: blind for 30 s from now, her close sensor on.
-    void blinded();
-    // The blinded Hexla was touched: she sees again at once.
-    void sightRestored();
-    // The player shot her pet dead (the crow): she is angered, unless her body lies out.
-    void petKilled();
-    // Her return after a knock-out: the knock-out, sauna and pepper flags cleared, the sauna's
-    // clocks set again, a wait at a waypoint begun; she comes back at chase speed while the
-    // player still carries the teddy, and forgives the spider's death.
-    void returnedAfterKnockout();
-    // Her knocked-out body has been put in her place and not yet taken away by her return.
-    bool bodyOut() const { return ragdollSpawn; }
-
-    // Put the knocked-out body in her place at once, or after 3 s and 2.5 s.
-    void hexlaHitByCar();
-    void hexlaHitByGun();
-    engine::Routine hexlaHitByArrow();
-    engine::Routine hexlaFreeze();
-    // She stops and rubs her eyes.
-    void hexlaHitByPepper();
-
-    // Her angry and calm eye colours.
-    static constexpr engine::Color kAngryEyes{0.2264151f, 0, 0, 1};
-    static constexpr engine::Color kCalmEyes{0.5882353f, 0.5882353f, 0.5882353f, 1};
-    static constexpr float kBlindSeconds = 30;
-
-    static void describe(engine::ClassInfo<EnemyAIHexla>& c);
-
-private:
+    // ---- her helpers and the sections of her step
     int difficulty() const;
     bool nightmare() const;
     bool agentStill() const;
@@ -331,13 +353,19 @@ private:
     void pullOutOfHiding(int where);
     void blow(const char* clip);
     void startHidingCatch();
+    // Clears the chase and switches her brain off.
+    void endChase();
 
+    // ---- her own state, beside the record
     Agent agent;  // her own navigation agent
     Clips clips;  // the clips of `animationHolder`
     // A door has set her speed to 0 and nothing has resumed her since. A door she opens may still
     // carry its closed tag on her next step (it notices its clip on its own pass), which stops
     // her again after she resumed; once it is "Untagged" or out of her ray she walks on.
     bool heldByDoor_ = false;
+    // The newest noise marker: the one she walks to. A marker a newer noise replaces takes the
+    // old name and leaves this handle.
+    engine::Ref<engine::GameObject> newestMarker_;
 
     // ---- the knock-outs' own state
     enum class Body { Ragdoll, Thrown, Statue };

@@ -52,11 +52,14 @@ void EnemyAIHexla::struckByShot() {
     spiderIsDead = playerHaveTeddy = false;
 }
 
+// The gas can's explosion knocks her out as a shot does.
+void EnemyAIHexla::caughtInBlast() { struckByShot(); }
+
 void EnemyAIHexla::struckByCar() { hitByCar = true; }
 
 void EnemyAIHexla::frozenByTrap() { freeze = true; }
 
-void EnemyAIHexla::blinded() {
+void EnemyAIHexla::sprayedWithPepper() {
     hitByPepper = hitByPepperStart = true;
     hexlaPepperReact = false;
     blindTimer = kBlindSeconds;
@@ -226,7 +229,7 @@ void EnemyAIHexla::showGoneNotice(Notice notice) {
         default:
             return;  // Practice shows none
     }
-    if (auto* gone = on<HexlaGoneText>(*text)) gone->textOnOff = true;
+    if (auto* gone = on<HexlaGoneText>(*text)) gone->showNotice();
 }
 
 // ---------------------------------------------------------------- section 16: the sauna

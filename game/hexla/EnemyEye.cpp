@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
 #include "game/common/parts.h"
+#include "game/common/settings_keys.h"
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/player/CrouchButton.h"
 
@@ -20,7 +21,7 @@ float EnemyEye::rangeFor(int difficulty, bool crouching, bool hiding) {
 
 void EnemyEye::start() {
     layerMask = ~layerMask;
-    seeRange = world().settings().getInt("DiffData") == 2 ? 250.0f : 200.0f;
+    seeRange = world().settings().getInt(keys::DiffData) == 2 ? 250.0f : 200.0f;
     cam = gameObject().getComponent<engine::Camera>();
 }
 
@@ -49,7 +50,7 @@ void EnemyEye::update(float) {
 
     const CrouchButton* crouch = playerCrouch.get();
     const bool crouching = crouch && crouch->PlayerHukarSig;
-    seeRange = rangeFor(world().settings().getInt("DiffData"), crouching, brain->playerHiding);
+    seeRange = rangeFor(world().settings().getInt(keys::DiffData), crouching, brain->playerHiding);
 
     Hit hit;
     if (!linecast(world(), from, to, hit, static_cast<uint32_t>(layerMask))) return;

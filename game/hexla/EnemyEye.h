@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
+#include "game/common/hexla_verbs.h"
 
 namespace engine {
 template <class T>
@@ -17,7 +18,7 @@ namespace game {
 class EnemyAIHexla;
 class CrouchButton;
 
-class EnemyEye : public engine::Component {
+class EnemyEye : public HexlaSight {
 public:
     int layerMask = 1024;  // layer 10; inverted at start, so the sight line passes layer 10 only
     engine::Ref<engine::Transform> myTransform;
@@ -32,6 +33,7 @@ public:
 
     void start() override;
     void update(float dt) override;
+    void setSeeRange(float squaredMetres) override { seeRange = squaredMetres; }
 
     static void describe(engine::ClassInfo<EnemyEye>& c);
 };

@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 // The notice's image and the label it holds show and hide together.
-void showNotice(const engine::Ref<engine::Image>& img, bool on) {
+void showImage(const engine::Ref<engine::Image>& img, bool on) {
     setImageEnabled(img, on);
     if (engine::Image* i = img.get())
         for (engine::GameObject* child : i->gameObject().children())
@@ -19,12 +19,12 @@ void showNotice(const engine::Ref<engine::Image>& img, bool on) {
 
 void HexlaGoneText::update(float dt) {
     if (!textOnOff) return;
-    showNotice(text, true);
+    showImage(text, true);
     timer += dt;
     if (timer > kShownSeconds) {
         textOnOff = false;
         timer = 0;
-        showNotice(text, false);
+        showImage(text, false);
     }
 }
 

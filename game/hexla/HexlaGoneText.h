@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/common/hexla_verbs.h"
 
 namespace engine {
 template <class T>
@@ -14,7 +15,7 @@ class Image;
 
 namespace game {
 
-class HexlaGoneText : public engine::Component {
+class HexlaGoneText : public GoneNotice {
 public:
     bool textOnOff = false;
     float timer = 0;
@@ -23,6 +24,7 @@ public:
     static constexpr float kShownSeconds = 5;
 
     void update(float dt) override;
+    void showNotice() override { textOnOff = true; }
 
     static void describe(engine::ClassInfo<HexlaGoneText>& c);
 };

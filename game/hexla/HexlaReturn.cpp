@@ -52,12 +52,6 @@ void HexlaReturn::noArrow() {
     setActive(HexlaEyeLock, false);
 }
 
-void removeRagdoll(engine::World& w) {
-    // Whichever body took her place: the ragdoll, the thrown one or the statue.
-    for (const char* name : {"HexlaRagdoll(Clone)", "HexlaForceRagdoll(Clone)", "HexlaFreezedoll(Clone)"})
-        if (auto* body = w.find(name)) w.destroy(body);
-}
-
 void HexlaReturn::describe(engine::ClassInfo<HexlaReturn>& c) {
     FIELD(c, Hexla);
     FIELD(c, HexlaBody);

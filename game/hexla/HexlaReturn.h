@@ -8,16 +8,16 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
+#include "game/common/hexla_verbs.h"
 
 namespace engine {
 template <class T>
 class ClassInfo;
-class World;
 }  // namespace engine
 
 namespace game {
 
-class HexlaReturn : public engine::Component {
+class HexlaReturn : public ReturnRecord {
 public:
     engine::Ref<engine::GameObject> Hexla;
     engine::Ref<engine::GameObject> HexlaBody;
@@ -42,14 +42,12 @@ public:
     void noArrow();
 
     void update(float dt) override;
+    void playerFellDead() override { playerFallDead = true; }
 
     static void describe(engine::ClassInfo<HexlaReturn>& c);
 
 private:
     void returnHexla();
 };
-
-// Removes Hexla's knocked-out body, so that a cut-scene can show her.
-void removeRagdoll(engine::World& w);
 
 }  // namespace game

@@ -18,12 +18,12 @@
 namespace game::hexla {
 
 void registerClasses(engine::Registry& r) {
-    r.add<EnemyAIHexla>();
-    r.add<EnemyEye>();
+    r.add<EnemyAIHexla>().implements<ChaseRecord>();
+    r.add<EnemyEye>().implements<HexlaSight>();
     r.add<HexlaSounds>();
     r.add<HexlaFootstep>();
-    r.add<HexlaReturn>("hexlaRestart");
-    r.add<HexlaGoneText>();
+    r.add<HexlaReturn>("hexlaRestart").implements<ReturnRecord>();
+    r.add<HexlaGoneText>().implements<GoneNotice>();
     r.add<HexlaCloseSensor>();
     r.add<FadingBody>();
     r.add<FrozenStatue>("HexlaBreak");

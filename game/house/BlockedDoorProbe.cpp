@@ -26,7 +26,7 @@ void BlockedDoorProbe::fixedUpdate(float) {
 
 void BlockedDoorProbe::describe(engine::ClassInfo<BlockedDoorProbe>& c) {
     FIELD(c, myTransform);
-    FIELD(c, seeRange);
+    c.sceneKey("seeRange");
 }
 
 }  // namespace game

@@ -16,7 +16,6 @@ namespace game {
 class BlockedDoorProbe : public engine::Component {
 public:
     engine::Ref<engine::Transform> myTransform;  // origin and forward axis of the ray
-    float seeRange = 0;
 
     static constexpr float kRayLength = 3;
     static constexpr const char* kSomething = "There is something in front of the object!";

@@ -8,10 +8,11 @@
 #include "engine/services/settings.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/touch_controls.h"
+#include "game/common/hexla_verbs.h"
+#include "game/common/items_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
+#include "game/common/settings_keys.h"
 #include "game/house/UseRay.h"
-#include "game/items/InteractionRay.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/Footsteps.h"
 #include "game/sounds/SoundEffects.h"
@@ -36,7 +37,7 @@ ExitLocks exitLocksFor(int difficulty, bool extraLockOption) {
 
 bool CheckExitDoor::allLocksOpen() const {
     auto& settings = world().settings();
-    ExitLocks need = exitLocksFor(settings.getInt("DiffData"), settings.getInt("twoLocksOnOff") == 1);
+    ExitLocks need = exitLocksFor(settings.getInt(keys::DiffData), settings.getInt(keys::twoLocksOnOff) == 1);
     if (!(lampa1ok && lampa2ok && planka1Bort && planka2Bort && hangLockBort)) return false;
     if (need.padlock && !(extraLockPlaced && DpadlockBort)) return false;
     if (need.battery && !batteryLockOk) return false;
@@ -48,8 +49,8 @@ bool CheckExitDoor::allLocksOpen() const {
 // until it has run; Easy without the option has nothing to put on the door and keeps asking.
 void CheckExitDoor::update(float) {
     auto& settings = world().settings();
-    bool option = settings.getInt("twoLocksOnOff") == 1;
-    switch (static_cast<Difficulty>(settings.getInt("DiffData"))) {
+    bool option = settings.getInt(keys::twoLocksOnOff) == 1;
+    switch (static_cast<Difficulty>(settings.getInt(keys::DiffData))) {
         case Difficulty::Easy:
             if (!easyDiff && option) {
                 ExtralockTimerHard();
@@ -108,14 +109,14 @@ void CheckExitDoor::ExtralockTimer() {
     extraLockPlaced = true;
     setActive(extraLock, true);
     Obj* notes[] = {&padlockCodePL2, &padlockCodePL3, &padlockCodePL4, &padlockCodePL5, &padlockCodePL1};
-    int n = world().settings().getInt("randomNR");
+    int n = world().settings().getInt(keys::randomNR);
     if (n >= 1 && n <= 5) setActive(*notes[n - 1], true);
 }
 
 void CheckExitDoor::ExtralockTimerHard() {
     setActive(extraLockHard, true);
     Obj* batteries[] = {&battery2, &battery3, &battery4, &battery5, &battery1};
-    int n = world().settings().getInt("randomNR");
+    int n = world().settings().getInt(keys::randomNR);
     if (n >= 1 && n <= 5) setActive(*batteries[n - 1], true);
 }
 
@@ -123,10 +124,7 @@ engine::Routine CheckExitDoor::openExitdoor() {
     if (!allLocksOpen()) {
         setActive(CantopenDoorYetText, true);
         // The interaction ray's text timer hides it again.
-        if (InteractionRay* ray = seeHolder.get()) {
-            ray->textTimerOnOff = true;
-            ray->textTimer = 0;
-        }
+        if (ItemRay* ray = seeHolder.get()) ray->restartTextTimer();
         co_return;
     }
     if (engine::GameObject* cam = world().find("Main Camera")) {
@@ -134,7 +132,7 @@ engine::Routine CheckExitDoor::openExitdoor() {
         playerStopscript = cam->getComponent<engine::TouchLook>();
     }
     if (engine::GameObject* h = Hexla.get())
-        if (auto* ai = h->getComponent<EnemyAIHexla>()) ai->setEnabled(false);
+        if (auto* ai = h->getComponent<ChaseRecord>()) ai->setEnabled(false);
     if (Footsteps* steps = footstepScriptHolder.get()) steps->stopwalk();
     if (FirstPersonController* p = player.get()) p->forwardSpeed = p->backwardSpeed = p->sidestepSpeed = 0;
     if (engine::TouchLook* look = playerStopscript.get()) look->setEnabled(false);
@@ -145,7 +143,7 @@ engine::Routine CheckExitDoor::openExitdoor() {
     if (engine::Image* bar = removeBar.get()) bar->setFillAmount(0);
     setActive(trapBar, false);
     if (UseRay* doors = dooropener.get()) doors->playerTaken = true;
-    if (InteractionRay* ray = seeHolder.get()) ray->playerTaken = true;
+    if (ItemRay* ray = seeHolder.get()) ray->takePlayer();
     if (SoundEffects* sounds = soundHolder.get()) sounds->openExitDoor();
     fadeAlpha(blackScreenTexture, 1, 0.1f);
     co_await engine::wait(5.0f);

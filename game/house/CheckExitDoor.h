@@ -22,7 +22,7 @@ namespace game {
 class FirstPersonController;
 class Footsteps;
 class UseRay;
-class InteractionRay;
+class ItemRay;
 class SoundEffects;
 
 // The difficulties as the stored "DiffData" numbers them.
@@ -59,7 +59,7 @@ public:
     Obj trapButton;
     Obj trapBar;
     engine::Ref<UseRay> dooropener;
-    engine::Ref<InteractionRay> seeHolder;
+    engine::Ref<ItemRay> seeHolder;
     engine::Ref<SoundEffects> soundHolder;
     bool lampa1ok = false;
     bool lampa2ok = false;

@@ -4,6 +4,6 @@
 
 namespace game {
 
-void ExtraLockSound::describe(engine::ClassInfo<ExtraLockSound>& c) { FIELD(c, lockPlaced).optional(); }
+void ExtraLockSound::describe(engine::ClassInfo<ExtraLockSound>& c) { c.sceneKey("lockPlaced"); }
 
 }  // namespace game

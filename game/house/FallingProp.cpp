@@ -5,8 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/house/noise.h"
+#include "game/common/hexla_verbs.h"
 
 namespace game {
 
@@ -28,7 +27,7 @@ bool walkThrough(Kind k) {
 }  // namespace
 
 void FallingProp::start() {
-    if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<EnemyAIHexla>();
+    if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<ChaseRecord>();
     if (kind == Kind::HandObjectFalls)
         if (engine::GameObject* p = world().find("ObjectResetPoint")) objectResetPos = &p->transform();
 }
@@ -89,7 +88,8 @@ engine::Routine FallingProp::contact() {
         if (touchGround) co_return;
         touchGround = true;
     }
-    noise::alert(Hexla.get(), true, resetsSafeTimer(kind));
+    ChaseRecord* hexla = Hexla.get();
+    if (hexla) hexla->hearNoise(true, resetsSafeTimer(kind));
     if (kind == Kind::objectsFallFloorTavla) {
         // An empty list plays nothing rather than reading past its end.
         if (!ObjectLjudList.empty())
@@ -100,11 +100,14 @@ engine::Routine FallingProp::contact() {
         Source(&gameObject()).playOneShot(ObjectLjud);
     }
 
-    engine::Ref<engine::GameObject> renamed;
+    // Swap-and-remove: the marker this swap renamed goes 0.5 s later (two swaps in one frame
+    // would otherwise both find one old marker by name and leave the other standing).
     engine::Transform& t = transform();
-    if (noise::beginRemove(world(), spawnObject.get(), t.position(), t.rotation(), renamed)) {
-        co_await engine::wait(noise::kRemoveDelay);
-        noise::finishRemove(world(), renamed);
+    engine::Ref<engine::GameObject> renamed;
+    if (hexla) renamed = hexla->swapMarker(spawnObject.get(), t.position(), t.rotation());
+    if (renamed) {
+        co_await engine::wait(ChaseRecord::kOldMarkerLife);
+        if (engine::GameObject* o = renamed.get()) world().destroy(o);
     }
 
     switch (kind) {
@@ -178,7 +181,7 @@ void FallingProp::describe(engine::ClassInfo<FallingProp>& family) {
     for (const Member& m : members) {
         Kind k = m.kind;
         auto& c = family.configuration(m.name, [k](FallingProp& p) { p.kind = k; });
-        FIELD(c, Hexla);
+        FIELD(c, Hexla).optional();  // found when it starts
         FIELD(c, spawnObject);
         if (k == Kind::noiceObjectFalls) {
             METHOD(c, destroy);
@@ -197,7 +200,7 @@ void FallingProp::describe(engine::ClassInfo<FallingProp>& family) {
             FIELD(c, haveMakedSound);
             METHOD(c, HaveMakedSound);
         }
-        if (k == Kind::HandObjectFalls) FIELD(c, objectResetPos);
+        if (k == Kind::HandObjectFalls) FIELD(c, objectResetPos).optional();  // likewise
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The falling props: a trigger that moves with a loose prop (a candlestick, a plate, a picture, a
 // box, a plank) raises a noise alert when the prop hits the floor, plays the prop's sound, swaps
-// the noise marker and then lets the prop settle, so that the furniture reset can find it by its
+// the noise marker (both through Hexla's verbs) and then lets the prop settle, so that the furniture reset can find it
+// by its
 // "(Clone)" name. The ten members differ only in their surfaces, their repeat guard, their sound
 // and what follows the swap, so FallingProp serves them all; each member is a configuration.
 
@@ -19,7 +20,7 @@ class Collider;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 
 class FallingProp : public engine::Component {
 public:
@@ -36,7 +37,7 @@ public:
         HandObjectFalls,
     };
 
-    engine::Ref<EnemyAIHexla> Hexla;              // "HexlaParent", found at start
+    engine::Ref<ChaseRecord> Hexla;               // "HexlaParent", found at start
     engine::Ref<engine::GameObject> spawnObject;  // the marker template
     engine::Ref<engine::GameObject> ParentObject;
     SoundClip ObjectLjud;

@@ -4,6 +4,6 @@
 
 namespace game {
 
-void ReferenceSampleComponent1::describe(engine::ClassInfo<ReferenceSampleComponent1>& c) { FIELD(c, go); }
+void ReferenceSampleComponent1::describe(engine::ClassInfo<ReferenceSampleComponent1>& c) { c.sceneKey("go"); }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
-// A scene aid that only holds a reference to an object.
+// A scene aid whose key names an object ("go") that nothing reads: accepted and kept nowhere.
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
 
 namespace engine {
 template <class T>
@@ -13,7 +12,6 @@ namespace game {
 
 class ReferenceSampleComponent1 : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> go;
     static void describe(engine::ClassInfo<ReferenceSampleComponent1>& c);
 };
 

@@ -6,8 +6,8 @@
 namespace game {
 
 void ReferenceSampleComponent2::describe(engine::ClassInfo<ReferenceSampleComponent2>& c) {
-    FIELD(c, go);
-    FIELD(c, ref1);
+    c.sceneKey("go");
+    c.sceneKey("ref1");
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
-// A scene aid that only holds references: an object, and a ReferenceSampleComponent1.
+// A scene aid whose keys name an object and a ReferenceSampleComponent1 ("go", "ref1") that
+// nothing reads: accepted and kept nowhere.
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
 
 namespace engine {
 template <class T>
@@ -11,12 +11,8 @@ class ClassInfo;
 
 namespace game {
 
-class ReferenceSampleComponent1;
-
 class ReferenceSampleComponent2 : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> go;
-    engine::Ref<ReferenceSampleComponent1> ref1;
     static void describe(engine::ClassInfo<ReferenceSampleComponent2>& c);
 };
 

@@ -4,6 +4,6 @@
 
 namespace game {
 
-void ReferenceSampleTransform::describe(engine::ClassInfo<ReferenceSampleTransform>& c) { FIELD(c, t); }
+void ReferenceSampleTransform::describe(engine::ClassInfo<ReferenceSampleTransform>& c) { c.sceneKey("t"); }
 
 }  // namespace game

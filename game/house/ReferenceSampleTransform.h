@@ -1,8 +1,7 @@
 #pragma once
-// A scene aid that only holds a reference to a transform.
+// A scene aid whose key names a transform ("t") that nothing reads: accepted and kept nowhere.
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
 
 namespace engine {
 template <class T>
@@ -13,7 +12,6 @@ namespace game {
 
 class ReferenceSampleTransform : public engine::Component {
 public:
-    engine::Ref<engine::Transform> t;
     static void describe(engine::ClassInfo<ReferenceSampleTransform>& c);
 };
 

@@ -6,11 +6,11 @@
 #include "engine/physics/collider.h"  // before rigid_body.h, which uses RigidBody before declaring it
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
+#include "game/common/hexla_verbs.h"
+#include "game/common/items_verbs.h"
 #include "game/creatures/CagedCrow.h"
 #include "game/escape/FallenCarDoor.h"
 #include "game/escape/GarageFrontSensor.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/items/InventoryController.h"
 #include "game/player/CrouchButton.h"
 #include "game/player/HurtOverlays.h"
 #include "game/player/PlayerWindowController.h"
@@ -200,15 +200,15 @@ void UseRay::applyRow(GameObject& hit) {
 }
 
 void UseRay::specialRow(Special which, GameObject& hit) {
-    EnemyAIHexla* ai = hexla.get();
+    ChaseRecord* ai = hexla.get();
     switch (which) {
         case Special::None:
             break;
         case Special::CarBoot: {
             show();
             if (!pressOnce()) break;
-            InventoryController* inventory = gameController.get();
-            if (inventory && inventory->havecarKey)
+            HeldItems* inventory = gameController.get();
+            if (inventory && inventory->holdsCarKey())
                 playOn(&hit, "bakluckaOpen");
             else
                 refuse(needCarkeyText.get(), bakluckaLocked);
@@ -270,7 +270,7 @@ void UseRay::specialRow(Special which, GameObject& hit) {
             oneShot(switchOnOff);
             hit.setTag("bastuspakOn");
             if (auto* steam = bastuSteam.get()) steam->emission = true;
-            if (ai) ai->bastuswitchOn = true;
+            if (ai) ai->saunaHeaterOn();
             break;
         case Special::SaunaSwitchOn:
             show();
@@ -279,10 +279,7 @@ void UseRay::specialRow(Special which, GameObject& hit) {
             oneShot(switchOnOff);
             hit.setTag("bastuspakOff");
             if (auto* steam = bastuSteam.get()) steam->emission = false;
-            if (ai) {
-                ai->bastuswitchOn = false;
-                ai->bastuTimer = 20;
-            }
+            if (ai) ai->saunaHeaterOff();
             break;
         case Special::SaunaBarUp: {
             GameObject* door = bastuDoor.get();
@@ -294,12 +291,12 @@ void UseRay::specialRow(Special which, GameObject& hit) {
             oneShot(bastuBomNer);
             hit.setTag("Untagged");
             door->setTag("bastudoorLocked");
-            if (ai && ai->hexlaInBastu) {
+            if (ai && ai->inSauna()) {
                 if (auto* carve = bastuDoorCarv.get()) carve->carving = true;
                 setActive(noiceObjectBastu.get(), true);
             }
             delayedHost().startRoutine(bastuBommenNere());
-            if (ai) ai->bastuBomNere = true;
+            if (ai) ai->saunaBarDown();
             hide();
             clear();
             break;
@@ -311,10 +308,7 @@ void UseRay::specialRow(Special which, GameObject& hit) {
             hit.setTag("Untagged");
             if (auto* carve = bastuDoorCarv.get()) carve->carving = false;
             delayedHost().startRoutine(bastuBommenUppe());
-            if (ai) {
-                ai->bastuBomNere = false;
-                ai->bastuSafeTimer = 0;
-            }
+            if (ai) ai->saunaBarUp();
             hide();
             clear();
             break;
@@ -426,11 +420,11 @@ void UseRay::describe(engine::ClassInfo<UseRay>& c) {
     FIELD(c, openTheDoor);
     FIELD(c, playerTaken);
     FIELD(c, removeBeartrap);
-    FIELD(c, footstepScriptHolder).optional();
+    FIELD(c, footstepScriptHolder).optional().plays({"playerHurt"});
     FIELD(c, player).optional();
     FIELD(c, joystick).optional();
     FIELD(c, microSparks).optional();
-    FIELD(c, doorLocked).optional();
+    c.sceneKey("doorLocked");
     FIELD(c, microDoor);
     FIELD(c, fingerFan);
     FIELD(c, giljotinLjud);
@@ -449,7 +443,7 @@ void UseRay::describe(engine::ClassInfo<UseRay>& c) {
     FIELD(c, bloodScreenHolder).optional();
     FIELD(c, playerFanHurt);
     FIELD(c, garageportLock);
-    FIELD(c, garageportAnimHolder).optional();
+    FIELD(c, garageportAnimHolder).optional().plays({"garageportOpen"});
     FIELD(c, carSensorFront).optional();
     FIELD(c, needCarkeyText).optional();
     FIELD(c, garageportLockedText).optional();
@@ -461,18 +455,18 @@ void UseRay::describe(engine::ClassInfo<UseRay>& c) {
     FIELD(c, camInToOut).optional();
     FIELD(c, winController).optional();
     FIELD(c, checkPcrouch).optional();
-    FIELD(c, giljotin).optional();
-    FIELD(c, secretDoor).optional();
+    FIELD(c, giljotin).optional().plays({"giljotinOn"});
+    FIELD(c, secretDoor).optional().plays({"SecretDoorOpenLittle"});
     FIELD(c, secretDoorTrigger).optional();
-    FIELD(c, bastuSpak).optional();
+    FIELD(c, bastuSpak).optional().plays({"BastuSpakOn", "BastuSpakOff"});
     FIELD(c, bastuSteam).optional();
-    FIELD(c, bastuBom).optional();
+    FIELD(c, bastuBom).optional().plays({"BastuBomNer", "BastuBomUpp"});
     FIELD(c, bastuDoor).optional();
     FIELD(c, bastuDoorCarv).optional();
     FIELD(c, noiceObjectBastu).optional();
     FIELD(c, droppedNoiceObj);
-    FIELD(c, tavelspak).optional();
-    FIELD(c, bokhylla).optional();
+    FIELD(c, tavelspak).optional().plays({"Tavelspak"});
+    FIELD(c, bokhylla).optional().plays({"BookShelfMove"});
     FIELD(c, playerTrySteal);
     FIELD(c, Crow).optional();
     METHOD(c, crowAttackPlayer);

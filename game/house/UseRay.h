@@ -23,8 +23,8 @@ class ParticleSystem;
 
 namespace game {
 
-class EnemyAIHexla;
-class InventoryController;
+class ChaseRecord;
+class HeldItems;
 class HurtOverlays;
 class GarageFrontSensor;
 class PlayerWindowController;
@@ -37,8 +37,8 @@ public:
     using Sound = SoundClip;
 
     int layerMask = 256;  // complemented once when it starts: every layer but these
-    engine::Ref<EnemyAIHexla> hexla;
-    engine::Ref<InventoryController> gameController;
+    engine::Ref<ChaseRecord> hexla;
+    engine::Ref<HeldItems> gameController;
     Obj openDoorButton;
     Obj removeBTButton;
     bool resetBTbutton = false;
@@ -50,7 +50,6 @@ public:
     Obj player;
     Obj joystick;
     Obj microSparks;
-    Sound doorLocked;
     Sound microDoor;
     Sound fingerFan;
     Sound giljotinLjud;

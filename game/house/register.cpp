@@ -57,10 +57,10 @@ void registerClasses(engine::Registry& r) {
     r.add<FallenPropReset>("furnitureControlls");
 
     // Declared for the interaction ray; their behaviour comes with their own parts of the house.
-    r.add<GuillotineTrigger>("giljotinTrigger");
-    r.add<PrisonCellDoor>("prisonDoorOpenClose");
-    r.add<ScrewPlate>("skruvplatta");
-    r.add<OutdoorScrewPlate>("skruvplattaOutside");
+    r.add<GuillotineTrigger>("giljotinTrigger").standIn("the guillotine, bell and picture");
+    r.add<PrisonCellDoor>("prisonDoorOpenClose").standIn("the prison and steel doors");
+    r.add<ScrewPlate>("skruvplatta").standIn("the plates and puzzles");
+    r.add<OutdoorScrewPlate>("skruvplattaOutside").standIn("the plates and puzzles");
 
     // the scene helpers
     r.add<CombineMesh>();

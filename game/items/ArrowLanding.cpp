@@ -4,13 +4,12 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/hexla/EnemyAIHexla.h"
-#include "game/house/noise.h"
+#include "game/common/hexla_verbs.h"
 
 namespace game {
 
 void ArrowLanding::start() {
-    Hexla = world().find("HexlaParent");
+    if (engine::GameObject* h = world().find("HexlaParent")) Hexla = h->getComponent<ChaseRecord>();
     if (engine::GameObject* reset = world().find("ObjectResetPoint")) objectResetPos = &reset->transform();
 }
 
@@ -25,14 +24,15 @@ void ArrowLanding::onTriggerEnter(engine::Collider& other) {
 
 engine::Routine ArrowLanding::landed() {
     audioPlayed = true;
-    noise::alert(on<EnemyAIHexla>(Hexla), true, false);
+    ChaseRecord* hexla = Hexla.get();
+    if (hexla) hexla->hearNoise(true, false);
     engine::Ref<engine::GameObject> renamed;
     engine::Transform& t = transform();
-    bool swapped = noise::beginRemove(world(), spawnObject.get(), t.position(), t.rotation(), renamed);
+    if (hexla) renamed = hexla->swapMarker(spawnObject.get(), t.position(), t.rotation());
     Source(&gameObject()).playOneShot(ObjectLjud);
-    if (swapped) {
-        co_await engine::wait(noise::kRemoveDelay);
-        noise::finishRemove(world(), renamed);
+    if (renamed) {
+        co_await engine::wait(ChaseRecord::kOldMarkerLife);
+        if (engine::GameObject* o = renamed.get()) world().destroy(o);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace game {
 
 class ArrowLanding : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> Hexla;         // found when it starts
+    engine::Ref<ChaseRecord> Hexla;                // "HexlaParent", found when it starts
     engine::Ref<engine::GameObject> spawnObject;   // the noise marker's template
     engine::Ref<engine::GameObject> ParentObject;  // the arrow
     SoundClip ObjectLjud;

@@ -26,7 +26,7 @@ void CrossbowShot::update(float) {
         return;
     InventoryController* inv = gameController.get();
     // Only an arrow on the crossbow flies: a request never makes one out of nothing.
-    if (inv && !inv->haveArrow) {
+    if (inv && !inv->holdsArrow()) {
         shooting = false;
         return;
     }

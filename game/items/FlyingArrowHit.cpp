@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void FlyingArrowHit::onTriggerEnter(engine::Collider& other) {
 
 engine::Routine FlyingArrowHit::strike(engine::Ref<engine::GameObject> struck) {
     noMoreHit = true;
-    if (auto* ai = on<EnemyAIHexla>(Hexla)) ai->struckByArrow();
+    if (auto* ai = on<ChaseRecord>(Hexla)) ai->struckByArrow();
     engine::GameObject& self = gameObject();
     if (auto* body = self.getComponent<engine::RigidBody>()) body->setKinematic(true);
     engine::Transform& t = transform();

@@ -3,13 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
+#include "game/common/day_verbs.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/creatures/AtticSpider.h"
 #include "game/creatures/CagedCrow.h"
-#include "game/day/DayController.h"
 #include "game/escape/CarState.h"
 #include "game/escape/WellCrank.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/CheckExitDoor.h"
 #include "game/house/GuillotineTrigger.h"
 #include "game/house/OutdoorScrewPlate.h"
@@ -24,8 +24,8 @@ namespace game {
 InventoryController* InteractionRay::inventory() const { return on<InventoryController>(gameController); }
 CheckExitDoor* InteractionRay::exitDoor() const { return on<CheckExitDoor>(gameController); }
 CarState* InteractionRay::car() const { return on<CarState>(gameController); }
-DayController* InteractionRay::day() const { return on<DayController>(gameController); }
-EnemyAIHexla* InteractionRay::hexla() const { return on<EnemyAIHexla>(Hexla); }
+DayRecord* InteractionRay::day() const { return on<DayRecord>(gameController); }
+ChaseRecord* InteractionRay::hexla() const { return on<ChaseRecord>(Hexla); }
 
 void InteractionRay::start() {
     layerMask = ~layerMask;

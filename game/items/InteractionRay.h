@@ -17,13 +17,14 @@
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "engine/scene/registry.h"
+#include "game/common/items_verbs.h"
 #include "game/common/parts.h"
 
 namespace game {
 
 class CheckExitDoor;
 class CagedCrow;
-class EnemyAIHexla;
+class ChaseRecord;
 class InventoryController;
 class CarState;
 class GuillotineTrigger;
@@ -34,9 +35,9 @@ class ScrewPlate;
 class OutdoorScrewPlate;
 class SoundEffects;
 class AtticSpider;
-class DayController;
+class DayRecord;
 
-class InteractionRay : public engine::Component {
+class InteractionRay : public ItemRay {
 public:
     using Obj = engine::Ref<engine::GameObject>;
 
@@ -249,6 +250,12 @@ public:
     static constexpr float kTextSeconds = 2;
 
     void start() override;
+    // ---- the verbs others call
+    void restartTextTimer() override {
+        textTimerOnOff = true;
+        textTimer = 0;
+    }
+    void takePlayer() override { playerTaken = true; }
     void update(float dt) override;
 
     // Ends the use guard; the pass calls it after every target.
@@ -268,6 +275,12 @@ private:
     // The item-specific steps of a pick-up; false when the press is not acted on as a pick-up.
     bool pickUpSpecial(const ItemRow& row, engine::GameObject& hit);
     void useAction(const TargetRow& row, engine::GameObject& hit);
+    // The families of targets: each does its rows' use and returns whether the row was its own.
+    bool useOnFrontDoor(const TargetRow& row, engine::GameObject& hit);
+    bool useOnHouseLock(const TargetRow& row, engine::GameObject& hit);
+    bool useOnSetPiece(const TargetRow& row, engine::GameObject& hit);
+    bool useOnWayOut(const TargetRow& row, engine::GameObject& hit);
+    bool useOnCreature(const TargetRow& row, engine::GameObject& hit);
     void failedUse(const TargetRow& row);
     void useUp(bool InventoryController::*have, Obj InteractionRay::*held);
     void plank(engine::GameObject& hit);
@@ -280,8 +293,8 @@ private:
     InventoryController* inventory() const;
     CheckExitDoor* exitDoor() const;
     CarState* car() const;
-    DayController* day() const;
-    EnemyAIHexla* hexla() const;
+    DayRecord* day() const;
+    ChaseRecord* hexla() const;
 
     uint32_t mask_ = 0;
     Source source_;  // the ray's own sound source, which plays its clips

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/common/hexla_verbs.h"
 #include "game/escape/CarState.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/items/InteractionRay_tables.h"
 #include "game/items/PepperSprayButton.h"
 #include "game/sounds/SoundEffects.h"
@@ -15,58 +15,59 @@ using P = InteractionRay;
 using I = InventoryController;
 using R = InteractionRay::ItemRow;
 
-// clang-format off
-const R kItems[] = {
-    {"avbitare", &I::haveAvbitare, &P::avbitare, &P::AvbitarTongText, &P::plockaUppObject},
-    {"hammer", &I::haveHammare, &P::hammare, &P::hammerText, &P::plockaUppObject},
-    {"vas", &I::havevas, &P::vas, nullptr, &P::plockaUppObject},
-    {"vas2", &I::havevas2, &P::vas2, nullptr, &P::plockaUppObject},
-    {"safekey", &I::havesafeKey, &P::safeKey, &P::safeKeyText, &P::plockaUppNyckel},
-    {"exitkey", &I::haveexitKey, &P::exitKey, &P::HusnyckelText, &P::plockaUppNyckel},
-    {"hanglockkey", &I::havehanglockKey, &P::hanglockKey, &P::hangLockKeyText, &P::plockaUppNyckel},
-    {"dpadlockCode", &I::havepadlockCode, &P::padlockCode, &P::padlockCodeText, &P::plockaUppObject},
-    {"armborst", &I::havearmborst, &P::armborst, &P::CrossbowText, &P::plockaUppCrossbow, R::Crossbow},
-    {"arrow", &I::haveArrow, &P::arrowArmborst, &P::TranquilizerDartText, &P::plockaUppObject, R::Arrow},
-    {"weaponkey", &I::haveweaponKey, &P::weaponKey, &P::weaponKeyText, &P::plockaUppObject},
-    {"screwdriver", &I::havescrewdriver, &P::screwdriver, &P::screwdriverText, &P::plockaUppObject},
-    {"plankawalk", &I::haveplanka, &P::planka, &P::plankText, &P::plockaUppObject},
-    {"battery", &I::havebattery, &P::battery, &P::batteryText, &P::plockaUppObject},
-    {"tb1", &I::havetb1, &P::tb1, &P::tavelbitText, &P::plockaUppObject},
-    {"tb2", &I::havetb2, &P::tb2, &P::tavelbitText, &P::plockaUppObject},
-    {"tb3", &I::havetb3, &P::tb3, &P::tavelbitText, &P::plockaUppObject},
-    {"tb4", &I::havetb4, &P::tb4, &P::tavelbitText, &P::plockaUppObject},
-    {"playhousekey", &I::haveplayhouseKey, &P::playhouseKey, &P::playhouseKeyText, &P::plockaUppNyckel},
-    {"melon", &I::havemelon, &P::melon, &P::melonText, &P::plockaUppObject, R::Melon},
-    {"teddy", &I::haveteddy, &P::teddy, &P::teddyText, &P::pickUpTeddy, R::Teddy},
-    {"kugg1", &I::havekugg1, &P::kugg1, &P::cogwheelText, &P::plockaUppObject},
-    {"kugg2", &I::havekugg2, &P::kugg2, &P::cogwheelText, &P::plockaUppObject},
-    {"message", &I::havemessage, &P::message, nullptr, &P::plockaUppObject},
-    {"brunnsvevpickup", &I::havebrunnsvev, &P::brunnsvev, &P::winchhandleText, &P::plockaUppObject},
-    {"shotgun", &I::haveoldShotgun, &P::oldShotgun, &P::ShotgunText, &P::plockaUppObject, R::Shotgun},
-    {"ammo", nullptr, &P::ammo, &P::AmmoText, &P::plockaUppObject, R::Shell},
-    {"shotgunp1", &I::havegunDel1, &P::gunDel1, &P::PartOfShotgunText, &P::plockaUppObject},
-    {"shotgunp2", &I::havegunDel2, &P::gunDel2, &P::PartOfShotgunText, &P::plockaUppObject},
-    {"shotgunp3", &I::havegunDel3, &P::gunDel3, &P::PartOfShotgunText, &P::plockaUppObject},
-    {"carkey", &I::havecarKey, &P::carKey, &P::carKeyText, &P::plockaUppObject, R::CarKey},
-    {"topplock", &I::havetopplock, &P::topplock, &P::EnginePartText, &P::plockaUppObject},
-    {"carbattery", &I::havecarbattery, &P::carbattery, &P::CarBatteryText, &P::plockaUppObject},
-    {"gascan", &I::havegascan, &P::gascan, &P::GasolineCanText, &P::pickUpGascan},
-    {"wrench", &I::havewrench, &P::wrench, &P::WrenchText, &P::plockaUppObject},
-    {"sparkplug", &I::havesparkplug, &P::sparkplug, &P::SparkPlugText, &P::plockaUppObject},
-    {"meat", &I::havemeat, &P::meat, &P::MeatText, &P::plockaUppObject},
-    {"specialkey", &I::havespecialkey, &P::specialkey, &P::specialKeyText, &P::plockaUppObject},
-    {"book", &I::havebook, &P::book, &P::bookText, &P::plockaUppObject},
-    {"pepperspray", &I::havepepperspray, &P::pepperspray, &P::peppersprayText, &P::plockaUppObject, R::PepperSpray},
-    {"remotecontrol", &I::haveremote, &P::remote, &P::RemoteControlText, &P::plockaUppObject, R::Remote},
-    {"birdseed", &I::havebirdSeed, &P::birdSeed, &P::BirdSeedText, &P::plockaUppObject},
-    {"freezetrap", &I::havefreezeTrap, &P::freezeTrap, &P::freezeTrapText, &P::plockaUppObject},
-};
-// clang-format on
-
 void playClip(const P::Obj& o, const char* clip) { Clips(o.get()).play(clip); }
 }  // namespace
 
+// The table lives in the ray's own function: its rows name the inventory's have flags, which
+// are private to the items' folder.
 const InteractionRay::ItemRow* InteractionRay::item(std::string_view tag) {
+    // clang-format off
+    static const R kItems[] = {
+        {"avbitare", &I::haveAvbitare, &P::avbitare, &P::AvbitarTongText, &P::plockaUppObject},
+        {"hammer", &I::haveHammare, &P::hammare, &P::hammerText, &P::plockaUppObject},
+        {"vas", &I::havevas, &P::vas, nullptr, &P::plockaUppObject},
+        {"vas2", &I::havevas2, &P::vas2, nullptr, &P::plockaUppObject},
+        {"safekey", &I::havesafeKey, &P::safeKey, &P::safeKeyText, &P::plockaUppNyckel},
+        {"exitkey", &I::haveexitKey, &P::exitKey, &P::HusnyckelText, &P::plockaUppNyckel},
+        {"hanglockkey", &I::havehanglockKey, &P::hanglockKey, &P::hangLockKeyText, &P::plockaUppNyckel},
+        {"dpadlockCode", &I::havepadlockCode, &P::padlockCode, &P::padlockCodeText, &P::plockaUppObject},
+        {"armborst", &I::havearmborst, &P::armborst, &P::CrossbowText, &P::plockaUppCrossbow, R::Crossbow},
+        {"arrow", &I::haveArrow, &P::arrowArmborst, &P::TranquilizerDartText, &P::plockaUppObject, R::Arrow},
+        {"weaponkey", &I::haveweaponKey, &P::weaponKey, &P::weaponKeyText, &P::plockaUppObject},
+        {"screwdriver", &I::havescrewdriver, &P::screwdriver, &P::screwdriverText, &P::plockaUppObject},
+        {"plankawalk", &I::haveplanka, &P::planka, &P::plankText, &P::plockaUppObject},
+        {"battery", &I::havebattery, &P::battery, &P::batteryText, &P::plockaUppObject},
+        {"tb1", &I::havetb1, &P::tb1, &P::tavelbitText, &P::plockaUppObject},
+        {"tb2", &I::havetb2, &P::tb2, &P::tavelbitText, &P::plockaUppObject},
+        {"tb3", &I::havetb3, &P::tb3, &P::tavelbitText, &P::plockaUppObject},
+        {"tb4", &I::havetb4, &P::tb4, &P::tavelbitText, &P::plockaUppObject},
+        {"playhousekey", &I::haveplayhouseKey, &P::playhouseKey, &P::playhouseKeyText, &P::plockaUppNyckel},
+        {"melon", &I::havemelon, &P::melon, &P::melonText, &P::plockaUppObject, R::Melon},
+        {"teddy", &I::haveteddy, &P::teddy, &P::teddyText, &P::pickUpTeddy, R::Teddy},
+        {"kugg1", &I::havekugg1, &P::kugg1, &P::cogwheelText, &P::plockaUppObject},
+        {"kugg2", &I::havekugg2, &P::kugg2, &P::cogwheelText, &P::plockaUppObject},
+        {"message", &I::havemessage, &P::message, nullptr, &P::plockaUppObject},
+        {"brunnsvevpickup", &I::havebrunnsvev, &P::brunnsvev, &P::winchhandleText, &P::plockaUppObject},
+        {"shotgun", &I::haveoldShotgun, &P::oldShotgun, &P::ShotgunText, &P::plockaUppObject, R::Shotgun},
+        {"ammo", nullptr, &P::ammo, &P::AmmoText, &P::plockaUppObject, R::Shell},
+        {"shotgunp1", &I::havegunDel1, &P::gunDel1, &P::PartOfShotgunText, &P::plockaUppObject},
+        {"shotgunp2", &I::havegunDel2, &P::gunDel2, &P::PartOfShotgunText, &P::plockaUppObject},
+        {"shotgunp3", &I::havegunDel3, &P::gunDel3, &P::PartOfShotgunText, &P::plockaUppObject},
+        {"carkey", &I::havecarKey, &P::carKey, &P::carKeyText, &P::plockaUppObject, R::CarKey},
+        {"topplock", &I::havetopplock, &P::topplock, &P::EnginePartText, &P::plockaUppObject},
+        {"carbattery", &I::havecarbattery, &P::carbattery, &P::CarBatteryText, &P::plockaUppObject},
+        {"gascan", &I::havegascan, &P::gascan, &P::GasolineCanText, &P::pickUpGascan},
+        {"wrench", &I::havewrench, &P::wrench, &P::WrenchText, &P::plockaUppObject},
+        {"sparkplug", &I::havesparkplug, &P::sparkplug, &P::SparkPlugText, &P::plockaUppObject},
+        {"meat", &I::havemeat, &P::meat, &P::MeatText, &P::plockaUppObject},
+        {"specialkey", &I::havespecialkey, &P::specialkey, &P::specialKeyText, &P::plockaUppObject},
+        {"book", &I::havebook, &P::book, &P::bookText, &P::plockaUppObject},
+        {"pepperspray", &I::havepepperspray, &P::pepperspray, &P::peppersprayText, &P::plockaUppObject, R::PepperSpray},
+        {"remotecontrol", &I::haveremote, &P::remote, &P::RemoteControlText, &P::plockaUppObject, R::Remote},
+        {"birdseed", &I::havebirdSeed, &P::birdSeed, &P::BirdSeedText, &P::plockaUppObject},
+        {"freezetrap", &I::havefreezeTrap, &P::freezeTrap, &P::freezeTrapText, &P::plockaUppObject},
+    };
+    // clang-format on
     for (const ItemRow& r : kItems)
         if (tag == r.tag) return &r;
     return nullptr;
@@ -108,7 +109,7 @@ void InteractionRay::pickUpItem(const ItemRow& row, engine::GameObject& hit) {
             }
             break;
         case ItemRow::Teddy:
-            if (auto* ai = hexla()) ai->playerHaveTeddy = true;
+            if (auto* ai = hexla()) ai->playerTookTeddy();
             break;
         case ItemRow::Shotgun:
             // The shotgun keeps its shell while it lies about.

@@ -6,13 +6,13 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
+#include "game/common/day_verbs.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/creatures/AtticSpider.h"
 #include "game/creatures/CagedCrow.h"
-#include "game/day/DayController.h"
 #include "game/escape/CarState.h"
 #include "game/escape/WellCrank.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/CheckExitDoor.h"
 #include "game/house/GuillotineTrigger.h"
 #include "game/house/OutdoorScrewPlate.h"
@@ -29,50 +29,6 @@ using I = InventoryController;
 using T = InteractionRay::TargetRow;
 using engine::GameObject;
 
-// clang-format off
-const T kTargets[] = {
-    {"bluekabel", T::BlueCable, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
-    {"bluekabelcellar", T::BlueCableCellar, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
-    {"bluekabelvind", T::BlueCableAttic, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
-    {"planka", T::DoorPlank, &I::haveHammare, &P::NeedhammerText, T::Kept},
-    {"plankavind", T::AtticPlank, &I::haveHammare, &P::NeedhammerText, T::Kept},
-    {"exitdoor", T::ExitDoor, &I::haveexitKey, &P::NeedHusnyckelText, T::Kept},
-    {"hanglock", T::HangLock, &I::havehanglockKey, &P::NeedhangLockKeyText, T::Kept},
-    {"hanglockgarage", T::HangLockGarage, &I::havehanglockKey, &P::NeedhangLockKeyText, T::Kept},
-    {"phpadlock", T::PlayhousePadlock, &I::haveplayhouseKey, &P::NeedplayhouseKeyText, T::Kept},
-    {"dpadlock", T::CodePadlock, &I::havepadlockCode, &P::NeedpadlockCodeText, T::Kept},
-    {"batteryholder", T::BatteryHolder, &I::havebattery, &P::NeedbatteryText, T::UsedUp},
-    {"safedoor", T::Safe, &I::havesafeKey, &P::NeedsafeKeyText, T::Kept},
-    {"vapenskopdoor", T::WeaponCabinet, &I::haveweaponKey, &P::NeedweaponKeyText, T::Kept},
-    {"tavelbitar", T::PictureFrame, nullptr, &P::missinTavelbitarText, T::None},
-    {"screw1", T::Screw1, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"screw2", T::Screw2, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"camera", T::Camera, &I::haveHammare, &P::NeedhammerText, T::Kept},
-    {"giljocutarea", T::GuillotineSpot, &I::havemelon, &P::cutThingsHereText, T::UsedUp},
-    {"stortkugg", T::Cogwheels, &I::havekugg1, &P::SomethingMissingHereText, T::UsedUp},
-    {"brunn", T::Well, &I::havebrunnsvev, &P::NeedWinchhandleText, T::UsedUp},
-    {"screwout1", T::ScrewOut1, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"screwout2", T::ScrewOut2, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"screwout3", T::ScrewOut3, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"screwout4", T::ScrewOut4, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
-    {"topplocksskruv", T::HeadBolt, &I::havewrench, &P::NeedWrenchText, T::Kept},
-    {"topplockPlace", T::HeadPlace, &I::havetopplock, &P::NeedEnginePartText, T::UsedUp},
-    {"carbatteryPlace", T::CarBatteryPlace, &I::havecarbattery, &P::NeedCarBatteryText, T::UsedUp},
-    {"fueltankPlace", T::FuelTank, &I::havegascan, &P::NeedGasolineText, T::Kept},
-    {"sparkplugPlace", T::SparkPlugPlace, &I::havesparkplug, &P::NeedSparkPlugText, T::UsedUp},
-    {"platevind", T::SpiderPlate, &I::havemeat, &P::emptyPlateText, T::UsedUp},
-    {"vind2lock", T::AtticLock, &I::havespecialkey, &P::NeedSpecialKeyText, T::UsedUp},
-    {"bookplace", T::BookPlace, &I::havebook, &P::MaybePutSomethingHereText, T::UsedUp},
-    {"spak", T::Lever, nullptr, nullptr, T::None},
-    {"lockmotor", T::LockMotor, nullptr, nullptr, T::None},
-    {"remoteLock", T::RemoteLock, &I::haveremote, &P::NeedRemoteControlText, T::Kept},
-    {"birdseedplate", T::BirdSeedBowl, &I::havebirdSeed, &P::emptyBowlText, T::Kept},
-    {"sprint1", T::Spring1, nullptr, nullptr, T::None},
-    {"prisondoorlocked", T::PrisonDoor, nullptr, nullptr, T::None},
-    {"sprint2", T::Spring2, nullptr, nullptr, T::None},
-};
-// clang-format on
-
 void playClip(GameObject* o, const char* clip) { Clips(o).play(clip); }
 void playClip(const P::Obj& o, const char* clip) { playClip(o.get(), clip); }
 // The object's rigid body stops being kinematic: it falls.
@@ -83,7 +39,52 @@ void dynamic(GameObject* o) {
 void oneShotOn(const P::Obj& o, const SoundClip& clip) { Source(o.get()).playOneShot(clip); }
 }  // namespace
 
+// The table lives in the ray's own function: its rows name the inventory's have flags, which
+// are private to the items' folder.
 const InteractionRay::TargetRow* InteractionRay::target(std::string_view tag) {
+    // clang-format off
+    static const T kTargets[] = {
+        {"bluekabel", T::BlueCable, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
+        {"bluekabelcellar", T::BlueCableCellar, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
+        {"bluekabelvind", T::BlueCableAttic, &I::haveAvbitare, &P::NeedAvbitarTongText, T::Kept},
+        {"planka", T::DoorPlank, &I::haveHammare, &P::NeedhammerText, T::Kept},
+        {"plankavind", T::AtticPlank, &I::haveHammare, &P::NeedhammerText, T::Kept},
+        {"exitdoor", T::ExitDoor, &I::haveexitKey, &P::NeedHusnyckelText, T::Kept},
+        {"hanglock", T::HangLock, &I::havehanglockKey, &P::NeedhangLockKeyText, T::Kept},
+        {"hanglockgarage", T::HangLockGarage, &I::havehanglockKey, &P::NeedhangLockKeyText, T::Kept},
+        {"phpadlock", T::PlayhousePadlock, &I::haveplayhouseKey, &P::NeedplayhouseKeyText, T::Kept},
+        {"dpadlock", T::CodePadlock, &I::havepadlockCode, &P::NeedpadlockCodeText, T::Kept},
+        {"batteryholder", T::BatteryHolder, &I::havebattery, &P::NeedbatteryText, T::UsedUp},
+        {"safedoor", T::Safe, &I::havesafeKey, &P::NeedsafeKeyText, T::Kept},
+        {"vapenskopdoor", T::WeaponCabinet, &I::haveweaponKey, &P::NeedweaponKeyText, T::Kept},
+        {"tavelbitar", T::PictureFrame, nullptr, &P::missinTavelbitarText, T::None},
+        {"screw1", T::Screw1, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"screw2", T::Screw2, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"camera", T::Camera, &I::haveHammare, &P::NeedhammerText, T::Kept},
+        {"giljocutarea", T::GuillotineSpot, &I::havemelon, &P::cutThingsHereText, T::UsedUp},
+        {"stortkugg", T::Cogwheels, &I::havekugg1, &P::SomethingMissingHereText, T::UsedUp},
+        {"brunn", T::Well, &I::havebrunnsvev, &P::NeedWinchhandleText, T::UsedUp},
+        {"screwout1", T::ScrewOut1, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"screwout2", T::ScrewOut2, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"screwout3", T::ScrewOut3, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"screwout4", T::ScrewOut4, &I::havescrewdriver, &P::NeedscrewdriverText, T::Kept},
+        {"topplocksskruv", T::HeadBolt, &I::havewrench, &P::NeedWrenchText, T::Kept},
+        {"topplockPlace", T::HeadPlace, &I::havetopplock, &P::NeedEnginePartText, T::UsedUp},
+        {"carbatteryPlace", T::CarBatteryPlace, &I::havecarbattery, &P::NeedCarBatteryText, T::UsedUp},
+        {"fueltankPlace", T::FuelTank, &I::havegascan, &P::NeedGasolineText, T::Kept},
+        {"sparkplugPlace", T::SparkPlugPlace, &I::havesparkplug, &P::NeedSparkPlugText, T::UsedUp},
+        {"platevind", T::SpiderPlate, &I::havemeat, &P::emptyPlateText, T::UsedUp},
+        {"vind2lock", T::AtticLock, &I::havespecialkey, &P::NeedSpecialKeyText, T::UsedUp},
+        {"bookplace", T::BookPlace, &I::havebook, &P::MaybePutSomethingHereText, T::UsedUp},
+        {"spak", T::Lever, nullptr, nullptr, T::None},
+        {"lockmotor", T::LockMotor, nullptr, nullptr, T::None},
+        {"remoteLock", T::RemoteLock, &I::haveremote, &P::NeedRemoteControlText, T::Kept},
+        {"birdseedplate", T::BirdSeedBowl, &I::havebirdSeed, &P::emptyBowlText, T::Kept},
+        {"sprint1", T::Spring1, nullptr, nullptr, T::None},
+        {"prisondoorlocked", T::PrisonDoor, nullptr, nullptr, T::None},
+        {"sprint2", T::Spring2, nullptr, nullptr, T::None},
+    };
+    // clang-format on
     for (const TargetRow& r : kTargets)
         if (tag == r.tag) return &r;
     return nullptr;
@@ -93,7 +94,7 @@ void InteractionRay::useTarget(const TargetRow& row, GameObject& hit) {
     InventoryController* inv = inventory();
     if (row.action == TargetRow::PictureFrame) {
         // Once every piece hangs there, the frame offers nothing more and leaves a press alone.
-        if (DayController* d = day(); d && d->allaTavelbitarOnPlace) {
+        if (DayRecord* d = day(); d && d->allPiecesHung()) {
             setActive(pickUpButton, false);
             setActive(mittenRing, false);
             return;
@@ -176,9 +177,17 @@ void InteractionRay::useUp(bool InventoryController::*have, Obj InteractionRay::
 }
 
 void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
+    // Each family of targets takes its own rows; the picture frame and the prison door are
+    // handled before the use.
+    if (useOnFrontDoor(row, hit) || useOnHouseLock(row, hit) || useOnSetPiece(row, hit) || useOnWayOut(row, hit))
+        return;
+    useOnCreature(row, hit);
+}
+
+// The front door and its locks: the two cables, the plank, the padlocks, the battery lock, the
+// lever and the door itself.
+bool InteractionRay::useOnFrontDoor(const TargetRow& row, GameObject& hit) {
     CheckExitDoor* door = exitDoor();
-    CarState* theCar = car();
-    InventoryController* inv = inventory();
     switch (row.action) {
         case TargetRow::BlueCable:
         case TargetRow::BlueCableCellar: {
@@ -194,20 +203,8 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             setActive(first ? avklipptKabel : avklipptKabelCellar, true);
             break;
         }
-        case TargetRow::BlueCableAttic:
-            oneShot(klippKabel);
-            Clips(fan.get()).stop("FanSpinn");
-            setActive(fanCollider, false);
-            if (GameObject* cable = KabelVind.get()) world().destroy(cable);
-            setActive(avklipptKabelVind, true);
-            break;
         case TargetRow::DoorPlank:
             plank(hit);
-            break;
-        case TargetRow::AtticPlank:
-            dynamic(&hit);
-            oneShot(taBortPlanka);
-            hit.setTag("plankawalk");
             break;
         case TargetRow::ExitDoor:
             if (door) startRoutine(door->openExitdoor());
@@ -219,18 +216,6 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
                 door->hangLockBort = true;
                 door->counter += 1;
             }
-            oneShot(klippKabel);
-            hit.setTag("Untagged");
-            break;
-        case TargetRow::HangLockGarage:
-            dynamic(&hit);
-            if (auto* ray = doorRayHolder.get()) ray->garageportLock = true;
-            oneShot(klippKabel);
-            hit.setTag("Untagged");
-            break;
-        case TargetRow::PlayhousePadlock:
-            dynamic(&hit);
-            if (GameObject* d = playhouseDoor.get()) d->setTag("innerdoorClosed");
             oneShot(klippKabel);
             hit.setTag("Untagged");
             break;
@@ -250,6 +235,48 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             oneShot(placeBattery);
             hit.setTag("Untagged");
             break;
+        case TargetRow::Lever:
+            playClip(&hit, "Spak");
+            hit.setTag("Untagged");
+            if (door) door->extremeLockOk = true;
+            setActive(extremeLockOn, false);
+            setActive(extremeLockOff, true);
+            oneShot(drarIspak);
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The house's other locks and doors: the attic's fan cable and plank, the garage port's padlock,
+// the playhouse, the safe, the weapon cabinet, the attic lock and the remote's lock.
+bool InteractionRay::useOnHouseLock(const TargetRow& row, GameObject& hit) {
+    switch (row.action) {
+        case TargetRow::BlueCableAttic:
+            oneShot(klippKabel);
+            Clips(fan.get()).stop("FanSpinn");
+            setActive(fanCollider, false);
+            if (GameObject* cable = KabelVind.get()) world().destroy(cable);
+            setActive(avklipptKabelVind, true);
+            break;
+        case TargetRow::AtticPlank:
+            dynamic(&hit);
+            oneShot(taBortPlanka);
+            hit.setTag("plankawalk");
+            break;
+        case TargetRow::HangLockGarage:
+            dynamic(&hit);
+            if (auto* ray = doorRayHolder.get()) ray->garageportLock = true;
+            oneShot(klippKabel);
+            hit.setTag("Untagged");
+            break;
+        case TargetRow::PlayhousePadlock:
+            dynamic(&hit);
+            if (GameObject* d = playhouseDoor.get()) d->setTag("innerdoorClosed");
+            oneShot(klippKabel);
+            hit.setTag("Untagged");
+            break;
         case TargetRow::Safe:
             playClip(&hit, "safeDoorOpen");
             hit.setTag("Untagged");
@@ -260,6 +287,31 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             hit.setTag("Untagged");
             oneShot(vapenDoorOpen);
             break;
+        case TargetRow::AtticLock:
+            playClip(specialkeyLock, "vind2LockOpen");
+            playClip(specialkeyDoor, "vind2DoorOpen");
+            oneShotOn(specialkeyLock, vind2Lockopen);
+            oneShotOn(specialkeyDoor, vind2Dooropen);
+            setActive(specialkeyInPlace, true);
+            useUp(&InventoryController::havespecialkey, &InteractionRay::specialkey);
+            hit.setTag("Untagged");
+            break;
+        case TargetRow::LockMotor:
+            showMessage(NeedFindSwitchText, true);
+            break;
+        case TargetRow::RemoteLock:
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The set pieces: the screw plates, the camera, the guillotine, the cogwheels, the book and the
+// prison door's springs.
+bool InteractionRay::useOnSetPiece(const TargetRow& row, GameObject& hit) {
+    InventoryController* inv = inventory();
+    switch (row.action) {
         case TargetRow::Screw1:
         case TargetRow::Screw2: {
             bool one = row.action == TargetRow::Screw1;
@@ -312,6 +364,35 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             }
             break;
         }
+        case TargetRow::ScrewOut1:
+        case TargetRow::ScrewOut2:
+        case TargetRow::ScrewOut3:
+        case TargetRow::ScrewOut4:
+            playClip(&hit, "ELscrew");
+            hit.setTag("Untagged");
+            if (OutdoorScrewPlate* plate = skruvPlattaOutside.get()) undoScrewOut(*plate, row.action);
+            break;
+        case TargetRow::BookPlace:
+            placeBook(hit);
+            break;
+        case TargetRow::Spring1:
+        case TargetRow::Spring2: {
+            bool one = row.action == TargetRow::Spring1;
+            playClip(&hit, "sprintAnim");
+            hit.setTag("Untagged");
+            if (auto* d = prisonDoor.get()) (one ? d->sprint1Bort : d->sprint2Bort) = true;
+            break;
+        }
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The ways out: the well's crank and the car's parts.
+bool InteractionRay::useOnWayOut(const TargetRow& row, GameObject& hit) {
+    CarState* theCar = car();
+    switch (row.action) {
         case TargetRow::Well:
             setActive(brunnsvevInPlace, true);
             setActive(pickUpButton, false);
@@ -322,14 +403,6 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             pickUp = false;
             dropObject = false;
             setActive(mittenRing, false);
-            break;
-        case TargetRow::ScrewOut1:
-        case TargetRow::ScrewOut2:
-        case TargetRow::ScrewOut3:
-        case TargetRow::ScrewOut4:
-            playClip(&hit, "ELscrew");
-            hit.setTag("Untagged");
-            if (OutdoorScrewPlate* plate = skruvPlattaOutside.get()) undoScrewOut(*plate, row.action);
             break;
         case TargetRow::HeadBolt:
             if (theCar) theCar->topplocksskruvar += 1;
@@ -360,6 +433,15 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             useUp(&InventoryController::havesparkplug, &InteractionRay::sparkplug);
             oneShot(drarIspak);
             break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The creatures' food: the spider's plate and the crow's bowl.
+bool InteractionRay::useOnCreature(const TargetRow& row, GameObject& hit) {
+    switch (row.action) {
         case TargetRow::SpiderPlate:
             // The meat goes on the plate whether or not the spider is about to come for it.
             if (auto* s = spider.get(); s && s->gameObject().activeSelf()) s->foodTime = true;
@@ -369,49 +451,16 @@ void InteractionRay::useAction(const TargetRow& row, GameObject& hit) {
             useUp(&InventoryController::havemeat, &InteractionRay::meat);
             world().destroy(&hit);
             break;
-        case TargetRow::AtticLock:
-            playClip(specialkeyLock, "vind2LockOpen");
-            playClip(specialkeyDoor, "vind2DoorOpen");
-            oneShotOn(specialkeyLock, vind2Lockopen);
-            oneShotOn(specialkeyDoor, vind2Dooropen);
-            setActive(specialkeyInPlace, true);
-            useUp(&InventoryController::havespecialkey, &InteractionRay::specialkey);
-            hit.setTag("Untagged");
-            break;
-        case TargetRow::BookPlace:
-            placeBook(hit);
-            break;
-        case TargetRow::Lever:
-            playClip(&hit, "Spak");
-            hit.setTag("Untagged");
-            if (door) door->extremeLockOk = true;
-            setActive(extremeLockOn, false);
-            setActive(extremeLockOff, true);
-            oneShot(drarIspak);
-            break;
-        case TargetRow::LockMotor:
-            showMessage(NeedFindSwitchText, true);
-            break;
-        case TargetRow::RemoteLock:
-            break;
         case TargetRow::BirdSeedBowl:
             // The seed stays in hand; the bowl takes it once.
             hit.setTag("Untagged");
             if (auto* c = crow.get()) c->CrowStartEat = true;
             oneShot(fillSeed);
             break;
-        case TargetRow::Spring1:
-        case TargetRow::Spring2: {
-            bool one = row.action == TargetRow::Spring1;
-            playClip(&hit, "sprintAnim");
-            hit.setTag("Untagged");
-            if (auto* d = prisonDoor.get()) (one ? d->sprint1Bort : d->sprint2Bort) = true;
-            break;
-        }
-        case TargetRow::PictureFrame:
-        case TargetRow::PrisonDoor:
-            break;  // handled before the use
+        default:
+            return false;
     }
+    return true;
 }
 
 // One of the outside plate's four screws: its flag, and its routine hosted here.
@@ -467,15 +516,15 @@ void InteractionRay::placeBook(GameObject& hit) {
     setActive(bookInPlace, true);
     useUp(&InventoryController::havebook, &InteractionRay::book);
     hit.setTag("Untagged");
-    EnemyAIHexla* ai = hexla();
-    bool down = ai && (ai->knockedOut() || ai->hitByPepper);
+    ChaseRecord* ai = hexla();
+    bool down = ai && (ai->knockedOut() || ai->blinded());
     GameObject* h = Hexla.get();
     if (h && !down) {
         h->setActive(false);
         if (engine::Transform* start = HexlaStartPos.get()) h->transform().setPosition(start->position());
         h->setActive(true);
     }
-    if (DayController* d = day()) d->oriskaMomAppeard = true;
+    if (DayRecord* d = day()) d->ghostAppeared();
 }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/escape/CarState.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/items/PepperSprayButton.h"
 
 namespace game {
@@ -23,9 +23,17 @@ struct DropRow {
     Extra extra = Extra::None;
 };
 
+}  // namespace
+
+struct InventoryController::Tables {
+    static const DropRow kDrops[];
+    static const Obj InventoryController::*const kMessages[];
+    static const Obj InventoryController::*const kNames[];
+};
+
 // The order in which the drop tests the have flags: the first that is true is dropped.
 // clang-format off
-const DropRow kDrops[] = {
+const DropRow InventoryController::Tables::kDrops[] = {
     {&I::haveAvbitare, &I::avbitare, &I::newAvbitare},
     {&I::haveHammare, &I::hammare, &I::newHammare},
     {&I::havevas, &I::vas, &I::newvas},
@@ -70,7 +78,7 @@ const DropRow kDrops[] = {
 };
 
 // The message texts, in the order NoText hides them.
-constexpr I::Obj I::*kMessages[] = {
+const I::Obj I::*const InventoryController::Tables::kMessages[] = {
     &I::NeedhangLockKeyText, &I::NeedhammerText, &I::NeedsafeKeyText, &I::NeedAvbitarTongText,
     &I::NeedHusnyckelText, &I::NeedpadlockCodeText, &I::NeedCrossbowText, &I::CantopenDoorYetText,
     &I::NeedweaponKeyText, &I::NeedscrewdriverText, &I::NeedbatteryText, &I::missinTavelbitarText,
@@ -82,7 +90,7 @@ constexpr I::Obj I::*kMessages[] = {
 };
 
 // The item names, in field order, with the empty-bowl text that goes with them.
-constexpr I::Obj I::*kNames[] = {
+const I::Obj I::*const InventoryController::Tables::kNames[] = {
     &I::hangLockKeyText, &I::padlockCodeText, &I::hammerText, &I::safeKeyText, &I::AvbitarTongText,
     &I::HusnyckelText, &I::CrossbowText, &I::TranquilizerDartText, &I::weaponKeyText, &I::screwdriverText,
     &I::plankText, &I::batteryText, &I::tavelbitText, &I::playhouseKeyText, &I::melonText, &I::teddyText,
@@ -93,6 +101,7 @@ constexpr I::Obj I::*kNames[] = {
 };
 // clang-format on
 
+namespace {
 // A copy of a template at a point's position and rotation.
 void leaveCopy(engine::World& w, const I::Copy& copy, const I::Obj& at) {
     engine::Transform* t = copy.get();
@@ -115,7 +124,7 @@ void InventoryController::update(float dt) {
 
 void InventoryController::CheckInventory() {
     setActive(dropObjectButton, false);
-    for (const DropRow& row : kDrops) {
+    for (const DropRow& row : Tables::kDrops) {
         if (!(this->*row.have)) continue;
         setActive(this->*row.held, false);
         this->*row.have = false;
@@ -139,7 +148,7 @@ void InventoryController::CheckInventory() {
                 setActive(placeObjectButton, false);
                 break;
             case Extra::Teddy:
-                if (auto* ai = on<EnemyAIHexla>(Hexla)) ai->playerHaveTeddy = false;
+                if (auto* ai = on<ChaseRecord>(Hexla)) ai->playerDroppedTeddy();
                 break;
             case Extra::Shotgun:
                 setActive(shootButton, false);
@@ -168,13 +177,13 @@ void InventoryController::CheckInventory() {
 }
 
 void InventoryController::NoText() {
-    for (auto text : kMessages) setActive(this->*text, false);
+    for (auto text : Tables::kMessages) setActive(this->*text, false);
 }
 
 void InventoryController::NoObjectText() {
     setActive(pickUpButton, false);
     setActive(mittenRing, false);
-    for (auto text : kNames) setActive(this->*text, false);
+    for (auto text : Tables::kNames) setActive(this->*text, false);
 }
 
 void InventoryController::placePlankaHole() {

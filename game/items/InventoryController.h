@@ -5,11 +5,13 @@
 //
 // At most one have flag is true (the crossbow's arrow goes with the crossbow). The interaction
 // ray drops what is in hand before it sets the next flag; the drop button, the capture sequences
-// and the plank bridge call in here too.
+// and the plank bridge call in here too. The record is private to the items' folder; the folders
+// below ask what the hand holds through `HeldItems` (game/common/items_verbs.h).
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
+#include "game/common/items_verbs.h"
 
 namespace engine {
 template <class T>
@@ -18,11 +20,51 @@ class ClassInfo;
 
 namespace game {
 
-class InventoryController : public engine::Component {
+class InventoryController : public HeldItems {
 public:
     using Obj = engine::Ref<engine::GameObject>;
     using Copy = engine::Ref<engine::Transform>;  // a template: what a drop leaves behind
 
+    static constexpr float kTextSeconds = 3;
+
+    void update(float dt) override;
+
+    // Drops what is in hand at the drop point (the freeze trap at its own); with nothing in hand
+    // only the drop button hides. Either way the texts go 3 s later.
+    void CheckInventory();
+    // Hides the message texts.
+    void NoText();
+    // Hides the prompt: the pick-up button, the ring and the item names.
+    void NoObjectText();
+    // Lays the plank in hand across the floor hole, while it is highlighted there.
+    void placePlankaHole();
+    // The hint to bridge the hole with a plank.
+    void PlanktextTimer();
+
+    // ---- what the hand holds, for the folders below (HeldItems)
+    bool holdsCarKey() const override { return havecarKey; }
+    bool holdsGasCan() const override { return havegascan; }
+
+    // ---- what the weapons take out of the hand and ask of it (InventoryController_weapons.cpp)
+    // A part of the shotgun (1 to 3) is in hand, or laid on its table.
+    bool holdsShotgunPart(int part) const;
+    void shotgunPartLaid(int part);
+    // The crossbow in hand is loaded; its arrow has been shot.
+    bool holdsArrow() const { return haveArrow; }
+    void arrowShot();
+
+    static void describe(engine::ClassInfo<InventoryController>& c);
+
+private:
+    // The items' folder reads and writes the record itself: the interaction ray picks up, uses
+    // up and drops; the picture frame and the plank bridge take what is in hand.
+    friend class InteractionRay;
+    friend class PictureFrameZone;
+    friend class PlankHoleZone;
+    // The drop order and the text lists, which name the record's fields (InventoryController.cpp).
+    struct Tables;
+
+    // ---- the record: the fields the design names, in their order (the scene's keys)
     Obj Hexla;
     Obj gameController;
     Obj mittenRing;
@@ -237,30 +279,6 @@ public:
 
     bool textTimerOnOff = false;
     float textTimer = 0;
-
-    static constexpr float kTextSeconds = 3;
-
-    void update(float dt) override;
-
-    // Drops what is in hand at the drop point (the freeze trap at its own); with nothing in hand
-    // only the drop button hides. Either way the texts go 3 s later.
-    void CheckInventory();
-    // Hides the message texts.
-    void NoText();
-    // Hides the prompt: the pick-up button, the ring and the item names.
-    void NoObjectText();
-    // Lays the plank in hand across the floor hole, while it is highlighted there.
-    void placePlankaHole();
-    // The hint to bridge the hole with a plank.
-    void PlanktextTimer();
-
-    // ---- what the weapons take out of the hand (InventoryController_weapons.cpp)
-    // A part of the shotgun (1 to 3) is laid on its table.
-    void shotgunPartLaid(int part);
-    // The arrow on the crossbow has been shot.
-    void arrowShot();
-
-    static void describe(engine::ClassInfo<InventoryController>& c);
 };
 
 }  // namespace game

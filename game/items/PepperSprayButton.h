@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "game/common/items_verbs.h"
 
 namespace engine {
 template <class T>
@@ -18,7 +19,7 @@ namespace game {
 
 class SprayCharges;
 
-class PepperSprayButton : public engine::Component {
+class PepperSprayButton : public SprayButton {
 public:
     engine::Ref<engine::GameObject> spray;        // the spray's particle effect
     engine::Ref<engine::GameObject> soundHolder;  // the spray sound, on while spraying
@@ -31,6 +32,8 @@ public:
     void start() override;
     void OnButtonClick();
     engine::Routine time();
+
+    void stopSpraying() override { sprayTime = false; }
 
     static void describe(engine::ClassInfo<PepperSprayButton>& c);
 };

@@ -2,14 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
-#include "game/hexla/EnemyAIHexla.h"
 
 namespace game {
 
 void PepperSprayHit::onParticleCollision(engine::GameObject& other) {
     if (!other.compareTag("hexla")) return;
-    if (auto* ai = on<EnemyAIHexla>(hexla)) ai->blinded();
+    if (auto* ai = on<ChaseRecord>(hexla)) ai->sprayedWithPepper();
     setActive(HexlaClosetrigger, true);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/day/DayController.h"
+#include "game/common/day_verbs.h"
 #include "game/items/InventoryController.h"
 #include "game/sounds/SoundEffects.h"
 
@@ -16,24 +16,20 @@ void PictureFrameZone::onTriggerStay(engine::Collider& other) {
     if (!inv) return;
     struct Piece {
         bool InventoryController::*have;
-        bool DayController::*hangs;
+        int piece;
         Obj PictureFrameZone::*inFrame;
         Obj PictureFrameZone::*inHand;
     };
     static const Piece pieces[] = {
-        {&InventoryController::havetb1, &DayController::tavelbit1, &PictureFrameZone::tb1Ram,
-         &PictureFrameZone::tb1Hand},
-        {&InventoryController::havetb2, &DayController::tavelbit2, &PictureFrameZone::tb2Ram,
-         &PictureFrameZone::tb2Hand},
-        {&InventoryController::havetb3, &DayController::tavelbit3, &PictureFrameZone::tb3Ram,
-         &PictureFrameZone::tb3Hand},
-        {&InventoryController::havetb4, &DayController::tavelbit4, &PictureFrameZone::tb4Ram,
-         &PictureFrameZone::tb4Hand},
+        {&InventoryController::havetb1, 1, &PictureFrameZone::tb1Ram, &PictureFrameZone::tb1Hand},
+        {&InventoryController::havetb2, 2, &PictureFrameZone::tb2Ram, &PictureFrameZone::tb2Hand},
+        {&InventoryController::havetb3, 3, &PictureFrameZone::tb3Ram, &PictureFrameZone::tb3Hand},
+        {&InventoryController::havetb4, 4, &PictureFrameZone::tb4Ram, &PictureFrameZone::tb4Hand},
     };
     for (const Piece& p : pieces) {
         if (!(inv->*p.have)) continue;
         inv->*p.have = false;
-        if (auto* day = gc->getComponent<DayController>()) day->*p.hangs = true;
+        if (auto* day = gc->getComponent<DayRecord>()) day->pieceHung(p.piece);
         auto show = [](const Obj& o, bool on) {
             if (auto* g = o.get()) g->setActive(on);
         };

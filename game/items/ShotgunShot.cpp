@@ -7,13 +7,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
 #include "game/common/layers.h"
 #include "game/common/parts.h"
 #include "game/creatures/AtticSpider.h"
 #include "game/creatures/CagedCrow.h"
 #include "game/creatures/Rat.h"
 #include "game/creatures/SpiderHatchButton.h"
-#include "game/hexla/EnemyAIHexla.h"
 #include "game/house/SteelDoorSlideLock.h"
 #include "game/items/InteractionRay.h"
 #include "game/sounds/SoundEffects.h"
@@ -47,7 +47,7 @@ void ShotgunShot::update(float) {
 void ShotgunShot::actOnTag(engine::GameObject& hit) {
     const std::string& tag = hit.tag();
     if (tag == "hexla") {
-        if (EnemyAIHexla* ai = Hexla.get()) ai->struckByShot();
+        if (ChaseRecord* ai = Hexla.get()) ai->struckByShot();
     } else if (tag == "shootbutton") {
         if (auto* hatch = hit.getComponent<SpiderHatchButton>()) hatch->closeSpiderlucka();
     } else if (tag == "spidernest") {
@@ -71,7 +71,7 @@ void ShotgunShot::actOnTag(engine::GameObject& hit) {
 void ShotgunShot::crowShot(const engine::Ref<engine::GameObject>& deadCrow) {
     if (CagedCrow* c = crow.get()) c->gameObject().setActive(false);
     setActive(deadCrow, true);
-    if (EnemyAIHexla* ai = Hexla.get()) ai->petKilled();
+    if (ChaseRecord* ai = Hexla.get()) ai->petKilled();
 }
 
 void ShotgunShot::describe(engine::ClassInfo<ShotgunShot>& c) {

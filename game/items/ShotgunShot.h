@@ -17,7 +17,7 @@ class ClassInfo;
 
 namespace game {
 
-class EnemyAIHexla;
+class ChaseRecord;
 class InteractionRay;
 class SoundEffects;
 class AtticSpider;
@@ -28,7 +28,7 @@ class SteelDoorSlideLock;
 class ShotgunShot : public engine::Component {
 public:
     engine::Ref<engine::GameObject> SeeRay1;
-    engine::Ref<EnemyAIHexla> Hexla;
+    engine::Ref<ChaseRecord> Hexla;
     engine::Ref<engine::GameObject> playerShootAnim;
     bool shooting = false;  // a fire request from the button
     engine::Ref<engine::GameObject> shootButton;

@@ -14,17 +14,16 @@ void ShotgunTable::onTriggerStay(engine::Collider& other) {
     InventoryController* inv = gameController.get();
     if (!inv) return;
     struct Part {
-        bool InventoryController::*inHand;
         bool* onTable;
         engine::Ref<engine::GameObject>* table;
         engine::Ref<engine::GameObject>* hand;
     };
-    Part parts[] = {{&InventoryController::havegunDel1, &shotgunPart1, &shotgunPart1Table, &shotgunPart1Hand},
-                    {&InventoryController::havegunDel2, &shotgunPart2, &shotgunPart2Table, &shotgunPart2Hand},
-                    {&InventoryController::havegunDel3, &shotgunPart3, &shotgunPart3Table, &shotgunPart3Hand}};
+    Part parts[] = {{&shotgunPart1, &shotgunPart1Table, &shotgunPart1Hand},
+                    {&shotgunPart2, &shotgunPart2Table, &shotgunPart2Hand},
+                    {&shotgunPart3, &shotgunPart3Table, &shotgunPart3Hand}};
     for (int n = 0; n < 3; ++n) {
         Part& p = parts[n];
-        if (!(inv->*p.inHand)) continue;
+        if (!inv->holdsShotgunPart(n + 1)) continue;
         setActive(*p.table, true);
         setActive(*p.hand, false);
         setActive(dropObjectButton, false);

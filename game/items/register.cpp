@@ -29,8 +29,8 @@
 namespace game::items {
 
 void registerClasses(engine::Registry& r) {
-    r.add<InteractionRay>("PickUp");
-    r.add<InventoryController>();
+    r.add<InteractionRay>("PickUp").implements<ItemRay>();
+    r.add<InventoryController>().implements<HeldItems>();
     r.add<PickUpButtonHandler>("SeeObjects");
     r.add<DropButton>("dropObjects");
     r.add<PlankHoleZone>("placePlanka");
@@ -43,7 +43,7 @@ void registerClasses(engine::Registry& r) {
     r.add<CountBooks>();
     r.add<RandomPlace>();
     r.add<OrbGizmo>();
-    r.add<PepperSprayButton>("sprayPepper");
+    r.add<PepperSprayButton>("sprayPepper").implements<SprayButton>();
     r.add<SprayCharges>("checkSprayCounter");
     r.add<PepperSprayHit>();
     r.add<ShotgunTable>("DeliverShotgunParts");

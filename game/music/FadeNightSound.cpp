@@ -33,7 +33,7 @@ void FadeNightSound::update(float dt) {
 void FadeNightSound::stopAudio() { source.stop(); }
 
 void FadeNightSound::describe(engine::ClassInfo<FadeNightSound>& c) {
-    FIELD(c, nightSound);
+    c.sceneKey("nightSound");
     FIELD(c, volume);
     FIELD(c, fading);
     FIELD(c, soundLow);

@@ -14,7 +14,6 @@ namespace game {
 
 class FadeNightSound : public engine::Component {
 public:
-    SoundClip nightSound;
     float volume = 0;
     bool fading = false;
     bool soundLow = false;

@@ -3,12 +3,13 @@
 #include "engine/core/world.h"
 #include "engine/scene/registry.h"
 #include "engine/services/settings.h"
+#include "game/common/settings_keys.h"
 
 namespace game {
 
 void MusicSwitch::start() {
     source.bind(&gameObject());
-    if (world().settings().getInt("musikOnOff") != 0)
+    if (world().settings().getInt(keys::musikOnOff) != 0)
         source.stop();
     else
         source.play();
@@ -16,13 +17,13 @@ void MusicSwitch::start() {
 
 void MusicSwitch::turnOff() {
     musicOnOff = false;
-    world().settings().setInt("musikOnOff", 1);
+    world().settings().setInt(keys::musikOnOff, 1);
     source.stop();
 }
 
 void MusicSwitch::turnOn() {
     musicOnOff = true;
-    world().settings().setInt("musikOnOff", 0);
+    world().settings().setInt(keys::musikOnOff, 0);
     source.play();
 }
 

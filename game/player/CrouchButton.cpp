@@ -43,7 +43,7 @@ void CrouchButton::describe(engine::ClassInfo<CrouchButton>& c) {
     // Optional: what is found at start, what nothing reads, and the set pieces the house may lack.
     FIELD(c, player);
     FIELD(c, playerHead);
-    FIELD(c, hexlaParent).optional();
+    c.sceneKey("hexlaParent");
     FIELD(c, hexla).optional();
     FIELD(c, soundHolder);
     FIELD(c, PlayerHukarSig);

@@ -24,8 +24,7 @@ class CrouchButton : public engine::Component {
 public:
     engine::Ref<FirstPersonController> player;
     engine::Ref<engine::GameObject> playerHead;
-    engine::Ref<engine::GameObject> hexlaParent;  // no operation reads it
-    engine::Ref<engine::GameObject> hexla;        // no operation reads it
+    engine::Ref<engine::GameObject> hexla;  // no operation reads it
     engine::Ref<SoundEffects> soundHolder;
     bool PlayerHukarSig = false;
     SpriteRef standTexture;

@@ -9,8 +9,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/registry.h"
-#include "game/day/CaptureSequences.h"
-#include "game/hexla/EnemyAIHexla.h"
+#include "game/common/day_verbs.h"
+#include "game/common/hexla_verbs.h"
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
 #include "game/player/look_sensitivity.h"
@@ -171,11 +171,8 @@ void FirstPersonController::deadlyLanding() {
     timeInAir = 0;
     fallTimerStarted = false;
     if (SoundEffects* sfx = soundHolder.get()) sfx->playerLandSound();
-    if (EnemyAIHexla* ai = hexla.get()) {
-        ai->playerGetCaught = true;
-        ai->playerFallDeath = true;
-    }
-    if (CaptureSequences* caught = Player.get()) caught->startFallingDead();
+    if (ChaseRecord* ai = hexla.get()) ai->playerFell();
+    if (CaptureRecord* caught = Player.get()) caught->startFallingDead();
     setSpeeds(kFrozen);
 }
 
@@ -201,7 +198,7 @@ void FirstPersonController::describe(engine::ClassInfo<FirstPersonController>& c
     FIELD(c, tiltXAxisMinimum);
     FIELD(c, rotateControll).optional();
     FIELD(c, footstepScriptHolder);
-    FIELD(c, headBobAnimHolder);
+    FIELD(c, headBobAnimHolder).plays({"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"});
     FIELD(c, day2);
     FIELD(c, day3);
     FIELD(c, playerCrouch);

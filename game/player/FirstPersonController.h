@@ -27,8 +27,8 @@ class Joystick;
 class Footsteps;
 class SoundEffects;
 class FallWindSound;
-class EnemyAIHexla;
-class CaptureSequences;
+class ChaseRecord;
+class CaptureRecord;
 
 class FirstPersonController : public engine::Component {
 public:
@@ -55,8 +55,8 @@ public:
     float timeInAir = 0;
     engine::Ref<SoundEffects> soundHolder;
     engine::Ref<FallWindSound> FallsoundHolder;
-    engine::Ref<EnemyAIHexla> hexla;
-    engine::Ref<CaptureSequences> Player;
+    engine::Ref<ChaseRecord> hexla;
+    engine::Ref<CaptureRecord> Player;
     engine::Ref<engine::GameObject> checkGround;
     int startingPitch = 4;                  // no operation reads it
     engine::Ref<engine::GameObject> audio;  // no operation reads it

@@ -67,7 +67,7 @@ void Footsteps::describe(engine::ClassInfo<Footsteps>& c) {
     FIELD(c, walkGrus);
     FIELD(c, walkWater);
     FIELD(c, walkCarpet);
-    FIELD(c, headBob);
+    FIELD(c, headBob).plays({"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3", "playerHurt"});
     FIELD(c, day2);
     FIELD(c, day3);
     METHOD(c, walk);

@@ -5,8 +5,8 @@
 namespace game {
 
 void HealthBarStretch::describe(engine::ClassInfo<HealthBarStretch>& c) {
-    FIELD(c, scaledWidth);
-    FIELD(c, scaledHeight);
+    c.sceneKey("scaledWidth");
+    c.sceneKey("scaledHeight");
     FIELD(c, gui).optional();
 }
 

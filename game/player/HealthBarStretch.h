@@ -13,7 +13,6 @@ namespace game {
 
 class HealthBarStretch : public engine::Component {
 public:
-    float scaledWidth = 0, scaledHeight = 0;
     engine::Ref<engine::GameObject> gui;  // an image
     static void describe(engine::ClassInfo<HealthBarStretch>& c);
 };

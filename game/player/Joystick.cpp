@@ -145,7 +145,7 @@ void Joystick::describe(engine::ClassInfo<Joystick>& c) {
     FIELD(c, tapCount);
     FIELD(c, havestopped);
     FIELD(c, joystickRing).optional();
-    FIELD(c, footstepScriptHolder);
+    FIELD(c, footstepScriptHolder).optional();  // "Main Camera", found when the pad starts
     FIELD(c, JoystickBase).optional();
     FIELD(c, joystickCircle).optional();
     METHOD(c, LatchedFinger);

@@ -76,7 +76,6 @@ private:
     float tapTimeWindow = 0;
     engine::Vec2 fingerDownPos{0};
     float fingerDownTime = 0;
-    float firstDeltaTime = 0.5f;  // no operation reads it
     engine::Rect defaultRect;
     Boundary guiBoundary;
     engine::Vec2 guiTouchOffset{0};

@@ -44,7 +44,7 @@ void SensitivitySlider::describe(engine::ClassInfo<SensitivitySlider>& c) {
     FIELD(c, hSliderValue);
     FIELD(c, style);
     FIELD(c, style1);
-    FIELD(c, scriptC).optional();
+    c.sceneKey("scriptC");
     FIELD(c, savedValue);
 }
 

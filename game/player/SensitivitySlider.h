@@ -25,7 +25,6 @@ class SensitivitySlider : public engine::Component {
 public:
     float hSliderValue = 0;
     engine::GuiStyle style, style1;
-    engine::Ref<SensitivityHolder> scriptC;  // not read
     engine::Ref<engine::GameObject> savedValue;
 
     void start() override;

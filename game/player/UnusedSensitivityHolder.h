@@ -1,5 +1,6 @@
 #pragma once
-// Kept across loads and nothing else.
+// Kept across loads and nothing else: the sensitivity the scene gives it is shared by all its
+// copies and nothing reads or writes it, so it is not kept.
 
 #include "engine/core/component.h"
 
@@ -12,8 +13,6 @@ namespace game {
 
 class UnusedSensitivityHolder : public engine::Component {
 public:
-    static inline float sliderValue = 0;  // shared by all; nothing reads or writes it
-
     void awake() override;
 
     static void describe(engine::ClassInfo<UnusedSensitivityHolder>& c);

@@ -18,6 +18,7 @@
 #include "game/player/PlayerFloorRecord.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/PlayerPositionRecord.h"
+#include "game/player/PlayerWindowController.h"
 #include "game/player/SensitivityHolder.h"
 #include "game/player/SensitivitySlider.h"
 #include "game/player/SlowMotion.h"
@@ -33,9 +34,10 @@ void registerClasses(engine::Registry& r) {
     r.add<CrouchButton>("playerCrawl");
     r.add<CrouchButtonHideZone>("hideCrouchButton");
     r.add<HurtOverlays>("playerInBeartrap");
-    r.add<PlayerFreeze>();
-    r.add<HideButton>();
+    r.add<PlayerFreeze>().standIn("the freeze effect");
+    r.add<HideButton>().standIn("the hiding places");
     r.add<HideButtonZone>("bedTrigger");
+    r.add<PlayerWindowController>().standIn("the window passage");
     r.add<SensitivitySlider>();
     r.add<SensitivityHolder>("saveSensitivityData");
     r.add<UnusedSensitivityHolder>("SaveSensitivityData");

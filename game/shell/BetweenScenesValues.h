@@ -1,6 +1,6 @@
 #pragma once
-// An object that survives scene loads. It has no single-instance rule and holds three flags
-// shared by every copy, which nothing reads or writes.
+// An object that survives scene loads. It has no single-instance rule; the three difficulty flags
+// the scene gives it, shared by every copy, are read and written by nothing, so it keeps none.
 
 #include "engine/core/component.h"
 #include "engine/scene/registry.h"
@@ -9,10 +9,6 @@ namespace game {
 
 class BetweenScenesValues : public engine::Component {
 public:
-    static inline bool difficultyEasy = false;
-    static inline bool difficultyMedium = false;
-    static inline bool difficultyHard = false;
-
     void awake() override;
 
     static void describe(engine::ClassInfo<BetweenScenesValues>&) {}

@@ -5,6 +5,7 @@
 
 namespace game {
 
+// A delayed call by name, not a routine: the page opens even if the menu is switched off first.
 void DelayedPageLink::OpenWithDelay() { invoke("openPage", delay); }
 
 void DelayedPageLink::openPage() { openConfiguredPage(world(), page, appendPackageId); }

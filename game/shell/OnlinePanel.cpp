@@ -5,6 +5,7 @@
 
 namespace game {
 
+// A delayed call by name, not a routine: it comes even when the panel closes within the 4 s.
 void OnlinePanel::onEnable() { invoke("lowerCloseButton", 4); }
 
 void OnlinePanel::lowerCloseButton() {

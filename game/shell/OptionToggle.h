@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/common/settings_keys.h"
 
 namespace engine {
 template <class T>
@@ -15,7 +16,7 @@ namespace game {
 
 class OptionToggle : public engine::Component {
 public:
-    const char* key = "fogOnOff";
+    const char* key = keys::fogOnOff;
     bool fogOnOff = false, twoLocksOnOff = false;  // not read
     engine::Ref<engine::Toggle> m_Toggle;
 

@@ -20,7 +20,7 @@ engine::Routine SplashLogo::readyToStart() {
 }
 
 void SplashLogo::describe(engine::ClassInfo<SplashLogo>& c) {
-    FIELD(c, sound);
+    c.sceneKey("sound");
     FIELD(c, sound2);
     FIELD(c, veltrumVanlig);
     FIELD(c, veltrumUtsmetad);

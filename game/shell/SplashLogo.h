@@ -17,7 +17,6 @@ namespace game {
 
 class SplashLogo : public engine::Component {
 public:
-    engine::AssetRef<engine::AudioClip> sound;          // set on the object; nothing plays it
     engine::AssetRef<engine::AudioClip> sound2;         // the logo sound
     engine::AssetRef<engine::Texture> veltrumVanlig;    // the logo
     engine::AssetRef<engine::Texture> veltrumUtsmetad;  // the logo, smeared

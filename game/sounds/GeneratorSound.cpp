@@ -18,7 +18,7 @@ void GeneratorSound::runGen() { Source(&gameObject()).play(); }
 
 void GeneratorSound::describe(engine::ClassInfo<GeneratorSound>& c) {
     FIELD(c, generatorStart);
-    FIELD(c, generatorRun);
+    c.sceneKey("generatorRun");
     METHOD(c, startGen);
     METHOD(c, runGen);
 }

@@ -15,7 +15,6 @@ namespace game {
 class GeneratorSound : public engine::Component {
 public:
     SoundClip generatorStart;
-    SoundClip generatorRun;  // no behaviour reads it
 
     void startGen();
     engine::Routine genTimer();

@@ -95,6 +95,19 @@ TEST(Check, ASmallSceneWithAnEmptyReferenceAndAMissingClipFails) {
     EXPECT_NE(r.output.find("Cam: Footsteps.headBob: no GameObject set"), std::string::npos) << r.output;
 }
 
+TEST(Check, AnEmptyReferenceNamesTheClassAsTheSceneKnowsIt) {
+    // The exit door's use ray is the class "openDoors" in C++'s UseRay; the day's Hexla and her
+    // eye are typed by the verbs they offer, which her classes implement.
+    Project p;
+    p.scene(R"({"objects": [{"name": "GC", "components": [{"type": "CheckExitDoor"}, {"type": "startNewDay"}]}]})");
+    auto r = p.check();
+    EXPECT_EQ(r.code, 1);
+    for (const char* line :
+         {"GC: CheckExitDoor.dooropener: no openDoors set", "GC: CheckExitDoor.seeHolder: no PickUp set",
+          "GC: startNewDay.Hexla: no EnemyAIHexla set", "GC: startNewDay.HexlaEye: no EnemyEye set"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+}
+
 TEST(Check, ARejectedLoadGivesWhatTheLoaderRejectedAndNothingMore) {
     // Named "Scene", the scene is held to the house's list of needed classes, none of which it
     // holds: only the mistyped path is worth a line.
@@ -199,6 +212,19 @@ TEST(Check, StandInsAreListedWhileMarkedAndNotOnceUnmarked) {
     auto none = p.check(" --stand-ins");
     EXPECT_EQ(none.code, 0) << none.output;
     EXPECT_EQ(none.output, "");
+}
+
+TEST(Check, TheHouseListsTheStandInsItHolds) {
+    // While behaviours wait to be built, the house holds their stand-ins: one a line, with what each
+    // waits for and the objects that hold it, and exit code 1.
+    auto r = testing_support::runFivedays("check --stand-ins --scene Scene");
+    auto lines = linesOf(r.output);
+    EXPECT_EQ(r.code, 1) << r.output;
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& l : lines) {
+        EXPECT_NE(l.find(": waits for "), std::string::npos) << l;
+        EXPECT_NE(l.find(": on "), std::string::npos) << l;
+    }
 }
 
 TEST(Check, TheHousePasses) {

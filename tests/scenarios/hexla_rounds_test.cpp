@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "tests/game/hexla/hexla_house_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_house;
 
@@ -27,7 +28,7 @@ TEST_P(HexlaRounds, SheSeesAStillPlayerInTheRoomWithinHalfAnHour) {
     putPlayer(spot.at, spot.yaw);
     wake();
     const float frame = 0.1f;  // five fixed steps of 0.02 s a frame
-    double seenAt = runUntil([&] { return ai->seePlayer; }, 1800, frame);
+    double seenAt = runUntil([&] { return testing_support::field<bool>(*ai, "seePlayer"); }, 1800, frame);
     std::printf("%s: seen after %.0f s\n", spot.room, seenAt);
     EXPECT_GE(seenAt, 0) << "she never saw the player in " << spot.room << " in half an hour";
     Vec3 p = player()->transform().position();

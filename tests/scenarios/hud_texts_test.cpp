@@ -17,6 +17,7 @@
 #include "game/day/DayController.h"
 #include "game/day/EndOfDay.h"
 #include "game/hexla/EnemyAIHexla.h"
+#include "tests/support/fields.h"
 
 using namespace engine;
 
@@ -80,7 +81,8 @@ TEST(HudTexts, NoTwoTextsOverlapInTheFirstTwoDaysAndTheHintsHide) {
         if (days->daysCounter >= 3) break;
 
         // Day 1: caught where she stands. Day 2: straight to the stairs as the day's hint shows.
-        if (days->daysCounter == 1 && player->activeSelf() && brain && brain->enabled() && !brain->playerGetCaught)
+        if (days->daysCounter == 1 && player->activeSelf() && brain && brain->enabled() &&
+            !testing_support::field<bool>(*brain, "playerGetCaught"))
             player->transform().setPosition(brain->transform().position() + brain->transform().forward() * 1.2f);
         if (dayHint->activeSelf() && dayHintFrom < 0) dayHintFrom = now;
         if (dayHintFrom >= 0 && dayHintTo < 0 && !dayHint->activeSelf()) dayHintTo = now;

@@ -25,6 +25,7 @@
 #include "game/day/DayController.h"
 #include "game/day/EndOfDay.h"
 #include "game/hexla/EnemyAIHexla.h"
+#include "tests/support/fields.h"
 
 using namespace engine;
 
@@ -124,8 +125,9 @@ TEST_F(WholeGame, FiveDaysCaughtByHexlaThenTheCutSceneAndTheMenu) {
         // Stand on her way once her brain runs.
         const double now = w().time().time;
         Vec3 spot;
-        if (active && brain->enabled() && !brain->playerGetCaught && !ending->enDayStart &&
-            (placedAt < 0 || now - placedAt > 20) && pointAhead(w(), brain->gameObject(), 3.0f, spot)) {
+        if (active && brain->enabled() && !testing_support::field<bool>(*brain, "playerGetCaught") &&
+            !ending->enDayStart && (placedAt < 0 || now - placedAt > 20) &&
+            pointAhead(w(), brain->gameObject(), 3.0f, spot)) {
             player->transform().setPosition(spot);
             placedAt = now;
         }

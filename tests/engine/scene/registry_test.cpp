@@ -241,10 +241,14 @@ TEST_F(RegistryFixture, StandInsAreMarkedByClassAndAFamilyMarksItsConfigurations
     EXPECT_EQ(t.registry.find("PropOne")->waitsFor(), "the props");
     EXPECT_EQ(t.registry.find("PropTwo")->waitsFor(), "the second prop");
 
+    // Of this file's classes (the world registers the game's too), the configurations carry the
+    // marks: a family itself is no scene class.
     std::vector<std::string> marked;
     for (const ClassInfoBase* c : t.registry.classes())
-        if (c->isStandIn()) marked.push_back(c->name());
-    EXPECT_EQ(marked, (std::vector<std::string>{"PropOne", "PropTwo"}));  // a family itself is no scene class
+        if (c->isStandIn() && (c->type() == typeid(wiring::Prop) || c->type() == typeid(wiring::Wired) ||
+                               c->type() == typeid(wiring::Target)))
+            marked.push_back(c->name());
+    EXPECT_EQ(marked, (std::vector<std::string>{"PropOne", "PropTwo"}));
 }
 
 TEST(Registry, EachMarkRefusesWhatItCannotMean) {

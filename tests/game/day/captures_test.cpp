@@ -16,6 +16,7 @@
 #include "game/items/InteractionRay.h"
 #include "game/player/FirstPersonController.h"
 #include "tests/game/day/day_house.h"
+#include "tests/support/fields.h"
 
 using day_test::FlowWorld;
 
@@ -68,8 +69,8 @@ TEST_F(Captures, HexlaCatchFreezesTurnsTheViewShowsTheHitAndEndsTheDay) {
     engine::Vec3 before = eye.forward();
     auto* bob = fw.get<engine::Animation>("Player/Main Camera");
     bob->play("HeadBobAnimation");
-    caught->hexlaTakePlayer = true;
-    caught->startFOV = true;
+    testing_support::setField(*caught, "hexlaTakePlayer", true);
+    testing_support::setField(*caught, "startFOV", true);
     fw.step();
     EXPECT_TRUE(frozen());
     EXPECT_FALSE(bob->isPlaying("HeadBobAnimation"));  // the steps stop
@@ -81,7 +82,7 @@ TEST_F(Captures, HexlaCatchFreezesTurnsTheViewShowsTheHitAndEndsTheDay) {
     EXPECT_FALSE(fw.get<engine::TouchLook>("Player/Main Camera")->enabled());
 
     fw.stepSeconds(0.25f);
-    EXPECT_FALSE(caught->hexlaTakePlayer);
+    EXPECT_FALSE(testing_support::field<bool>(*caught, "hexlaTakePlayer"));
     // One run per frame for 0.2 s, each turning speed x frame time: about 0.6 rad in all.
     float turned = std::acos(std::clamp(glm::dot(before, eye.forward()), -1.0f, 1.0f));
     EXPECT_NEAR(turned, 0.6f, 0.08f);
@@ -91,7 +92,7 @@ TEST_F(Captures, HexlaCatchFreezesTurnsTheViewShowsTheHitAndEndsTheDay) {
     // The view narrows to 30 degrees within 0.3 s.
     fw.stepSeconds(0.1f);
     EXPECT_LE(fw.get<engine::Camera>("Player/Main Camera")->fieldOfView, 30.0f);
-    EXPECT_TRUE(caught->stopFOV);
+    EXPECT_TRUE(testing_support::field<bool>(*caught, "stopFOV"));
     // The hit overlay shows 0.8 s after the catch.
     fw.stepSeconds(0.6f);
     EXPECT_TRUE(active("HUD/BloodHit"));
@@ -104,20 +105,20 @@ TEST_F(Captures, HexlaCatchFreezesTurnsTheViewShowsTheHitAndEndsTheDay) {
 }
 
 TEST_F(Captures, FullCatchShowsTheDeathViewAfterPointEight) {
-    hexla->playerCaughtLastTime = true;
-    caught->hexlaTakePlayer = true;
+    testing_support::setField(*hexla, "playerCaughtLastTime", true);
+    testing_support::setField(*caught, "hexlaTakePlayer", true);
     fw.step();
     fw.stepSeconds(0.7f);
     EXPECT_FALSE(dying());
-    EXPECT_TRUE(caught->hexlaTakePlayer);
+    EXPECT_TRUE(testing_support::field<bool>(*caught, "hexlaTakePlayer"));
     fw.stepSeconds(0.2f);
     EXPECT_TRUE(dying());
     fw.stepSeconds(0.2f);
-    EXPECT_FALSE(caught->hexlaTakePlayer);
+    EXPECT_FALSE(testing_support::field<bool>(*caught, "hexlaTakePlayer"));
 }
 
 TEST_F(Captures, DeadlyFallFreezesDarkensShowsTheStuckOverlayAndEndsTheDay) {
-    hexla->ragdollSpawn = true;
+    testing_support::setField(*hexla, "ragdollSpawn", true);
     // The controller starts it by name on landing.
     ASSERT_TRUE(caught->call("fallingDead"));
     EXPECT_TRUE(frozen());
@@ -137,9 +138,9 @@ TEST_F(Captures, DeadlyFallFreezesDarkensShowsTheStuckOverlayAndEndsTheDay) {
 }
 
 TEST_F(Captures, ExplosionAndSpiderRunTheirOwnSequences) {
-    caught->explodingPlayer = true;
+    testing_support::setField(*caught, "explodingPlayer", true);
     fw.step();
-    EXPECT_TRUE(hexla->dontHitPlayer);
+    EXPECT_TRUE(testing_support::field<bool>(*hexla, "dontHitPlayer"));
     EXPECT_TRUE(active("HUD/BloodStuck"));
     EXPECT_TRUE(active("HUD/Coffin1"));
     fw.stepSeconds(7.5f);
@@ -148,9 +149,9 @@ TEST_F(Captures, ExplosionAndSpiderRunTheirOwnSequences) {
     fw.stepSeconds(16);  // the second morning
     ASSERT_TRUE(active("Player"));
     fw.path("HUD/Coffin1")->setActive(true);
-    caught->spiderBitePlayer = true;
+    testing_support::setField(*caught, "spiderBitePlayer", true);
     fw.step();
-    EXPECT_TRUE(hexla->dontHitPlayer);
+    EXPECT_TRUE(testing_support::field<bool>(*hexla, "dontHitPlayer"));
     EXPECT_FALSE(active("HUD/Coffin1"));
     EXPECT_FALSE(active("HUD/BloodHit"));
     EXPECT_EQ(fw.started("caught") + fw.started("caughtNightmare"), 0u);
@@ -171,7 +172,7 @@ TEST_F(Captures, HidingDuringAFallDeathStillEndsTheDay) {
     // The next capture ends the next day.
     fw.stepSeconds(16);
     ASSERT_TRUE(active("Player"));
-    caught->hexlaTakePlayer = true;
+    testing_support::setField(*caught, "hexlaTakePlayer", true);
     fw.stepSeconds(7.5f);
     EXPECT_EQ(days->daysCounter, 3);
 }
@@ -188,13 +189,15 @@ TEST_F(Captures, TwoCaptureFlagsInOneFrameStartTheFirstSequence) {
         fw.stepSeconds(16);
         ASSERT_TRUE(active("Player"));
         float day = days->daysCounter;
-        caught->hexlaTakePlayer = c.hexla;
-        caught->spiderBitePlayer = c.spider;
-        caught->explodingPlayer = c.blast;
+        testing_support::setField(*caught, "hexlaTakePlayer", c.hexla);
+        testing_support::setField(*caught, "spiderBitePlayer", c.spider);
+        testing_support::setField(*caught, "explodingPlayer", c.blast);
         fw.step();
         EXPECT_TRUE(frozen());
         fw.stepSeconds(1);
-        EXPECT_FALSE(caught->hexlaTakePlayer || caught->spiderBitePlayer || caught->explodingPlayer);
+        EXPECT_FALSE(testing_support::field<bool>(*caught, "hexlaTakePlayer") ||
+                     testing_support::field<bool>(*caught, "spiderBitePlayer") ||
+                     testing_support::field<bool>(*caught, "explodingPlayer"));
         if (c.overlay)
             EXPECT_TRUE(active(c.overlay));
         else
@@ -205,15 +208,15 @@ TEST_F(Captures, TwoCaptureFlagsInOneFrameStartTheFirstSequence) {
 }
 
 TEST_F(Captures, HidingFlagsAreClearedOnlyWhileThePlayerIsOut) {
-    hexla->hidingUnderBed2 = true;
-    hexla->playerHidingInCar = true;
+    testing_support::setField(*hexla, "hidingUnderBed2", true);
+    testing_support::setField(*hexla, "playerHidingInCar", true);
     fw.step();
-    EXPECT_FALSE(hexla->hidingUnderBed2);
-    EXPECT_FALSE(hexla->playerHidingInCar);
+    EXPECT_FALSE(testing_support::field<bool>(*hexla, "hidingUnderBed2"));
+    EXPECT_FALSE(testing_support::field<bool>(*hexla, "playerHidingInCar"));
     fw.path("Player")->setActive(false);
-    hexla->hidingUnderBed2 = true;
+    testing_support::setField(*hexla, "hidingUnderBed2", true);
     fw.step(3);
-    EXPECT_TRUE(hexla->hidingUnderBed2);
+    EXPECT_TRUE(testing_support::field<bool>(*hexla, "hidingUnderBed2"));
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "game/day/EndOfDay.h"
 #include "game/day/GameOverCutscenes.h"
 #include "game/hexla/EnemyAIHexla.h"
+#include "game/hexla/EnemyEye.h"
 #include "game/hexla/HexlaGoneText.h"
 #include "tests/game/day/day_house.h"
+#include "tests/support/fields.h"
 
 using day_test::FlowWorld;
 
@@ -41,7 +43,7 @@ struct Game {
     // Hexla catches the player and the end of day runs.
     void caughtNow() {
         caught = fw.get<game::CaptureSequences>("Player");
-        caught->hexlaTakePlayer = true;
+        testing_support::setField(*caught, "hexlaTakePlayer", true);
         fw.stepSeconds(7.4f);
     }
     // Runs until the player is up again (the morning takes about 15 s).
@@ -92,6 +94,18 @@ TEST(DayCycle, DaysCountUpWithTheirCaptionsAndTheLastDayEndsTheGame) {
     EXPECT_TRUE(g.active("GameOverScene4"));
     EXPECT_EQ(g.fw.world->settings().getInt("DiffGOsceneData"), 1);
     EXPECT_GT(g.untilMenu(), 30);
+}
+
+TEST(DayCycle, EachMorningSetsHexlasSightRangeTo200) {
+    // Hard starts her eye at 250; this eye has no target, so nothing recomputes it after the morning.
+    Game g({{"DiffData", 2}});
+    auto* eye = g.fw.get<game::EnemyEye>("HexlaParent/HexlaEyes");
+    ASSERT_TRUE(g.untilUp(25));
+    EXPECT_FLOAT_EQ(eye->seeRange, 250);
+    g.caughtNow();
+    ASSERT_TRUE(g.untilUp());
+    g.fw.stepSeconds(1);  // the stick fades in, then Hexla is re-armed
+    EXPECT_FLOAT_EQ(eye->seeRange, 200);
 }
 
 TEST(DayCycle, AllFourPiecesGrantASixthDayAndTheExtraDayImageOnce) {

@@ -13,6 +13,7 @@
 #include "game/house/FallingProp.h"
 #include "game/house/Openable.h"
 #include "tests/game/hexla/hexla_house_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_house;
 
@@ -103,7 +104,8 @@ TEST_F(HouseEndOfDay, HerCleaningAfterASearchPutsAFallenPropBack) {
     Vec3 home = candle->transform().position();
     engine::Ref<GameObject> fallen = candle;
     ASSERT_TRUE(knock(candle, Vec3(-1, 0, 0)));
-    ASSERT_GE(runUntil([&] { return ai->HexlaSearching; }, 10), 0) << "she comes to the noise";
+    ASSERT_GE(runUntil([&] { return testing_support::field<bool>(*ai, "HexlaSearching"); }, 10), 0)
+        << "she comes to the noise";
     double searching = w().time().time;
     ASSERT_GE(runUntil([&] { return w().find("LjusstakeHall(Clone)") != nullptr; }, 6), 0) << "it settles";
     ASSERT_GE(runUntil([&] { return !fallen; }, 17), 0) << "her clean-up replaces it";
@@ -115,7 +117,7 @@ TEST_F(HouseEndOfDay, HerCleaningAfterASearchPutsAFallenPropBack) {
     EXPECT_EQ(w().find("LjusstakeHall(Clone)"), nullptr);
     // The fresh copy falls and alerts her again.
     run(1);
-    ai->hexlaHearObject = false;
+    testing_support::setField(*ai, "hexlaHearObject", false);
     ASSERT_TRUE(knock(fresh, Vec3(-1, 0, 0)));
-    EXPECT_GE(runUntil([&] { return ai->hexlaHearObject; }, 3), 0);
+    EXPECT_GE(runUntil([&] { return testing_support::field<bool>(*ai, "hexlaHearObject"); }, 3), 0);
 }

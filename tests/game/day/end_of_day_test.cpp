@@ -18,6 +18,7 @@
 #include "game/player/PlayerFreeze.h"
 #include "game/shell/SlidingHint.h"
 #include "tests/game/day/day_house.h"
+#include "tests/support/fields.h"
 
 using day_test::FlowWorld;
 
@@ -52,7 +53,10 @@ TEST_F(EndOfDay, PutsPlayerAndHexlaBackRestoresTheHouseAndStartsTheNextMorning) 
     her->transform().setPosition({3, 0, 8});
     her->transform().setEulerAngles({0, 45, 0});
     controller->forwardSpeed = controller->backwardSpeed = controller->sidestepSpeed = 0;
-    hexla->playerGetCaught = hexla->huntPlayer = hexla->playerInPrison = hexla->prisondoorClosed = true;
+    testing_support::setField(*hexla, "playerGetCaught", true);
+    testing_support::setField(*hexla, "huntPlayer", true);
+    testing_support::setField(*hexla, "playerInPrison", true);
+    testing_support::setField(*hexla, "prisondoorClosed", true);
     fw.get<game::HideButton>("HUD/Coffin1")->PlayerHiding = true;
     engine::GameObject* sprung = fw.world->createObject("SprungTrap");
     sprung->setTag("BearTrapActivated");
@@ -81,13 +85,15 @@ TEST_F(EndOfDay, PutsPlayerAndHexlaBackRestoresTheHouseAndStartsTheNextMorning) 
     EXPECT_FLOAT_EQ(controller->backwardSpeed, 4);
     EXPECT_FLOAT_EQ(controller->sidestepSpeed, 5);
     EXPECT_FALSE(hexla->enabled());
-    EXPECT_FALSE(hexla->playerGetCaught || hexla->huntPlayer);
+    EXPECT_FALSE(testing_support::field<bool>(*hexla, "playerGetCaught") ||
+                 testing_support::field<bool>(*hexla, "huntPlayer"));
     EXPECT_FALSE(fw.get<game::HideButton>("HUD/Coffin1")->PlayerHiding);
     EXPECT_FALSE(active("HUD/Coffin1"));
     EXPECT_FALSE(active("HUD/CrouchButton"));
     EXPECT_TRUE(fw.get<engine::TouchLook>("Player/Main Camera")->enabled());
     // The prison cell is open again.
-    EXPECT_FALSE(hexla->playerInPrison || hexla->prisondoorClosed);
+    EXPECT_FALSE(testing_support::field<bool>(*hexla, "playerInPrison") ||
+                 testing_support::field<bool>(*hexla, "prisondoorClosed"));
     EXPECT_TRUE(fw.get<engine::Collider>("Prison/Bars")->enabled());
     EXPECT_FALSE(active("Prison/Extra"));
     EXPECT_FALSE(active("Prison/Camera"));
@@ -106,8 +112,8 @@ TEST_F(EndOfDay, PutsPlayerAndHexlaBackRestoresTheHouseAndStartsTheNextMorning) 
     EXPECT_FALSE(active("BedView"));
     EXPECT_TRUE(hexla->enabled());
     EXPECT_FLOAT_EQ(fw.get<game::EnemyEye>("HexlaParent/HexlaEyes")->seeRange, 200);
-    EXPECT_FLOAT_EQ(hexla->bastuTimer, 15);
-    EXPECT_FLOAT_EQ(hexla->bastuDoorTimer, 20);
+    EXPECT_FLOAT_EQ(testing_support::field<float>(*hexla, "bastuTimer"), 15);
+    EXPECT_FLOAT_EQ(testing_support::field<float>(*hexla, "bastuDoorTimer"), 20);
     EXPECT_TRUE(active("HUD/CrouchButton"));
     EXPECT_TRUE(active("HUD/AllBedButtons"));
     EXPECT_TRUE(active("HUD/HaveToLeave"));
@@ -138,7 +144,7 @@ TEST_F(EndOfDay, NoInterstitialOnTheSixthDayButUnderTheBedOnAnyDay) {
     fw.path("HUD/AllBedButtons")->setActive(true);
     fw.path("HUD/AllBedButtons/Bed1")->setActive(true);
     fw.get<game::HideButton>("HUD/AllBedButtons/Bed1")->PlayerHiding = true;
-    hexla->hexlaLookUnderBed = true;
+    testing_support::setField(*hexla, "hexlaLookUnderBed", true);
     days->daysCounter = 3;
     bed->startRoutine(bed->EndDayUnderBed());
     fw.stepSeconds(3.6f);
@@ -150,7 +156,7 @@ TEST_F(EndOfDay, NoInterstitialOnTheSixthDayButUnderTheBedOnAnyDay) {
     EXPECT_NEAR(fw.path("BedCam1/Cam")->transform().localEulerAngles().y, 270, 0.01f);
     EXPECT_FALSE(active("HUD/AllBedButtons/Bed1"));
     EXPECT_FALSE(fw.get<game::HideButton>("HUD/AllBedButtons/Bed1")->PlayerHiding);
-    EXPECT_FALSE(hexla->hexlaLookUnderBed);
+    EXPECT_FALSE(testing_support::field<bool>(*hexla, "hexlaLookUnderBed"));
     EXPECT_FALSE(active("Player"));
     EXPECT_EQ(fw.path("Player")->transform().position(), (engine::Vec3{1, 0, 2}));
     EXPECT_EQ(days->daysCounter, 4);

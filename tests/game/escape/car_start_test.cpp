@@ -6,7 +6,9 @@
 #include "game/escape/CarState.h"
 #include "game/escape/FuelFilling.h"
 #include "game/hexla/EnemyAIHexla.h"
+#include "game/items/PepperSprayButton.h"
 #include "tests/game/items/house_items.h"
+#include "tests/support/fields.h"
 
 using namespace items_test;
 
@@ -53,7 +55,7 @@ TEST(CarStart, TheEngineStartsOnlyWithEveryPartAndTheKeyAndOtherwiseSaysWhy) {
         auto* hexla = g.w().find("HexlaParent")->getComponent<game::EnemyAIHexla>();
         g.pressStart();
         EXPECT_EQ(g.car->engineOn, r.text == nullptr);
-        EXPECT_EQ(hexla->playerStartCar, r.text == nullptr) << "she hears the engine";
+        EXPECT_EQ(testing_support::field<bool>(*hexla, "playerStartCar"), r.text == nullptr) << "she hears the engine";
         for (const char* t : {"HUD/CanNotStartCarText", "HUD/NeedCarKeyText"})
             EXPECT_EQ(g.shown(t), r.text && std::string(t) == r.text) << t;
         if (r.text) {
@@ -103,7 +105,7 @@ TEST(CarFuel, HeldAtTheTankWithTheCanTheFuelPoursInTenSecondsAndPausesWhenLetGo)
     EXPECT_FALSE(g.shown("HUD/FillFuelButton")) << "no can, no filling";
     EXPECT_TRUE(g.shown("HUD/PickUpButton"));
 
-    g.inventory()->havegascan = true;
+    testing_support::setField(*g.inventory(), "havegascan", true);
     g.step();
     ASSERT_TRUE(g.shown("HUD/FillFuelButton"));
     EXPECT_TRUE(g.shown("HUD/FillFuelMeter"));
@@ -132,7 +134,7 @@ TEST(CarFuel, LookingAtTheFloorWhileFillingStopsThePouringAndForgetsTheHold) {
     engine::GameObject* tank = g.w().find("FuelTank");
     ASSERT_TRUE(g.walkTo(*tank)) << g.failure;
     ASSERT_TRUE(g.lookAt(*tank)) << g.failure;
-    g.inventory()->havegascan = true;
+    testing_support::setField(*g.inventory(), "havegascan", true);
     g.step();
     g.w().input().pressObject(4, "HUD/FillFuelButton");
     g.step(30);
@@ -163,14 +165,14 @@ TEST(CarSeat, GettingInHidesThePlayerAndOffersTheStartAndGettingOutStopsTheEngin
     Garage g;
     g.ready();
     auto* hexla = g.w().find("HexlaParent")->getComponent<game::EnemyAIHexla>();
-    hexla->playerNearHexla = true;
+    testing_support::setField(*hexla, "playerNearHexla", true);
     g.w().findPath("HUD/CarButton")->setActive(true);
     g.click("HUD/CarButton");
     EXPECT_EQ(g.player(), nullptr) << "the player is taken out of the world";
     EXPECT_TRUE(g.shown("Garage/Car/InCarView"));
-    EXPECT_TRUE(hexla->playerHidingInCar);
-    EXPECT_TRUE(hexla->hidingInCar);
-    EXPECT_FALSE(hexla->playerNearHexla);
+    EXPECT_TRUE(testing_support::field<bool>(*hexla, "playerHidingInCar"));
+    EXPECT_TRUE(testing_support::field<bool>(*hexla, "hidingInCar"));
+    EXPECT_FALSE(testing_support::field<bool>(*hexla, "playerNearHexla"));
     EXPECT_TRUE(g.shown(kStart));
     for (const char* control : {"HUD/moveJoystick", "HUD/CrouchButtonParent", "HUD/PickUpButton", "HUD/OpenDoorButton"})
         EXPECT_FALSE(g.shown(control)) << control;
@@ -179,16 +181,19 @@ TEST(CarSeat, GettingInHidesThePlayerAndOffersTheStartAndGettingOutStopsTheEngin
     g.step(40);
     ASSERT_TRUE(g.car->engineOn);
     EXPECT_TRUE(g.shown("Garage/EngineOnSound"));
+    auto* spray = g.w().findPath("HUD/RemoteAndSpray/SprayButton")->getComponent<game::PepperSprayButton>();
+    spray->sprayTime = true;  // a spray under way
 
     g.click("HUD/CarButton");
     ASSERT_NE(g.player(), nullptr);
     engine::Vec3 at = g.w().find("OutOfCarPoint")->transform().position();
     EXPECT_LT(glm::distance(g.player()->transform().position(), at), 0.1f);
     EXPECT_FALSE(g.shown("Garage/Car/InCarView"));
-    EXPECT_FALSE(hexla->playerHidingInCar);
-    EXPECT_FALSE(hexla->hidingInCar);
-    EXPECT_FALSE(hexla->playerStartCar);
+    EXPECT_FALSE(testing_support::field<bool>(*hexla, "playerHidingInCar"));
+    EXPECT_FALSE(testing_support::field<bool>(*hexla, "hidingInCar"));
+    EXPECT_FALSE(testing_support::field<bool>(*hexla, "playerStartCar"));
     EXPECT_FALSE(g.car->engineOn) << "getting out stops the engine";
+    EXPECT_FALSE(spray->sprayTime) << "and a spray under way";
     EXPECT_TRUE(g.shown("Garage/EngineOffSound"));
     EXPECT_FALSE(g.shown("Garage/EngineOnSound"));
     EXPECT_FALSE(g.shown(kStart));

@@ -6,6 +6,7 @@
 #include "game/escape/WellCrank.h"
 #include "game/escape/WellCrankCreak.h"
 #include "tests/game/items/house_items.h"
+#include "tests/support/fields.h"
 
 using namespace items_test;
 
@@ -25,7 +26,7 @@ struct Well : House {
         // The yard is reached through the garage or a window; the test starts beside the well
         // with the crank handle in hand.
         player()->transform().setPosition({-1.2f, 0.1f, -5.0f});
-        inventory()->havebrunnsvev = true;
+        testing_support::setField(*inventory(), "havebrunnsvev", true);
         step(2);
     }
     void fit() {

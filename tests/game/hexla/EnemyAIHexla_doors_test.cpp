@@ -1,6 +1,7 @@
 // Her door ray: a closed door on her way is opened by its clip, a locked one given up.
 
 #include "tests/game/hexla/hexla_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_test;
 
@@ -23,14 +24,14 @@ TEST(HexlaDoors, AClosedDoorIsOpenedAfterTwoSeconds) {
     h.agent->isStopped = true;  // she stands facing the door
     h.wake();
     auto* door = h.t.find("Door")->getComponent<engine::Animation>();
-    EXPECT_TRUE(h.ai->hexlaSeeDoor);
+    EXPECT_TRUE(testing_support::field<bool>(*h.ai, "hexlaSeeDoor"));
     EXPECT_FLOAT_EQ(h.agent->speed, 0);
     h.seconds(1.9f);
     EXPECT_FALSE(door->isPlaying("InnerdoorOpen_d2"));
     h.seconds(0.2f);
     EXPECT_TRUE(door->isPlaying("InnerdoorOpen_d2"));
     // The door's own component re-tags it as it swings; without one she waits at it again.
-    EXPECT_LT(h.ai->seeClosedDoorTimer, 0.2f);
+    EXPECT_LT(testing_support::field<float>(*h.ai, "seeClosedDoorTimer"), 0.2f);
 }
 
 TEST(HexlaDoors, ALockedDoorIsRattledTriedAndGivenUp) {
@@ -39,17 +40,17 @@ TEST(HexlaDoors, ALockedDoorIsRattledTriedAndGivenUp) {
     h.agent->isStopped = true;
     h.wake();
     auto* door = h.t.find("Door")->getComponent<engine::Animation>();
-    EXPECT_TRUE(h.ai->hexlaSeeLockedDoor);
+    EXPECT_TRUE(testing_support::field<bool>(*h.ai, "hexlaSeeLockedDoor"));
     EXPECT_TRUE(door->isPlaying("InnerdoorLocked_d2"));
     h.seconds(4.1f);
     EXPECT_TRUE(door->isPlaying("InnerdoorOpen_d3"));
-    EXPECT_FALSE(h.ai->stopSeeLockedDoor);
+    EXPECT_FALSE(testing_support::field<bool>(*h.ai, "stopSeeLockedDoor"));
     h.seconds(6);
-    EXPECT_TRUE(h.ai->stopSeeLockedDoor);
-    EXPECT_FALSE(h.ai->hexlaSeeLockedDoor);
-    EXPECT_EQ(h.ai->seeClosedDoorTimer, 0);
+    EXPECT_TRUE(testing_support::field<bool>(*h.ai, "stopSeeLockedDoor"));
+    EXPECT_FALSE(testing_support::field<bool>(*h.ai, "hexlaSeeLockedDoor"));
+    EXPECT_EQ(testing_support::field<float>(*h.ai, "seeClosedDoorTimer"), 0);
     h.seconds(2);
-    EXPECT_FALSE(h.ai->hexlaSeeLockedDoor);  // she keeps off locked doors now
+    EXPECT_FALSE(testing_support::field<bool>(*h.ai, "hexlaSeeLockedDoor"));  // she keeps off locked doors now
 
     // In Practice her door ray is off.
     HexlaWorld p = doorWorld("innerdoorClosed");
@@ -57,5 +58,5 @@ TEST(HexlaDoors, ALockedDoorIsRattledTriedAndGivenUp) {
     p.agent->isStopped = true;
     p.wake();
     p.seconds(3);
-    EXPECT_FALSE(p.ai->hexlaSeeDoor);
+    EXPECT_FALSE(testing_support::field<bool>(*p.ai, "hexlaSeeDoor"));
 }

@@ -1,6 +1,7 @@
 // The hunt, the catch and its edge cases, and the hunt music it drives.
 
 #include "tests/game/hexla/hexla_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_test;
 
@@ -9,10 +10,12 @@ TEST(HexlaHunt, ASightStartsTheHuntAtTheChaseSpeedOfTheDifficulty) {
         HexlaWorld h;
         h.settings("DiffData", diff);
         h.wake();
-        h.ai->seePlayer = true;
+        testing_support::setField(*h.ai, "seePlayer", true);
         h.steps(1);
-        EXPECT_TRUE(h.ai->huntPlayer && h.ai->hexlaIsFollow) << diff;
-        EXPECT_EQ(h.ai->target.get(), &h.player->transform()) << diff;
+        EXPECT_TRUE(testing_support::field<bool>(*h.ai, "huntPlayer") &&
+                    testing_support::field<bool>(*h.ai, "hexlaIsFollow"))
+            << diff;
+        EXPECT_EQ(h.target(), &h.player->transform()) << diff;
         EXPECT_FLOAT_EQ(h.agent->speed, speed) << diff;
         EXPECT_FLOAT_EQ(h.agent->stoppingDistance, 2) << diff;
     }
@@ -21,24 +24,24 @@ TEST(HexlaHunt, ASightStartsTheHuntAtTheChaseSpeedOfTheDifficulty) {
 TEST(HexlaHunt, SixSecondsWithoutSightEndInASearchWhereSheStands) {
     HexlaWorld h;
     h.wake();
-    h.ai->seePlayer = true;
+    testing_support::setField(*h.ai, "seePlayer", true);
     h.steps(1);
-    h.ai->seePlayer = false;
+    testing_support::setField(*h.ai, "seePlayer", false);
     h.seconds(5.9f);
-    EXPECT_TRUE(h.ai->hexlaIsFollow);
+    EXPECT_TRUE(testing_support::field<bool>(*h.ai, "hexlaIsFollow"));
     h.seconds(0.2f);
-    EXPECT_FALSE(h.ai->hexlaIsFollow);
-    EXPECT_FALSE(h.ai->huntPlayer);
-    EXPECT_TRUE(h.ai->HexlaSearching);
+    EXPECT_FALSE(testing_support::field<bool>(*h.ai, "hexlaIsFollow"));
+    EXPECT_FALSE(testing_support::field<bool>(*h.ai, "huntPlayer"));
+    EXPECT_TRUE(testing_support::field<bool>(*h.ai, "HexlaSearching"));
     h.steps(1);
     EXPECT_FLOAT_EQ(h.agent->speed, 0);
 
     // While the player carries the teddy the hunt does not end by loss of sight.
     HexlaWorld t;
     t.wake();
-    t.ai->playerHaveTeddy = true;
+    testing_support::setField(*t.ai, "playerHaveTeddy", true);
     t.seconds(10);
-    EXPECT_TRUE(t.ai->hexlaIsFollow);
+    EXPECT_TRUE(testing_support::field<bool>(*t.ai, "hexlaIsFollow"));
 }
 
 TEST(HexlaHunt, CatchDistanceIsFourOffTheStairsAndFourAndAHalfOnThem) {
@@ -49,14 +52,14 @@ TEST(HexlaHunt, CatchDistanceIsFourOffTheStairsAndFourAndAHalfOnThem) {
     for (auto c : cases) {
         HexlaWorld h(json{{"playerCaughtLastTime", false}});
         h.wake();
-        h.ai->attackDistance = c.attack;
+        testing_support::setField(*h.ai, "attackDistance", c.attack);
         Vec3 eye = h.t.find("hexlaEye")->transform().position();
         h.camera->transform().setPosition(eye + Vec3(c.metres, 0, 0));
-        h.ai->seePlayer = true;
+        testing_support::setField(*h.ai, "seePlayer", true);
         h.steps(1);
-        EXPECT_EQ(h.ai->playerGetCaught, c.caught) << c.metres << " " << c.attack;
-        EXPECT_EQ(h.caught->hexlaTakePlayer, c.caught) << c.metres;
-        EXPECT_EQ(h.caught->startFOV, c.caught) << c.metres;
+        EXPECT_EQ(testing_support::field<bool>(*h.ai, "playerGetCaught"), c.caught) << c.metres << " " << c.attack;
+        EXPECT_EQ(testing_support::field<bool>(*h.caught, "hexlaTakePlayer"), c.caught) << c.metres;
+        EXPECT_EQ(testing_support::field<bool>(*h.caught, "startFOV"), c.caught) << c.metres;
     }
 }
 
@@ -67,11 +70,12 @@ TEST(HexlaHunt, APlayerWhoDivesUnderABedInSightIsLeftToTheBedCheck) {
     h.wake();
     Vec3 eye = h.t.find("hexlaEye")->transform().position();
     h.camera->transform().setPosition(eye + Vec3(2, 0, 0));
-    h.ai->seePlayer = true;
-    h.ai->playerHidingUnderBed = h.ai->hidingUnderBed2 = true;
+    testing_support::setField(*h.ai, "seePlayer", true);
+    testing_support::setField(*h.ai, "playerHidingUnderBed", true);
+    testing_support::setField(*h.ai, "hidingUnderBed2", true);
     h.steps(1);
-    EXPECT_FALSE(h.ai->playerGetCaught);
-    EXPECT_FALSE(h.ai->seePlayer);  // the bed's stand point is now her target
+    EXPECT_FALSE(testing_support::field<bool>(*h.ai, "playerGetCaught"));
+    EXPECT_FALSE(testing_support::field<bool>(*h.ai, "seePlayer"));  // the bed's stand point is now her target
 }
 
 TEST(HexlaHunt, TheFullCatchInTheOpenStrikesThenHurts) {
@@ -79,12 +83,12 @@ TEST(HexlaHunt, TheFullCatchInTheOpenStrikesThenHurts) {
     h.wake();
     Vec3 eye = h.t.find("hexlaEye")->transform().position();
     h.camera->transform().setPosition(eye + Vec3(2, 0, 0));
-    h.ai->seePlayer = true;
+    testing_support::setField(*h.ai, "seePlayer", true);
     h.steps(1);
     double t0 = h.t.world->time().time;
-    ASSERT_TRUE(h.ai->attackingPlayer);
+    ASSERT_TRUE(testing_support::field<bool>(*h.ai, "attackingPlayer"));
     EXPECT_TRUE(h.anim->isPlaying("Hit_d1"));
-    EXPECT_TRUE(h.caught->hexlaTakePlayer);
+    EXPECT_TRUE(testing_support::field<bool>(*h.caught, "hexlaTakePlayer"));
     double hurt = -1;
     for (int i = 0; i < 60 && hurt < 0; ++i) {
         h.steps(1);
@@ -98,10 +102,10 @@ TEST(HexlaHunt, TheFullCatchInTheOpenStrikesThenHurts) {
     d.wake();
     eye = d.t.find("hexlaEye")->transform().position();
     d.camera->transform().setPosition(eye + Vec3(2, 0, 0));
-    d.ai->seePlayer = true;
+    testing_support::setField(*d.ai, "seePlayer", true);
     d.seconds(1.2f);
-    EXPECT_TRUE(d.ai->playerGetCaught);
-    EXPECT_FALSE(d.caught->hexlaTakePlayer);
+    EXPECT_TRUE(testing_support::field<bool>(*d.ai, "playerGetCaught"));
+    EXPECT_FALSE(testing_support::field<bool>(*d.caught, "hexlaTakePlayer"));
     EXPECT_FALSE(d.hitShown());
     EXPECT_LT(hexla_test::firstStart(d.t, "hit"), 0);
 }
@@ -118,9 +122,10 @@ TEST(HexlaHunt, TheShortCatchPutsAPlayerHiddenInACoffinBackIntoTheWorld) {
                               {{"name", "CoffinStand"}, {"position", {21, 0, 20}}},
                               {{"name", "CoffinHead"}}}));
     h.wake();
-    h.ai->seePlayer = true;
+    testing_support::setField(*h.ai, "seePlayer", true);
     h.steps(1);
-    h.ai->playerHidingInCoffin = h.ai->hidingInCoffin4 = true;
+    testing_support::setField(*h.ai, "playerHidingInCoffin", true);
+    testing_support::setField(*h.ai, "hidingInCoffin4", true);
     h.player->setActive(false);
     h.steps(1);
     EXPECT_EQ(h.targetName(), "CoffinStand");
@@ -128,7 +133,7 @@ TEST(HexlaHunt, TheShortCatchPutsAPlayerHiddenInACoffinBackIntoTheWorld) {
     EXPECT_TRUE(h.player->activeSelf());
     EXPECT_FALSE(h.t.path("CoffinHead")->activeSelf());
     EXPECT_LT(engine::distance(h.player->transform().position(), Vec3(10, 0, 10)), 1e-3f);
-    EXPECT_TRUE(h.caught->hexlaTakePlayer);
+    EXPECT_TRUE(testing_support::field<bool>(*h.caught, "hexlaTakePlayer"));
 }
 
 TEST(HexlaHunt, HuntMusicFadesInOnAHuntInNightmareModeAndOutAfter) {
@@ -137,7 +142,7 @@ TEST(HexlaHunt, HuntMusicFadesInOnAHuntInNightmareModeAndOutAfter) {
     h.wake();
     auto* src = h.t.find("HuntMusic")->getComponent<engine::AudioSource>();
     src->setVolume(0);
-    h.ai->seePlayer = true;
+    testing_support::setField(*h.ai, "seePlayer", true);
     h.steps(1);
     EXPECT_TRUE(h.music->startFade);
     h.seconds(3.4f);
@@ -146,9 +151,9 @@ TEST(HexlaHunt, HuntMusicFadesInOnAHuntInNightmareModeAndOutAfter) {
     h.seconds(0.2f);
     EXPECT_FLOAT_EQ(src->volume(), 0.7f);
     EXPECT_TRUE(h.music->musicOn);
-    h.ai->seePlayer = false;
+    testing_support::setField(*h.ai, "seePlayer", false);
     h.seconds(6.1f);
-    EXPECT_FALSE(h.ai->huntPlayer);
+    EXPECT_FALSE(testing_support::field<bool>(*h.ai, "huntPlayer"));
     EXPECT_FALSE(h.music->startFade);
     h.seconds(7.1f);
     EXPECT_FLOAT_EQ(src->volume(), 0);
@@ -157,7 +162,7 @@ TEST(HexlaHunt, HuntMusicFadesInOnAHuntInNightmareModeAndOutAfter) {
     // Without nightmare mode the hunt leaves the music alone.
     HexlaWorld n;
     n.wake();
-    n.ai->seePlayer = true;
+    testing_support::setField(*n.ai, "seePlayer", true);
     n.steps(1);
     EXPECT_FALSE(n.music->startFade);
 }

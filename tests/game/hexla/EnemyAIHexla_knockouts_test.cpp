@@ -3,6 +3,7 @@
 // her patrol that a knock-out or a catch cuts short.
 
 #include "tests/game/hexla/knockout_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_test;
 
@@ -20,9 +21,11 @@ struct Hit {
 };
 
 void heat(KnockoutWorld& k) {
-    k.ai->hexlaInBastu = k.ai->bastuswitchOn = k.ai->bastuBomNere = true;
-    k.ai->bastuTimer = 0.01f;  // the heat's last moment
-    k.ai->bastuDoorTimer = 20;
+    testing_support::setField(*k.ai, "hexlaInBastu", true);
+    testing_support::setField(*k.ai, "bastuswitchOn", true);
+    testing_support::setField(*k.ai, "bastuBomNere", true);
+    testing_support::setField(*k.ai, "bastuTimer", 0.01f);  // the heat's last moment
+    testing_support::setField(*k.ai, "bastuDoorTimer", 20);
 }
 
 const Hit kHits[] = {
@@ -42,14 +45,14 @@ TEST(HexlaKnockouts, EachHitPlaysItsClipAndPutsItsBodyInHerPlaceWithTheNoticeOfT
         KnockoutWorld k;
         k.wake();
         k.steps(20);
-        k.ai->huntPlayer = true;
+        testing_support::setField(*k.ai, "huntPlayer", true);
         hit.strike(k);
         k.steps(1);
         bool weapon = std::string(hit.name) != "sauna";
         EXPECT_TRUE(k.ai->knockedOut());
-        EXPECT_TRUE(k.ai->bodyOut());
+        EXPECT_TRUE(k.ai->knockOutBegun());
         if (weapon) {
-            EXPECT_FALSE(k.ai->huntPlayer);
+            EXPECT_FALSE(testing_support::field<bool>(*k.ai, "huntPlayer"));
             EXPECT_FLOAT_EQ(k.agent->speed, 0);
         }
         EXPECT_EQ(k.hexla->tag(), hit.tag);
@@ -132,34 +135,38 @@ TEST(HexlaKnockouts, PepperBlindsHerThirtySecondsSheStopsRubsHerEyesThenPatrolsB
     KnockoutWorld k;
     k.wake();
     k.steps(20);
-    k.ai->seePlayer = k.ai->hexlaIsFollow = k.ai->huntPlayer = true;
-    k.ai->blinded();
+    testing_support::setField(*k.ai, "seePlayer", true);
+    testing_support::setField(*k.ai, "hexlaIsFollow", true);
+    testing_support::setField(*k.ai, "huntPlayer", true);
+    k.ai->sprayedWithPepper();
     k.steps(1);
     EXPECT_FLOAT_EQ(k.agent->speed, 0);
     EXPECT_TRUE(k.anim->isPlaying("pepperHit"));
     EXPECT_FALSE(k.colliderOn());
     EXPECT_FALSE(k.eye->enabled());
     EXPECT_TRUE(k.t.path("BlindMark")->activeSelf());
-    EXPECT_FALSE(k.ai->seePlayer || k.ai->hexlaIsFollow || k.ai->huntPlayer);
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "seePlayer") ||
+                 testing_support::field<bool>(*k.ai, "hexlaIsFollow") ||
+                 testing_support::field<bool>(*k.ai, "huntPlayer"));
     EXPECT_TRUE(k.ai->knockedOut()) << "while the clip plays";
     // The clip ends: she takes a new waypoint and walks there without sight.
     k.seconds(1.5f);
-    EXPECT_FALSE(k.ai->hitByPepperStart);
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "hitByPepperStart"));
     EXPECT_FALSE(k.ai->knockedOut());
     EXPECT_FLOAT_EQ(k.agent->speed, game::EnemyAIHexla::kPatrolSpeed);
-    EXPECT_TRUE(k.ai->hitByPepper);
+    EXPECT_TRUE(testing_support::field<bool>(*k.ai, "hitByPepper"));
     EXPECT_FALSE(k.eye->enabled());
     // Spray again with 12 s of it left: 30 s from then.
     k.seconds(16.5f);
-    EXPECT_NEAR(k.ai->blindTimer, 12, 0.05f);
-    k.ai->blinded();
+    EXPECT_NEAR(testing_support::field<float>(*k.ai, "blindTimer"), 12, 0.05f);
+    k.ai->sprayedWithPepper();
     double sprayed = k.t.world->time().time;
     k.seconds(29.8f);
-    EXPECT_TRUE(k.ai->hitByPepper);
+    EXPECT_TRUE(testing_support::field<bool>(*k.ai, "hitByPepper"));
     EXPECT_FALSE(k.colliderOn());
-    for (int i = 0; i < 20 && k.ai->hitByPepper; ++i) k.steps(1);
+    for (int i = 0; i < 20 && testing_support::field<bool>(*k.ai, "hitByPepper"); ++i) k.steps(1);
     EXPECT_NEAR(k.t.world->time().time - sprayed, 30, 0.03);
-    EXPECT_FALSE(k.ai->hitByPepper);
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "hitByPepper"));
     EXPECT_TRUE(k.colliderOn());
     EXPECT_TRUE(k.eye->enabled());
     EXPECT_FALSE(k.t.path("BlindMark")->activeSelf());
@@ -172,24 +179,24 @@ TEST(HexlaKnockouts, TheBlindHexlaSeesAgainWhenSheCatchesThePlayerOrThePlayerTou
     {
         KnockoutWorld k;
         k.wake();
-        k.ai->blinded();
+        k.ai->sprayedWithPepper();
         k.seconds(2);
-        k.ai->playerGetCaught = true;
+        testing_support::setField(*k.ai, "playerGetCaught", true);
         k.steps(1);
         EXPECT_TRUE(k.colliderOn());
         EXPECT_TRUE(k.eye->enabled());
         EXPECT_FALSE(k.t.path("BlindMark")->activeSelf());
-        EXPECT_FLOAT_EQ(k.ai->blindTimer, 30);
+        EXPECT_FLOAT_EQ(testing_support::field<float>(*k.ai, "blindTimer"), 30);
     }
     KnockoutWorld k;
     k.wake();
-    k.ai->blinded();
+    k.ai->sprayedWithPepper();
     k.t.path("CloseSensor")->setActive(true);  // as the spray's hit shows it
     k.seconds(2);
     ASSERT_FALSE(k.colliderOn());
     k.player->transform().setPosition(k.hexla->transform().position() + Vec3(0.5f, 0, 0));
     k.steps(2);
-    EXPECT_FALSE(k.ai->hitByPepper);
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "hitByPepper"));
     EXPECT_TRUE(k.colliderOn());
     EXPECT_TRUE(k.eye->enabled());
     EXPECT_FALSE(k.t.path("BlindMark")->activeSelf()) << "the mark of her blindness goes with it";
@@ -202,29 +209,32 @@ TEST(HexlaKnockouts, TheSaunaKillsHerInItsHeatAndLocksAndReleasesHerWithTheHeate
     {
         KnockoutWorld k;
         k.wake();
-        k.ai->hexlaInBastu = k.ai->bastuswitchOn = k.ai->bastuBomNere = true;
-        k.ai->bastuTimer = 15;
-        k.ai->bastuDoorTimer = 20;
+        testing_support::setField(*k.ai, "hexlaInBastu", true);
+        testing_support::setField(*k.ai, "bastuswitchOn", true);
+        testing_support::setField(*k.ai, "bastuBomNere", true);
+        testing_support::setField(*k.ai, "bastuTimer", 15);
+        testing_support::setField(*k.ai, "bastuDoorTimer", 20);
         k.seconds(14.9f);
-        EXPECT_FALSE(k.ai->bastuKilled);
+        EXPECT_FALSE(testing_support::field<bool>(*k.ai, "bastuKilled"));
         k.seconds(0.2f);
-        EXPECT_TRUE(k.ai->bastuKilled);
-        EXPECT_FALSE(k.ai->hexlaInBastu);
+        EXPECT_TRUE(testing_support::field<bool>(*k.ai, "bastuKilled"));
+        EXPECT_FALSE(testing_support::field<bool>(*k.ai, "hexlaInBastu"));
         k.seconds(2.8f);
         EXPECT_EQ(k.anyBody(), 0);
         k.seconds(0.2f);
         EXPECT_EQ(k.bodies("HexlaRagdoll"), 1);
         k.seconds(3);
         EXPECT_EQ(k.t.find("SaunaDoor")->tag(), "bastudoorLocked");
-        EXPECT_FALSE(k.ai->bastuTimeOff);
+        EXPECT_FALSE(testing_support::field<bool>(*k.ai, "bastuTimeOff"));
     }
     // Heater off, bar down: locked in at 20 s, the obstacle no longer carving; let out at 50 s.
     {
         KnockoutWorld k;
         k.wake();
-        k.ai->hexlaInBastu = k.ai->bastuBomNere = true;
-        k.ai->bastuTimer = 15;
-        k.ai->bastuDoorTimer = 20;
+        testing_support::setField(*k.ai, "hexlaInBastu", true);
+        testing_support::setField(*k.ai, "bastuBomNere", true);
+        testing_support::setField(*k.ai, "bastuTimer", 15);
+        testing_support::setField(*k.ai, "bastuDoorTimer", 20);
         auto* door = k.t.find("SaunaDoor");
         auto* carve = door->getComponent<engine::NavMeshObstacle>();
         k.seconds(19.9f);
@@ -232,35 +242,37 @@ TEST(HexlaKnockouts, TheSaunaKillsHerInItsHeatAndLocksAndReleasesHerWithTheHeate
         k.seconds(0.2f);
         EXPECT_EQ(door->tag(), "innerdoorLocked");
         EXPECT_FALSE(carve->carving);
-        EXPECT_TRUE(k.ai->StartbastuSafeTimer);
+        EXPECT_TRUE(testing_support::field<bool>(*k.ai, "StartbastuSafeTimer"));
         k.seconds(29.8f);
         EXPECT_FALSE(door->getComponent<engine::Animation>()->isPlaying("InnerdoorOpen"));
         k.seconds(0.2f);
         EXPECT_TRUE(door->getComponent<engine::Animation>()->isPlaying("InnerdoorOpen"));
-        EXPECT_FALSE(k.ai->StartbastuSafeTimer);
-        EXPECT_FALSE(k.ai->bastuKilled);
+        EXPECT_FALSE(testing_support::field<bool>(*k.ai, "StartbastuSafeTimer"));
+        EXPECT_FALSE(testing_support::field<bool>(*k.ai, "bastuKilled"));
     }
     // The bar lifted with the heater off: the door's clock starts over.
     {
         KnockoutWorld k;
         k.wake();
-        k.ai->hexlaInBastu = true;
-        k.ai->bastuDoorTimer = 3;
+        testing_support::setField(*k.ai, "hexlaInBastu", true);
+        testing_support::setField(*k.ai, "bastuDoorTimer", 3);
         k.steps(1);
-        EXPECT_FLOAT_EQ(k.ai->bastuDoorTimer, 20);
+        EXPECT_FLOAT_EQ(testing_support::field<float>(*k.ai, "bastuDoorTimer"), 20);
     }
 }
 
 TEST(HexlaKnockouts, TheHeatSparesAHexlaAlreadyKnockedOutInTheSauna) {
     KnockoutWorld k;
     k.wake();
-    k.ai->hexlaInBastu = k.ai->bastuswitchOn = k.ai->bastuBomNere = true;
-    k.ai->bastuTimer = 2;
-    k.ai->bastuDoorTimer = 20;
+    testing_support::setField(*k.ai, "hexlaInBastu", true);
+    testing_support::setField(*k.ai, "bastuswitchOn", true);
+    testing_support::setField(*k.ai, "bastuBomNere", true);
+    testing_support::setField(*k.ai, "bastuTimer", 2);
+    testing_support::setField(*k.ai, "bastuDoorTimer", 20);
     k.ai->struckByArrow();
     k.seconds(5);
-    EXPECT_FALSE(k.ai->bastuKilled);
-    EXPECT_FLOAT_EQ(k.ai->bastuTimer, 2);
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "bastuKilled"));
+    EXPECT_FLOAT_EQ(testing_support::field<float>(*k.ai, "bastuTimer"), 2);
     EXPECT_EQ(k.anyBody(), 1);
     // And one killed by the heat is not knocked out a second time by a later hit.
     KnockoutWorld s;
@@ -281,12 +293,12 @@ TEST(HexlaKnockouts, TheTeddyMakesHerEyesRedAndItsMusicPlayUntilSevenSecondsAfte
         k.wake();
         auto* eyes = k.t.path("HexlaLook/Eyes")->getComponent<engine::MeshRenderer>();
         engine::Color before = eyes->color();
-        k.ai->playerHaveTeddy = true;
+        testing_support::setField(*k.ai, "playerHaveTeddy", true);
         k.steps(1);
         bool angry = diff != 4;
         EXPECT_EQ(eyes->color() == game::EnemyAIHexla::kAngryEyes, angry);
         EXPECT_EQ(k.teddy->startFade, angry);
-        k.ai->playerHaveTeddy = false;
+        testing_support::setField(*k.ai, "playerHaveTeddy", false);
         k.seconds(6.9f);
         EXPECT_EQ(eyes->color() == game::EnemyAIHexla::kAngryEyes, angry);
         k.seconds(0.2f);
@@ -315,9 +327,9 @@ TEST(HexlaKnockouts, ATrapDroppedDuringACatchLeavesHerStanding) {
     k.wake();
     k.ai->startRoutine(k.ai->dropBearTrap());
     k.seconds(10.5f);
-    ASSERT_TRUE(k.ai->droppingBeartrap);
-    k.ai->playerGetCaught = true;
+    ASSERT_TRUE(testing_support::field<bool>(*k.ai, "droppingBeartrap"));
+    testing_support::setField(*k.ai, "playerGetCaught", true);
     k.seconds(2);
-    EXPECT_FALSE(k.ai->droppingBeartrap);
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "droppingBeartrap"));
     EXPECT_FLOAT_EQ(k.agent->speed, 0);
 }

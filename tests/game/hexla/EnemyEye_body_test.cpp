@@ -3,6 +3,7 @@
 
 #include "game/hexla/EnemyEye.h"
 #include "tests/game/hexla/hexla_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_test;
 
@@ -32,8 +33,8 @@ TEST(EnemyEye, SeesAPlayerCloseInFrontThroughTheBodyNotTheFeet) {
         auto* body = h.player->addComponent<engine::CapsuleCollider>();
         body->center = Vec3(0, 1.38, 0);
         body->height = 2.76f;
-        h.ai->seePlayer = !c.seen;
+        testing_support::setField(*h.ai, "seePlayer", !c.seen);
         h.steps(3);
-        EXPECT_EQ(h.ai->seePlayer, c.seen);
+        EXPECT_EQ(testing_support::field<bool>(*h.ai, "seePlayer"), c.seen);
     }
 }

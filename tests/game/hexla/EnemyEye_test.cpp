@@ -3,6 +3,7 @@
 #include "game/hexla/EnemyEye.h"
 
 #include "tests/game/hexla/hexla_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_test;
 
@@ -43,7 +44,7 @@ TEST(EnemyEye, RangeFollowsTheCrouchButtonAndHidingEveryFrame) {
     EXPECT_FLOAT_EQ(eye->seeRange, 700);
     eye->seeRange = 200;  // a trap's write holds one frame at most
     crouch->PlayerHukarSig = true;
-    h.ai->playerHiding = true;
+    testing_support::setField(*h.ai, "playerHiding", true);
     h.steps(1);
     EXPECT_FLOAT_EQ(eye->seeRange, 300);
 }
@@ -71,8 +72,8 @@ TEST(EnemyEye, AWallBlocksTheSightLineButALayerTenColliderDoesNot) {
         h.player->transform().setPosition(Vec3(20, 0, 30));
         auto* body = h.player->addComponent<engine::CapsuleCollider>();
         body->center = Vec3(0, 1, 0);
-        h.ai->seePlayer = !c.seen;
+        testing_support::setField(*h.ai, "seePlayer", !c.seen);
         h.steps(3);
-        EXPECT_EQ(h.ai->seePlayer, c.seen) << c.between;
+        EXPECT_EQ(testing_support::field<bool>(*h.ai, "seePlayer"), c.seen) << c.between;
     }
 }

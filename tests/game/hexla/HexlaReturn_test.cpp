@@ -5,9 +5,11 @@
 #include <map>
 
 #include "engine/physics/rigid_body.h"
+#include "game/escape/CarState.h"
 #include "game/hexla/CarBumperZone.h"
 #include "game/hexla/FrozenStatue.h"
 #include "tests/game/hexla/knockout_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_test;
 
@@ -19,8 +21,10 @@ void strike(KnockoutWorld& k, const std::string& weapon) {
     if (weapon == "car") k.ai->struckByCar();
     if (weapon == "freeze") k.ai->frozenByTrap();
     if (weapon == "sauna") {
-        k.ai->hexlaInBastu = k.ai->bastuswitchOn = k.ai->bastuBomNere = true;
-        k.ai->bastuTimer = 0.01f;
+        testing_support::setField(*k.ai, "hexlaInBastu", true);
+        testing_support::setField(*k.ai, "bastuswitchOn", true);
+        testing_support::setField(*k.ai, "bastuBomNere", true);
+        testing_support::setField(*k.ai, "bastuTimer", 0.01f);
     }
 }
 
@@ -29,7 +33,7 @@ double returnAfter(KnockoutWorld& k, double limit) {
     double hitAt = k.t.world->time().time;
     k.steps(2);
     for (double t = 0; t < limit; t += 0.02) {
-        if (!k.ai->bodyOut() && !k.ai->knockedOut()) return k.t.world->time().time - hitAt;
+        if (!k.ai->knockOutBegun() && !k.ai->knockedOut()) return k.t.world->time().time - hitAt;
         k.steps(1);
     }
     return -1;
@@ -85,10 +89,12 @@ TEST(HexlaReturn, SheReturnsAtOneOfHerFourStartsWithHerKnockoutForgotten) {
     for (int i = 0; i < 4000; ++i) {
         k.hexla->transform().setRotation(turned);
         k.ai->struckByArrow();
-        k.ai->ragdollSpawn = true;
+        testing_support::setField(*k.ai, "ragdollSpawn", true);
         k.hexla->setTag("Untagged");
-        k.ai->hexlaInBastu = k.ai->bastuTimeOff = k.ai->seePlayer = true;
-        k.ai->bastuTimer = 3;
+        testing_support::setField(*k.ai, "hexlaInBastu", true);
+        testing_support::setField(*k.ai, "bastuTimeOff", true);
+        testing_support::setField(*k.ai, "seePlayer", true);
+        testing_support::setField(*k.ai, "bastuTimer", 3);
         k.restart->timerCount = -1;
         k.restart->startTimer = true;
         k.t.world->step(0.02f);
@@ -103,10 +109,13 @@ TEST(HexlaReturn, SheReturnsAtOneOfHerFourStartsWithHerKnockoutForgotten) {
     EXPECT_LT(std::abs(glm::dot(k.hexla->transform().rotation(), turned)) - 1, 1e-4f) << "her turn as she fell";
     EXPECT_TRUE(k.t.find("HexlaLook")->activeSelf());
     EXPECT_FALSE(k.t.path("BlindMark")->activeSelf());
-    EXPECT_FALSE(k.ai->hitByArrow || k.ai->ragdollSpawn || k.ai->hexlaInBastu || k.ai->bastuTimeOff || k.ai->seePlayer);
-    EXPECT_FLOAT_EQ(k.ai->bastuTimer, 15);
-    EXPECT_FLOAT_EQ(k.ai->bastuDoorTimer, 20);
-    EXPECT_TRUE(k.ai->waypointStop);
+    EXPECT_FALSE(
+        testing_support::field<bool>(*k.ai, "hitByArrow") || testing_support::field<bool>(*k.ai, "ragdollSpawn") ||
+        testing_support::field<bool>(*k.ai, "hexlaInBastu") || testing_support::field<bool>(*k.ai, "bastuTimeOff") ||
+        testing_support::field<bool>(*k.ai, "seePlayer"));
+    EXPECT_FLOAT_EQ(testing_support::field<float>(*k.ai, "bastuTimer"), 15);
+    EXPECT_FLOAT_EQ(testing_support::field<float>(*k.ai, "bastuDoorTimer"), 20);
+    EXPECT_TRUE(testing_support::field<bool>(*k.ai, "waypointStop"));
     EXPECT_EQ(k.hexla->tag(), "hexla") << "weapons and zones know her again";
 }
 
@@ -122,11 +131,11 @@ TEST(HexlaReturn, SheComesBackAngryWhileThePlayerCarriesTheTeddyAndForgivesTheSp
         k.wake();
         k.ai->struckByCar();
         k.steps(2);
-        k.ai->playerHaveTeddy = r.teddy;
-        k.ai->spiderIsDead = r.spider;
+        testing_support::setField(*k.ai, "playerHaveTeddy", r.teddy);
+        testing_support::setField(*k.ai, "spiderIsDead", r.spider);
         k.restart->noArrow();
-        EXPECT_EQ(k.ai->playerHaveTeddy, r.teddyAfter);
-        EXPECT_EQ(k.ai->spiderIsDead, r.spiderAfter);
+        EXPECT_EQ(testing_support::field<bool>(*k.ai, "playerHaveTeddy"), r.teddyAfter);
+        EXPECT_EQ(testing_support::field<bool>(*k.ai, "spiderIsDead"), r.spiderAfter);
         if (r.chase) {
             EXPECT_FLOAT_EQ(k.agent->speed, 4.3f);
             EXPECT_FLOAT_EQ(k.anim->state("Walk")->speed, 2.0f);
@@ -138,13 +147,13 @@ TEST(HexlaReturn, AReturnWithinTheBlindnessGivesHerBackHerSightAndCollider) {
     KnockoutWorld k;
     k.settings("DiffData", 2);  // Hard: back as soon as the body has faded
     k.wake();
-    k.ai->blinded();
+    k.ai->sprayedWithPepper();
     k.t.path("CloseSensor")->setActive(true);
     k.steps(2);
     ASSERT_FALSE(k.colliderOn());
     k.ai->struckByCar();
     ASSERT_GT(returnAfter(k, 10), 0);
-    EXPECT_FALSE(k.ai->hitByPepper);
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "hitByPepper"));
     EXPECT_TRUE(k.colliderOn());
     EXPECT_TRUE(k.eye->enabled());
     EXPECT_FALSE(k.t.path("CloseSensor")->activeSelf());
@@ -217,22 +226,29 @@ TEST(HexlaReturn, TheShotThrowsHerBodyAwayFromThePlayer) {
     EXPECT_NEAR(v.z, 0, 0.1f);
 }
 
-TEST(HexlaReturn, TheCarKnocksHerOutOnceUnlessSheStandsBesideIt) {
+TEST(HexlaReturn, TheCarDrivenIntoHerKnocksHerOutOnceUnlessSheStandsBesideIt) {
     KnockoutWorld k(json::object(), json::array({{{"name", "Bumper"}, {"components", {comp("carHitHexla")}}}}));
+    auto* car = k.t.find("GameController")->getComponent<game::CarState>();
+    ASSERT_NE(car, nullptr);
     k.wake();
     auto* zone = k.t.find("Bumper")->getComponent<game::CarBumperZone>();
     k.steps(1);
     engine::Collider& her = *game::firstCollider(k.hexla);
-    k.ai->hexlaStandBesideCar = true;
+    // The parked car: she walks into its zone on her rounds and nothing happens.
     zone->onTriggerEnter(her);
-    EXPECT_FALSE(k.ai->hitByCar);
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "hitByCar"));
     EXPECT_FALSE(zone->noMoreHit);
-    k.ai->hexlaStandBesideCar = false;
+    car->carMoving = true;
+    testing_support::setField(*k.ai, "hexlaStandBesideCar", true);
     zone->onTriggerEnter(her);
-    EXPECT_TRUE(k.ai->hitByCar);
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "hitByCar"));
+    EXPECT_FALSE(zone->noMoreHit);
+    testing_support::setField(*k.ai, "hexlaStandBesideCar", false);
+    zone->onTriggerEnter(her);
+    EXPECT_TRUE(testing_support::field<bool>(*k.ai, "hitByCar"));
     k.restart->noArrow();
     zone->onTriggerEnter(her);
-    EXPECT_FALSE(k.ai->hitByCar) << "once for the life of the zone";
+    EXPECT_FALSE(testing_support::field<bool>(*k.ai, "hitByCar")) << "once for the life of the zone";
 }
 
 TEST(HexlaReturn, TheGoneNoticeShowsFiveSecondsAndIsNotLengthened) {

@@ -8,6 +8,7 @@
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "game/house/Openable.h"
 #include "tests/game/hexla/hexla_house_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_house;
 
@@ -46,10 +47,10 @@ struct HexlaHouseDoors : HexlaHouse {
         wake();
         GameObject* spot = w().createObject("Spot");
         spot->transform().setPosition(to);
-        ai->target = &spot->transform();
-        ai->waypointStop = false;
-        ai->waypointStart = true;
-        ai->timer = 0;
+        testing_support::setField(*ai, "target", spot->path());
+        testing_support::setField(*ai, "waypointStop", false);
+        testing_support::setField(*ai, "waypointStart", true);
+        testing_support::setField(*ai, "timer", 0);
     }
     std::string tagHistory() const {
         std::string s;
@@ -71,7 +72,7 @@ TEST_P(HexlaHouseDoorsAtFrame, SheOpensTheShutBedroomDoorAndWalksThroughOnceItHa
     watch("House/UpperFloor/DoorBedroom2/Door");
     EXPECT_EQ(door->tag(), "innerdoorClosed");
     send(Vec3(8.0f, 3.5f, 7.9f), 180, Vec3(8.5f, 3.5f, 4.0f));  // from the corridor into bedroom 2
-    ASSERT_GE(until([&] { return ai->hexlaSeeDoor; }, 10), 0);
+    ASSERT_GE(until([&] { return testing_support::field<bool>(*ai, "hexlaSeeDoor"); }, 10), 0);
     double seen = w().time().time;
     run(0.5f);
     EXPECT_FLOAT_EQ(agent->speed, 0);  // she stands before it
@@ -82,7 +83,7 @@ TEST_P(HexlaHouseDoorsAtFrame, SheOpensTheShutBedroomDoorAndWalksThroughOnceItHa
     step();
     // The door's own component: "Untagged" while it swings, which her ray lets her go on at.
     EXPECT_EQ(door->tag(), "Untagged");
-    EXPECT_FALSE(ai->hexlaSeeDoor);
+    EXPECT_FALSE(testing_support::field<bool>(*ai, "hexlaSeeDoor"));
     ASSERT_GE(until([&] { return door->compareTag("innerdoorOpen"); }, 1.2f), 0);
     EXPECT_NEAR(w().time().time - seen, 3.0, slack);
     ASSERT_GE(until([&] { return hexla->transform().position().z < 5.0f; }, 8), 0)
@@ -102,7 +103,7 @@ TEST_F(HexlaHouseDoors, SheRattlesTheAtticDoorOpensItAndItLocksItselfBehindHer) 
     auto* obstacle = door->getComponent<engine::NavMeshObstacle>();
     EXPECT_FALSE(obstacle->carving) << "her path runs through it, to rattle it";
     send(Vec3(4.0f, 7.0f, 3.5f), 90, Vec3(13.0f, 7.0f, 4.0f));  // into the spider room
-    ASSERT_GE(until([&] { return ai->hexlaSeeLockedDoor; }, 10), 0);
+    ASSERT_GE(until([&] { return testing_support::field<bool>(*ai, "hexlaSeeLockedDoor"); }, 10), 0);
     double seen = w().time().time;
     size_t rattles = 0;
     bool was = false;
@@ -136,13 +137,13 @@ TEST_F(HexlaHouseDoors, TheLockedBackDoorHoldsHerSheRattlesItAndGivesItUp) {
     send(Vec3(14.0f, 0, 10.0f), 0, Vec3(14.0f, 0, 15.0f));  // out into the yard
     EXPECT_TRUE(obstacle->carving) << "locked fast, it takes its doorway out of the mesh";
     agent->isStopped = true;
-    ASSERT_GE(until([&] { return ai->hexlaSeeLockedDoor; }, 2), 0);
+    ASSERT_GE(until([&] { return testing_support::field<bool>(*ai, "hexlaSeeLockedDoor"); }, 2), 0);
     double seen = w().time().time;
     run(0.1f);
     EXPECT_TRUE(clips->isPlaying("InnerdoorLocked_d2")) << "it shakes";
-    ASSERT_GE(until([&] { return ai->stopSeeLockedDoor; }, 11), 0);
+    ASSERT_GE(until([&] { return testing_support::field<bool>(*ai, "stopSeeLockedDoor"); }, 11), 0);
     EXPECT_NEAR(w().time().time - seen, 10.0, 0.1);
-    EXPECT_FALSE(ai->hexlaSeeLockedDoor);
+    EXPECT_FALSE(testing_support::field<bool>(*ai, "hexlaSeeLockedDoor"));
     EXPECT_EQ(targetName().rfind("Nav", 0), 0u);  // a new waypoint
     EXPECT_EQ(door->tag(), "innerdoorLocked");
     EXPECT_FALSE(door->getComponent<game::Openable>()->DoorOpen) << "none of her clips opens it";

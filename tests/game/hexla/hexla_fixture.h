@@ -29,6 +29,7 @@
 #include "game/player/CrouchButton.h"
 #include "game/player/HurtOverlays.h"
 #include "game/sounds/SoundEffects.h"
+#include "tests/support/fields.h"
 #include "tests/support/test_world.h"
 
 namespace hexla_test {
@@ -224,10 +225,16 @@ struct HexlaWorld {
     // Fixed frames of 0.02 s, one physics step each.
     void steps(int n) { t.step(n, 0.02f); }
     void seconds(float s) { steps(static_cast<int>(std::lround(s / 0.02f))); }
-    std::string targetName() const { return ai->target ? ai->target.get()->gameObject().name() : ""; }
+    // Where her agent goes: a waypoint, a marker, the player or a hiding place's stand point.
+    engine::Transform* target() const {
+        engine::GameObject* o = testing_support::fieldObject(*ai, "target");
+        return o ? &o->transform() : nullptr;
+    }
+    std::string targetName() const { return target() ? target()->gameObject().name() : ""; }
+    // A noise marker made the way a noise makes it: the swap-and-keep of her record.
     GameObject* marker(Vec3 at) {
         GameObject* tmpl = t.world->findTemplate("TempNavObjects");
-        return t.world->instantiate(*tmpl, at, engine::Quat(1, 0, 0, 0));
+        return ai->keepMarker(tmpl, at, engine::Quat(1, 0, 0, 0));
     }
     void putHexla(Vec3 p) { agent->warp(p); }
     // The hit overlay shows (its opacity is set to 1 by the blow).

@@ -19,6 +19,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/hexla/EnemyAIHexla.h"
 #include "support/house_start.h"
+#include "tests/support/fields.h"
 
 namespace hexla_house {
 
@@ -88,7 +89,12 @@ struct HexlaHouse : ::testing::Test {
         player()->transform().setPosition(p);
         player()->transform().setRotation(engine::quatFromEuler(Vec3(0, yaw, 0)));
     }
-    std::string targetName() const { return ai->target ? ai->target.get()->gameObject().name() : ""; }
+    // Where her agent goes: a waypoint, a marker, the player or a hiding place's stand point.
+    engine::Transform* target() const {
+        engine::GameObject* o = testing_support::fieldObject(*ai, "target");
+        return o ? &o->transform() : nullptr;
+    }
+    std::string targetName() const { return target() ? target()->gameObject().name() : ""; }
 
     // A horizontal push that slides `prop` off the nearest edge of what it stands on (with no
     // wall that way), just fast enough to get past the edge against the friction; `only` picks

@@ -9,6 +9,7 @@
 #include "engine/ui/elements.h"
 #include "game/hexla/HexlaReturn.h"
 #include "tests/game/hexla/hexla_house_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_house;
 
@@ -56,7 +57,7 @@ void fallsInOnePiece(HexlaHouse& h, const std::string& weapon, const char* body,
     Vec3 fell = h.hexla->transform().position();
     h.run(4);
     Body b = bodyOf(root);
-    EXPECT_EQ(b.parts.size(), 6u);
+    EXPECT_EQ(b.parts.size(), 4u);
     EXPECT_TRUE(b.holding);
     EXPECT_LT(b.highest, fell.y + 0.6f) << "it lies on the floor";
     EXPECT_GT(b.lowest, fell.y - 0.1f) << "and not under it";
@@ -96,7 +97,7 @@ TEST_F(HexlaHouse, TheStatueStandsThenBreaksAndSheReturnsAtAStartPosition) {
         EXPECT_EQ(p->transform().parent(), nullptr) << piece;
         EXPECT_LT(p->transform().position().y, 1.2f) << piece;
     }
-    double back = runUntil([&] { return !ai->bodyOut(); }, 8);
+    double back = runUntil([&] { return !ai->knockOutBegun(); }, 8);
     ASSERT_GT(back, 0);
     Vec3 here = hexla->transform().position();
     bool atStart = false;

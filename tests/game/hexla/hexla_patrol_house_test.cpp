@@ -9,6 +9,7 @@
 
 #include "game/house/Openable.h"
 #include "tests/game/hexla/hexla_house_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_house;
 
@@ -79,7 +80,7 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
     std::map<std::string, int> reached;
     int arrived = 0;
     std::vector<std::string> wrongFloor;
-    bool waiting = ai->waypointStop;
+    bool waiting = testing_support::field<bool>(*ai, "waypointStop");
     // Door stops: how long she stood still with a door in her ray on her way somewhere (not while
     // she waits at a waypoint she has come to, or searches, where a door may also be in her ray).
     double stopStart = -1, longestStop = 0;
@@ -106,7 +107,7 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
         for (int n = 0; n < 16; ++n)
             if (std::abs(p.y - floors[n]) < 1.5f && std::hypot(p.x - navs[n].x, p.z - navs[n].z) < 5)
                 visited.insert(n + 1);
-        if (ai->waypointStop && !waiting && targetName().rfind("Nav", 0) == 0) {
+        if (testing_support::field<bool>(*ai, "waypointStop") && !waiting && targetName().rfind("Nav", 0) == 0) {
             ++reached[targetName()];
             ++arrived;
             // Her arrival is a distance of 5 m in space: a waypoint within 5 m of a way a floor
@@ -118,13 +119,15 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
                 wrongFloor.push_back(targetName() + at);
             }
         }
-        waiting = ai->waypointStop;
+        waiting = testing_support::field<bool>(*ai, "waypointStop");
 
         // A stop begins with a door in her ray and lasts until she walks on, whatever her ray sees
         // meanwhile: a door that she has opened but that left her standing is still her stop.
         bool still = agent->velocity() == Vec3(0) && agent->remainingDistance() > agent->stoppingDistance + 0.5f &&
-                     !ai->HexlaSearching && !ai->waypointStop;
-        bool atDoor = still && (stopStart >= 0 || ai->hexlaSeeDoor || ai->hexlaSeeLockedDoor);
+                     !testing_support::field<bool>(*ai, "HexlaSearching") &&
+                     !testing_support::field<bool>(*ai, "waypointStop");
+        bool atDoor = still && (stopStart >= 0 || testing_support::field<bool>(*ai, "hexlaSeeDoor") ||
+                                testing_support::field<bool>(*ai, "hexlaSeeLockedDoor"));
         double now = w().time().time;
         if (atDoor && stopStart < 0) {
             stopStart = now;
@@ -198,6 +201,6 @@ TEST_F(HexlaHousePatrol, HerRoundsReachEveryWaypointThroughEveryDoorWithShortSto
     // opens towards herself carves round its leaf as it swings, which may pass under her for a
     // moment.
     EXPECT_LT(worstOffMesh, 0.25f) << "at " << worstAt;
-    EXPECT_FALSE(ai->hexlaIsFollow);
-    EXPECT_FALSE(ai->playerGetCaught);
+    EXPECT_FALSE(testing_support::field<bool>(*ai, "hexlaIsFollow"));
+    EXPECT_FALSE(testing_support::field<bool>(*ai, "playerGetCaught"));
 }

@@ -5,8 +5,8 @@
 
 #include "engine/audio/audio.h"
 #include "game/house/FallingProp.h"
-#include "game/house/noise.h"
 #include "tests/game/hexla/hexla_house_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_house;
 
@@ -43,24 +43,26 @@ TEST_F(HexlaProps, EveryKindStandsStillUntilKnockedThenAlertsHerFromTheFloor) {
         EXPECT_LT(engine::distance(p->transform().position(), home[i]), 0.02f) << p->name();
     }
     EXPECT_EQ(kinds.size(), 10u);
-    EXPECT_FALSE(ai->hexlaHearObject);
-    EXPECT_EQ(w().find(game::noise::kNewest), nullptr);
+    EXPECT_FALSE(testing_support::field<bool>(*ai, "hexlaHearObject"));
+    EXPECT_EQ(w().find("TempNavObjects(Clone)"), nullptr);
 
     auto* audio = w().system<engine::Audio>();
     for (size_t i = 0; i < props.size(); ++i) {
         GameObject* p = props[i].get();
         ASSERT_NE(p, nullptr);
         SCOPED_TRACE(p->name() + " (" + kindOf(p) + ")");
-        ai->hexlaHearObject = false;
-        ai->startTimerSearch = ai->HexlaSearching = true;
+        testing_support::setField(*ai, "hexlaHearObject", false);
+        testing_support::setField(*ai, "startTimerSearch", true);
+        testing_support::setField(*ai, "HexlaSearching", true);
         size_t soundsBefore = starts(audio);
         ASSERT_TRUE(knock(p));
         GameObject* marker = nullptr;
-        double t = runUntil([&] { return ai->hexlaHearObject; }, 3);
+        double t = runUntil([&] { return testing_support::field<bool>(*ai, "hexlaHearObject"); }, 3);
         ASSERT_GE(t, 0) << "no alert; the prop is at " << p->transform().position().x << ", "
                         << p->transform().position().y << ", " << p->transform().position().z;
-        EXPECT_FALSE(ai->startTimerSearch || ai->HexlaSearching);
-        marker = w().find(game::noise::kNewest);
+        EXPECT_FALSE(testing_support::field<bool>(*ai, "startTimerSearch") ||
+                     testing_support::field<bool>(*ai, "HexlaSearching"));
+        marker = w().find("TempNavObjects(Clone)");
         ASSERT_NE(marker, nullptr);
         // The marker lies where the prop came down, on the floor (below its furniture).
         Vec3 m = marker->transform().position();
@@ -79,7 +81,7 @@ TEST_F(HexlaProps, EveryKindStandsStillUntilKnockedThenAlertsHerFromTheFloor) {
         // A prop that bounces sounds again and swaps again; once it lies still, only the newest
         // marker is left.
         run(1.5f);
-        EXPECT_EQ(w().find(game::noise::kOld), nullptr);
-        EXPECT_NE(w().find(game::noise::kNewest), nullptr);
+        EXPECT_EQ(w().find("TempNavObjects(Clone)Old"), nullptr);
+        EXPECT_NE(w().find("TempNavObjects(Clone)"), nullptr);
     }
 }

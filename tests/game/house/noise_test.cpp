@@ -1,7 +1,5 @@
 // The noise alert, both marker swaps and the falling props.
 
-#include "game/house/noise.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,98 +7,124 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "game/common/hexla_verbs.h"
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/house/FallingProp.h"
 #include "tests/game/hexla/hexla_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_test;
-namespace noise = game::noise;
 
 namespace {
 
+constexpr const char* kNewest = "TempNavObjects(Clone)";
+constexpr const char* kOld = "TempNavObjects(Clone)Old";
+
+// Hexla's world, whose brain holds the newest marker, and the marker template.
 struct Markers {
-    testing_support::TestWorld t;
+    HexlaWorld h;
     GameObject* tmpl = nullptr;
-    Markers() {
-        auto errors = t.load(R"({"templates": [{"name": "TempNavObjects", "tag": "noiseobject"}]})");
-        EXPECT_TRUE(errors.empty());
-        tmpl = t.world->findTemplate("TempNavObjects");
-    }
+    Markers() { tmpl = h.t.world->findTemplate("TempNavObjects"); }
     int count(const char* name) const {
         int n = 0;
-        for (auto* o : t.world->findAllWithTag("noiseobject"))
+        for (auto* o : h.t.world->findAllWithTag("noiseobject"))
             if (o->name() == name && !o->destroyRequested()) ++n;
         return n;
     }
+    GameObject* keep(Vec3 at) { return h.ai->keepMarker(tmpl, at, engine::Quat(1, 0, 0, 0)); }
 };
 
 // Hosts a swap-and-remove the way the props run it.
 struct Noisemaker : engine::Component {
     engine::Ref<GameObject> tmpl;
+    engine::Ref<game::ChaseRecord> hexla;
     engine::Routine makeNoise() {
-        engine::Ref<GameObject> renamed;
-        if (noise::beginRemove(world(), tmpl.get(), transform().position(), transform().rotation(), renamed)) {
-            co_await engine::wait(noise::kRemoveDelay);
-            noise::finishRemove(world(), renamed);
+        engine::Ref<GameObject> renamed =
+            hexla.get()->swapMarker(tmpl.get(), transform().position(), transform().rotation());
+        if (renamed) {
+            co_await engine::wait(game::ChaseRecord::kOldMarkerLife);
+            if (GameObject* o = renamed.get()) world().destroy(o);
         }
     }
 };
+
+Noisemaker* noisemaker(Markers& m) {
+    auto* maker = m.h.t.world->createObject("Maker")->addComponent<Noisemaker>();
+    maker->tmpl = m.tmpl;
+    maker->hexla = m.h.ai;
+    return maker;
+}
 
 }  // namespace
 
 TEST(NoiseMarker, SwapAndRemoveKeepsOneNewestAndRemovesTheOldHalfASecondLater) {
     Markers m;
-    auto* maker = m.t.world->createObject("Maker")->addComponent<Noisemaker>();
-    maker->tmpl = m.tmpl;
+    Noisemaker* maker = noisemaker(m);
     maker->startRoutine(maker->makeNoise());
-    GameObject* first = m.t.find("TempNavObjects(Clone)");
+    GameObject* first = m.h.t.find(kNewest);
     ASSERT_NE(first, nullptr);
-    m.t.stepSeconds(0.2f);
+    m.h.t.stepSeconds(0.2f);
     maker->startRoutine(maker->makeNoise());
-    EXPECT_EQ(first->name(), "TempNavObjects(Clone)Old");
-    EXPECT_EQ(m.count(noise::kNewest), 1);
-    m.t.stepSeconds(0.45f);
-    EXPECT_EQ(m.count(noise::kOld), 1);
-    m.t.stepSeconds(0.1f);
-    EXPECT_EQ(m.count(noise::kOld), 0);
-    EXPECT_EQ(m.count(noise::kNewest), 1);
+    EXPECT_EQ(first->name(), kOld);
+    EXPECT_EQ(m.count(kNewest), 1);
+    m.h.t.stepSeconds(0.45f);
+    EXPECT_EQ(m.count(kOld), 1);
+    m.h.t.stepSeconds(0.1f);
+    EXPECT_EQ(m.count(kOld), 0);
+    EXPECT_EQ(m.count(kNewest), 1);
 }
 
 TEST(NoiseMarker, TwoSwapsInOneFrameLeaveNoStaleOldMarker) {
     // Found by name 0.5 s later, both swaps would meet the same old marker and leave the other.
     Markers m;
-    auto* maker = m.t.world->createObject("Maker")->addComponent<Noisemaker>();
-    maker->tmpl = m.tmpl;
+    Noisemaker* maker = noisemaker(m);
     maker->startRoutine(maker->makeNoise());
-    m.t.step();
+    m.h.t.step();
     maker->startRoutine(maker->makeNoise());
     maker->startRoutine(maker->makeNoise());
-    EXPECT_EQ(m.count(noise::kNewest), 1);
-    EXPECT_EQ(m.count(noise::kOld), 2);
-    m.t.stepSeconds(0.6f);
-    EXPECT_EQ(m.count(noise::kOld), 0);
-    EXPECT_EQ(m.count(noise::kNewest), 1);
+    EXPECT_EQ(m.count(kNewest), 1);
+    EXPECT_EQ(m.count(kOld), 2);
+    m.h.t.stepSeconds(0.6f);
+    EXPECT_EQ(m.count(kOld), 0);
+    EXPECT_EQ(m.count(kNewest), 1);
 }
 
 TEST(NoiseMarker, SwapFormsWhenOnlyAnOldMarkerLingers) {
     for (bool keep : {false, true}) {
         Markers m;
-        noise::swapKeep(*m.t.world, m.tmpl, Vec3(0), engine::Quat(1, 0, 0, 0));
-        noise::swapKeep(*m.t.world, m.tmpl, Vec3(1, 0, 0), engine::Quat(1, 0, 0, 0));
-        m.t.step();
-        EXPECT_EQ(m.count(noise::kOld), 1);  // swap-and-keep leaves the old one standing
-        m.t.world->destroy(m.t.find(noise::kNewest));
-        m.t.step();
-        engine::Ref<GameObject> renamed;
+        m.keep(Vec3(0));
+        m.keep(Vec3(1, 0, 0));
+        m.h.t.step();
+        EXPECT_EQ(m.count(kOld), 1);  // swap-and-keep leaves the old one standing
+        m.h.t.world->destroy(m.h.t.find(kNewest));
+        m.h.t.step();
         if (keep)
-            noise::swapKeep(*m.t.world, m.tmpl, Vec3(2, 0, 0), engine::Quat(1, 0, 0, 0));
+            m.keep(Vec3(2, 0, 0));
         else
-            EXPECT_FALSE(noise::beginRemove(*m.t.world, m.tmpl, Vec3(2, 0, 0), engine::Quat(1, 0, 0, 0), renamed));
-        m.t.step();
-        EXPECT_EQ(m.count(noise::kOld), 0) << keep;
-        ASSERT_EQ(m.count(noise::kNewest), 1) << keep;
-        EXPECT_EQ(m.t.find(noise::kNewest)->transform().position(), Vec3(2, 0, 0));
+            EXPECT_FALSE(m.h.ai->swapMarker(m.tmpl, Vec3(2, 0, 0), engine::Quat(1, 0, 0, 0)));
+        m.h.t.step();
+        EXPECT_EQ(m.count(kOld), 0) << keep;
+        ASSERT_EQ(m.count(kNewest), 1) << keep;
+        EXPECT_EQ(m.h.t.find(kNewest)->transform().position(), Vec3(2, 0, 0));
     }
+}
+
+TEST(NoiseMarker, SheWalksToTheMarkerSheHoldsAndToHerFirstWaypointWhenItIsGone) {
+    // A copy of the template made by anything but a swap is not hers to follow: she holds the
+    // newest marker, not the name.
+    Markers m;
+    m.h.wake();
+    GameObject* stray = m.h.t.world->instantiate(*m.tmpl, Vec3(25, 0, 20), engine::Quat(1, 0, 0, 0));
+    GameObject* heard = m.keep(Vec3(10, 0, 30));
+    m.h.ai->hearNoise(true, true);
+    m.h.steps(1);
+    EXPECT_EQ(m.h.target(), &heard->transform());
+    EXPECT_EQ(stray->name(), kNewest);
+    m.h.t.world->destroy(heard);
+    m.h.steps(1);
+    m.h.ai->hearNoise(true, true);
+    m.h.steps(1);
+    EXPECT_EQ(m.h.targetName(), "Nav1");
 }
 
 namespace {
@@ -144,23 +168,27 @@ struct Prop {
 TEST(FallingProps, AFloorContactAlertsHerSoundsAndSettlesTheProp) {
     Prop p("objectFallFloor");
     p.fall->onTriggerEnter(*p.table);  // a table is not the floor
-    EXPECT_FALSE(p.h.ai->hexlaHearObject);
+    EXPECT_FALSE(testing_support::field<bool>(*p.h.ai, "hexlaHearObject"));
     EXPECT_EQ(p.sounds(), 0u);
 
-    p.h.ai->startTimerSearch = p.h.ai->HexlaSearching = p.h.ai->resetSafeTimer = true;
-    p.h.ai->timerSearch = 5;
+    testing_support::setField(*p.h.ai, "startTimerSearch", true);
+    testing_support::setField(*p.h.ai, "HexlaSearching", true);
+    testing_support::setField(*p.h.ai, "resetSafeTimer", true);
+    testing_support::setField(*p.h.ai, "timerSearch", 5);
     p.fall->onTriggerEnter(*p.floor);
-    EXPECT_TRUE(p.h.ai->hexlaHearObject);
-    EXPECT_FALSE(p.h.ai->startTimerSearch || p.h.ai->HexlaSearching || p.h.ai->resetSafeTimer);
-    EXPECT_EQ(p.h.ai->timerSearch, 0);
+    EXPECT_TRUE(testing_support::field<bool>(*p.h.ai, "hexlaHearObject"));
+    EXPECT_FALSE(testing_support::field<bool>(*p.h.ai, "startTimerSearch") ||
+                 testing_support::field<bool>(*p.h.ai, "HexlaSearching") ||
+                 testing_support::field<bool>(*p.h.ai, "resetSafeTimer"));
+    EXPECT_EQ(testing_support::field<float>(*p.h.ai, "timerSearch"), 0);
     EXPECT_EQ(p.sounds(), 1u);
     GameObject* m = p.h.t.find("TempNavObjects(Clone)");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->transform().position(), Vec3(30, 1, 20));
 
-    p.h.ai->hexlaHearObject = false;
+    testing_support::setField(*p.h.ai, "hexlaHearObject", false);
     p.fall->onTriggerEnter(*p.floor);  // one alert in the prop's life
-    EXPECT_FALSE(p.h.ai->hexlaHearObject);
+    EXPECT_FALSE(testing_support::field<bool>(*p.h.ai, "hexlaHearObject"));
 
     p.h.seconds(4.9f);
     EXPECT_EQ(p.vase->name(), "Vase");
@@ -193,7 +221,7 @@ TEST(FallingProps, RepeatedContactsAppendTheCloneSuffixOnce) {
 TEST(FallingProps, APictureWithoutClipsFallsSilently) {
     Prop p("objectsFallFloorTavla", json{{"ObjectLjud", json::array()}});
     p.fall->onTriggerEnter(*p.floor);
-    EXPECT_TRUE(p.h.ai->hexlaHearObject);
+    EXPECT_TRUE(testing_support::field<bool>(*p.h.ai, "hexlaHearObject"));
     EXPECT_EQ(p.sounds(), 0u);
 }
 
@@ -225,7 +253,7 @@ TEST(FallingProps, ANoiseBringsHerToTheMarker) {
     Prop p("objectFallFloor");
     p.fall->onTriggerEnter(*p.floor);
     int guard = 0;
-    while (!p.h.ai->HexlaSearching && ++guard < 1000) p.h.steps(1);
-    EXPECT_TRUE(p.h.ai->HexlaSearching);
+    while (!testing_support::field<bool>(*p.h.ai, "HexlaSearching") && ++guard < 1000) p.h.steps(1);
+    EXPECT_TRUE(testing_support::field<bool>(*p.h.ai, "HexlaSearching"));
     EXPECT_LT(engine::distance(p.h.hexla->transform().position(), Vec3(30, 0, 20)), 5.0f);
 }

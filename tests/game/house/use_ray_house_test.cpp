@@ -7,6 +7,7 @@
 #include "engine/ui/elements.h"
 #include "game/house/UseRay.h"
 #include "tests/game/hexla/hexla_house_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace hexla_house;
 
@@ -88,7 +89,7 @@ TEST_F(HouseUseRay, EveryThingTheRayWorksInTheHouseShowsTheButtonAndAnswersAPres
     EXPECT_TRUE(ray->playerFanHurt);
     EXPECT_EQ(w().findPath("House/Cellar/DoorBastu/Door")->tag(), "bastudoorLocked")
         << "the bar is across the sauna door";
-    EXPECT_TRUE(ai->bastuswitchOn);
+    EXPECT_TRUE(testing_support::field<bool>(*ai, "bastuswitchOn"));
     EXPECT_TRUE(w().findPath("UseRayPieces/BastuSteam")->getComponent<engine::ParticleSystem>()->emission);
 }
 

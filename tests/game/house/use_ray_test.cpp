@@ -11,6 +11,7 @@
 #include "game/items/InventoryController.h"
 #include "game/player/CrouchButton.h"
 #include "tests/game/house/openables_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace openables_test;
 using nlohmann::json;
@@ -271,7 +272,8 @@ TEST(UseRay, RefusalsShowTheirTextForJustOverThreeSecondsEvenWhileThePlayerIsTak
 
 TEST(UseRay, TheCarBootOpensWithTheKeyAndTheGaragePortOnceItsPadlockIsOff) {
     Ray r;
-    r.t.find("GameController")->addComponent<game::InventoryController>()->havecarKey = true;
+    testing_support::setField(*r.t.find("GameController")->addComponent<game::InventoryController>(), "havecarKey",
+                              true);
     r.ray->gameController = r.t.find("GameController")->getComponent<game::InventoryController>();
     r.target->setTag("bakluckaLocked");
     r.t.step();
@@ -306,26 +308,26 @@ TEST(UseRay, TheSaunaBarGoesDownOnlyAcrossTheShutDoorAndComesBackUpASecondLater)
     EXPECT_EQ(door->tag(), "innerdoorOpen");
 
     door->setTag("innerdoorClosed");
-    ai->hexlaInBastu = true;
+    testing_support::setField(*ai, "hexlaInBastu", true);
     r.press();
     r.t.step();
     EXPECT_TRUE(r.playing("Target", "BastuBomNer"));
     EXPECT_EQ(door->tag(), "bastudoorLocked");
     EXPECT_TRUE(carve->carving);
     EXPECT_TRUE(r.t.path("NoiseObject")->activeSelf());
-    EXPECT_TRUE(ai->bastuBomNere);
+    EXPECT_TRUE(testing_support::field<bool>(*ai, "bastuBomNere"));
     EXPECT_FALSE(r.ray->openTheDoor);
     r.t.stepSeconds(1.05f);
     EXPECT_EQ(r.target->tag(), "bastubomNere");
     EXPECT_FALSE(r.t.path("NoiseObject")->activeSelf());
 
-    ai->bastuSafeTimer = 12;
+    testing_support::setField(*ai, "bastuSafeTimer", 12);
     r.press();
     r.t.step();
     EXPECT_TRUE(r.playing("Target", "BastuBomUpp"));
     EXPECT_FALSE(carve->carving);
-    EXPECT_FLOAT_EQ(ai->bastuSafeTimer, 0);
-    EXPECT_FALSE(ai->bastuBomNere);
+    EXPECT_FLOAT_EQ(testing_support::field<float>(*ai, "bastuSafeTimer"), 0);
+    EXPECT_FALSE(testing_support::field<bool>(*ai, "bastuBomNere"));
     // The player's rig goes out of the world meanwhile (a hiding place, the end of the day):
     // the bar still comes back up.
     r.t.find("Rig")->setActive(false);
@@ -345,15 +347,15 @@ TEST(UseRay, TheSaunaSwitchTogglesTheSteamAndHerHeat) {
     EXPECT_TRUE(r.playing("BastuSpak", "BastuSpakOn"));
     EXPECT_EQ(r.target->tag(), "bastuspakOn");
     EXPECT_TRUE(steam->emission);
-    EXPECT_TRUE(ai->bastuswitchOn);
+    EXPECT_TRUE(testing_support::field<bool>(*ai, "bastuswitchOn"));
     r.t.step(5);
     EXPECT_EQ(r.target->tag(), "bastuspakOn") << "once per press";
     r.press();
     r.t.step();
     EXPECT_EQ(r.target->tag(), "bastuspakOff");
     EXPECT_FALSE(steam->emission);
-    EXPECT_FALSE(ai->bastuswitchOn);
-    EXPECT_FLOAT_EQ(ai->bastuTimer, 20);
+    EXPECT_FALSE(testing_support::field<bool>(*ai, "bastuswitchOn"));
+    EXPECT_FLOAT_EQ(testing_support::field<float>(*ai, "bastuTimer"), 20);
     EXPECT_EQ(game_test::started(r.t, "switchOnOff"), 2u);
 }
 

@@ -8,6 +8,7 @@
 #include "game/escape/CarState.h"
 #include "game/hexla/EnemyAIHexla.h"
 #include "tests/game/items/items_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace items_test;
 
@@ -122,7 +123,7 @@ TEST(ItemTable, EveryItemTagIsPickedUpIntoItsOwnFlagAndModelAndDroppedAsItsCopy)
 
         auto* ai = w.t.find("HexlaParent")->getComponent<game::EnemyAIHexla>();
         auto* car = w.t.find("GameController")->getComponent<game::CarState>();
-        EXPECT_EQ(ai->playerHaveTeddy, std::string(row.tag) == "teddy");
+        EXPECT_EQ(testing_support::field<bool>(*ai, "playerHaveTeddy"), std::string(row.tag) == "teddy");
         EXPECT_EQ(car->playerHaveCarKey, std::string(row.tag) == "carkey");
 
         // The drop leaves the copy of what is in hand: for the arrow and the shell, the weapon.
@@ -137,7 +138,7 @@ TEST(ItemTable, EveryItemTagIsPickedUpIntoItsOwnFlagAndModelAndDroppedAsItsCopy)
         ASSERT_NE(copy, nullptr);
         const char* point = std::string(row.tag) == "freezetrap" ? "DropPointFreezeTrap" : "DropPoint";
         EXPECT_LT(glm::distance(copy->transform().position(), w.t.find(point)->transform().position()), 1e-3f);
-        EXPECT_FALSE(ai->playerHaveTeddy);
+        EXPECT_FALSE(testing_support::field<bool>(*ai, "playerHaveTeddy"));
         EXPECT_FALSE(car->playerHaveCarKey);
         if (std::string(row.tag) == "arrow") {
             EXPECT_NE(w.copyOf("arrow"), nullptr) << "the arrow falls with the crossbow";

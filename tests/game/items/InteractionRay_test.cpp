@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "game/items/PepperSprayButton.h"
 #include "tests/game/items/items_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace items_test;
 
@@ -105,7 +106,7 @@ TEST(InteractionRay, TheDropButtonWithNothingInHandOnlyHidesItselfThenThePromptG
     w.pressDrop();
     w.t.step();
     EXPECT_FALSE(w.shown("HUD/DropObjectButton"));
-    EXPECT_TRUE(w.inv->textTimerOnOff);
+    EXPECT_TRUE(testing_support::field<bool>(*w.inv, "textTimerOnOff"));
     w.look(180);  // away, so that the pass does not show the prompt again
     w.t.path("HUD/MittenRing")->setActive(true);
     w.t.path("HUD/Texts/hammerText")->setActive(true);
@@ -130,16 +131,16 @@ TEST(InteractionRay, TheCrossbowDropsWithItsDartAndComesUpUnloaded) {
     w.t.step();
     w.press();
     w.t.step();
-    EXPECT_TRUE(w.inv->haveArrow);
-    EXPECT_TRUE(w.inv->armborstArrowOK);
+    EXPECT_TRUE(testing_support::field<bool>(*w.inv, "haveArrow"));
+    EXPECT_TRUE(testing_support::field<bool>(*w.inv, "armborstArrowOK"));
     EXPECT_TRUE(w.held("Armborstladdad"));
     EXPECT_EQ(w.played("crossbowLoad"), 1u);
     w.pressDrop();
     w.t.step();
     ASSERT_NE(w.copyOf("armborst"), nullptr);
     ASSERT_NE(w.copyOf("arrow"), nullptr) << "two copies: the crossbow and its dart";
-    EXPECT_FALSE(w.inv->haveArrow);
-    EXPECT_FALSE(w.inv->armborstArrowOK);
+    EXPECT_FALSE(testing_support::field<bool>(*w.inv, "haveArrow"));
+    EXPECT_FALSE(testing_support::field<bool>(*w.inv, "armborstArrowOK"));
     // Picked up again, it is unloaded.
     GameObject* crossbow = w.copyOf("armborst");
     crossbow->setTag("armborst");
@@ -148,8 +149,8 @@ TEST(InteractionRay, TheCrossbowDropsWithItsDartAndComesUpUnloaded) {
     w.t.step();
     w.press();
     w.t.step();
-    EXPECT_TRUE(w.inv->havearmborst);
-    EXPECT_FALSE(w.inv->haveArrow);
+    EXPECT_TRUE(testing_support::field<bool>(*w.inv, "havearmborst"));
+    EXPECT_FALSE(testing_support::field<bool>(*w.inv, "haveArrow"));
     EXPECT_TRUE(w.held("ArmborstOladdad"));
     EXPECT_FALSE(w.held("Armborstladdad"));
 }
@@ -180,8 +181,8 @@ TEST(InteractionRay, DartsAndShellsLoadTheWeaponInHandOneAtATime) {
             w.press();
             w.t.step();
             if (c.loaded && dart) {
-                w.inv->haveArrow = true;
-                w.inv->armborstArrowOK = true;
+                testing_support::setField(*w.inv, "haveArrow", true);
+                testing_support::setField(*w.inv, "armborstArrowOK", true);
             }
             if (c.loaded && !dart) w.ray->oldShotgunLoaded = true;
         }
@@ -195,7 +196,7 @@ TEST(InteractionRay, DartsAndShellsLoadTheWeaponInHandOneAtATime) {
         }
         EXPECT_EQ(w.t.find(std::string("Item_") + (dart ? "arrow" : "ammo")) != nullptr, c.stays);
         if (dart && *c.weapon) {
-            EXPECT_TRUE(w.inv->haveArrow);
+            EXPECT_TRUE(testing_support::field<bool>(*w.inv, "haveArrow"));
             EXPECT_EQ(w.played("crossbowLoad"), c.loaded ? 0u : 1u);
             EXPECT_EQ(w.copyOf("arrow") != nullptr, c.loaded) << "a loaded crossbow swaps its dart for the new one";
         }
@@ -217,7 +218,7 @@ TEST(InteractionRay, ADroppedPepperSprayStopsTheSprayItLeftRunning) {
     w.t.step();
     w.press();
     w.t.step();
-    ASSERT_TRUE(w.inv->havepepperspray);
+    ASSERT_TRUE(testing_support::field<bool>(*w.inv, "havepepperspray"));
     ASSERT_TRUE(w.shown("HUD/SprayButton"));
     auto* spray = w.t.path("HUD/SprayButton")->getComponent<game::PepperSprayButton>();
     engine::GameObject* effect = spray->spray.get();
@@ -228,7 +229,7 @@ TEST(InteractionRay, ADroppedPepperSprayStopsTheSprayItLeftRunning) {
     sound->setActive(true);
     w.pressDrop();
     w.t.step();
-    EXPECT_FALSE(w.inv->havepepperspray);
+    EXPECT_FALSE(testing_support::field<bool>(*w.inv, "havepepperspray"));
     EXPECT_FALSE(w.shown("HUD/SprayButton"));
     EXPECT_FALSE(spray->sprayTime);
     EXPECT_FALSE(effect->activeSelf());

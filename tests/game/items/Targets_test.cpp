@@ -23,6 +23,7 @@
 #include "game/house/ScrewPlate.h"
 #include "game/house/UseRay.h"
 #include "tests/game/items/items_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace items_test;
 
@@ -305,7 +306,7 @@ TEST(TargetTable, APressAtTheRemotesLockWaitsForTheNextItemWithTheRemoteInHand) 
     w.t.step();
     w.press();
     w.t.step();
-    ASSERT_TRUE(w.inv->haveremote);
+    ASSERT_TRUE(testing_support::field<bool>(*w.inv, "haveremote"));
     EXPECT_TRUE(w.shown("HUD/UseRemoteButton"));
     GameObject* lock = secondTarget(w, "remoteLock", {0, 1, 2});
     w.t.step();
@@ -316,7 +317,7 @@ TEST(TargetTable, APressAtTheRemotesLockWaitsForTheNextItemWithTheRemoteInHand) 
     lock->transform().setPosition({0, -30, 0});
     w.loose("hammer");
     w.t.step();
-    EXPECT_TRUE(w.inv->haveHammare) << "taken with the press made at the lock";
+    EXPECT_TRUE(testing_support::field<bool>(*w.inv, "haveHammare")) << "taken with the press made at the lock";
     EXPECT_NE(w.copyOf("remote"), nullptr);
     EXPECT_FALSE(w.shown("HUD/UseRemoteButton"));
 }
@@ -408,7 +409,7 @@ TEST(TargetTable, TheMelonHintShowsAtTheFirstPickUpOnly) {
         w.t.step();
         w.press();
         w.t.step();
-        ASSERT_TRUE(w.inv->havemelon);
+        ASSERT_TRUE(testing_support::field<bool>(*w.inv, "havemelon"));
         EXPECT_EQ(w.text("somethingInsideMelonText"), k == 0);
         w.t.stepSeconds(2.2f);
         EXPECT_FALSE(w.text("somethingInsideMelonText"));

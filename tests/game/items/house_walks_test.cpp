@@ -7,8 +7,8 @@
 #include "game/day/CaptureSequences.h"
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/house/CheckExitDoor.h"
-#include "game/house/noise.h"
 #include "tests/game/items/house_items.h"
+#include "tests/support/fields.h"
 
 using namespace items_test;
 
@@ -40,7 +40,7 @@ TEST(HouseWalks, TheHammerTakesBothPlanksOffTheFrontDoorWhichStillWantsItsKey) {
     House h(1, {"GameController.InventoryController.haveHammare", "GameController.CheckExitDoor.planka1Bort",
                 "GameController.CheckExitDoor.planka2Bort", "GameController.CheckExitDoor.counter"});
     pickUp(h, "Hammer", "hammerText");
-    ASSERT_TRUE(h.inventory()->haveHammare);
+    ASSERT_TRUE(testing_support::field<bool>(*h.inventory(), "haveHammare"));
     EXPECT_TRUE(h.shown("Player/Hand/Hammer"));
     EXPECT_TRUE(h.shown("HUD/DropButtonHolder/DropObjectButton"));
 
@@ -64,7 +64,7 @@ TEST(HouseWalks, TheHammerTakesBothPlanksOffTheFrontDoorWhichStillWantsItsKey) {
     EXPECT_TRUE(exit->planka1Bort);
     EXPECT_TRUE(exit->planka2Bort);
     EXPECT_EQ(exit->counter, 1.0f);
-    EXPECT_TRUE(h.inventory()->haveHammare) << "the hammer stays in hand";
+    EXPECT_TRUE(testing_support::field<bool>(*h.inventory(), "haveHammare")) << "the hammer stays in hand";
     h.step(120);
     // The first hangs from its nail, the second is down at the foot of the door.
     EXPECT_LT(h.w().find("Planka1")->transform().position().y, nailedAt[0] - 0.2f);
@@ -116,7 +116,7 @@ TEST(HouseWalks, TheKeyOfTheHangingLockOpensItAndTheBarDropsOffTheDoor) {
     EXPECT_EQ(lock->tag(), "hanglock");
 
     pickUp(h, "HangLockKey", "hangLockKeyText");
-    ASSERT_TRUE(h.inventory()->havehanglockKey);
+    ASSERT_TRUE(testing_support::field<bool>(*h.inventory(), "havehanglockKey"));
     ASSERT_TRUE(h.walkTo(*lock)) << h.failure;
     ASSERT_TRUE(h.lookAt(*lock)) << h.failure;
     h.click(kPick);
@@ -125,7 +125,7 @@ TEST(HouseWalks, TheKeyOfTheHangingLockOpensItAndTheBarDropsOffTheDoor) {
     EXPECT_TRUE(exit->hangLockBort);
     EXPECT_EQ(exit->counter, 1.0f);
     EXPECT_EQ(lock->tag(), "Untagged");
-    EXPECT_TRUE(h.inventory()->havehanglockKey) << "the key stays in hand";
+    EXPECT_TRUE(testing_support::field<bool>(*h.inventory(), "havehanglockKey")) << "the key stays in hand";
     float lockAt = lock->transform().position().y, barAt = bar->transform().position().y;
     h.step(90);
     EXPECT_LT(lock->transform().position().y, lockAt - 1.0f) << "the lock drops";
@@ -145,30 +145,30 @@ TEST(HouseWalks, TheKeyOfTheHangingLockOpensItAndTheBarDropsOffTheDoor) {
 TEST(HouseWalks, AnItemDroppedOnTheFloorIsHeardAndACaughtPlayerLosesTheItemInHand) {
     House h(1, {"HexlaParent.EnemyAIHexla.hexlaHearObject"});
     pickUp(h, "Hammer", "hammerText");
-    ASSERT_TRUE(h.inventory()->haveHammare);
+    ASSERT_TRUE(testing_support::field<bool>(*h.inventory(), "haveHammare"));
     auto* hexla = h.w().find("HexlaParent")->getComponent<game::EnemyAIHexla>();
-    ASSERT_FALSE(hexla->hexlaHearObject);
+    ASSERT_FALSE(testing_support::field<bool>(*hexla, "hexlaHearObject"));
     // Away from the sofa, over the bare floor of the living room.
     engine::Vec3 feet = h.player()->transform().position();
     ASSERT_TRUE(h.lookAtPoint({4.5f, 1.5f, feet.z})) << h.failure;
     h.click("HUD/DropButtonHolder/DropObjectButton");
-    EXPECT_FALSE(h.inventory()->haveHammare);
+    EXPECT_FALSE(testing_support::field<bool>(*h.inventory(), "haveHammare"));
     engine::GameObject* dropped = h.w().find("HammerDrop(Clone)");
     ASSERT_NE(dropped, nullptr);
     h.step(90);
     EXPECT_LT(dropped->transform().position().y - h.player()->transform().position().y, 0.2f) << "on the floor";
-    EXPECT_TRUE(hexla->hexlaHearObject) << "the drop is heard";
-    engine::GameObject* marker = h.w().find(game::noise::kNewest);
+    EXPECT_TRUE(testing_support::field<bool>(*hexla, "hexlaHearObject")) << "the drop is heard";
+    engine::GameObject* marker = h.w().find("TempNavObjects(Clone)");
     ASSERT_NE(marker, nullptr);
     EXPECT_LT(glm::distance(marker->transform().position(), dropped->transform().position()), 1.0f);
     EXPECT_EQ(count(h.events("sound", "event", "start"), "clip", "itemDrop"), 1u);
 
     // Caught with the pliers in hand: they fall where the player stands.
     pickUp(h, "Pliers", "AvbitarTongText");
-    ASSERT_TRUE(h.inventory()->haveAvbitare);
-    h.player()->getComponent<game::CaptureSequences>()->hexlaTakePlayer = true;
+    ASSERT_TRUE(testing_support::field<bool>(*h.inventory(), "haveAvbitare"));
+    testing_support::setField(*h.player()->getComponent<game::CaptureSequences>(), "hexlaTakePlayer", true);
     h.step(3);
-    EXPECT_FALSE(h.inventory()->haveAvbitare);
+    EXPECT_FALSE(testing_support::field<bool>(*h.inventory(), "haveAvbitare"));
     EXPECT_NE(h.w().find("PliersDrop(Clone)"), nullptr);
     EXPECT_TRUE(h.ray()->playerTaken);
     EXPECT_FALSE(h.shown(kPick));

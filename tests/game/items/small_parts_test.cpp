@@ -28,6 +28,7 @@
 #include "game/items/RandomPlace.h"
 #include "game/shell/SlidingHint.h"
 #include "tests/game/media_fixture.h"
+#include "tests/support/fields.h"
 
 using engine::GameObject;
 using nlohmann::json;
@@ -89,12 +90,12 @@ TEST(PlankBridge, APlankInHandIsShownOverTheHoleAndLaidAcrossIt) {
     auto* inv = s.o("GameController")->getComponent<game::InventoryController>();
     s.t.step();
     // The place button does nothing while the plank is not shown over the hole.
-    inv->haveplanka = true;
+    testing_support::setField(*inv, "haveplanka", true);
     inv->placePlankaHole();
     EXPECT_FALSE(s.on("Hole"));
     zone->onTriggerEnter(s.player());
     EXPECT_TRUE(s.on("Highlight"));
-    EXPECT_TRUE(inv->plankaHighlighted);
+    EXPECT_TRUE(testing_support::field<bool>(*inv, "plankaHighlighted"));
     EXPECT_TRUE(s.on("Place"));
     zone->onTriggerExit(s.player());
     EXPECT_FALSE(s.on("Place"));
@@ -104,7 +105,7 @@ TEST(PlankBridge, APlankInHandIsShownOverTheHoleAndLaidAcrossIt) {
     s.t.world->input().clickObject("Place");
     s.t.step();
     EXPECT_TRUE(s.on("Hole"));
-    EXPECT_FALSE(inv->haveplanka);
+    EXPECT_FALSE(testing_support::field<bool>(*inv, "haveplanka"));
     EXPECT_FALSE(s.on("Planka")) << "out of the hand";
     EXPECT_FALSE(s.on("Highlight"));
     EXPECT_FALSE(s.on("Zone"));
@@ -188,9 +189,9 @@ TEST(PictureFrame, ThePieceInHandGoesUpIntoTheFrame) {
     trigger->onTriggerStay(player);
     EXPECT_FALSE(t.path("Ram1")->activeSelf() || t.path("Ram3")->activeSelf()) << "nothing without a piece";
     EXPECT_EQ(game_test::started(t, "placed"), 0u);
-    inv->havetb3 = true;
+    testing_support::setField(*inv, "havetb3", true);
     trigger->onTriggerStay(player);
-    EXPECT_FALSE(inv->havetb3);
+    EXPECT_FALSE(testing_support::field<bool>(*inv, "havetb3"));
     EXPECT_TRUE(day->tavelbit3);
     EXPECT_FALSE(day->tavelbit1);
     EXPECT_TRUE(t.path("Ram3")->activeSelf());

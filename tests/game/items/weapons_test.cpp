@@ -12,6 +12,7 @@
 #include "game/items/ShotgunFireButton.h"
 #include "game/items/ShotgunTable.h"
 #include "tests/game/items/weapons_fixture.h"
+#include "tests/support/fields.h"
 
 using namespace weapons_test;
 
@@ -52,21 +53,19 @@ TEST(Shotgun, PartsLaidInAnyOrderOnePerVisitMakeTheShotgunWithTheThird) {
     w.t.find("Player")->addComponent<engine::CapsuleCollider>();
     auto* zone = w.t.find("Table")->getComponent<game::ShotgunTable>();
     engine::Collider& player = *game::firstCollider(w.t.find("Player"));
-    bool game::InventoryController::*have[] = {nullptr, &game::InventoryController::havegunDel1,
-                                               &game::InventoryController::havegunDel2,
-                                               &game::InventoryController::havegunDel3};
     int laid = 0;
     for (int n : {3, 1, 2}) {
         SCOPED_TRACE(n);
         zone->onTriggerStay(player);  // nothing in hand: nothing happens
         EXPECT_EQ(w.played("placeObjectSound"), static_cast<size_t>(laid));
-        w.inv->*have[n] = true;
+        const std::string have = "havegunDel" + std::to_string(n);
+        testing_support::setField(*w.inv, have, true);
         w.t.path("InHand/P" + std::to_string(n))->setActive(true);
         w.t.path("DropButton")->setActive(true);
         zone->onTriggerStay(player);
         w.steps(1);
         ++laid;
-        EXPECT_FALSE(w.inv->*have[n]);
+        EXPECT_FALSE(testing_support::field<bool>(*w.inv, have));
         EXPECT_FALSE(w.t.path("InHand/P" + std::to_string(n))->activeSelf());
         EXPECT_FALSE(w.t.path("DropButton")->activeSelf());
         EXPECT_EQ(w.played("placeObjectSound"), static_cast<size_t>(laid));
@@ -90,7 +89,7 @@ TEST(Shotgun, AShotAtNothingStillBangsIsHeardAndSpendsTheShell) {
     ASSERT_EQ(w.named("ShotNoise(Clone)"), 1);
     Vec3 at = w.t.find("ShotNoise(Clone)")->transform().position();
     EXPECT_LT(glm::length(at - w.t.path("View/NoisePoint")->transform().position()), 1e-4f);
-    EXPECT_FALSE(w.ai->hitByGun);
+    EXPECT_FALSE(testing_support::field<bool>(*w.ai, "hitByGun"));
     // No request, no shot.
     w.steps(5);
     EXPECT_EQ(w.played("gunShot"), 1u);
@@ -118,8 +117,16 @@ TEST(Shotgun, WhatTheShotDoesByTheTagItHits) {
         void (*before)(WeaponsWorld&);
         bool (*done)(WeaponsWorld&);
     } rows[] = {
-        {"hexla", [](WeaponsWorld& w) { w.ai->playerHaveTeddy = w.ai->spiderIsDead = true; },
-         [](WeaponsWorld& w) { return w.ai->hitByGun && !w.ai->playerHaveTeddy && !w.ai->spiderIsDead; }},
+        {"hexla",
+         [](WeaponsWorld& w) {
+             testing_support::setField(*w.ai, "playerHaveTeddy", true);
+             testing_support::setField(*w.ai, "spiderIsDead", true);
+         },
+         [](WeaponsWorld& w) {
+             return testing_support::field<bool>(*w.ai, "hitByGun") &&
+                    !testing_support::field<bool>(*w.ai, "playerHaveTeddy") &&
+                    !testing_support::field<bool>(*w.ai, "spiderIsDead");
+         }},
         {"spidernest", nullptr,
          [](WeaponsWorld& w) { return w.t.find("Spider")->getComponent<game::AtticSpider>()->huntPlayer; }},
         {"spidernest",
@@ -136,16 +143,22 @@ TEST(Shotgun, WhatTheShotDoesByTheTagItHits) {
          [](WeaponsWorld& w) { return w.t.find("Crow")->getComponent<game::CagedCrow>()->shootInBur; }},
         {"crowbur", nullptr,
          [](WeaponsWorld& w) {
-             return !w.t.path("Crow")->activeSelf() && w.t.path("DeadCrow")->activeSelf() && w.ai->playerHaveTeddy &&
-                    w.ai->spiderIsDead;
+             return !w.t.path("Crow")->activeSelf() && w.t.path("DeadCrow")->activeSelf() &&
+                    testing_support::field<bool>(*w.ai, "playerHaveTeddy") &&
+                    testing_support::field<bool>(*w.ai, "spiderIsDead");
          }},
-        {"crowbur", [](WeaponsWorld& w) { w.ai->ragdollSpawn = true; },
+        {"crowbur", [](WeaponsWorld& w) { testing_support::setField(*w.ai, "ragdollSpawn", true); },
          [](WeaponsWorld& w) {
-             return !w.t.path("Crow")->activeSelf() && w.t.path("DeadCrow")->activeSelf() && !w.ai->playerHaveTeddy;
+             return !w.t.path("Crow")->activeSelf() && w.t.path("DeadCrow")->activeSelf() &&
+                    !testing_support::field<bool>(*w.ai, "playerHaveTeddy");
          }},
         {"skjutplatta", nullptr,
          [](WeaponsWorld& w) { return w.t.find("SlideLock")->getComponent<game::SteelDoorSlideLock>()->doorUnlocked; }},
-        {"golv", nullptr, [](WeaponsWorld& w) { return !w.ai->hitByGun && w.ai->spiderIsDead == false; }},
+        {"golv", nullptr,
+         [](WeaponsWorld& w) {
+             return !testing_support::field<bool>(*w.ai, "hitByGun") &&
+                    testing_support::field<bool>(*w.ai, "spiderIsDead") == false;
+         }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.tag);
@@ -169,7 +182,8 @@ TEST(Shotgun, WhatTheShotDoesByTheTagItHits) {
 TEST(Crossbow, TheArrowFliesFromTheCrossbowTowardThePointLookedAtOnceTheViewMeetsSomething) {
     WeaponsWorld w(json::array({box("Wall", {0, 1.6f, 40}, {20, 20, 0.2f})}));
     w.hexla->setActive(false);
-    w.inv->haveArrow = w.inv->armborstArrowOK = true;
+    testing_support::setField(*w.inv, "haveArrow", true);
+    testing_support::setField(*w.inv, "armborstArrowOK", true);
     w.look({0, 1, 0});  // open sky: the request waits
     w.t.path("HUD/ArrowButton")->getComponent<engine::Button>()->onClick.invoke();
     w.steps(10);
@@ -186,7 +200,8 @@ TEST(Crossbow, TheArrowFliesFromTheCrossbowTowardThePointLookedAtOnceTheViewMeet
     Vec3 v = arrow->getComponent<engine::RigidBody>()->velocity();
     EXPECT_LT(glm::length(v - want), 0.3f) << v.x << " " << v.y << " " << v.z;
     EXPECT_GT(glm::dot(arrow->transform().forward(), glm::normalize(want)), 0.999f);
-    EXPECT_FALSE(w.inv->haveArrow || w.inv->armborstArrowOK);
+    EXPECT_FALSE(testing_support::field<bool>(*w.inv, "haveArrow") ||
+                 testing_support::field<bool>(*w.inv, "armborstArrowOK"));
     EXPECT_FALSE(w.t.path("Hand/Loaded")->activeSelf());
     EXPECT_FALSE(w.t.path("Hand/ArrowOn")->activeSelf());
     EXPECT_TRUE(w.t.path("Hand/Unloaded")->activeSelf());
@@ -206,31 +221,34 @@ TEST(Crossbow, NoArrowFliesWithoutOneOnTheCrossbowNorFromARequestLeftAsItLeftThe
     w.steps(2);
     w.t.path("View/ArrowRay")->setActive(false);
     w.steps(2);
-    w.inv->haveArrow = w.inv->armborstArrowOK = true;
+    testing_support::setField(*w.inv, "haveArrow", true);
+    testing_support::setField(*w.inv, "armborstArrowOK", true);
     w.t.path("View/ArrowRay")->setActive(true);
     w.look({0, 0, 1});
     w.steps(5);
     EXPECT_EQ(w.named("FlyingArrow(Clone)"), 0);
-    EXPECT_TRUE(w.inv->haveArrow);
+    EXPECT_TRUE(testing_support::field<bool>(*w.inv, "haveArrow"));
 }
 
 TEST(Crossbow, AnArrowInItsFirstTwoSecondsKnocksHerOutSticksAndDropsOffAsALooseArrow) {
     WeaponsWorld w;
-    w.ai->playerHaveTeddy = w.ai->spiderIsDead = true;
+    testing_support::setField(*w.ai, "playerHaveTeddy", true);
+    testing_support::setField(*w.ai, "spiderIsDead", true);
     GameObject* arrow =
         w.t.world->instantiate(*w.t.world->findTemplate("FlyingArrow"), {0, 1.5f, 4}, engine::Quat(1, 0, 0, 0));
     arrow->getComponent<engine::RigidBody>()->setVelocity({0, 0, 10});
     w.seconds(0.5f);
-    EXPECT_TRUE(w.ai->hitByArrow);
-    EXPECT_FALSE(w.ai->playerHaveTeddy || w.ai->spiderIsDead);
+    EXPECT_TRUE(testing_support::field<bool>(*w.ai, "hitByArrow"));
+    EXPECT_FALSE(testing_support::field<bool>(*w.ai, "playerHaveTeddy") ||
+                 testing_support::field<bool>(*w.ai, "spiderIsDead"));
     EXPECT_TRUE(arrow->getComponent<engine::RigidBody>()->isKinematic());
     EXPECT_EQ(arrow->transform().parent(), &w.hexla->transform()) << "it moves with her";
     EXPECT_TRUE(arrow->getComponents<engine::Collider>().empty());
     EXPECT_FALSE(arrow->getComponent<game::FlyingArrowHit>()->enabled());
     EXPECT_GT(glm::dot(arrow->transform().forward(), Vec3(1, 0, 0)), 0.999f);
-    w.ai->hitByArrow = false;
+    testing_support::setField(*w.ai, "hitByArrow", false);
     arrow->getComponent<game::FlyingArrowHit>()->onTriggerEnter(*game::firstCollider(w.hexla));
-    EXPECT_FALSE(w.ai->hitByArrow) << "one arrow knocks her out once";
+    EXPECT_FALSE(testing_support::field<bool>(*w.ai, "hitByArrow")) << "one arrow knocks her out once";
     w.seconds(1.3f);
     EXPECT_EQ(w.named("LooseArrow(Clone)"), 0);
     w.seconds(0.5f);
@@ -241,17 +259,21 @@ TEST(Crossbow, AnArrowInItsFirstTwoSecondsKnocksHerOutSticksAndDropsOffAsALooseA
 TEST(Crossbow, AnArrowLyingPastItsTwoSecondsHitsNothingAndItsLandingIsHeardOnce) {
     WeaponsWorld w(json::array({{{"name", "ObjectResetPoint"}, {"position", {3, 1, 3}}},
                                 box("CatchZone", {20, -20, 0}, {4, 0.5f, 4}, "resetfloor")}));
-    GameObject* old =
-        w.t.world->instantiate(*w.t.world->findTemplate("TempNavObjects"), {9, 0, 9}, engine::Quat(1, 0, 0, 0));
-    w.ai->startTimerSearch = w.ai->HexlaSearching = true;
-    w.ai->timerSearch = 5;
+    // An earlier noise's marker, the one she walks to.
+    w.ai->swapMarker(w.t.world->findTemplate("TempNavObjects"), {9, 0, 9}, engine::Quat(1, 0, 0, 0));
+    GameObject* old = w.t.find("TempNavObjects(Clone)");
+    ASSERT_NE(old, nullptr);
+    testing_support::setField(*w.ai, "startTimerSearch", true);
+    testing_support::setField(*w.ai, "HexlaSearching", true);
+    testing_support::setField(*w.ai, "timerSearch", 5);
     GameObject* arrow =
         w.t.world->instantiate(*w.t.world->findTemplate("FlyingArrow"), {-2, 0.6f, 2}, engine::Quat(1, 0, 0, 0));
     w.seconds(0.4f);
     // It lands: the alert, the newest marker where it lies, the sound once; the old one goes 0.5 s on.
-    EXPECT_TRUE(w.ai->hexlaHearObject);
-    EXPECT_FALSE(w.ai->startTimerSearch || w.ai->HexlaSearching);
-    EXPECT_FLOAT_EQ(w.ai->timerSearch, 0);
+    EXPECT_TRUE(testing_support::field<bool>(*w.ai, "hexlaHearObject"));
+    EXPECT_FALSE(testing_support::field<bool>(*w.ai, "startTimerSearch") ||
+                 testing_support::field<bool>(*w.ai, "HexlaSearching"));
+    EXPECT_FLOAT_EQ(testing_support::field<float>(*w.ai, "timerSearch"), 0);
     EXPECT_EQ(old->name(), "TempNavObjects(Clone)Old");
     ASSERT_NE(w.t.find("TempNavObjects(Clone)"), nullptr);
     EXPECT_LT(glm::length(w.t.find("TempNavObjects(Clone)")->transform().position() - arrow->transform().position()),
@@ -265,7 +287,7 @@ TEST(Crossbow, AnArrowLyingPastItsTwoSecondsHitsNothingAndItsLandingIsHeardOnce)
     EXPECT_EQ(w.played("ObjectLjud"), 1u);
     arrow->transform().setPosition({0, 1.3f, 5.7f});
     w.steps(3);
-    EXPECT_FALSE(w.ai->hitByArrow);
+    EXPECT_FALSE(testing_support::field<bool>(*w.ai, "hitByArrow"));
     // Through the floor into the catch zone: back at the reset point.
     GameObject* lost =
         w.t.world->instantiate(*w.t.world->findTemplate("FlyingArrow"), {20, -19, 0}, engine::Quat(1, 0, 0, 0));
@@ -320,10 +342,10 @@ TEST(PepperSpray, SprayReachingHerBlindsHerAndSwitchesOnHerCloseSensor) {
     WeaponsWorld w;
     w.spray->OnButtonClick();
     w.seconds(0.8f);
-    EXPECT_TRUE(w.ai->hitByPepper);
-    EXPECT_TRUE(w.ai->hitByPepperStart);
-    EXPECT_FALSE(w.ai->hexlaPepperReact);
-    EXPECT_FLOAT_EQ(w.ai->blindTimer, 30);
+    EXPECT_TRUE(testing_support::field<bool>(*w.ai, "hitByPepper"));
+    EXPECT_TRUE(testing_support::field<bool>(*w.ai, "hitByPepperStart"));
+    EXPECT_FALSE(testing_support::field<bool>(*w.ai, "hexlaPepperReact"));
+    EXPECT_FLOAT_EQ(testing_support::field<float>(*w.ai, "blindTimer"), 30);
     EXPECT_TRUE(w.t.path("CloseSensor")->activeSelf());
     // Spray that meets only the floor and the walls does nothing.
     WeaponsWorld away;
@@ -331,6 +353,6 @@ TEST(PepperSpray, SprayReachingHerBlindsHerAndSwitchesOnHerCloseSensor) {
     away.t.path("Spray")->transform().setRotation(engine::quatFromEuler({60, 0, 0}));
     away.spray->OnButtonClick();
     away.seconds(1);
-    EXPECT_FALSE(away.ai->hitByPepper);
+    EXPECT_FALSE(testing_support::field<bool>(*away.ai, "hitByPepper"));
     EXPECT_FALSE(away.t.path("CloseSensor")->activeSelf());
 }

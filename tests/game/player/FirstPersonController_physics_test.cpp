@@ -17,6 +17,7 @@
 #include "game/player/Footsteps.h"
 #include "game/player/Joystick.h"
 #include "support/test_world.h"
+#include "tests/support/fields.h"
 
 using game::FirstPersonController;
 
@@ -197,7 +198,7 @@ TEST(FPSControllerNEWPhysics, ArmedFallKillsOnlyAfterMoreThanHalfASecond) {
     EXPECT_GT(w.fps->timeInAir, 0.3f);
     EXPECT_LE(w.fps->timeInAir, 0.5f);
     EXPECT_TRUE(w.fps->fallTimerStarted);
-    EXPECT_FALSE(w.hexla()->playerGetCaught);
+    EXPECT_FALSE(testing_support::field<bool>(*w.hexla(), "playerGetCaught"));
     EXPECT_FLOAT_EQ(w.fps->forwardSpeed, 5);
     EXPECT_EQ(w.landings(), 0u);
     EXPECT_FALSE(w.dying());
@@ -206,8 +207,8 @@ TEST(FPSControllerNEWPhysics, ArmedFallKillsOnlyAfterMoreThanHalfASecond) {
     dropFrom(2.2f);
     EXPECT_FLOAT_EQ(w.fps->timeInAir, 0);
     EXPECT_FALSE(w.fps->fallTimerStarted);
-    EXPECT_TRUE(w.hexla()->playerGetCaught);
-    EXPECT_TRUE(w.hexla()->playerFallDeath);
+    EXPECT_TRUE(testing_support::field<bool>(*w.hexla(), "playerGetCaught"));
+    EXPECT_TRUE(testing_support::field<bool>(*w.hexla(), "playerFallDeath"));
     EXPECT_TRUE(w.dying());
     EXPECT_FLOAT_EQ(w.fps->forwardSpeed, 0);
     EXPECT_FLOAT_EQ(w.fps->backwardSpeed, 0);
@@ -219,7 +220,7 @@ TEST(FPSControllerNEWPhysics, ArmedFallKillsOnlyAfterMoreThanHalfASecond) {
     engine::Vec3 p = u.body->position();
     u.body->setPosition({p.x, p.y + 20, p.z});
     u.steps(100);
-    EXPECT_FALSE(u.hexla()->playerGetCaught);
+    EXPECT_FALSE(testing_support::field<bool>(*u.hexla(), "playerGetCaught"));
     EXPECT_FLOAT_EQ(u.fps->timeInAir, 0);
 }
 

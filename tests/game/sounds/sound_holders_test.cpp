@@ -50,7 +50,8 @@ TEST(SoundHolders, EveryOperationAndClipIsThereByName) {
         SCOPED_TRACE(h.cls);
         const engine::ClassInfoBase* info = t.registry.find(h.cls);
         ASSERT_NE(info, nullptr);
-        for (const char* f : h.clips) EXPECT_NE(info->field(f), nullptr) << f;
+        // A key no behaviour reads is declared, not kept.
+        for (const char* f : h.clips) EXPECT_TRUE(info->field(f) || info->isSceneKey(f)) << f;
         for (const char* m : h.ops) EXPECT_NE(info->method(m), nullptr) << m;
     }
 }
