@@ -152,11 +152,12 @@ def limb_nodes(path):
 
 
 # (name, joint path, collider, mass, joint limits). Four parts: her legs stand inside her long
-# skirt, so they go with her hips as one torso down to her feet. Boxes: a box resting on the
-# house's floors and walls (boxes too) is met by Bullet's box-box test, much cheaper than a round
-# shape's; together they keep a falling body within twice the cost of her hunting step.
+# skirt, so they go with her hips as one torso down to her feet. The head and arms are boxes: a
+# box resting on the house's floors and walls (boxes too) is met by the cheap box-box test. The
+# torso is a capsule, so that the body standing where she stood topples rather than balancing
+# on a flat end; together they keep a falling body within twice the cost of her hunting step.
 PARTS = [
-    ("Torso", "Body/Hips", {"type": "BoxCollider", "size": [0.46, 1.95, 0.36], "center": [0, -0.17, 0]}, 34, None),
+    ("Torso", "Body/Hips", {"type": "CapsuleCollider", "radius": 0.21, "height": 1.95, "center": [0, -0.17, 0]}, 34, None),
     ("Head", "Body/Hips/Spine/Neck", {"type": "BoxCollider", "size": [0.24, 0.3, 0.26], "center": [0, 0.2, 0.02]}, 4,
      {"axis": [0, 1, 0], "swing1Limit": 40, "swing2Limit": 40, "lowTwistLimit": -45, "highTwistLimit": 45}),
     ("ArmL", "Body/Hips/Spine/ArmL", {"type": "BoxCollider", "size": [0.1, 0.8, 0.1], "center": [0, -0.38, 0]}, 3,
@@ -179,7 +180,7 @@ def ragdoll_parts(thrown):
                                "swingAxis": [1, 0, 0]}, **limits))
         if name == "Torso":
             # The thud of the body on the floor, from a skin a little wider than the torso.
-            comps.append({"type": "BoxCollider", "isTrigger": True, "size": [0.56, 2.05, 0.46], "center": [0, -0.17, 0]})
+            comps.append({"type": "CapsuleCollider", "isTrigger": True, "radius": 0.26, "height": 2.05, "center": [0, -0.17, 0]})
             comps.append({"type": "AudioSource", "spatialBlend": 1, "volume": 0.9})
             comps.append({"type": "ragdollFallSound", "ObjectLjud": "ragdollFall"})
             if thrown:
