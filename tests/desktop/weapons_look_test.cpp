@@ -64,8 +64,9 @@ TEST(WeaponsLook, HerRagdollLiesOnTheHallsFloor) {
     ASSERT_EQ(a.w, b.w);
     Difference d = differ(a, b);
     // A body the size of a grown woman lying a few metres ahead on the floor the view looks down
-    // on, and not all over the view.
-    EXPECT_GT(d.count, a.w * a.h / 40);
+    // on, and not all over the view. She topples as she stood, away from the view: it sees her
+    // from her feet, foreshortened.
+    EXPECT_GT(d.count, a.w * a.h / 200);
     EXPECT_LT(d.count, a.w * a.h / 3);
     EXPECT_GT(d.y, a.h * 0.25);
     EXPECT_LT(d.y, a.h * 0.8);
