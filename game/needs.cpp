@@ -43,7 +43,12 @@ const std::vector<const char*> kHouse = {
     "CheckExitDoor", "PlayHouseLock", "ExtraLockPlaceLjud", "startTheCar", "fillingFuel", "pressFueltankButton",
     "inactivateButtons", "bedTrigger", "forwardCar", "reverseCar", "carFrontSensor", "carBackSensor", "motorhuvLoss",
     "carbumberTrigger", "destroyCarDoor", "theEndCarEscape", "playerVevar", "vevaBrunnsVev", "vevarBrunnLjud",
-    "stopRopeTrigger"};
+    "stopRopeTrigger",
+    // the creatures: the attic spider and its zones, the crow, the rats, the cradle and the ghost
+    "spiderControll", "spiderTrigger", "spiderHuntPlayer", "playerLeaveSpider", "SpiderBackoff", "resetSpider",
+    "spiderFoodTrigger", "spiderHitPlayer", "spiderSoundEffects", "shootSpiderButton", "CrowControl", "crowArrowShot",
+    "crowArrowShotEat", "ratController", "ratBite", "playerRatBite", "teddyInVagga", "teddyFalls", "oriskaAppear",
+    "deactivateOriska"};
 
 // The menu: its panels and back key, the buttons, the moving pictures and the settings panel.
 const std::vector<const char*> kMenu = {"MenuTransitionSniffer",

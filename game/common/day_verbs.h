@@ -20,6 +20,10 @@ public:
     virtual void hexlaTakesPlayer() = 0;
     // The player fell to death (the controller's deadly landing).
     virtual void startFallingDead() = 0;
+
+    // ---- the creatures
+    // The attic spider bit the player: the view turns to it.
+    virtual void spiderBitesPlayer() = 0;
 };
 
 // The day's record: the picture pieces in their frame and the ghost's appearance.
@@ -31,6 +35,10 @@ public:
     virtual bool allPiecesHung() const = 0;
     // The ghost's mother has appeared (the book in its place moved the wall).
     virtual void ghostAppeared() = 0;
+
+    // ---- the creatures
+    // The teddy lies in its cradle: it is no longer brought home in the mornings.
+    virtual void teddyInCradle() = 0;
 };
 
 }  // namespace game

@@ -99,6 +99,16 @@ public:
     // Each morning, as her brain comes back on.
     virtual void morningReset() = 0;
 
+    // ---- the creatures: the spider's bite and death, the teddy in its cradle
+    // She holds the player caught (the cradle's fade waits meanwhile).
+    virtual bool holdsPlayerCaught() const = 0;
+    // The spider bit the player: she has caught the player and stands idle.
+    virtual void spiderBitPlayer() = 0;
+    // The spider died: unless her knocked-out body is on its way, the death of her pet angers her.
+    virtual void spiderKilled() = 0;
+    // The teddy lies in its cradle: she is put back at `start`, unless an arrow holds her down.
+    virtual void sentHomeByTeddy(const engine::Transform* start) = 0;
+
     // ---- what strikes her: the weapons, the traps, the car, the pepper. Her next step answers
     // each (the clip, the body that takes her place, the notice).
     virtual void struckByArrow() = 0;
@@ -108,8 +118,6 @@ public:
     virtual void frozenByTrap() = 0;
     // Blind for a while, her close sensor on: a touch ends it.
     virtual void sprayedWithPepper() = 0;
-    // The player shot her pet (the crow) dead: she is angered.
-    virtual void petKilled() = 0;
 };
 
 // Her eye: its sight range, in squared metres, until its next frame recomputes it.

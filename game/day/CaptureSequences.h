@@ -49,6 +49,8 @@ public:
     void hexlaTakesPlayer() override;
     // The player controller asks for a fall death; the run is started on the host below.
     void startFallingDead() override;
+    // ---- the creatures
+    void spiderBitesPlayer() override { spiderBitePlayer = true; }
 
     // Where the runs and the end of day live: the end-of-day component on "GameController",
     // which stays active, so that hiding the player (a coffin or the car while the fall's run

@@ -147,6 +147,8 @@ public:
     void pieceHung(int n) override;
     bool allPiecesHung() const override { return allaTavelbitarOnPlace; }
     void ghostAppeared() override { oriskaMomAppeard = true; }
+    // ---- the creatures
+    void teddyInCradle() override { oriskaAppeard = true; }
 
     static void describe(engine::ClassInfo<DayController>& c);
 

@@ -80,6 +80,12 @@ public:
     void playerOutOfPrison() override;
     void morningReset() override;
 
+    // ---- the creatures: the spider's bite and death, the teddy in its cradle (EnemyAIHexla_creatures.cpp)
+    bool holdsPlayerCaught() const override { return playerGetCaught; }
+    void spiderBitPlayer() override;
+    void spiderKilled() override;
+    void sentHomeByTeddy(const engine::Transform* start) override;
+
     // ---- what strikes her, her blindness and her anger (EnemyAIHexla_knockouts.cpp). Each
     // records the hit; her next step answers it (the clip, the body that replaces hers, the
     // notice). An arrow and a shot also end her anger.
@@ -90,8 +96,6 @@ public:
     void frozenByTrap() override;
     // The pepper spray reached her: blind for 30 s from now, her close sensor on.
     void sprayedWithPepper() override;
-    // The player shot her pet dead (the crow): she is angered, unless her body lies out.
-    void petKilled() override;
     // The blinded Hexla was touched: she sees again at once (her close sensor).
     void sightRestored();
     // Her return after a knock-out (HexlaReturn): the knock-out, sauna and pepper flags cleared,

@@ -72,11 +72,6 @@ void EnemyAIHexla::sightRestored() {
     show(hexlaLock, false);
 }
 
-void EnemyAIHexla::petKilled() {
-    if (ragdollSpawn) return;
-    playerHaveTeddy = spiderIsDead = true;
-}
-
 void EnemyAIHexla::returnedAfterKnockout() {
     bool wasBlind = hitByPepper;
     hitByArrow = hitByGun = hitByCar = freeze = hexlaStandBesideCar = bastuKilled = ragdollSpawn = false;

@@ -73,7 +73,7 @@ void registerClasses(engine::Registry& r) {
     r.add<ReferenceSampleComponent1>();
     r.add<ReferenceSampleComponent2>();
     r.add<ReferenceSampleTransform>("ReferenceSampleTansform");
-    r.add<SteelDoorSlideLock>("SkjutplattaDoor");
+    r.add<SteelDoorSlideLock>("SkjutplattaDoor").standIn("the prison and steel doors");
 }
 
 }  // namespace game::house

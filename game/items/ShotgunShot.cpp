@@ -51,13 +51,13 @@ void ShotgunShot::actOnTag(engine::GameObject& hit) {
     } else if (tag == "shootbutton") {
         if (auto* hatch = hit.getComponent<SpiderHatchButton>()) hatch->closeSpiderlucka();
     } else if (tag == "spidernest") {
-        if (AtticSpider* spider = Spider.get(); spider && !spider->SpiderBitePlayer) spider->huntPlayer = true;
+        if (AtticSpider* spider = Spider.get()) spider->shotAtNest();
     } else if (tag == "Spider") {
         if (AtticSpider* spider = Spider.get()) spider->spiderIsDead();
     } else if (tag == "rat1" || tag == "rat2") {
-        if (Rat* rat = (tag == "rat1" ? rat1 : rat2).get()) rat->Waittimer = 100;  // its wait ends
+        if (Rat* rat = (tag == "rat1" ? rat1 : rat2).get()) rat->shotAt();  // its wait ends
     } else if (tag == "burdoor") {
-        if (CagedCrow* c = crow.get()) c->shootInBur = true;
+        if (CagedCrow* c = crow.get()) c->cageShot();
     } else if (tag == "crowbur") {
         crowShot(crowBurDead);
     } else if (tag == "croweat") {
@@ -71,7 +71,7 @@ void ShotgunShot::actOnTag(engine::GameObject& hit) {
 void ShotgunShot::crowShot(const engine::Ref<engine::GameObject>& deadCrow) {
     if (CagedCrow* c = crow.get()) c->gameObject().setActive(false);
     setActive(deadCrow, true);
-    if (ChaseRecord* ai = Hexla.get()) ai->petKilled();
+    if (ChaseRecord* ai = Hexla.get()) ai->spiderKilled();
 }
 
 void ShotgunShot::describe(engine::ClassInfo<ShotgunShot>& c) {

@@ -5,7 +5,7 @@
 namespace game {
 
 void EmptyPlayerComponent::describe(engine::ClassInfo<EmptyPlayerComponent>& family) {
-    for (const char* name : {"SetRotationHead", "PlayerHealthOwn", "FlashlightButton"})
+    for (const char* name : {"SetRotationHead", "PlayerHealthOwn", "FlashlightButton", "playerRatBite"})
         family.configuration(name, [](EmptyPlayerComponent&) {});
 }
 

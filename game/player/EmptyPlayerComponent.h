@@ -1,6 +1,6 @@
 #pragma once
 // Components that hold nothing and do nothing: "SetRotationHead", "PlayerHealthOwn",
-// "FlashlightButton".
+// "FlashlightButton", "playerRatBite".
 
 #include "engine/core/component.h"
 

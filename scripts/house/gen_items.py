@@ -362,7 +362,7 @@ FIXED = {
     "message": [12.3, KITCHEN_TABLE, 4.2], "brunnsvevpickup": [22.6, GROUND, 4.75],
     "ammo": [14.3, BOILER, 0.8], "shotgunp1": [1.25, CHEST, 1.7], "shotgunp2": [1.5, CELLAR, 9.0],
     "shotgunp3": [12.0, UPPER, 1.0], "topplock": [12.5, CELLAR, 2.0], "carbattery": [22.3, GROUND, 3.0],
-    "wrench": [21.8, GROUND, 1.5], "sparkplug": [15.2, KITCHEN_COUNTER, 0.6], "meat": [11.9, KITCHEN_COUNTER, 0.6],
+    "wrench": [21.8, GROUND, 1.5], "meat": [14.2, KITCHEN_COUNTER, 0.6],
     "book": [0.85, SOFA, 3.6], "pepperspray": [3.1, SINK, 11.55], "remotecontrol": [0.85, SOFA, 1.5],
     "birdseed": [16.6, GROUND, 6.6], "freezetrap": [14.0, CELLAR, 8.0], "plankawalk": [19.5, GROUND, 7.6],
 }
@@ -800,16 +800,9 @@ def targets():
     table.append({"name": "MoreAmmo", "active": False, "children": [
         BY_TAG["ammo"].body(f"Shell{k}", [22.3 + 0.1 * k, 0.9, 4.3], check=False) for k in (1, 2)]})
     add({"name": "ShotgunAssembly", "children": table})
-    # ---- the crow's bowl in the garage, and the crow.
+    # ---- the shelf of the crow's cage in the garage (the crow, its cage and bowl, and the spider
+    # with its plate, are scripts/house/gen_creatures.py's).
     add(box("CrowShelf", [17.7, 0.45, 7.6], [0.8, 0.9, 0.6], "cabinetWood"))
-    add(box("Crow", [17.7, 1.05, 7.6], [0.2, 0.3, 0.2], "itemBlack", comps=[{"type": "CrowControl"}]))
-    add(box("SeedBowl", [17.1, 0.04, 7.15], [0.3, 0.08, 0.3], "itemSteel", tag="birdseedplate"))
-    # ---- the spider's plate before its room in the attic, and the spider in there.
-    add(box("SpiderPlate", [9.3, 7.03, 4.5], [0.35, 0.06, 0.35], "itemWhite", tag="platevind"))
-    add(marker("MeatOnPlate", [9.3, 7.09, 4.5], [0.2, 0.06, 0.14], "itemRed"))
-    add(box("SpiderTrigger", [12.0, 8.0, 3.5], [3.0, 2.0, 3.0], None, trigger=True))
-    add(box("Spider", [13.5, 7.2, 3.5], [0.5, 0.3, 0.5], "itemBlack", collider=False,
-            comps=[{"type": "spiderControll", "gameController": GC, "Hexla": "HexlaParent"}]))
     # ---- the playhouse in the yard: a padlock on its door, and on its east wall the hatch of the
     # two cogwheels.
     add(lock("PlayhousePadlock", [-4.55, 0.9, 13.91], "phpadlock"))
@@ -837,8 +830,8 @@ def targets():
                  "secretWall": "SecretWall", "bookInPlace": "BookInPlace", "skruvPlatta": "ScrewPlate",
                  "skruvPlattaOutside": "OutsidePlate", "topplockInPlace": "CarParts/CylinderHeadInPlace",
                  "carbatteryInPlace": "CarParts/CarBatteryInPlace", "sparkPlugInPlace": "CarParts/SparkPlugInPlace",
-                 "sparkPlugCable": "CarParts/SparkPlugCable", "spider": "Spider", "meatOnPlate": "MeatOnPlate",
-                 "spiderTrigger": "SpiderTrigger", "specialkeyLock": "AtticLock",
+                 "sparkPlugCable": "CarParts/SparkPlugCable", "spider": "/Spider",
+                 "meatOnPlate": "/SpiderRoom/SpiderPlate/MeatOnPlate", "spiderTrigger": "/SpiderRoom/SpiderZoneStart", "specialkeyLock": "AtticLock",
                  "specialkeyDoor": "AtticCupboardDoorHinge/AtticCupboardDoor",
                  "specialkeyInPlace": "AtticKeyInLock", "kamera": "Cell/SecurityCamera",
                  "kameraBroken": "Cell/SecurityCameraBroken", "kameraSeeTrigger": "Cell/CameraSeeTrigger",
@@ -849,7 +842,7 @@ def targets():
                  "playHouseLucka": "PlayHouseLuckaHinge/PlayHouseLucka", "kugg1inPlace": "Cogwheel1InPlace",
                  "kugg2inPlace": "Cogwheel2InPlace", "brunnsvevInPlace": "WellCrankInPlace",
                  "brunnsvevsHolder": "WellCrank", "extremeLockOn": "FrontDoorLocks/ExtraLockExtreme/LeverLockOn",
-                 "extremeLockOff": "FrontDoorLocks/ExtraLockExtreme/LeverLockOff", "crow": "Crow"}.items():
+                 "extremeLockOff": "FrontDoorLocks/ExtraLockExtreme/LeverLockOff", "crow": "/Crow"}.items():
         if v:
             ray[k] = v.lstrip("/") if v.startswith("/") else "Targets/" + v
 
@@ -956,7 +949,7 @@ def controller():
         door[f"battery{k}"] = f"Batteries/Battery{k}"
     extend.append({"path": GC, "components": [inv, door],
                    "modify": [{"type": "endDay", "PickUpHolder": RAY, "dropButtonHolder": "HUD/DropButtonHolder",
-                               "shootButtonHolder": "HUD/ShootButtonHolder", "Spider": "Targets/Spider"},
+                               "shootButtonHolder": "HUD/ShootButtonHolder"},
                               {"type": "PlayerFreeze", "pickUpRay": RAY},
                               {"type": "playerCaughtUnderBed", "PickUpHolder": RAY,
                                "dropButtonHolder": "HUD/DropButtonHolder", "shootButtonHolder": "HUD/ShootButtonHolder",

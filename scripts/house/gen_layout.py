@@ -328,7 +328,9 @@ wall_x(af, "FrontWall", 0, 0, 16, ATTIC)
 wall_x(af, "BackWall", 12, 0, 16, ATTIC)
 wall_z(af, "WestWall", 0, 0, 12, ATTIC)
 wall_z(af, "EastWall", 16, 0, 12, ATTIC)
-wall_z(af, "SpiderRoomWall", 10, 0, 7, ATTIC, doors=[3.5])
+# The spider's room opens on the attic by an arch in its west wall beside its door, which only
+# Hexla opens.
+wall_z(af, "SpiderRoomWall", 10, 0, 7, ATTIC, doors=[1.2, 3.5])
 wall_x(af, "SpiderRoomWallN", 7, 10, 16, ATTIC)
 # Rails round the attic stairwell (open at its west end, where the flight arrives).
 wall_x(af, "StairRailS", ATTIC_HOLE_Z[0] - 0.1, RAMP_X0, ATTIC_HOLE_X[1] + 0.2, ATTIC, h=1.0, template="Rail")

@@ -426,7 +426,7 @@ ray_fields = {
     "doorLocked": "doorLocked", "microDoor": "microDoor", "fingerFan": "fingerFan", "giljotinLjud": "guillotine",
     "doorLockedLjud": "prisonDoorLocked", "secretDoorButton": "secretButton", "garagePortSound": "garagePort",
     "bakluckaLocked": "carBootLocked", "brokenCarDoor": "brokenCarDoor", "switchOnOff": "switchOnOff",
-    "bastuBomNer": "bastuBar", "bokhyllaLjud": "bookshelfMove", "crowAttack": "crowAttack", "burDoor": "cageDoor",
+    "bastuBomNer": "bastuBar", "bokhyllaLjud": "bookshelfMove", "crowAttack": "crowAttack", "burDoor": "cageDoor", "Crow": "Crow",
     "moveGaller": "moveGrille", "bloodScreenHolder": "GameController",
     "garageportAnimHolder": P + "GaragePortDoor", "needCarkeyText": "HUD/NeedCarkeyText",
     "garageportLockedText": "HUD/GarageportLockedText",

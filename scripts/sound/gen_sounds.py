@@ -638,6 +638,79 @@ WEAPON_SOUNDS = {
 }
 
 
+# ---------------------------------------------------------------- the creatures: the spider, the crow, the rats
+def chitter(s, count, at=0.0, gap=0.035, seed=3):
+    import random
+    r = random.Random(seed)
+    for k in range(count):
+        click(s, at + k * gap * r.uniform(0.7, 1.3), r.choice([1800, 2600, 3400]), -4 + r.uniform(-3, 2))
+
+
+def spider_see(s):
+    # A long hiss that swells, and the mandibles clicking under it.
+    s.synth(1.4, "pinknoise", ["highpass 2500", "lowpass 7000", "fade q 0.5 1.4 0.6"], 0, -4)
+    chitter(s, 22, 0.1)
+    return ["reverb 25", "norm -3"]
+
+
+def spider_attack(s):
+    # A shriek falling in pitch as it lunges, then the bite: a wet crunch.
+    s.synth(0.6, "sawtooth 1900-700", ["tremolo 38 70", "bandpass 1600 0.8q", "overdrive 12",
+                                        "fade q 0.02 0.6 0.3"], 0, -4)
+    s.synth(0.35, "whitenoise", ["bandpass 3000 1q", "tremolo 60 90", "fade q 0.01 0.35 0.3"], 0.05, -6)
+    thud(s, 0.25, 500, at=0.45)
+    s.synth(0.3, "brownnoise", ["lowpass 1200", "tremolo 30 90", "fade l 0.005 0.3 0.25"], 0.45, -2)
+    return ["reverb 20", "norm -2"]
+
+
+def spider_die(s):
+    # Its cry breaks and sinks; the legs drum on the boards and stop.
+    s.synth(1.6, "sawtooth 1300-180", ["tremolo 22 80", "bandpass 1100 0.7q", "overdrive 10", "fade q 0.02 1.6 1.0"], 0, -3)
+    s.synth(1.2, "brownnoise", ["lowpass 700", "tremolo 12 95", "fade q 0.05 1.2 0.8"], 0.3, -6)
+    for k, t in enumerate([0.5, 0.62, 0.76, 0.93, 1.14, 1.4]):
+        thud(s, 0.12, 420, at=t, gain=-4 - 2 * k)
+    return ["reverb 30", "norm -2"]
+
+
+def hatch_falls(s):
+    # The hatch runs down its guides and slams shut.
+    s.synth(0.3, "brownnoise", ["bandpass 900 1q", "fade l 0.02 0.3 0.05"], 0, -8)
+    thud(s, 0.5, 260, at=0.27, gain=2)
+    s.synth(0.25, "sine 95", ["fade l 0.001 0.25 0.22"], 0.27, -2)
+    click(s, 0.29, 1500, -6)
+    return ["reverb 35", "norm -1"]
+
+
+def caw(s, at, f, length=0.32):
+    s.synth(length, "sawtooth %d-%d" % (f, int(f * 0.7)), ["bandpass 1300 1.2q", "overdrive 18", "tremolo 70 30",
+                                                          "fade q 0.02 %g %g" % (length, length * 0.6)], at, -2)
+    s.synth(length, "pinknoise", ["bandpass 2200 2q", "fade q 0.02 %g %g" % (length, length * 0.6)], at, -12)
+
+
+def crow_cry(s):
+    caw(s, 0.0, 620)
+    caw(s, 0.42, 560, 0.36)
+    return ["reverb 30", "norm -2"]
+
+
+def squeak(notes):
+    def make(s):
+        at = 0.0
+        for f, length in notes:
+            s.synth(length, "sine %d-%d" % (f, int(f * 1.15)), ["tremolo 40 40", "fade q 0.01 %g %g" % (length, length * 0.5)], at, -3)
+            s.synth(length, "sine %d" % (f * 2), ["tremolo 40 60", "fade q 0.01 %g %g" % (length, length * 0.5)], at, -16)
+            at += length + 0.05
+        return ["reverb 15", "norm -3"]
+    return make
+
+
+CREATURE_SOUNDS = {
+    "spiderSee": spider_see, "spiderAttack": spider_attack, "spiderDie": spider_die, "hatchFalls": hatch_falls,
+    "crowCry": crow_cry, "ratSqueak": squeak([(3200, 0.09), (3500, 0.07), (3000, 0.12)]),
+    "ratSqueak2": squeak([(3800, 0.25)]),
+}
+
+
 RECIPES = {
     "footstepConcrete1": steps("floor", 0), "footstepConcrete2": steps("floor", 1), "footstepConcrete3": steps("floor", 2),
     "footstepCarpet1": steps("carpet", 0), "footstepCarpet2": steps("carpet", 1), "footstepCarpet3": steps("carpet", 2),
@@ -696,6 +769,7 @@ RECIPES = {
     "nightSound": ambience("outside"), "crickets": ambience("outside"), "forest": ambience("outside"),
     **ITEM_SOUNDS,
     **WEAPON_SOUNDS,
+    **CREATURE_SOUNDS,
 }
 LOOPS = {"escapeMusic", "huntingMusic", "fightOriskaMusic", "headHuntMusic", "bookMusic", "mainMusic", "dayMusic", "nightmareMusic",
          "ambienceInside", "ambienceOutside", "atticWind", "carEngine", "generatorRun", "nightSound", "crickets",
@@ -711,6 +785,8 @@ FOLDERS = [("footstep", "steps"), ("Hlaugh", "hexla"), ("skratt", "hexla"), ("mo
 def folder(name):
     if name in ITEM_SOUNDS:
         return "items"
+    if name in CREATURE_SOUNDS:
+        return "creatures"
     for prefix, f in FOLDERS:
         if name.startswith(prefix) or name.endswith(prefix):
             return f

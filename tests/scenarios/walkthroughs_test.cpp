@@ -201,4 +201,122 @@ TEST(Walkthroughs, OnNormalTheEasyWalkthroughLeavesTheCodePadlockShutAndTheDoorH
     EXPECT_EQ(r.trace.back()["kind"], "end") << "the run stops at the failed step";
 }
 
+// The crow guards the spark plug in its cage: reaching in, the player is hurt and the crow
+// attacks, and its cry leaves a noise; with seed in its bowl it flies out, and the plug is taken
+// while it eats, before it is back.
+TEST(Walkthroughs, TheCrowAttacksAThiefAndGivesUpItsItemWhileItEatsTheSeed) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("crow.json")));
+    Played r = play(shipped("crow.json"), "crow");
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    expectEveryStep(file, r);
+    double attackAt = -1, hurtAt = -1, takenAt = -1, backAt = -1;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "crowAttack" && attackAt < 0)
+            attackAt = e["time"];
+        // The stuck overlay at full (a rat met on the way may show it too): the last time before the
+        // plug is taken is the reach.
+        if (e["kind"] == "ui" && e["object"] == "HUD/BloodStuck" && e["event"] == "alpha" && e["value"] == 1.0 &&
+            takenAt < 0)
+            hurtAt = e["time"];
+        if (e["kind"] != "watch") continue;
+        if (e["path"] == "GameController.InventoryController.havesparkplug" && e["value"] == true) takenAt = e["time"];
+        if (e["path"] == "Crow.CrowControl.isFlying" && e["value"] == false && takenAt > 0) backAt = e["time"];
+    }
+    ASSERT_GT(attackAt, 0);
+    EXPECT_NEAR(hurtAt, attackAt, 0.05) << "the reach hurts at once";
+    ASSERT_GT(takenAt, attackAt);
+    EXPECT_GT(backAt, takenAt) << "taken while the crow was out";
+}
+
+// A rat bites the player who walks into it, leaves a noise and runs off squeaking.
+TEST(Walkthroughs, ARatBitesThePlayerItTouchesAndRunsOff) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("rat.json")));
+    Played r = play(shipped("rat.json"), "rat");
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    expectEveryStep(file, r);
+    int squeaks = 0;
+    for (auto& e : r.trace)
+        if (e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "ratSqueak") ++squeaks;
+    EXPECT_GE(squeaks, 1);
+}
+
+// The teddy laid in its cradle fades away and lets the ghost out, and the game keeps that the teddy
+// lies in its cradle: the front door's walkthrough that follows plays the ending with the ghost,
+// which forgets it again.
+TEST(Walkthroughs, TheTeddyInItsCradleLetsTheGhostOutAndTheFrontDoorThenPlaysTheTeddyEnding) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("teddy_cradle.json")));
+    fs::path settings = fs::path(::testing::TempDir()) / "teddy-then-door-settings.json";
+    fs::remove(settings);
+    Played teddy = play(shipped("teddy_cradle.json"), "teddy", settings);
+    ASSERT_EQ(teddy.result.code, 0) << teddy.result.output;
+    expectEveryStep(file, teddy);
+    double keptAt = -1, ghostAt = -1;
+    for (auto& e : teddy.trace) {
+        if (e["kind"] == "settings" && e["key"] == "teddyInPlace" && e["value"] == 1) keptAt = e["time"];
+        if (e["kind"] == "active" && e["object"] == "Oriska" && e["active"] == true) ghostAt = e["time"];
+    }
+    ASSERT_GT(keptAt, 0) << "\"teddyInPlace\" stored";
+    EXPECT_NEAR(ghostAt, keptAt, 0.05) << "the ghost shows as the teddy is gone";
+
+    Played door = play(shipped("front_door_easy.json"), "teddy-door", settings);
+    ASSERT_EQ(door.result.code, 0) << door.result.output;
+    double endAt = -1, forgottenAt = -1, menuAt = -1;
+    for (auto& e : door.trace) {
+        if (e["kind"] == "scene" && e["name"] == "EndScene") endAt = e["time"];
+        if (e["kind"] == "settings" && e["key"] == "teddyInPlace" && e["value"] == 0 && endAt > 0)
+            forgottenAt = e["time"];
+        if (e["kind"] == "scene" && e["name"] == "Menu") menuAt = e["time"];
+    }
+    ASSERT_GT(endAt, 0);
+    EXPECT_NEAR(forgottenAt - endAt, 10.0, 0.1) << "the teddy ending forgets the teddy as the ghost begins to go";
+    EXPECT_NEAR(menuAt - endAt, 17.0, 0.05);
+}
+
+// Meat on its plate lures the spider out of its den: it runs straight to the plate, eats 10 s
+// and walks home, the player clear of its zones all the while.
+TEST(Walkthroughs, MeatOnThePlateLuresTheSpiderOutToEatAndItGoesHome) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("spider_meat.json")));
+    Played r = play(shipped("spider_meat.json"), "spider-meat");
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    expectEveryStep(file, r);
+    double smeltAt = -1, eatAt = -1, doneAt = -1;
+    bool hunted = false;
+    for (auto& e : r.trace) {
+        if (e["kind"] != "watch") continue;
+        const std::string path = e["path"];
+        if (path == "Spider.spiderControll.foodTime" && e["value"] == true) smeltAt = e["time"];
+        if (path == "Spider.spiderControll.spiderStartEat" && e["value"] == true) eatAt = e["time"];
+        if (path == "Spider.spiderControll.spiderStartEat" && e["value"] == false && eatAt > 0) doneAt = e["time"];
+        if (path == "Spider.spiderControll.huntPlayer" && e["value"] == true) hunted = true;
+    }
+    ASSERT_GT(smeltAt, 0);
+    EXPECT_LT(eatAt - smeltAt, 1.0) << "6.6 m at 10 m/s";
+    EXPECT_NEAR(doneAt - eatAt, 10.0, 0.05);
+    EXPECT_FALSE(hunted);
+}
+
+// A player who walks into the spider's room is hunted and bitten: the bitten overlay, the one
+// capture of the day, the next morning, and the spider back in its den by then.
+TEST(Walkthroughs, TheSpiderBitesAPlayerInItsRoomAndTheDayEnds) {
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("spider_bite.json")));
+    Played r = play(shipped("spider_bite.json"), "spider-bite");
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    expectEveryStep(file, r);
+    double bitAt = -1, caughtAt = -1, morningAt = -1;
+    int bites = 0;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "spiderAttack") ++bites;
+        if (e["kind"] != "watch") continue;
+        const std::string path = e["path"];
+        if (path == "Spider.spiderControll.SpiderBitePlayer" && e["value"] == true && bitAt < 0) bitAt = e["time"];
+        if (path == "HexlaParent.EnemyAIHexla.playerGetCaught" && e["value"] == true) caughtAt = e["time"];
+        if (path == "GameController.startNewDay.daysCounter" && e["value"] == 2) morningAt = e["time"];
+    }
+    ASSERT_GT(bitAt, 0);
+    EXPECT_NEAR(caughtAt, bitAt, 0.05) << "she stands idle over the bite";
+    EXPECT_GT(morningAt, bitAt);
+    EXPECT_EQ(bites, 1) << "one bite: the day ends before it can bite again";
+    EXPECT_NE(r.result.output.find("1 capture, day 2 reached"), std::string::npos) << r.result.output;
+}
+
 }  // namespace

@@ -27,13 +27,16 @@ struct Played {
     std::vector<nlohmann::json> trace;
 };
 
-inline Played play(const std::filesystem::path& walkthrough, const std::string& tag) {
+// A run with a settings file of its own, or the one given (a game that follows another).
+inline Played play(const std::filesystem::path& walkthrough, const std::string& tag,
+                   std::filesystem::path settings = {}) {
     std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("walkthrough-" + tag);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    if (settings.empty()) settings = dir / "settings.json";
     Played r;
     r.result = runFivedays("sim --scene Scene --walkthrough " + walkthrough.string() + " --settings " +
-                           (dir / "settings.json").string() + " --trace " + (dir / "trace.jsonl").string());
+                           settings.string() + " --trace " + (dir / "trace.jsonl").string());
     r.trace = readTrace(dir / "trace.jsonl");
     return r;
 }

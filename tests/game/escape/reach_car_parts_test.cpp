@@ -1,7 +1,8 @@
 // Every part of the car way out can be reached and used in the house as shipped: from the first
 // bedroom the driver walks the player to each loose part in each of the places it may lie, to the
 // bonnet, to each spot on the engine once the bonnet is up, to the fuel tank and to the garage
-// port and its padlock, and the view comes to rest on it with the prompt that goes with it.
+// port and its padlock, and the view comes to rest on it with the prompt that goes with it. The
+// spark plug lies in the crow's cage, reached while the crow eats (the car's walkthrough).
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@ const Reach kReaches[] = {
     {"Items/CylinderHead", kPick, nullptr, false},
     {"Items/Wrench", kPick, nullptr, false},
     {"Items/CarBattery", kPick, nullptr, false},
-    {"Items/SparkPlug", kPick, nullptr, false},
     {"KeyPlace/KeyPlace1/CarKey", kPick, "KeyPlace/KeyPlace1", false},
     {"KeyPlace/KeyPlace2/CarKey", kPick, "KeyPlace/KeyPlace2", false},
     {"KeyPlace/KeyPlace3/CarKey", kPick, "KeyPlace/KeyPlace3", false},
