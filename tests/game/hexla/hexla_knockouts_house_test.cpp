@@ -3,6 +3,8 @@
 // the difficulty shows, and after the countdown she is back at one of her start positions.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/joint.h"
 #include "engine/services/settings.h"
@@ -87,13 +89,18 @@ TEST_F(HexlaHouse, TheStatueStandsThenBreaksAndSheReturnsAtAStartPosition) {
     ASSERT_GT(runUntil([&] { return w().find("HexlaFreezedoll(Clone)") != nullptr; }, 4), 0);
     GameObject* statue = w().find("HexlaFreezedoll(Clone)");
     float headUp = statue->transform().find("Head")->position().y;
+    // Its pieces, taken before they come loose (other objects of the house share their names).
+    std::vector<std::pair<const char*, GameObject*>> pieces;
+    for (const char* piece : {"Top", "Head", "ArmL", "ArmR"}) {
+        engine::Transform* t = statue->transform().find(piece);
+        ASSERT_NE(t, nullptr) << piece;
+        pieces.emplace_back(piece, &t->gameObject());
+    }
     run(2.5f);
     EXPECT_NEAR(statue->transform().find("Head")->position().y, headUp, 0.01f) << "it stands while it waits";
     run(3.0f);
     // Broken: its pieces lie about the floor, loose.
-    for (const char* piece : {"Top", "Head", "ArmL", "ArmR"}) {
-        GameObject* p = w().find(piece);
-        ASSERT_NE(p, nullptr) << piece;
+    for (auto [piece, p] : pieces) {
         EXPECT_EQ(p->transform().parent(), nullptr) << piece;
         EXPECT_LT(p->transform().position().y, 1.2f) << piece;
     }
