@@ -109,6 +109,12 @@ public:
     // The teddy lies in its cradle: she is put back at `start`, unless an arrow holds her down.
     virtual void sentHomeByTeddy(const engine::Transform* start) = 0;
 
+    // ---- the prison cell's door
+    // She sees the player, chases the player or is on her way to a noise: she comes for the player.
+    virtual bool comesForPlayer() const = 0;
+    // The cell is open again in the day: she opened its door, or its door fell out.
+    virtual void playerFreedFromCell() = 0;
+
     // ---- what strikes her: the weapons, the traps, the car, the pepper. Her next step answers
     // each (the clip, the body that takes her place, the notice).
     virtual void struckByArrow() = 0;

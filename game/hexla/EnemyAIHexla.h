@@ -86,6 +86,10 @@ public:
     void spiderKilled() override;
     void sentHomeByTeddy(const engine::Transform* start) override;
 
+    // ---- the verbs of the prison cell's door (EnemyAIHexla_cell.cpp)
+    bool comesForPlayer() const override;
+    void playerFreedFromCell() override;
+
     // ---- what strikes her, her blindness and her anger (EnemyAIHexla_knockouts.cpp). Each
     // records the hit; her next step answers it (the clip, the body that replaces hers, the
     // notice). An arrow and a shot also end her anger.

@@ -1,6 +1,5 @@
 #pragma once
-// The screw plate outdoors, held by four screws; declared, like the one indoors, for the
-// interaction ray (see ScrewPlate).
+// The screw plate outdoors, held by four screws; it works as the one indoors (see ScrewPlate).
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -25,10 +24,12 @@ public:
     engine::Ref<engine::GameObject> Screw4;
     bool skruvBorta = false;
 
+    void update(float dt) override;
     engine::Routine Screw1Bort();
     engine::Routine Screw2Bort();
     engine::Routine Screw3Bort();
     engine::Routine Screw4Bort();
+    engine::Routine plattaFaller();
 
     static void describe(engine::ClassInfo<OutdoorScrewPlate>& c);
 };

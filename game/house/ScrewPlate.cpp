@@ -1,20 +1,29 @@
 #include "game/house/ScrewPlate.h"
 
+#include "engine/core/game_object.h"
 #include "engine/scene/registry.h"
+#include "game/house/screw_plate.h"
 
 namespace game {
 
-// The screws' routines come with the plates.
-engine::Routine ScrewPlate::Screw1Bort() { co_return; }
+engine::Routine ScrewPlate::Screw1Bort() { return screws::removeLater(world(), Screw1); }
 
-engine::Routine ScrewPlate::Screw2Bort() { co_return; }
+engine::Routine ScrewPlate::Screw2Bort() { return screws::removeLater(world(), Screw2); }
+
+engine::Routine ScrewPlate::plattaFaller() { return screws::fallLater(&gameObject()); }
+
+void ScrewPlate::update(float) {
+    if (skruv1 && skruv2 && !skruvBorta) {
+        skruvBorta = true;
+        startRoutine(plattaFaller());
+    }
+}
 
 void ScrewPlate::describe(engine::ClassInfo<ScrewPlate>& c) {
-    // Nothing reads its references until its own behaviour comes: none is required yet.
     FIELD(c, skruv1);
     FIELD(c, skruv2);
-    FIELD(c, Screw1).optional();
-    FIELD(c, Screw2).optional();
+    FIELD(c, Screw1);
+    FIELD(c, Screw2);
     FIELD(c, skruvBorta);
     METHOD(c, Screw1Bort);
     METHOD(c, Screw2Bort);

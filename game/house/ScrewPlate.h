@@ -1,7 +1,7 @@
 #pragma once
-// The screw plate indoors, held by two screws. Declared here with its scene fields,
-// so that the interaction ray can mark a screw as undone and start its routine (which the ray
-// hosts) through a typed reference; the plate itself comes with the plates and puzzles.
+// The screw plate indoors, held by two screws. The interaction ray turns a screw out with the
+// screwdriver: it sets the screw's flag and starts the screw's routine, which it hosts; the screw
+// is gone 0.8 s later, and once both are out the plate falls, 1 s after the last.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -10,7 +10,7 @@
 namespace engine {
 template <class T>
 class ClassInfo;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -20,10 +20,12 @@ public:
     bool skruv2 = false;
     engine::Ref<engine::GameObject> Screw1;
     engine::Ref<engine::GameObject> Screw2;
-    bool skruvBorta = false;
+    bool skruvBorta = false;  // the plate has been let go
 
+    void update(float dt) override;
     engine::Routine Screw1Bort();
     engine::Routine Screw2Bort();
+    engine::Routine plattaFaller();
 
     static void describe(engine::ClassInfo<ScrewPlate>& c);
 };

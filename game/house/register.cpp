@@ -1,6 +1,8 @@
 #include "game/house/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/house/BellRinger.h"
+#include "game/house/BellZone.h"
 #include "game/house/BlockedDoorProbe.h"
 #include "game/house/CheckExitDoor.h"
 #include "game/house/CombineMesh.h"
@@ -11,6 +13,7 @@
 #include "game/house/DoorStopCarve.h"
 #include "game/house/ExtraLockSound.h"
 #include "game/house/FallenPropReset.h"
+#include "game/house/FallingPicture.h"
 #include "game/house/FallingProp.h"
 #include "game/house/FollowAtOffset.h"
 #include "game/house/GuillotineTrigger.h"
@@ -25,9 +28,18 @@
 #include "game/house/ReferenceSampleComponent1.h"
 #include "game/house/ReferenceSampleComponent2.h"
 #include "game/house/ReferenceSampleTransform.h"
+#include "game/house/RemoteButton.h"
+#include "game/house/RemoteHintTimer.h"
+#include "game/house/RemoteLockZone.h"
 #include "game/house/ScrewPlate.h"
+#include "game/house/SecretDoorZone.h"
+#include "game/house/SlidingDoor.h"
+#include "game/house/SlidingTile.h"
 #include "game/house/SteelDoorSlideLock.h"
 #include "game/house/SwingDoor.h"
+#include "game/house/TileSideProbe.h"
+#include "game/house/TileTaps.h"
+#include "game/house/TunnelLock.h"
 #include "game/house/UseRay.h"
 #include "game/house/WaterMovement.h"
 
@@ -56,11 +68,29 @@ void registerClasses(engine::Registry& r) {
     r.add<FallingProp>();
     r.add<FallenPropReset>("furnitureControlls");
 
-    // Declared for the interaction ray; their behaviour comes with their own parts of the house.
-    r.add<GuillotineTrigger>("giljotinTrigger").standIn("the guillotine, bell and picture");
-    r.add<PrisonCellDoor>("prisonDoorOpenClose").standIn("the prison and steel doors");
-    r.add<ScrewPlate>("skruvplatta").standIn("the plates and puzzles");
-    r.add<OutdoorScrewPlate>("skruvplattaOutside").standIn("the plates and puzzles");
+    // the guillotine, the bell and the picture
+    r.add<GuillotineTrigger>("giljotinTrigger");
+    r.add<BellZone>("klockaTrigger");
+    r.add<BellRinger>("klockaRinger");
+    r.add<FallingPicture>("rivNerTavla");
+
+    // the prison cell's door, the steel door's slide lock, the remote lock
+    r.add<PrisonCellDoor>("prisonDoorOpenClose");
+    r.add<CellDoorTrigger>();
+    r.add<SteelDoorSlideLock>("SkjutplattaDoor");
+    r.add<RemoteButton>("UseRemote");
+    r.add<RemoteLockZone>("remoteLocktrigger");
+    r.add<RemoteHintTimer>("remoteTextScript");
+
+    // the plates and puzzles
+    r.add<ScrewPlate>("skruvplatta");
+    r.add<OutdoorScrewPlate>("skruvplattaOutside");
+    r.add<SlidingDoor>("doorSlide");
+    r.add<TunnelLock>("moveTunnellock");
+    r.add<SecretDoorZone>("openSecretDoorTrigger");
+    r.add<TileTaps>("movePlatta");
+    r.add<SlidingTile>("plattaflyttas");
+    r.add<TileSideProbe>();
 
     // the scene helpers
     r.add<CombineMesh>();
@@ -73,7 +103,6 @@ void registerClasses(engine::Registry& r) {
     r.add<ReferenceSampleComponent1>();
     r.add<ReferenceSampleComponent2>();
     r.add<ReferenceSampleTransform>("ReferenceSampleTansform");
-    r.add<SteelDoorSlideLock>("SkjutplattaDoor").standIn("the prison and steel doors");
 }
 
 }  // namespace game::house

@@ -19,6 +19,7 @@
 #include "game/items/PlankPassage.h"
 #include "game/items/PlankPlaceButton.h"
 #include "game/items/PlatePuzzleProgress.h"
+#include "game/items/PressurePlate.h"
 #include "game/items/PrisonDoorSpring.h"
 #include "game/items/RandomPlace.h"
 #include "game/items/ShotgunFireButton.h"
@@ -39,6 +40,7 @@ void registerClasses(engine::Registry& r) {
     r.add<PictureFrameZone>("tavelbitTrigger");
     r.add<PrisonDoorSpring>("sprintScript");
     r.add<PlatePuzzleProgress>("haveObjects");
+    r.add<PressurePlate>("tryckplatta");
     r.add<CountKeys>();
     r.add<CountBooks>();
     r.add<RandomPlace>();
