@@ -153,7 +153,8 @@ TEST(Shotgun, WhatTheShotDoesByTheTagItHits) {
                     !testing_support::field<bool>(*w.ai, "playerHaveTeddy");
          }},
         {"skjutplatta", nullptr,
-         [](WeaponsWorld& w) { return w.t.find("SlideLock")->getComponent<game::SteelDoorSlideLock>()->doorUnlocked; }},
+         // Knocked open: the steel door becomes an ordinary inner door.
+         [](WeaponsWorld& w) { return w.t.find("SteelDoor")->tag() == "innerdoorClosed"; }},
         {"golv", nullptr,
          [](WeaponsWorld& w) {
              return !testing_support::field<bool>(*w.ai, "hitByGun") &&
@@ -164,11 +165,13 @@ TEST(Shotgun, WhatTheShotDoesByTheTagItHits) {
         SCOPED_TRACE(r.tag);
         json target = box("Target", {0, 1.6f, 4}, {1, 1, 0.2f}, r.tag);
         if (std::string(r.tag) == "hexla") target = box("Elsewhere", {5, 0, 0}, {0.1f, 0.1f, 0.1f});
-        WeaponsWorld w(json::array({target,
-                                    {{"name", "Spider"}, {"components", {comp("spiderControll")}}},
-                                    {{"name", "Rat1"}, {"components", {comp("ratController")}}},
-                                    {{"name", "Rat2"}, {"components", {comp("ratController")}}},
-                                    {{"name", "SlideLock"}, {"components", {comp("SkjutplattaDoor")}}}}));
+        WeaponsWorld w(json::array(
+            {target,
+             {{"name", "Spider"}, {"components", {comp("spiderControll")}}},
+             {{"name", "Rat1"}, {"components", {comp("ratController")}}},
+             {{"name", "Rat2"}, {"components", {comp("ratController")}}},
+             {{"name", "SteelDoor"}},
+             {{"name", "SlideLock"}, {"components", {comp("SkjutplattaDoor", {{"steelDoor", "SteelDoor"}})}}}}));
         w.gun->Spider = w.t.find("Spider")->getComponent<game::AtticSpider>();
         w.gun->rat1 = w.t.find("Rat1")->getComponent<game::Rat>();
         w.gun->rat2 = w.t.find("Rat2")->getComponent<game::Rat>();
