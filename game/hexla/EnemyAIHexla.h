@@ -100,8 +100,6 @@ public:
     void frozenByTrap() override;
     // The pepper spray reached her: blind for 30 s from now, her close sensor on.
     void sprayedWithPepper() override;
-    // The blinded Hexla was touched: she sees again at once (her close sensor).
-    void sightRestored();
     // Her return after a knock-out (HexlaReturn): the knock-out, sauna and pepper flags cleared,
     // the sauna's clocks set again, a wait at a waypoint begun; she comes back at chase speed
     // while the player still carries the teddy, and forgives the spider's death.
@@ -122,6 +120,21 @@ public:
     static constexpr engine::Color kAngryEyes{0.2264151f, 0, 0, 1};
     static constexpr engine::Color kCalmEyes{0.5882353f, 0.5882353f, 0.5882353f, 1};
     static constexpr float kBlindSeconds = 30;
+
+    // ---- the verbs of the hiding places, the window and her trigger zones (EnemyAIHexla_hiding.cpp)
+    bool seesPlayer() const override { return seePlayer; }
+    void playerHidesIn(HidingPlace place, bool hidden) override;
+    void playerHidesInHole(bool inHole) override;
+    void playerHidesInZone(bool hiding) override;
+    void losesSightOfPlayer() override;
+    void seesNearPlayer() override;
+    void touchesPlayerWhileBlind() override;
+    void standsBesideCar(bool beside) override;
+    void playerShutInCell() override;
+    void playerWalksOutOfCell() override;
+    void shutsCellDoor() override;
+    void passesCellDoorAgain() override;
+    void comesIntoCell() override;
 
     // ---- called by name (clip events, the pepper's end) and by her own step
     // Chooses the next waypoint from `number`.
@@ -316,6 +329,12 @@ private:
     engine::Ref<engine::GameObject> engineStartSound;
     engine::Ref<engine::GameObject> ObjectHolder;
     engine::Ref<engine::GameObject> hexlaCloseTrigger;
+
+    // ---- the hiding places' helper (EnemyAIHexla_hiding.cpp)
+    // A player who hid as she woke (the player object switched off) was not found by her start:
+    // she looks again, so that her distance to the player is not left at 0, where any sight of
+    // the player would be a catch.
+    void findPlayerAgain();
 
     // ---- her helpers and the sections of her step
     int difficulty() const;

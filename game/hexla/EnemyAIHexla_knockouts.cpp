@@ -65,13 +65,6 @@ void EnemyAIHexla::sprayedWithPepper() {
     blindTimer = kBlindSeconds;
 }
 
-void EnemyAIHexla::sightRestored() {
-    if (engine::Collider* c = firstCollider(&gameObject())) c->setEnabled(true);
-    hitByPepper = false;
-    // The mark of her blindness goes with it.
-    show(hexlaLock, false);
-}
-
 void EnemyAIHexla::returnedAfterKnockout() {
     bool wasBlind = hitByPepper;
     hitByArrow = hitByGun = hitByCar = freeze = hexlaStandBesideCar = bastuKilled = ragdollSpawn = false;

@@ -111,7 +111,7 @@ TEST(WeaponsWalkthroughs, PepperBlindsHerThirtySecondsATouchEndsItAndTheSixthSpr
     double blind = firstAt(r, kHexla + "hitByPepper", true);
     ASSERT_GT(blind, 0);
     EXPECT_NEAR(firstAt(r, "HexlaParent/BlindMark", true, blind), blind, 0.05);
-    EXPECT_NEAR(firstAt(r, "HexlaParent/CloseSensor", true, blind), blind, 0.05);
+    EXPECT_NEAR(firstAt(r, "HexlaParent/hexlaCloseTrigger", true, blind), blind, 0.05);
     double sees = firstAt(r, kHexla + "hitByPepper", false, blind);
     EXPECT_NEAR(sees - blind, 30, 0.1) << "the blindness's own time";
     double again = firstAt(r, kHexla + "hitByPepper", true, sees);
@@ -121,5 +121,5 @@ TEST(WeaponsWalkthroughs, PepperBlindsHerThirtySecondsATouchEndsItAndTheSixthSpr
     EXPECT_GT(emptyText, again);
     double touched = firstAt(r, kHexla + "hitByPepper", false, again);
     EXPECT_LT(touched - again, 8) << "a touch, long before its 30 s";
-    EXPECT_NEAR(firstAt(r, "HexlaParent/CloseSensor", false, again), touched, 0.05);
+    EXPECT_NEAR(firstAt(r, "HexlaParent/hexlaCloseTrigger", false, again), touched, 0.05);
 }

@@ -61,7 +61,7 @@ inline json knockoutObjects(json extra) {
                  {"position", {20, 0, 20}},
                  {"components",
                   {comp("SphereCollider", {{"isTrigger", true}, {"radius", 1.5}}),
-                   comp("HexlaCloseSensor", {{"hexla", "HexlaParent"}, {"hexlaEye", "HexlaParent/hexlaEye"}})}}});
+                   comp("HexlaCloseSensor", {{"hexla", "HexlaParent"}})}}});
     o.push_back({{"name", "TeddyMusic"}, {"components", {comp("AudioSource"), comp("fadeUpDownTeddyMusic")}}});
     o.push_back({{"name", "SaunaDoor"},
                  {"tag", "bastudoorLocked"},

@@ -1,22 +1,21 @@
-#include "game/hexla/HexlaCloseSensor.h"
+#include "game/hexla/CloseSensor.h"
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/common/parts.h"
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/hexla/EnemyEye.h"
 
 namespace game {
 
-void HexlaCloseSensor::onTriggerEnter(engine::Collider& other) {
+void CloseSensor::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (EnemyAIHexla* ai = hexla.get()) ai->sightRestored();
-    if (auto* eye = on<EnemyEye>(hexlaEye)) eye->setEnabled(true);
+    if (EnemyEye* eye = hexlaEye.get()) eye->setEnabled(true);
+    if (EnemyAIHexla* ai = hexla.get()) ai->touchesPlayerWhileBlind();
     gameObject().setActive(false);
 }
 
-void HexlaCloseSensor::describe(engine::ClassInfo<HexlaCloseSensor>& c) {
+void CloseSensor::describe(engine::ClassInfo<CloseSensor>& c) {
     FIELD(c, hexla);
     FIELD(c, hexlaEye);
 }
