@@ -3,6 +3,7 @@
 // reading what its trace says.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,9 @@ struct Played {
 // A run with a settings file of its own, or the one given (a game that follows another).
 inline Played play(const std::filesystem::path& walkthrough, const std::string& tag,
                    std::filesystem::path settings = {}) {
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("walkthrough-" + tag);
+    // The process id keeps apart the runs of other checkouts on the machine, which share /tmp.
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("walkthrough-" + tag + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     if (settings.empty()) settings = dir / "settings.json";
