@@ -24,7 +24,8 @@
 //       with "straight": true         walks straight at it, across what the navigation mesh
 //                                     leaves out (a plank over a hole, a crawl space)
 //     {"look": "Name"}                turns the view onto an object, until it is what the view
-//                                     rests on first
+//                                     rests on first within the interaction ray's reach; with
+//                                     "reach": M, within M metres (a weapon's aim)
 //     {"press": "HUD/Path"}           a tap on a shown button
 //     {"hold": "HUD/Path", "seconds": S}   a finger held on a shown button for S seconds
 //     {"tap": "Name" | [x, y, z]}     a finger down on the screen where the main camera shows
@@ -81,6 +82,7 @@ struct WalkStep {
     bool onto = false;                 // a drive onto the object itself
     bool straight = false;             // a drive in a straight line
     double before = 0;                 // a drive to stand this far from the object (0: within reach)
+    double reach = 0;                  // look: how far the view may rest; 0 the interaction ray's
     std::string note;
     std::string describe() const;
 };

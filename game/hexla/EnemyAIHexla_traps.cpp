@@ -10,14 +10,6 @@ constexpr float kSaunaHeat = 15;      // seconds of heat she stands, the bar dow
 constexpr float kSaunaLockTime = 20;  // seconds until the door locks on her
 }  // namespace
 
-void EnemyAIHexla::frozenByTrap() { freeze = true; }
-
-void EnemyAIHexla::caughtInBlast() {
-    hitByGun = true;
-    spiderIsDead = false;
-    playerHaveTeddy = false;
-}
-
 void EnemyAIHexla::enteredSauna() { hexlaInBastu = true; }
 
 void EnemyAIHexla::leftSauna() {
