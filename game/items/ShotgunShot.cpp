@@ -14,7 +14,9 @@
 #include "game/creatures/CagedCrow.h"
 #include "game/creatures/Rat.h"
 #include "game/creatures/SpiderHatchButton.h"
+#include "game/house/ExplodingCan.h"
 #include "game/house/SteelDoorSlideLock.h"
+#include "game/items/BearTrap.h"
 #include "game/items/InteractionRay.h"
 #include "game/sounds/SoundEffects.h"
 
@@ -62,6 +64,14 @@ void ShotgunShot::actOnTag(engine::GameObject& hit) {
         crowShot(crowBurDead);
     } else if (tag == "croweat") {
         crowShot(crowEatDead);
+    } else if (tag == "beartrap") {
+        if (auto* trap = hit.getComponent<BearTrap>()) trap->beartrapShot = true;  // it springs in its next frame
+    } else if (tag == "gascan") {
+        auto* can = hit.getComponent<ExplodingCan>();
+        if (can && !shootingOnGascan) {
+            shootingOnGascan = true;
+            can->explodeNow();
+        }
     } else if (tag == "skjutplatta") {
         if (SteelDoorSlideLock* lock = Skjutplatta.get()) lock->doorUnlocked = true;
     }

@@ -8,6 +8,7 @@
 #include "game/creatures/CagedCrow.h"
 #include "game/creatures/Rat.h"
 #include "game/house/SteelDoorSlideLock.h"
+#include "game/items/BearTrap.h"
 #include "game/items/FlyingArrowHit.h"
 #include "game/items/ShotgunFireButton.h"
 #include "game/items/ShotgunTable.h"
@@ -155,6 +156,16 @@ TEST(Shotgun, WhatTheShotDoesByTheTagItHits) {
         {"skjutplatta", nullptr,
          // Knocked open: the steel door becomes an ordinary inner door.
          [](WeaponsWorld& w) { return w.t.find("SteelDoor")->tag() == "innerdoorClosed"; }},
+        {"beartrap", nullptr,
+         [](WeaponsWorld& w) {
+             auto* trap = w.t.find("Target")->getComponent<game::BearTrap>();
+             return trap->beartrapOn && trap->timer <= game::BearTrap::kLifeAfterShot &&
+                    trap->timer > game::BearTrap::kLifeAfterShot - 1;
+         }},
+        // The first can a shot hits goes up; after it, none.
+        {"gascan", nullptr, [](WeaponsWorld& w) { return w.t.path("Blast")->activeSelf() && w.gun->shootingOnGascan; }},
+        {"gascan", [](WeaponsWorld& w) { w.gun->shootingOnGascan = true; },
+         [](WeaponsWorld& w) { return !w.t.path("Blast")->activeSelf(); }},
         {"golv", nullptr,
          [](WeaponsWorld& w) {
              return !testing_support::field<bool>(*w.ai, "hitByGun") &&
@@ -165,12 +176,16 @@ TEST(Shotgun, WhatTheShotDoesByTheTagItHits) {
         SCOPED_TRACE(r.tag);
         json target = box("Target", {0, 1.6f, 4}, {1, 1, 0.2f}, r.tag);
         if (std::string(r.tag) == "hexla") target = box("Elsewhere", {5, 0, 0}, {0.1f, 0.1f, 0.1f});
+        if (std::string(r.tag) == "beartrap") target["components"].push_back(comp("BearTrap"));
+        if (std::string(r.tag) == "gascan")
+            target["components"].push_back(comp("explode", {{"explosion", "Blast"}, {"parent", "Target"}}));
         WeaponsWorld w(json::array(
             {target,
              {{"name", "Spider"}, {"components", {comp("spiderControll")}}},
              {{"name", "Rat1"}, {"components", {comp("ratController")}}},
              {{"name", "Rat2"}, {"components", {comp("ratController")}}},
              {{"name", "SteelDoor"}},
+             {{"name", "Blast"}, {"active", false}},
              {{"name", "SlideLock"}, {"components", {comp("SkjutplattaDoor", {{"steelDoor", "SteelDoor"}})}}}}));
         w.gun->Spider = w.t.find("Spider")->getComponent<game::AtticSpider>();
         w.gun->rat1 = w.t.find("Rat1")->getComponent<game::Rat>();
