@@ -214,17 +214,11 @@ TEST(Check, StandInsAreListedWhileMarkedAndNotOnceUnmarked) {
     EXPECT_EQ(none.output, "");
 }
 
-TEST(Check, TheHouseListsTheStandInsItHolds) {
-    // While behaviours wait to be built, the house holds their stand-ins: one a line, with what each
-    // waits for and the objects that hold it, and exit code 1.
+TEST(Check, TheHouseHoldsNoStandIn) {
+    // Every behaviour of the house is built: nothing is listed, and the exit code is 0.
     auto r = testing_support::runFivedays("check --stand-ins --scene Scene");
-    auto lines = linesOf(r.output);
-    EXPECT_EQ(r.code, 1) << r.output;
-    ASSERT_FALSE(lines.empty());
-    for (const std::string& l : lines) {
-        EXPECT_NE(l.find(": waits for "), std::string::npos) << l;
-        EXPECT_NE(l.find(": on "), std::string::npos) << l;
-    }
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output, "");
 }
 
 TEST(Check, TheHousePasses) {
