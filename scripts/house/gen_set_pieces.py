@@ -157,6 +157,8 @@ hint = {"path": "HUD/MessageTexts",
             {"type": "Text", "text": "I need to get closer to the lock.", "fontSize": 26, "alignment": "middleCenter",
              "color": [1, 1, 1, 1]}]}]}
 store_door = {"path": "House/Cellar/DoorStore/Door", "tag": "smalldoorLocked"}
+# The springs' sparkles are a hint that comes on only once the cell has been shut for a while.
+sparkles = [{"path": "Targets/Cell/Sprint%d/Sparkle%d" % (k, k), "active": False} for k in (1, 2)]
 
 # ---- the bell in the living room, hung from the ceiling by its south-east corner, and the picture
 # on the room's south wall beside it.
@@ -198,7 +200,7 @@ def main():
                         "the steel door and its slide lock, the remote's lock on the store room, the bell and the "
                         "falling picture.",
              "objects": objects,
-             "extend": [prison_door, steel, remote_button, hint, store_door]}
+             "extend": [prison_door, steel, remote_button, hint, store_door] + sparkles}
     with open(os.path.join(ROOT, "scenes", "Scene", "prison.json"), "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")
