@@ -5,10 +5,11 @@ the noisy set pieces of the house.
 - The prison cell's door in the cellar: its barred leaf on a hinge at the doorway's west post, its
   body, mesh collider, sound and clips, and the trigger inside the cell that tells it who walks
   in. It stands open until the cell's camera shuts it.
-- The steel door between the living room and the hall, held by a slide lock on the hall side that
-  a shot or an arrow knocks open.
-- The remote's lock by the cellar's store room: its zone, looks, lamp and sound; the remote's
-  button on the HUD, the store room's door held locked until the button is pressed by the lock.
+- The steel door between the corridor and the living room, held by a slide lock on the corridor's
+  side that a shot or an arrow knocks open.
+- The closet at the corridor's east end, its small door with the remote's lock: its zone, looks, lamp and
+  sound; the remote's button on the HUD, the door held locked until the button is pressed by the
+  lock.
 - The bell in the living room, rung by walking under it, and the picture on its south wall that falls
   when the player brushes past it.
 
@@ -98,9 +99,10 @@ prison = {"name": "Prison", "children": [
 ]}
 objects.append(prison)
 
-# ---- the steel door between the living room and the hall (the doorway on the wall at x 6), and its
-# slide lock on the hall side.
-steel = {"path": "House/GroundFloor/DoorLivingHall", "modify": [{"type": "Transform", "localEulerAngles": [0, 90, 0]}],
+# ---- the steel door between the corridor and the living room (the doorway on the wall at z 7; the
+# living room is still reached from the hall), and its slide lock on the corridor's side.
+STEEL = "House/GroundFloor/DoorLiving"
+steel = {"path": STEEL,
          "children": [{"name": "Door", "tag": "steeldoorLocked", "position": [-0.59, 0, 0], "components": [
              {"type": "BoxCollider", "size": [1.18, 3.2, 0.08], "center": [0.59, 1.6, 0]},
              {"type": "BoxCollider", "isTrigger": True, "size": [1.3, 3.24, 0.2], "center": [0.59, 1.6, 0]},
@@ -109,43 +111,67 @@ steel = {"path": "House/GroundFloor/DoorLivingHall", "modify": [{"type": "Transf
              {"type": "NavMeshObstacle", "shape": "box", "size": [0.531, 3.2, 0.1], "center": [0.9145, 1.6, 0],
               "carving": False},
              {"type": "OpenCloseDoors", "doorOpen": "prisonDoorOpen", "doorClose": "prisonDoorClose",
-              "doorLockedLjud": "prisonDoorLocked", "doorUnLockedLjud": "doorUnlocked",
-              "Innerdoor": "House/GroundFloor/DoorLivingHall/Door"}],
+              "doorLockedLjud": "prisonDoorLocked", "doorUnLockedLjud": "doorUnlocked", "Innerdoor": STEEL + "/Door"}],
              "children": [look("Leaf", [0.59, 1.6, 0], [1.18, 3.2, 0.08], "itemSteel"),
                           look("Rivets", [0.59, 1.6, 0], [1.0, 3.0, 0.1], "lockMetal")]}]}
-clip("skjutPlatta", 0.6, [{"path": "", "position": [[0, 0, 0, 0], [0.6, 0, 0, -0.28]]}])
-clip("skjutPlattaDel1", 0.6, [{"path": "", "rotation": [[0, 0, 0, 0], [0.6, 0, 0, 80]]}])
-# The lock sits on the hall's face of the door, by its free edge.
-slide_lock = {"name": "SteelDoorLock", "position": [6.09, 1.15, 3.15], "tag": "skjutplatta", "components": [
-    {"type": "BoxCollider", "size": [0.06, 0.3, 0.3]},
-    {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.5, 0.5]},
+clip("skjutPlatta", 0.6, [{"path": "", "position": [[0, 0, 0, 0], [0.6, -0.28, 0, 0]]}])
+clip("skjutPlattaDel1", 0.6, [{"path": "", "rotation": [[0, 0, 0, 0], [0.6, 80, 0, 0]]}])
+# The lock sits on the corridor's face of the door, by its free edge.
+slide_lock = {"name": "SteelDoorLock", "position": [5.35, 1.15, 7.09], "tag": "skjutplatta", "components": [
+    {"type": "BoxCollider", "size": [0.3, 0.3, 0.06]},
+    {"type": "BoxCollider", "isTrigger": True, "size": [0.5, 0.5, 0.3]},
     {"type": "AudioSource", "spatialBlend": 1},
-    {"type": "SkjutplattaDoor", "steelDoor": "House/GroundFloor/DoorLivingHall/Door",
+    {"type": "SkjutplattaDoor", "steelDoor": STEEL + "/Door",
      "lockDel1": "SetPieces/SteelDoorLock/Bolt", "lockDel2": "SetPieces/SteelDoorLock/Catch",
      "unlockLjud": "slideLockOpen"}],
     "children": [
-        {"name": "Plate", "scale": [0.03, 0.3, 0.3],
+        {"name": "Plate", "scale": [0.3, 0.3, 0.03],
          "components": [{"type": "MeshRenderer", "shape": "box", "materials": ["lockMetal"]}]},
         {"name": "Bolt", "components": [{"type": "Animation", "clips": ["skjutPlatta"]}],
-         "children": [look("Look", [0.05, 0, 0.12], [0.05, 0.06, 0.34], "itemSteel")]},
+         "children": [look("Look", [-0.12, 0, 0.05], [0.34, 0.06, 0.05], "itemSteel")]},
         {"name": "Catch", "components": [{"type": "Animation", "clips": ["skjutPlattaDel1"]}],
-         "children": [look("Look", [0.05, 0.1, 0.0], [0.05, 0.12, 0.06], "itemSteel")]}]}
+         "children": [look("Look", [0.0, 0.1, 0.05], [0.06, 0.12, 0.05], "itemSteel")]}]}
 
-# ---- the remote's lock by the store room's door. The items' target "RemoteLock" stands on the
-# wall; the zone round it, the lock's looks and lamp are here.
-remote_lock = {"name": "RemoteLockZone", "position": [7.2, -2.5, 7.9], "components": [
-    {"type": "BoxCollider", "isTrigger": True, "size": [2.2, 2.0, 1.6]},
+# ---- the remote's lock on a closet of its own at the corridor's east end, against the house's east
+# wall, its small door opening into the corridor. The items' target "RemoteLock" moves onto the
+# corridor's face of the closet beside the door; the zone round it, the lock's looks and lamp are
+# here.
+def wall(name, pos, size):
+    return {"name": name, "template": "Wall", "position": list(pos), "scale": list(size)}
+
+
+REMOTE = "SetPieces/Closet/ClosetDoor"
+closet = {"name": "Closet", "children": [
+    wall("WestSouth", [14.9, 1.65, 9.15], [0.2, 3.3, 0.5]),
+    wall("WestNorth", [14.9, 1.65, 10.75], [0.2, 3.3, 0.3]),
+    wall("South", [15.45, 1.65, 8.9], [1.1, 3.3, 0.2]),
+    wall("North", [15.45, 1.65, 10.9], [1.1, 3.3, 0.2]),
+    {"name": "ClosetDoor", "position": [14.9, 0, 10.0], "rotation": [0, 90, 0], "children": [
+        {"name": "Door", "tag": "smalldoorLocked", "position": [-0.59, 0, 0], "components": [
+            {"type": "BoxCollider", "size": [1.18, 3.2, 0.06], "center": [0.59, 1.6, 0]},
+            {"type": "BoxCollider", "isTrigger": True, "size": [1.3, 3.24, 0.18], "center": [0.59, 1.6, 0]},
+            {"type": "Animation", "clips": ["SmallDoorOpen_d1", "SmallDoorClose_d1", "SmallDoorLocked"]},
+            {"type": "AudioSource", "spatialBlend": 1, "volume": 0.9},
+            {"type": "NavMeshObstacle", "shape": "box", "size": [0.531, 3.2, 0.1], "center": [0.9145, 1.6, 0],
+             "carving": False},
+            {"type": "OpenCloseSmallDoors", "doorOpen": "smallDoorOpen", "doorClose": "smallDoorClose",
+             "doorLockedLjud": "doorLocked", "Innerdoor": REMOTE + "/Door"}],
+            "children": [look("Leaf", [0.59, 1.6, 0], [1.18, 3.2, 0.06], "doorWood")]}]}]}
+remote_target = {"path": "Targets/RemoteLock",
+                 "modify": [{"type": "Transform", "position": [14.76, 1.3, 9.15], "localEulerAngles": [0, 90, 0]}]}
+remote_lock = {"name": "RemoteLockZone", "position": [14.1, 1.0, 9.6], "components": [
+    {"type": "BoxCollider", "isTrigger": True, "size": [1.4, 2.0, 1.6]},
     {"type": "remoteLocktrigger"}],
     "children": [
-        look("LockClosed", [0, 0.5, -0.7], [0.05, 0.1, 0.1], "itemBlack"),
-        look("LockOpen", [0, 0.5, -0.7], [0.05, 0.1, 0.1], "itemSteel", active=False),
-        look("Lamp", [0, 0.75, -0.72], [0.06, 0.06, 0.06], "lockMetal", shape="sphere"),
+        look("LockClosed", [0.655, 0.3, -0.45], [0.04, 0.1, 0.1], "itemBlack"),
+        look("LockOpen", [0.655, 0.3, -0.45], [0.04, 0.1, 0.1], "itemSteel", active=False),
+        look("Lamp", [0.66, 0.55, -0.45], [0.06, 0.06, 0.06], "lockMetal", shape="sphere"),
         {"name": "LockSound", "active": False,
          "components": [{"type": "AudioSource", "spatialBlend": 1, "clip": "doorUnlocked", "playOnAwake": True}]}]}
 remote_button = {"path": "HUD/RemoteAndSpray/UseRemoteButton", "components": [
     {"type": "UseRemote", "doorLock": "SetPieces/RemoteLockZone", "lamp": "SetPieces/RemoteLockZone/Lamp",
      "doorLockCollider": "Targets/RemoteLock", "lockSound": "SetPieces/RemoteLockZone/LockSound",
-     "door": "House/Cellar/DoorStore/Door", "doorLockOpen": "SetPieces/RemoteLockZone/LockOpen",
+     "door": REMOTE + "/Door", "doorLockOpen": "SetPieces/RemoteLockZone/LockOpen",
      "doorLockClosed": "SetPieces/RemoteLockZone/LockClosed", "soundHolder": "SoundEffects",
      "needToGetCloserText": "HUD/MessageTexts/NeedToGetCloserText", "remoteTextHolder": "HUD/MessageTexts",
      "btn1": "HUD/RemoteAndSpray/UseRemoteButton"}]}
@@ -156,7 +182,9 @@ hint = {"path": "HUD/MessageTexts",
              "anchoredPosition": [0, 0], "sizeDelta": [900, 50]},
             {"type": "Text", "text": "I need to get closer to the lock.", "fontSize": 26, "alignment": "middleCenter",
              "color": [1, 1, 1, 1]}]}]}
-store_door = {"path": "House/Cellar/DoorStore/Door", "tag": "smalldoorLocked"}
+# The cell's doorway has no bars of its own: the bars' collider, switched on as the door falls,
+# closes only the lintel, so that the player who broke the door out walks free.
+bars = {"path": "Targets/Cell/CellBars", "modify": [{"type": "BoxCollider", "size": [1.0, 0.04, 1.0], "center": [0, 0.48, 0]}]}
 # The springs' sparkles are a hint that comes on only once the cell has been shut for a while.
 sparkles = [{"path": "Targets/Cell/Sprint%d/Sparkle%d" % (k, k), "active": False} for k in (1, 2)]
 
@@ -192,15 +220,15 @@ picture = {"name": "FallingPicture", "position": [3.5, 1.5, 0.12], "components":
                      {"type": "objectsFallFloorTavla", "spawnObject": "@TempNavObjects",
                       "ParentObject": "SetPieces/FallingPicture", "ObjectLjud": ["pictureFall1", "pictureFall2"]}]}]}
 
-objects.append({"name": "SetPieces", "children": [slide_lock, remote_lock, bell, bell_trigger, picture]})
+objects.append({"name": "SetPieces", "children": [slide_lock, closet, remote_lock, bell, bell_trigger, picture]})
 
 
 def main():
     scene = {"comment": "Generated by scripts/house/gen_set_pieces.py: edit that and run it again. The prison cell's door, "
-                        "the steel door and its slide lock, the remote's lock on the store room, the bell and the "
+                        "the steel door and its slide lock, the closet with the remote's lock, the bell and the "
                         "falling picture.",
              "objects": objects,
-             "extend": [prison_door, steel, remote_button, hint, store_door] + sparkles}
+             "extend": [prison_door, steel, remote_target, remote_button, hint, bars] + sparkles}
     with open(os.path.join(ROOT, "scenes", "Scene", "prison.json"), "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")

@@ -1,6 +1,6 @@
 // The set pieces as a player sees them, on the desktop under a virtual X server: the mannequin
 // at the kitchen's doorway, the guillotine over the cellar's block, the cell's barred door standing
-// open, the bell and the picture in the living room and the steel door in the hall, each standing
+// open, the bell and the picture in the living room and the steel door in the corridor, each standing
 // out of the room behind it (a shot with the piece against one without it).
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST(SetPiecesLook, EachSetPieceStandsOutOfItsRoom) {
                 {"cell", "[3.0, -3.5, 10.0]", 180, "House/Cellar/prisonDoor", 0.01},
                 {"bell", "[4.0, 0, 4.4]", 180, "SetPieces/Bell", 0.001},
                 {"picture", "[4.0, 0, 4.4]", 180, "SetPieces/FallingPicture", 0.001},
-                {"steel-door", "[8.2, 0, 3.5]", -90, "House/GroundFloor/DoorLivingHall/Door", 0.05}};
+                {"steel-door", "[5.0, 0, 8.3]", 180, "House/GroundFloor/DoorLiving/Door", 0.05}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         AssetsCopy with("Scene", awakeAt(r.at, r.yaw)),

@@ -3,7 +3,7 @@
 // whose screws go 0.8 s after the screwdriver turns them, with Hexla held off; the guillotine in
 // the cellar, whose blow brings her down to its marker, and cuts the melon laid under it; the
 // bell and the falling picture in the living room, each calling her to its marker; the remote,
-// which opens the store room's lock only when pressed by it.
+// which opens the closet's door only when pressed by its lock.
 
 #include <gtest/gtest.h>
 
@@ -153,7 +153,7 @@ TEST(SetPieceWalkthroughs, TheBellAndThePictureEachCallHexlaToTheirMarker) {
     expectSheCameToTheMarker(picture);
 }
 
-TEST(SetPieceWalkthroughs, TheRemoteOpensTheStoreRoomsLockOnlyNearIt) {
+TEST(SetPieceWalkthroughs, TheRemoteOpensTheClosetOnlyNearItsLock) {
     auto trace = play("remote_lock.json");
     auto at = changes(trace);
     const std::string hint = "HUD/MessageTexts/NeedToGetCloserText.active=";
@@ -163,9 +163,9 @@ TEST(SetPieceWalkthroughs, TheRemoteOpensTheStoreRoomsLockOnlyNearIt) {
     const std::string unlocked = "HUD/RemoteAndSpray/UseRemoteButton.UseRemote.doorUnlocked=true";
     ASSERT_EQ(at[unlocked].size(), 1u);
     EXPECT_GT(at[unlocked][0], at[hint + "true"][0]);
-    EXPECT_NEAR(at["House/Cellar/DoorStore/Door.tag=\"smalldoorClosed\""][0], at[unlocked][0], 0.05);
+    EXPECT_NEAR(at["SetPieces/Closet/ClosetDoor/Door.tag=\"smalldoorClosed\""][0], at[unlocked][0], 0.05);
     EXPECT_NEAR(at["SetPieces/RemoteLockZone/LockOpen.active=true"][0], at[unlocked][0], 0.05);
     EXPECT_NEAR(at["Targets/RemoteLock.active=false"][0], at[unlocked][0], 0.05);
     EXPECT_EQ(soundStarts(trace, "remoteClick"), 2u) << "each press clicks";
-    EXPECT_EQ(at["House/Cellar/DoorStore/Door.tag=\"smalldoorOpen\""].size(), 1u) << "the use ray opens it";
+    EXPECT_EQ(at["SetPieces/Closet/ClosetDoor/Door.tag=\"smalldoorOpen\""].size(), 1u) << "the use ray opens it";
 }

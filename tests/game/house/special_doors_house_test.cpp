@@ -1,12 +1,15 @@
-// The special doors as the house places them: the steel door between the living room and the
-// hall, knocked open by its slide lock's typed call (the shotgun's hit) and then opened by the use
+// The special doors as the house places them: the steel door between the corridor and the living
+// room, knocked open by its slide lock's typed call (the shotgun's hit) and then opened by the use
 // ray as an inner door; the prison cell's door, open until its close clip shuts it, locked a
-// second later with the trigger inside the cell live, and opened again by its open clip.
+// second later with the trigger inside the cell live, opened again by its open clip, and fallen out
+// of its frame once both springs are off, leaving the doorway clear.
 
 #include <cmath>
 
 #include "engine/anim/animation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/elements.h"
 #include "game/house/PrisonCellDoor.h"
 #include "game/house/SteelDoorSlideLock.h"
@@ -27,7 +30,7 @@ float yawOf(GameObject* o) {
 }  // namespace
 
 TEST_F(HouseSpecialDoors, TheSteelDoorOpensOnceItsSlideLockIsHit) {
-    GameObject* door = w().findPath("House/GroundFloor/DoorLivingHall/Door");
+    GameObject* door = w().findPath("House/GroundFloor/DoorLiving/Door");
     GameObject* lockObject = w().findPath("SetPieces/SteelDoorLock");
     ASSERT_NE(door, nullptr);
     ASSERT_NE(lockObject, nullptr);
@@ -39,7 +42,7 @@ TEST_F(HouseSpecialDoors, TheSteelDoorOpensOnceItsSlideLockIsHit) {
     EXPECT_EQ(door->tag(), "steeldoorLocked");
 
     // Before the hit the ray only rattles it.
-    putPlayer(Vec3(7.1f, 0, 3.5f), -90);
+    putPlayer(Vec3(5.0f, 0, 8.1f), 180);
     run(0.1f);
     Vec3 lo, hi;
     door->getComponent<engine::Collider>()->bounds(lo, hi);
@@ -50,7 +53,7 @@ TEST_F(HouseSpecialDoors, TheSteelDoorOpensOnceItsSlideLockIsHit) {
     run(0.1f);
     run(1.0f);
     EXPECT_EQ(door->tag(), "steeldoorLocked");
-    putPlayer(Vec3(8.5f, 0, 1.5f), 0);  // the shot is fired from across the hall
+    putPlayer(Vec3(7.5f, 0, 7.8f), 90);  // the shot is fired from along the corridor
     run(0.2f);
 
     lock->doorUnlocked = true;  // the shot's hit
@@ -61,7 +64,7 @@ TEST_F(HouseSpecialDoors, TheSteelDoorOpensOnceItsSlideLockIsHit) {
     run(1.1f);
     EXPECT_EQ(w().findPath("SetPieces/SteelDoorLock"), nullptr) << "the lock is gone a second later";
 
-    putPlayer(Vec3(7.1f, 0, 3.5f), -90);
+    putPlayer(Vec3(5.0f, 0, 8.1f), 180);
     run(0.1f);
     rayObject->transform().lookAt((lo + hi) * 0.5f);
     run(0.1f);
@@ -69,7 +72,7 @@ TEST_F(HouseSpecialDoors, TheSteelDoorOpensOnceItsSlideLockIsHit) {
     button->getComponent<engine::Button>()->click();
     run(1.2f);
     EXPECT_NE(door->tag(), "innerdoorClosed") << "the use ray opens it as an inner door";
-    EXPECT_GT(std::abs(yawOf(door) - yawOf(w().findPath("House/GroundFloor/DoorLivingHall"))), 0.0f);
+    EXPECT_GT(std::abs(yawOf(door) - yawOf(w().findPath("House/GroundFloor/DoorLiving"))), 0.0f);
 }
 
 TEST_F(HouseSpecialDoors, TheCellDoorShutsLocksAndOpensByItsClips) {
@@ -102,4 +105,32 @@ TEST_F(HouseSpecialDoors, TheCellDoorShutsLocksAndOpensByItsClips) {
     EXPECT_EQ(doorObject->tag(), "Untagged");
     EXPECT_NEAR(yawOf(doorObject), -95, 1);
     EXPECT_EQ(w().findPath("Targets/Cell/Sprint1")->tag(), "Untagged");
+}
+
+TEST_F(HouseSpecialDoors, BothSpringsOutTheCellDoorFallsAndTheDoorwayIsClear) {
+    GameObject* doorObject = w().findPath("House/Cellar/prisonDoor");
+    ASSERT_NE(doorObject, nullptr);
+    auto* door = doorObject->getComponent<game::PrisonCellDoor>();
+    run(0.2f);
+    doorObject->getComponent<engine::Animation>()->play("prisondoorClose");
+    run(1.2f);
+    ASSERT_EQ(doorObject->tag(), "prisondoorlocked");
+    engine::RaycastHit hit;
+    const Vec3 inCell(2.5f, -2.3f, 6.3f), inHall(2.5f, -2.3f, 7.7f);
+    EXPECT_TRUE(physics().linecast(inCell, inHall, hit)) << "the shut door stands in the doorway";
+
+    door->sprint1Bort = true;  // what the interaction ray writes as it takes each spring off
+    run(0.5f);
+    EXPECT_EQ(doorObject->tag(), "prisondoorlocked") << "one spring out holds it";
+    door->sprint2Bort = true;
+    run(1.9f);
+    EXPECT_EQ(doorObject->tag(), "prisondoorlocked");
+    EXPECT_FALSE(w().findPath("Targets/Cell/CameraSeeTrigger")->activeSelf());
+    run(0.2f);
+    EXPECT_EQ(doorObject->tag(), "Untagged") << "loose 2 s after the second spring";
+    EXPECT_FALSE(doorObject->getComponent<engine::RigidBody>()->isKinematic());
+    run(15.0f);
+    EXPECT_EQ(w().findPath("House/Cellar/prisonDoor"), nullptr) << "gone 15 s later";
+    EXPECT_FALSE(physics().linecast(inCell, inHall, hit))
+        << "the way out is open: " << (hit.object ? hit.object->name() : "");
 }
