@@ -50,7 +50,7 @@ TEST(SetPiecesLook, EachSetPieceStandsOutOfItsRoom) {
                 {"cell", "[3.0, -3.5, 10.0]", 180, "House/Cellar/prisonDoor", 0.01},
                 {"bell", "[4.0, 0, 4.4]", 180, "SetPieces/Bell", 0.001},
                 {"picture", "[4.0, 0, 4.4]", 180, "SetPieces/FallingPicture", 0.001},
-                {"steel-door", "[5.0, 0, 8.3]", 180, "House/GroundFloor/DoorLiving/Door", 0.05}};
+                {"steel-door", "[4.2, 0, 9.4]", 165, "House/GroundFloor/DoorLiving/Door", 0.05}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         AssetsCopy with("Scene", awakeAt(r.at, r.yaw)),
