@@ -160,7 +160,11 @@ std::string WalkStep::describe() const {
             s << "wait " << seconds << " s";
             break;
         case Kind::Until:
-            s << "until " << target << " is " << value.dump();
+            s << "until " << target << " is "
+              << (compare == Compare::Above   ? "above "
+                  : compare == Compare::Below ? "below "
+                                              : "")
+              << value.dump();
             break;
         case Kind::Enable:
             s << "enable " << target;
@@ -268,8 +272,17 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
             Watches probe;
             std::string why;
             if (!probe.add(step.target, &why)) return badStep(why);
-            if (!s.contains("value")) return badStep("\"until\" needs a \"value\"");
-            step.value = s["value"];
+            const int given = s.contains("value") + s.contains("above") + s.contains("below");
+            if (given != 1) return badStep("\"until\" needs one of \"value\", \"above\" and \"below\"");
+            if (s.contains("value")) {
+                step.value = s["value"];
+            } else {
+                const bool above = s.contains("above");
+                step.value = s[above ? "above" : "below"];
+                if (!step.value.is_number())
+                    return badStep(std::string("\"") + (above ? "above" : "below") + "\" needs a number");
+                step.compare = above ? WalkStep::Compare::Above : WalkStep::Compare::Below;
+            }
         }
         if (!readSeconds(s, "timeout", step.timeout) || (s.contains("timeout") && step.timeout <= 0))
             return badStep("\"timeout\" must be a positive number of seconds");
@@ -280,7 +293,7 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         for (auto& [key, v] : s.items()) {
             bool known = false;
             for (const char* k : kStepKinds) known = known || key == k;
-            for (const char* k : {"value", "seconds", "timeout", "note"}) known = known || key == k;
+            for (const char* k : {"value", "above", "below", "seconds", "timeout", "note"}) known = known || key == k;
             if (!known) return badStep("unknown key \"" + key + "\"");
         }
         wt.steps.push_back(std::move(step));
@@ -436,7 +449,11 @@ void WalkthroughPlayer::frame(float dt) {
             return;  // done as it started
         case WalkStep::Kind::Until: {
             nlohmann::json v = Watches::read(w_, s.target);
-            if (v == s.value) return finishStep(true);
+            const bool held = s.compare == WalkStep::Compare::Equal   ? v == s.value
+                              : !v.is_number()                        ? false
+                              : s.compare == WalkStep::Compare::Above ? v.get<double>() > s.value.get<double>()
+                                                                      : v.get<double>() < s.value.get<double>();
+            if (held) return finishStep(true);
             if (elapsed > (s.timeout > 0 ? s.timeout : kDefaultUntilTimeout))
                 finishStep(false, "timeout: the value is " + v.dump());
             return;

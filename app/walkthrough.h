@@ -25,6 +25,8 @@
 //     {"until": "PATH.Component.field" | "PATH.tag" | "PATH" | "world.NAME", "value": V,
 //      "timeout": S}                  waits until the watched value equals V (a bare PATH: the
 //                                     object is shown); default timeout 60 s
+//     {"until": "PATH.Component.field", "above": N} (or "below": N)
+//                                     waits until the watched number is above (below) N
 //     {"enable": "PATH[.Component]"}  switches an object or a component on, as --enable does;
 //                                     one that "off" holds off is held no longer
 //     {"disable": "PATH[.Component]"} switches it off once, as --disable does (the game may
@@ -59,8 +61,10 @@ struct WalkStep {
                                         // Enable and Disable what they switch
     std::optional<engine::Vec3> point;  // a drive to a point
     double seconds = 0;                 // hold and wait
-    nlohmann::json value;               // until
-    double timeout = 0;                 // 0: the kind's default
+    nlohmann::json value;               // until: the value waited for
+    enum class Compare { Equal, Above, Below };
+    Compare compare = Compare::Equal;  // until: how the watched value is held against `value`
+    double timeout = 0;                // 0: the kind's default
     std::string note;
     std::string describe() const;
 };

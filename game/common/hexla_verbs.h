@@ -114,6 +114,35 @@ public:
     virtual bool comesForPlayer() const = 0;
     // The cell is open again in the day: she opened its door, or its door fell out.
     virtual void playerFreedFromCell() = 0;
+
+    // ---- the hiding places, the window and her trigger zones
+    enum class HidingPlace { UnderBed1, UnderBed2, UnderBed3, Coffin, BackyardCoffin, Car };
+    // She sees the player now.
+    virtual bool seesPlayer() const = 0;
+    // The player went into a hiding place (its place flag and its own flag; she stops turning
+    // to the player) or came out of it.
+    virtual void playerHidesIn(HidingPlace place, bool hidden) = 0;
+    // The player is in a hole: hidden, never newly seen and never caught there.
+    virtual void playerHidesInHole(bool inHole) = 0;
+    // The player stands in a hide zone (a wardrobe, the cell): her sight is shorter.
+    virtual void playerHidesInZone(bool hiding) = 0;
+    // The climb through the window takes the player out of her sight.
+    virtual void losesSightOfPlayer() = 0;
+    // In a near-sight zone a player who is near her counts as seen.
+    virtual void seesNearPlayer() = 0;
+    // Her close sensor touched the player: the pepper's blindness ends at once.
+    virtual void touchesPlayerWhileBlind() = 0;
+    // She stands in the zone beside the car, or left it.
+    virtual void standsBesideCar(bool beside) = 0;
+    // The prison camera shut the player in the cell; the player walked out through its door.
+    virtual void playerShutInCell() = 0;
+    virtual void playerWalksOutOfCell() = 0;
+    // She walked into the cell's doorway: the first time she shuts the door behind the player
+    // and searches for 4 s; each later time the door counts as open again.
+    virtual void shutsCellDoor() = 0;
+    virtual void passesCellDoorAgain() = 0;
+    // She walked into the cell under the camera.
+    virtual void comesIntoCell() = 0;
 };
 
 // Her eye: its sight range, in squared metres, until its next frame recomputes it.

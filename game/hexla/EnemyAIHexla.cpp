@@ -180,6 +180,7 @@ void EnemyAIHexla::measurements() {
     float n = std::sqrt(q.w * q.w + q.y * q.y + q.z * q.z);
     if (n > 1e-6f) t.setRotation(engine::Quat(q.w / n, 0, q.y / n, q.z / n));
     if (Transform* tg = target.get()) distanceWaypoint = engine::distance(t.position(), tg->position());
+    if (!player || !playerPos) findPlayerAgain();
     Transform* eye = hexlaEye.get();
     Transform* pp = playerPos.get();
     if (eye && pp) distance = engine::distance(pp->position(), eye->position());

@@ -90,6 +90,21 @@ public:
     bool comesForPlayer() const override;
     void playerFreedFromCell() override;
 
+    // ---- the verbs of the hiding places, the window and her trigger zones (EnemyAIHexla_hiding.cpp)
+    bool seesPlayer() const override { return seePlayer; }
+    void playerHidesIn(HidingPlace place, bool hidden) override;
+    void playerHidesInHole(bool inHole) override;
+    void playerHidesInZone(bool hiding) override;
+    void losesSightOfPlayer() override;
+    void seesNearPlayer() override;
+    void touchesPlayerWhileBlind() override;
+    void standsBesideCar(bool beside) override;
+    void playerShutInCell() override;
+    void playerWalksOutOfCell() override;
+    void shutsCellDoor() override;
+    void passesCellDoorAgain() override;
+    void comesIntoCell() override;
+
     // ---- called by name (clip events, the pepper's end) and by her own step
     // Chooses the next waypoint from `number`.
     void newNav();
@@ -283,6 +298,12 @@ private:
     engine::Ref<engine::GameObject> engineStartSound;
     engine::Ref<engine::GameObject> ObjectHolder;
     engine::Ref<engine::GameObject> hexlaCloseTrigger;
+
+    // ---- the hiding places' helper (EnemyAIHexla_hiding.cpp)
+    // A player who hid as she woke (the player object switched off) was not found by her start:
+    // she looks again, so that her distance to the player is not left at 0, where any sight of
+    // the player would be a catch.
+    void findPlayerAgain();
 
     // ---- her helpers and the sections of her step
     int difficulty() const;

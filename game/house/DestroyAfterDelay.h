@@ -1,5 +1,7 @@
 #pragma once
-// Destroys its object 1.3 s after it starts.
+// Destroys its object a while after it starts: "destroyInSeconds" after 1.3 s (a puff of
+// smoke), "destroyTempNav" after 5 s (a noise's marker or hearing zone that is made for a
+// moment).
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
@@ -13,12 +15,15 @@ namespace game {
 
 class DestroyAfterDelay : public engine::Component {
 public:
-    static constexpr float kSeconds = 1.3f;
+    float seconds() const { return seconds_; }
 
     void start() override;
     engine::Routine destroyLater();
 
-    static void describe(engine::ClassInfo<DestroyAfterDelay>& c);
+    static void describe(engine::ClassInfo<DestroyAfterDelay>& family);
+
+private:
+    float seconds_ = 1.3f;
 };
 
 }  // namespace game

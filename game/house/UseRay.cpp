@@ -11,9 +11,9 @@
 #include "game/creatures/CagedCrow.h"
 #include "game/escape/FallenCarDoor.h"
 #include "game/escape/GarageFrontSensor.h"
+#include "game/house/PlayerWindowController.h"
 #include "game/player/CrouchButton.h"
 #include "game/player/HurtOverlays.h"
-#include "game/player/PlayerWindowController.h"
 
 namespace game {
 

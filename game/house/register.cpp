@@ -1,6 +1,7 @@
 #include "game/house/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/house/AlarmLamp.h"
 #include "game/house/BellRinger.h"
 #include "game/house/BellZone.h"
 #include "game/house/BlockedDoorProbe.h"
@@ -23,6 +24,7 @@
 #include "game/house/Openable.h"
 #include "game/house/OutdoorScrewPlate.h"
 #include "game/house/ParticleHitLog.h"
+#include "game/house/PlayerWindowController.h"
 #include "game/house/PlayhouseCogs.h"
 #include "game/house/PrisonCellDoor.h"
 #include "game/house/ReferenceSampleComponent1.h"
@@ -41,7 +43,10 @@
 #include "game/house/TileTaps.h"
 #include "game/house/TunnelLock.h"
 #include "game/house/UseRay.h"
+#include "game/house/WardrobeDoor.h"
+#include "game/house/WardrobeEntryZone.h"
 #include "game/house/WaterMovement.h"
+#include "game/house/WindowZone.h"
 
 namespace game::house {
 
@@ -52,12 +57,18 @@ void registerClasses(engine::Registry& r) {
     r.add<DoorOpenerRay>("SeeDooropener");
     r.add<BlockedDoorProbe>("seeDoors");
 
+    // the window the player climbs through, and its two zones
+    r.add<PlayerWindowController>();
+    r.add<WindowZone>();  // CanJumpIn, CanJumpOut
+
     // the doors, drawers, cabinet doors and lids
     r.add<Openable>();
     r.add<SwingDoor>("OpenCloseDoorV");
     r.add<LockerDoor>("lockerdoorscript");
     r.add<OpenMetalBox>();
     r.add<DoorStopCarve>("enableDisableCarve");
+    r.add<WardrobeEntryZone>("triggerCloseGarderobdoor");
+    r.add<WardrobeDoor>();  // IfgarderobDoorOpens, IfHgarderobDoorOpens
 
     // the front door and its locks, with two records that sit beside them
     r.add<CheckExitDoor>();
@@ -92,10 +103,13 @@ void registerClasses(engine::Registry& r) {
     r.add<SlidingTile>("plattaflyttas");
     r.add<TileSideProbe>();
 
+    // the alarm lamp over the prison cell
+    r.add<AlarmLamp>("camLampBlink");
+
     // the scene helpers
     r.add<CombineMesh>();
     r.add<CombineMesh2>();
-    r.add<DestroyAfterDelay>("destroyInSeconds");
+    r.add<DestroyAfterDelay>();
     r.add<FollowAtOffset>("handObjectMoves");
     r.add<WaterMovement>();
     r.add<ParticleHitLog>("particleCollider");

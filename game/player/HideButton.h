@@ -1,7 +1,9 @@
 #pragma once
-// The hide buttons of the three beds and the two coffins: one class, each button's class
-// name registered as a configuration of it. Only their record is here yet: the end of the day
-// and the under-bed end clear `PlayerHiding`; hiding itself comes with the hiding places.
+// The hide buttons of the three beds and the two coffins: one class, each button's class name
+// registered as a configuration of it, and what differs between them in a table of members.
+// A press takes the player out of the world into the hiding place's view and tells Hexla where
+// the player lies; the next press puts the player back beside it, facing the member's way. The
+// end of the day and the under-bed end clear `PlayerHiding`.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -20,7 +22,7 @@ class HideButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> hexla;
-    engine::Ref<engine::GameObject> hidingView;
+    engine::Ref<engine::GameObject> hidingView;  // "underBed" for the beds, "inCoffin" for the coffins
     engine::Ref<engine::GameObject> underBedCam;
     engine::Ref<engine::GameObject> coffinLock;
     engine::Ref<engine::GameObject> playerPosition;
@@ -42,10 +44,18 @@ public:
     SpriteRef UnhideTexture;
     engine::Ref<engine::Image> button;
     engine::Ref<engine::Button> btn1;
-    float lockRotXNer = 0;
-    float lockRotXUpp = 0;
+    float lockRotXNer = 0;  // coffins: the lid's x angle while the player lies inside
+    float lockRotXUpp = 0;  // and once the player is out
+
+    void start() override;
+    void OnButtonClick();
 
     static void describe(engine::ClassInfo<HideButton>& family);
+
+private:
+    void hide();
+    void leave();
+    int member_ = 0;  // which of the family this button is
 };
 
 }  // namespace game

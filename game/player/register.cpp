@@ -11,6 +11,7 @@
 #include "game/player/HealthBarStretch.h"
 #include "game/player/HideButton.h"
 #include "game/player/HideButtonZone.h"
+#include "game/player/HideZone.h"
 #include "game/player/HurtOverlays.h"
 #include "game/player/Joystick.h"
 #include "game/player/LandingSpotSound.h"
@@ -18,7 +19,6 @@
 #include "game/player/PlayerFloorRecord.h"
 #include "game/player/PlayerFreeze.h"
 #include "game/player/PlayerPositionRecord.h"
-#include "game/player/PlayerWindowController.h"
 #include "game/player/SensitivityHolder.h"
 #include "game/player/SensitivitySlider.h"
 #include "game/player/SlowMotion.h"
@@ -35,9 +35,9 @@ void registerClasses(engine::Registry& r) {
     r.add<CrouchButtonHideZone>("hideCrouchButton");
     r.add<HurtOverlays>("playerInBeartrap");
     r.add<PlayerFreeze>().standIn("the freeze effect");
-    r.add<HideButton>().standIn("the hiding places");
+    r.add<HideButton>();
     r.add<HideButtonZone>("bedTrigger");
-    r.add<PlayerWindowController>().standIn("the window passage");
+    r.add<HideZone>();  // hideTrigger, gardeTrigger, closePrisonDoorSimple
     r.add<SensitivitySlider>();
     r.add<SensitivityHolder>("saveSensitivityData");
     r.add<UnusedSensitivityHolder>("SaveSensitivityData");

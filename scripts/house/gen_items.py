@@ -662,7 +662,7 @@ def targets():
         marker("BlueCableCut", [7.05, 2.75, 0.13], [0.04, 0.4, 0.04], "cableBlue"),
         plank_nailed("Planka1", [8.0, 1.05, 0.14], 1.5, 10, "planka", "Targets/FrontDoorLocks/Planka1"),
         plank_nailed("Planka2", [8.0, 2.35, 0.14], 1.5, -10, "planka", "Targets/FrontDoorLocks/Planka2"),
-        box("Bom", [8.0, 1.7, 0.07], [1.3, 0.1, 0.04], "lockMetal",
+        box("Bom", [8.0, 1.7, 0.07], [1.16, 0.1, 0.04], "lockMetal",
             comps=[{"type": "Rigidbody", "isKinematic": True, "mass": 3}]),
         lock("HangLock", [8.55, 1.62, 0.205], "hanglock"),
         {"name": "ExtraLock", "active": False, "children": [

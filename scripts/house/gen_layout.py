@@ -60,13 +60,19 @@ class Group:
         return o
 
 
-def wall_x(g, name, z, x0, x1, y, doors=(), h=CEIL, t=T, template="Wall"):
+def wall_x(g, name, z, x0, x1, y, doors=(), h=CEIL, t=T, template="Wall", windows=()):
     """A wall along X at z, from x0 to x1, standing on floor height y; doors are centres along X
-    (a number, or (centre, width))."""
+    (a number, or (centre, width)); windows are openings (centre, width, sill, head), the sill and
+    head heights over the floor."""
     cuts = []
     for d in doors:
         c, w = (d if isinstance(d, tuple) else (d, DOOR))
         cuts.append((c - w / 2, c + w / 2))
+    for (c, w, sill, head) in windows:
+        cuts.append((c - w / 2, c + w / 2))
+        if sill > 0:
+            g.add(box(f"{name}Sill", template, c, y + sill / 2, z, w, sill, t))
+        g.add(box(f"{name}Head", template, c, y + (head + h) / 2, z, w, h - head, t))
     cuts.sort()
     a = x0
     n = 0
@@ -207,6 +213,29 @@ def styled(level):
     return {"Wall": "Wall" + level, "Floor": "Floor" + level}
 
 
+# ---------------------------------------------------------------- the window and the beds
+# The living room's window in the front wall, which the player climbs through into the yard and
+# back (the window itself, its zones and cameras are in scenes/Scene/window.json): (centre along
+# X, width, sill and head over the floor). The sill keeps the player's capsule and Hexla's agent
+# from walking through it.
+LIVING_WINDOW = (3.5, 1.3, 1.0, 2.2)
+# The hole under the cellar stairs, a hiding place: a low opening in the wall south of the flight,
+# under its high end, that a crouching player (1.8 m) passes and Hexla (2 m) does not.
+CELLAR_HOLE = (11.2, 1.2, 0.0, 1.9)
+
+
+def bed(g, name, x0, z0, x1, z1, y):
+    """A bed on four legs, its mattress 0.3 m over the floor: room under it for a player to lie
+    in, none for the player's capsule or Hexla's agent to walk into."""
+    b = Group(name, g)
+    b.add(box(name, "Bed", (x0 + x1) / 2, y + 0.45, (z0 + z1) / 2, x1 - x0, 0.3, z1 - z0))
+    leg = 0.08
+    for n, (x, z) in enumerate([(x0, z0), (x1, z0), (x0, z1), (x1, z1)], 1):
+        lx = x + leg / 2 if x == x0 else x - leg / 2
+        lz = z + leg / 2 if z == z0 else z - leg / 2
+        b.add(box(f"{name}Leg{n}", "Furniture", lx, y + 0.15, lz, leg, 0.3, leg))
+
+
 house = Group("House")
 
 # ---------------------------------------------------------------- the ground floor (y 0)
@@ -226,7 +255,7 @@ ATTIC_HOLE_X = (RAMP_X0, RAMP_X1 + 0.5)
 # would otherwise catch its head under the slab's edge and the rails on it.
 ATTIC_HOLE_Z = (DOWN_Z[0] - 0.4, DOWN_Z[1] + 0.4)
 slab_with_hole(gf, "Golv", 0, 0, 16, 12, GROUND, (CELLAR_HOLE_X[0], DOWN_Z[0], CELLAR_HOLE_X[1], DOWN_Z[1]))
-wall_x(gf, "FrontWall", 0, 0, 16, GROUND, doors=[8.0])                    # the front door
+wall_x(gf, "FrontWall", 0, 0, 16, GROUND, doors=[8.0], windows=[LIVING_WINDOW])  # the front door, a window
 wall_x(gf, "BackWall", 12, 0, 16, GROUND, doors=[14.0])                  # the back door
 wall_z(gf, "WestWall", 0, 0, 12, GROUND)
 wall_z(gf, "EastWall", 16, 0, 12, GROUND, doors=[5.5])                    # into the garage
@@ -283,9 +312,9 @@ ramp(uf, "StairColliderC", RAMP_X1, RAMP_X0, DOWN_Z[0], DOWN_Z[1], UPPER, ATTIC)
 door(uf, "DoorBedroom1", 2.5, UPPER, 6, 0)        # the player's room: a doorway with no door
 door(uf, "DoorBedroom2", 8.0, UPPER, 6, 0)
 door(uf, "DoorBedroom3", 13.5, UPPER, 6, 0)
-furniture(uf, "Bed1", 0.3, 0.5, 2.3, 2.9, UPPER, 0.6, template="Bed")
-furniture(uf, "Bed2", 5.9, 0.5, 7.9, 2.9, UPPER, 0.6, template="Bed")
-furniture(uf, "Bed3", 13.7, 0.5, 15.7, 2.9, UPPER, 0.6, template="Bed")
+bed(uf, "Bed1", 0.3, 0.5, 2.3, 2.9, UPPER)
+bed(uf, "Bed2", 5.9, 0.5, 7.9, 2.9, UPPER)
+bed(uf, "Bed3", 13.7, 0.5, 15.7, 2.9, UPPER)
 wardrobe(uf, "Garderob1", 4.6, 0.3, 5.3, 1.8, UPPER, 2.2, front="-x")
 wardrobe(uf, "Garderob2", 10.7, 3.5, 11.4, 5.0, UPPER, 2.2, front="+x")
 wardrobe(uf, "Garderob3", 9.6, 0.3, 10.3, 1.8, UPPER, 2.2, front="-x")
@@ -308,7 +337,7 @@ wall_x(cf, "RoomWall", 7, 0, 16, CELLAR, doors=[2.5, 8.0, 13.5])
 wall_z(cf, "CellWall", 5, 0, 7, CELLAR)
 wall_z(cf, "StoreWall", 11, 0, 7, CELLAR)
 # The flight from the ground floor, boxed in on its sides and its high end.
-wall_x(cf, "StairWallS", DOWN_Z[0] - 0.1, RAMP_X0, RAMP_X1 + 0.2, CELLAR)
+wall_x(cf, "StairWallS", DOWN_Z[0] - 0.1, RAMP_X0, RAMP_X1 + 0.2, CELLAR, windows=[CELLAR_HOLE])
 wall_x(cf, "StairWallN", DOWN_Z[1] + 0.1, RAMP_X0, RAMP_X1 + 0.2, CELLAR)
 wall_z(cf, "StairWallE", RAMP_X1 + 0.1, DOWN_Z[0], DOWN_Z[1], CELLAR)
 door(cf, "prisonDoor", 2.5, CELLAR, 7, 0)
@@ -317,7 +346,7 @@ door(cf, "DoorBastu", 13.5, CELLAR, 7, 0)
 furniture(cf, "Shelf1", 5.3, 0.3, 10.7, 0.8, CELLAR, 2.0)
 furniture(cf, "Boiler", 14.0, 0.5, 15.5, 2.0, CELLAR, 2.0)    # the sauna's stove
 furniture(cf, "BastuBench", 11.2, 0.4, 11.8, 4.0, CELLAR, 0.5)
-furniture(cf, "Coffin1", 0.5, 11.0, 2.7, 11.8, CELLAR, 0.7)
+# The cellar's coffin, which the player hides in, is with the hiding places (scenes/Scene/hiding.json).
 
 # ---------------------------------------------------------------- the attic (y 7.0)
 af = Group("Attic", house, styled("Attic"))

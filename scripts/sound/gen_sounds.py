@@ -754,6 +754,40 @@ RECIPES = {
     **CREATURE_SOUNDS,
     **SET_PIECE_SOUNDS,
 }
+# ---- the hiding places, the window and the prison cell
+def alarm_beep(s):
+    """The alarm lamp over the cell: a short electronic beep on each red."""
+    s.synth(0.16, "square 1760", ["lowpass 4000", "fade h 0.004 0.16 0.03"], 0, -6)
+    return ["norm -8"]
+
+
+def board_creak(s):
+    """A loose floorboard giving under a foot."""
+    creak(s, 0.55, 160, 110, rate=31, gain=0)
+    thud(s, 0.12, 300, at=0.02, gain=-6)
+    return ["reverb 20", "norm -4"]
+
+
+def cell_alarm(s):
+    """The cell's noise makers: a bell hammered, ringing through the cellar."""
+    for i in range(6):
+        clang(s, 620, 0.5, i * 0.22)
+        click(s, i * 0.22, 3000, -4)
+    return ["reverb 40", "norm -3"]
+
+
+def window_creak(s):
+    """The old window swung open and shut again."""
+    creak(s, 0.5, 320, 260, rate=40, gain=-2)
+    clunk_at = 1.6
+    creak(s, 0.4, 280, 340, rate=40, at=1.1, gain=-4)
+    thud(s, 0.2, 600, at=clunk_at, gain=-2)
+    return ["reverb 15", "norm -4"]
+
+
+RECIPES.update({"camBeep": alarm_beep, "floorCreak": board_creak, "cellAlarm": cell_alarm,
+                "windowOpenClose": window_creak})
+
 LOOPS = {"escapeMusic", "huntingMusic", "fightOriskaMusic", "headHuntMusic", "bookMusic", "mainMusic", "dayMusic", "nightmareMusic",
          "ambienceInside", "ambienceOutside", "atticWind", "carEngine", "generatorRun", "nightSound", "crickets",
          "forest"}

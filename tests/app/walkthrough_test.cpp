@@ -60,7 +60,9 @@ TEST(Walkthrough, StepsRunInOrderThroughThePlayersInputAndTheRunEndsWithTheLast)
     auto file = p.write("ok.json", R"({"settings": {"DiffData": 3, "twoLocksOnOff": 1}, "seed": 5,
       "off": ["Lamp"], "watch": ["Lamp"],
       "steps": [{"press": "Canvas/Button"}, {"hold": "Canvas/Button", "seconds": 0.5}, {"wait": 1},
-                {"until": "Lamp", "value": false, "timeout": 1}, {"until": "world.scene", "value": "Small"}]})");
+                {"until": "Lamp", "value": false, "timeout": 1}, {"until": "world.scene", "value": "Small"},
+                {"until": "Lamp.AudioSource.volume", "above": 0.5, "timeout": 1},
+                {"until": "Lamp.AudioSource.volume", "below": 1.5, "timeout": 1}]})");
     auto r = p.sim(file, "--seconds 60");
     ASSERT_EQ(r.code, 0) << r.output;
     // The settings are stored in the settings file of the command line.
@@ -69,7 +71,7 @@ TEST(Walkthrough, StepsRunInOrderThroughThePlayersInputAndTheRunEndsWithTheLast)
     EXPECT_EQ(stored["twoLocksOnOff"], 1);
     // Each step begun and done; the presses reached the button as a finger's would.
     auto steps = p.trace("step");
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 14u);
     for (size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i]["index"], i / 2 + 1);
         EXPECT_EQ(steps[i]["state"], i % 2 ? "done" : "start");
@@ -84,7 +86,7 @@ TEST(Walkthrough, StepsRunInOrderThroughThePlayersInputAndTheRunEndsWithTheLast)
         if (e["event"] == "up") upAt = e["time"];
     }
     EXPECT_NEAR(upAt - downAt, 0.5, 0.04) << "held for its seconds";
-    EXPECT_NE(r.output.find("walkthrough " + file.string() + ": all 5 steps done at"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("walkthrough " + file.string() + ": all 7 steps done at"), std::string::npos) << r.output;
     // The run ends once the last step is done, not at --seconds.
     auto end = p.trace("end");
     ASSERT_EQ(end.size(), 1u);
@@ -130,6 +132,8 @@ TEST(Walkthrough, AFailedStepIsNamedInTheTraceAndTheExitCode) {
     } rows[] = {
         {R"([{"wait": 0.1}, {"press": "Canvas/Hidden"}])", "not shown"},
         {R"([{"until": "Lamp.AudioSource.volume", "value": 0.5, "timeout": 0.5}])", "timeout: the value is 1"},
+        {R"([{"until": "Lamp.AudioSource.volume", "above": 1, "timeout": 0.5}])", "timeout: the value is 1"},
+        {R"([{"until": "Lamp.tag", "below": 1, "timeout": 0.5}])", "timeout: the value is \"Untagged\""},
         {R"([{"look": "Nothing"}])", "no active object of that name"},
         {R"([{"drive": "Lamp"}])", "no active \"Player\""},
     };
@@ -156,6 +160,8 @@ TEST(Walkthrough, ABadFileIsNamedWithItsStepAndNothingRuns) {
         {"{\"steps\": [\n{\"wait\": 1},\n{\"wait\" 1}]}", "not valid JSON (line 3)"},
         {"[1, 2]", "not a walkthrough"},
         {R"({"steps": [{"enable": ""}]})", "step 1: \"enable\" needs an object or component path"},
+        {R"({"steps": [{"until": "Lamp.tag", "value": 1, "above": 2}]})", "step 1: \"until\" needs one of"},
+        {R"({"steps": [{"until": "Lamp.tag", "below": "far"}]})", "step 1: \"below\" needs a number"},
         {R"({"steps": []})", "needs \"steps\""},
         {R"({"steps": [{"wait": 1}], "extra": 1})", "unknown key \"extra\""},
         {R"({"settings": {"DiffData": "easy"}, "steps": [{"wait": 1}]})",
@@ -167,7 +173,7 @@ TEST(Walkthrough, ABadFileIsNamedWithItsStepAndNothingRuns) {
         {R"({"steps": [{"hold": "A"}]})", "step 1: \"hold\" needs \"seconds\""},
         {R"({"steps": [{"wait": -2}]})", "step 1: \"wait\" needs seconds"},
         {R"({"steps": [{"until": "world.nothing", "value": 1}]})", "step 1: --watch world.nothing"},
-        {R"({"steps": [{"until": "Lamp"}]})", "step 1: \"until\" needs a \"value\""},
+        {R"({"steps": [{"until": "Lamp"}]})", "step 1: \"until\" needs one of \"value\""},
         {R"({"steps": [{"wait": 1, "timeout": 0}]})", "step 1: \"timeout\""},
         {R"({"steps": [{"wait": 1, "then": 2}]})", "step 1: unknown key \"then\""},
     };

@@ -123,6 +123,7 @@ TEST(HouseLook, NoHudElementIsCutOffFromFourThreeToTwentyNine) {
     // Every button and text the day shows at one time or another, switched on together.
     AssetsCopy house("Scene", awakeInTheHall(false, R"(,
         {"path": "HUD/OptionButton", "active": true}, {"path": "HUD/AllBedButtons", "active": true},
+        {"path": "HUD/AllBedButtons/BedButton1", "active": true},
         {"path": "HUD/Crosshair", "active": true}, {"path": "HUD/HaveToLeave", "active": true})"));
     const char* drawn[] = {"HUD/lookPad",      "HUD/CrouchButtonParent/PlayerHukarSigButton",
                            "HUD/OptionButton", "HUD/AllBedButtons/BedButton1",

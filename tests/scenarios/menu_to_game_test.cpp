@@ -70,16 +70,17 @@ double distance(const json& a, const json& b) {
 TEST(MenuToGame, SettingsChosenInTheMenuReachTheGameThePauseStandsStillAndTheExitLeadsBack) {
     SimRun r("path");
     const std::string base = "MenuCanvas/BaseMenuelements/", panel = "MenuCanvas/MenuElements/";
-    auto res = r.sim("--scene Menu --seconds 52 --watch world.timeScale --watch HexlaParent.Transform.position",
-                     {click(1, "LinksCanvas/GDPRmenu/Panel/AcceptButton"), click(1.5, base + "PlayButton"),
-                      click(2, panel + "Difficulty/Item 1"),                                     // Hard
-                      click(2.5, panel + "Music"),                                               // off
-                      click(3, panel + "Quality/Item 0"), click(3.2, panel + "Quality/Item 1"),  // low, then medium
-                      back(3.5), click(4, base + "PlayButton"), click(4.5, panel + "NextButton"),
-                      click(5, "MenuCanvas/ContinueMenu/StartButton"), click(40, "HUD/OptionButton"),  // pause
-                      click(43, "HUD/OptionMenu/CloseButton"),                                         // resume
-                      back(46),                                                                        // pause again
-                      click(48, "HUD/OptionMenu/ExitButton")});
+    auto res = r.sim(
+        "--scene Menu --seconds 46 --watch world.timeScale --watch HexlaParent.Transform.position",
+        {click(1, "LinksCanvas/GDPRmenu/Panel/AcceptButton"), click(1.5, base + "PlayButton"),
+         click(2, panel + "Difficulty/Item 1"),                                     // Hard
+         click(2.5, panel + "Music"),                                               // off
+         click(3, panel + "Quality/Item 0"), click(3.2, panel + "Quality/Item 1"),  // low, then medium
+         back(3.5), click(4, base + "PlayButton"), click(4.5, panel + "NextButton"),
+         click(5, "MenuCanvas/ContinueMenu/StartButton"), click(34, "HUD/OptionButton"),  // pause, while she walks
+         click(37, "HUD/OptionMenu/CloseButton"),                                         // resume
+         back(40),                                                                        // pause again
+         click(42, "HUD/OptionMenu/ExitButton")});
     ASSERT_EQ(res.code, 0) << res.output;
 
     auto scenes = r.of("scene");

@@ -144,6 +144,8 @@ TEST(HouseWalks, TheKeyOfTheHangingLockOpensItAndTheBarDropsOffTheDoor) {
 
 TEST(HouseWalks, AnItemDroppedOnTheFloorIsHeardAndACaughtPlayerLosesTheItemInHand) {
     House h(1, {"HexlaParent.EnemyAIHexla.hexlaHearObject"});
+    // The creaking boards of Normal are heard as well; the walk to the hammer would cross one.
+    h.w().find("CreakingFloor")->setActive(false);
     pickUp(h, "Hammer", "hammerText");
     ASSERT_TRUE(testing_support::field<bool>(*h.inventory(), "haveHammare"));
     auto* hexla = h.w().find("HexlaParent")->getComponent<game::EnemyAIHexla>();

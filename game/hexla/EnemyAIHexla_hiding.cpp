@@ -1,0 +1,85 @@
+// What the hiding places, the window and her trigger zones tell her: each verb does the writes
+// of one thing that happened, and her next step acts on them.
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "game/hexla/EnemyAIHexla.h"
+#include "game/hexla/EnemyEye.h"
+
+namespace game {
+
+void EnemyAIHexla::playerHidesIn(HidingPlace place, bool hidden) {
+    switch (place) {
+        case HidingPlace::UnderBed1:
+            playerHidingUnderBed = hidingUnderBed1 = hidden;
+            break;
+        case HidingPlace::UnderBed2:
+            playerHidingUnderBed = hidingUnderBed2 = hidden;
+            break;
+        case HidingPlace::UnderBed3:
+            playerHidingUnderBed = hidingUnderBed3 = hidden;
+            break;
+        case HidingPlace::Coffin:
+            playerHidingInCoffin = hidingInCoffin4 = hidden;
+            break;
+        case HidingPlace::BackyardCoffin:
+            playerHidingInCoffinBackyard = hidingInCoffinBY = hidden;
+            break;
+        case HidingPlace::Car:
+            playerHidingInCar = hidingInCar = hidden;
+            break;
+    }
+    if (hidden) playerNearHexla = false;
+}
+
+void EnemyAIHexla::playerHidesInHole(bool inHole) { playerHiding = playerInHole = inHole; }
+
+void EnemyAIHexla::playerHidesInZone(bool hiding) { playerHiding = hiding; }
+
+void EnemyAIHexla::losesSightOfPlayer() { seePlayer = false; }
+
+void EnemyAIHexla::seesNearPlayer() {
+    if (playerNearHexla) seePlayer = true;
+}
+
+void EnemyAIHexla::touchesPlayerWhileBlind() {
+    if (engine::Collider* body = firstCollider(&gameObject())) body->setEnabled(true);
+    if (engine::Transform* eye = hexlaEye.get())
+        if (auto* sight = eye->gameObject().getComponent<EnemyEye>()) sight->setEnabled(true);
+    hitByPepper = false;
+    // The blind mark goes with the blindness, however it ends.
+    if (engine::GameObject* mark = hexlaLock.get()) mark->setActive(false);
+}
+
+void EnemyAIHexla::standsBesideCar(bool beside) { hexlaStandBesideCar = beside; }
+
+void EnemyAIHexla::playerShutInCell() { playerInPrison = playerHiding = true; }
+
+void EnemyAIHexla::playerWalksOutOfCell() {
+    playerInPrison = playerHiding = false;
+    // Left set, the shut door would make every later target count as reached at once.
+    prisondoorClosed = false;
+}
+
+void EnemyAIHexla::shutsCellDoor() {
+    prisondoorClosed = true;
+    hexlaHearObject = false;
+    startTimerSearch = true;
+    timerSearch = 4;
+}
+
+void EnemyAIHexla::passesCellDoorAgain() { prisondoorClosed = false; }
+
+void EnemyAIHexla::comesIntoCell() { playerInPrison = false; }
+
+// By path, active or not: the player may lie hidden (switched off) already.
+void EnemyAIHexla::findPlayerAgain() {
+    if (!player)
+        if (engine::GameObject* p = world().findPath("Player")) player = &p->transform();
+    if (!playerPos)
+        if (engine::GameObject* c = world().findPath("Player/Body/CameraShakeAnim/Main Camera"))
+            playerPos = &c->transform();
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/player/HideZone.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/registry.h"
+#include "game/common/hexla_verbs.h"
+#include "game/common/parts.h"
+
+namespace game {
+
+namespace {
+bool isPlayer(const engine::Collider& c) { return c.gameObject().compareTag("Player"); }
+}  // namespace
+
+void HideZone::onTriggerEnter(engine::Collider& other) {
+    if (hole_ || !isPlayer(other)) return;
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->playerHidesInZone(true);
+}
+
+void HideZone::onTriggerStay(engine::Collider& other) {
+    if (!hole_ || !isPlayer(other)) return;
+    if (ChaseRecord* ai = on<ChaseRecord>(hexla)) ai->playerHidesInHole(true);
+}
+
+void HideZone::onTriggerExit(engine::Collider& other) {
+    if (!isPlayer(other)) return;
+    ChaseRecord* ai = on<ChaseRecord>(hexla);
+    if (!ai) return;
+    if (hole_)
+        ai->playerHidesInHole(false);
+    else
+        ai->playerHidesInZone(false);
+}
+
+void HideZone::describe(engine::ClassInfo<HideZone>& family) {
+    auto& hole = family.configuration("hideTrigger", [](HideZone& z) { z.hole_ = true; });
+    FIELD(hole, hexla);
+    FIELD(hole, hexlaEye).optional();
+    auto& wardrobe = family.configuration("gardeTrigger", [](HideZone&) {});
+    FIELD(wardrobe, hexla);
+    auto& cell = family.configuration("closePrisonDoorSimple", [](HideZone&) {});
+    FIELD(cell, hexla);
+    FIELD(cell, prisonDoor).optional();
+    FIELD(cell, doorClosed);
+}
+
+}  // namespace game

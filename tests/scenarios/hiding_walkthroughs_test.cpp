@@ -1,0 +1,114 @@
+// The hiding places, the window and the yard played in the house as shipped, from the
+// walkthroughs kept in the project, with Hexla on where she answers them: a player hidden from
+// her while she hunts is lost and left, one she saw hiding is found and the day ends, and the
+// climb through the window takes the player onto the yard's gravel to the well and back, the
+// ambience changing at the window.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/run_command.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Played {
+    testing_support::CommandResult result;
+    std::vector<nlohmann::json> trace;
+
+    // The value a watched path had at `time` (the last one written before it).
+    nlohmann::json at(const std::string& path, double time) const {
+        nlohmann::json v;
+        for (auto& e : trace)
+            if (e["kind"] == "watch" && e["path"] == path && e["time"].get<double>() <= time) v = e["value"];
+        return v;
+    }
+    bool ever(const std::string& path, const nlohmann::json& value) const {
+        for (auto& e : trace)
+            if (e["kind"] == "watch" && e["path"] == path && e["value"] == value) return true;
+        return false;
+    }
+    // When the step numbered `index` (from 1) was done.
+    double doneAt(int index) const {
+        for (auto& e : trace)
+            if (e["kind"] == "step" && e["state"] == "done" && e["index"] == index) return e["time"];
+        ADD_FAILURE() << "step " << index << " never done";
+        return 0;
+    }
+};
+
+Played play(const char* name) {
+    fs::path dir = fs::path(::testing::TempDir()) / (std::string("hiding-") + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path file = fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name;
+    Played r;
+    r.result =
+        testing_support::runFivedays("sim --scene Scene --walkthrough " + file.string() + " --settings " +
+                                     (dir / "settings.json").string() + " --trace " + (dir / "trace.jsonl").string());
+    std::ifstream in(dir / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) r.trace.push_back(nlohmann::json::parse(line));
+    return r;
+}
+
+int stepsOf(const char* name) {
+    return static_cast<int>(
+        nlohmann::json::parse(std::ifstream(fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name))["steps"].size());
+}
+
+constexpr const char* kCaught = "HexlaParent.EnemyAIHexla.playerGetCaught";
+constexpr const char* kHunts = "HexlaParent.EnemyAIHexla.huntPlayer";
+constexpr const char* kDay = "GameController.startNewDay.daysCounter";
+
+}  // namespace
+
+TEST(HidingWalkthroughs, SheLosesAPlayerHiddenWhileSheHuntsAndFindsOneSheSawHiding) {
+    struct Row {
+        const char* file;
+        bool found;  // she finds the player there: the capture, then the next morning
+    } rows[] = {
+        {"hide_bed.json", false},      {"hide_coffin.json", false},   {"hide_wardrobe.json", false},
+        {"hide_bed_found.json", true}, {"hide_car_found.json", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        Played r = play(row.file);
+        ASSERT_EQ(r.result.code, 0) << r.result.output;
+        EXPECT_NE(r.result.output.find("all " + std::to_string(stepsOf(row.file)) + " steps done"), std::string::npos)
+            << r.result.output;
+        EXPECT_TRUE(r.ever(kHunts, true)) << "she hunted the player";
+        // Found under the bed or in the car, the day ends by the hiding place's own end, not by
+        // her catch in the open; a player she lost is never caught and the day goes on.
+        if (!row.found) {
+            EXPECT_FALSE(r.ever(kCaught, true));
+        }
+        EXPECT_EQ(r.ever(kDay, 2), row.found);
+    }
+}
+
+TEST(HidingWalkthroughs, OutThroughTheWindowToTheWellOnGravelAndBackWithTheAmbienceChanging) {
+    const char* name = "window_well.json";
+    Played r = play(name);
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    ASSERT_NE(r.result.output.find("all " + std::to_string(stepsOf(name)) + " steps done"), std::string::npos)
+        << r.result.output;
+    const std::string inside = "AmbienceInside.AudioSource.volume", outside = "AmbienceOutside.AudioSource.volume";
+    const std::string grus = "Player/Body/CameraShakeAnim/Main Camera.Footsteps.walkGrus";
+    double out = r.doneAt(8), in = r.doneAt(stepsOf(name)), cranked = r.doneAt(15);
+    // In the house: the house's ambience, wooden floors.
+    EXPECT_GT(r.at(inside, out - 3).get<double>(), 0.05);
+    EXPECT_LT(r.at(outside, out - 3).get<double>(), 0.01);
+    EXPECT_EQ(r.at(grus, out - 3), false);
+    // In the yard, at the well: the yard's ambience, and gravel underfoot.
+    EXPECT_LT(r.at(inside, cranked).get<double>(), 0.01);
+    EXPECT_GT(r.at(outside, cranked).get<double>(), 0.05);
+    EXPECT_EQ(r.at(grus, cranked), true);
+    EXPECT_EQ(r.at("Targets/WellCrank.playerVevar.noMoreVev", cranked), true) << "the bucket is up";
+    // Back in: the house's ambience again.
+    EXPECT_GT(r.at(inside, in + 1e-3).get<double>(), r.at(outside, in + 1e-3).get<double>());
+}
