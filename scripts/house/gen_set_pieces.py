@@ -3,8 +3,8 @@
 the noisy set pieces of the house.
 
 - The prison cell's door in the cellar: its barred leaf on a hinge at the doorway's west post, its
-  body, mesh collider, sound and clips, and the trigger inside the cell that tells it who walks
-  in. It stands open until the cell's camera shuts it.
+  body, mesh collider, sound and clips; the cell-door zone tells it who walks in. It stands open
+  until the cell's camera shuts it.
 - The steel door between the corridor and the living room, held by a slide lock on the corridor's
   side that a shot or an arrow knocks open.
 - The closet at the corridor's east end, its small door with the remote's lock: its zone, looks, lamp and
@@ -80,7 +80,7 @@ prison_door = {
     "path": "House/Cellar/prisonDoor", "tag": "Untagged",
     "modify": [{"type": "Transform", "position": [1.91, -3.5, 7.0], "localEulerAngles": [0, OPEN_YAW, 0]},
                {"type": "prisonDoorOpenClose", "doorOpen": "prisonDoorOpen", "doorClose": "prisonDoorClose",
-                "doorTrigger": "Prison/CellDoorTrigger"}],
+                "doorTrigger": "HexlaZones/Cell/CellDoorZone", "camSound": "HexlaZones/Cell/Kameralampa"}],
     "components": [
         {"type": "Rigidbody", "isKinematic": True, "mass": 40},
         {"type": "MeshCollider", "vertices": box_triangles([0, 0, -0.04], [LEAF_W, LEAF_H, 0.04])},
@@ -91,13 +91,9 @@ prison_door = {
     "children": [{"name": "Leaf", "children": bars}]}
 
 objects = []
-prison = {"name": "Prison", "children": [
-    # Inside the cell, just behind the doorway: what walks in here reaches the door.
-    {"name": "CellDoorTrigger", "position": [2.5, -2.5, 6.2], "active": False,
-     "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1.4, 2.0, 1.2]},
-                    {"type": "CellDoorTrigger", "door": "House/Cellar/prisonDoor"}]},
-]}
-objects.append(prison)
+# The cell-door zone in the doorway, which the camera switches on as it shuts the cell, also tells
+# the door who walks in.
+cell_zone = {"path": "HexlaZones/Cell/CellDoorZone", "components": [{"type": "CellDoorTrigger", "door": "House/Cellar/prisonDoor"}]}
 
 # ---- the steel door between the corridor and the living room (the doorway on the wall at z 7; the
 # living room is still reached from the hall), and its slide lock on the corridor's side.
@@ -185,6 +181,9 @@ hint = {"path": "HUD/MessageTexts",
 # The cell's doorway has no bars of its own: the bars' collider, switched on as the door falls,
 # closes only the lintel, so that the player who broke the door out walks free.
 bars = {"path": "Targets/Cell/CellBars", "modify": [{"type": "BoxCollider", "size": [1.0, 0.04, 1.0], "center": [0, 0.48, 0]}]}
+# The springs sit on the door's inner face, where the player shut in the cell reaches them.
+springs = [{"path": "Targets/Cell/Sprint%d" % k, "modify": [{"type": "Transform", "position": [2.05, y, 6.9]}]}
+           for k, y in ((1, -2.6), (2, -1.6))]
 # The springs' sparkles are a hint that comes on only once the cell has been shut for a while.
 sparkles = [{"path": "Targets/Cell/Sprint%d/Sparkle%d" % (k, k), "active": False} for k in (1, 2)]
 
@@ -228,7 +227,7 @@ def main():
                         "the steel door and its slide lock, the closet with the remote's lock, the bell and the "
                         "falling picture.",
              "objects": objects,
-             "extend": [prison_door, steel, remote_target, remote_button, hint, bars] + sparkles}
+             "extend": [prison_door, cell_zone, steel, remote_target, remote_button, hint, bars] + springs + sparkles}
     with open(os.path.join(ROOT, "scenes", "Scene", "prison.json"), "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")

@@ -3,7 +3,8 @@
 // whose screws go 0.8 s after the screwdriver turns them, with Hexla held off; the guillotine in
 // the cellar, whose blow brings her down to its marker, and cuts the melon laid under it; the
 // bell and the falling picture in the living room, each calling her to its marker; the remote,
-// which opens the closet's door only when pressed by its lock.
+// which opens the closet's door only when pressed by its lock; the prison cell, shut on the player by
+// its camera and broken out of by its springs.
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,21 @@ TEST(SetPieceWalkthroughs, TheRemoteOpensTheClosetOnlyNearItsLock) {
     EXPECT_NEAR(at["Targets/RemoteLock.active=false"][0], at[unlocked][0], 0.05);
     EXPECT_EQ(soundStarts(trace, "remoteClick"), 2u) << "each press clicks";
     EXPECT_EQ(at["SetPieces/Closet/ClosetDoor/Door.tag=\"smalldoorOpen\""].size(), 1u) << "the use ray opens it";
+}
+
+TEST(SetPieceWalkthroughs, TheCameraShutsThePlayerInTheCellAndTheSpringsBreakItOpen) {
+    auto trace = play("prison_cell.json");
+    auto at = changes(trace);
+    const std::string door = "House/Cellar/prisonDoor.";
+    ASSERT_EQ(at["Targets/Cell/CameraSeeTrigger.cameraSeeTrigger.camSee=true"].size(), 1u);
+    double seen = at["Targets/Cell/CameraSeeTrigger.cameraSeeTrigger.camSee=true"][0];
+    ASSERT_EQ(at[door + "tag=\"prisondoorlocked\""].size(), 1u);
+    EXPECT_NEAR(at[door + "tag=\"prisondoorlocked\""][0] - seen, 1.0, 0.05) << "locked a second after it shuts";
+    EXPECT_EQ(soundStarts(trace, "prisonDoorClose"), 1u);
+    ASSERT_EQ(at[door + "prisonDoorOpenClose.sprint2Bort=true"].size(), 1u);
+    double second = at[door + "prisonDoorOpenClose.sprint2Bort=true"][0];
+    EXPECT_LT(at[door + "prisonDoorOpenClose.sprint1Bort=true"][0], second);
+    EXPECT_NEAR(at[door + "prisonDoorOpenClose.doorFree=true"][0], second, 0.05);
+    ASSERT_EQ(at[door + "tag=\"Untagged\""].size(), 2u) << "untagged at first, and again as it falls";
+    EXPECT_NEAR(at[door + "tag=\"Untagged\""][1] - second, 2.0, 0.05);
 }

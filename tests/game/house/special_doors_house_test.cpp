@@ -11,6 +11,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/elements.h"
+#include "game/house/AlarmLamp.h"
 #include "game/house/PrisonCellDoor.h"
 #include "game/house/SteelDoorSlideLock.h"
 #include "tests/game/hexla/hexla_house_fixture.h"
@@ -82,7 +83,7 @@ TEST_F(HouseSpecialDoors, TheCellDoorShutsLocksAndOpensByItsClips) {
     auto* clips = doorObject->getComponent<engine::Animation>();
     ASSERT_NE(door, nullptr);
     ASSERT_NE(clips, nullptr);
-    GameObject* inside = w().findPath("Prison/CellDoorTrigger");
+    GameObject* inside = w().findPath("HexlaZones/Cell/CellDoorZone");
     ASSERT_NE(inside, nullptr);
     run(0.2f);
     EXPECT_TRUE(door->DoorOpen);
@@ -129,6 +130,8 @@ TEST_F(HouseSpecialDoors, BothSpringsOutTheCellDoorFallsAndTheDoorwayIsClear) {
     run(0.2f);
     EXPECT_EQ(doorObject->tag(), "Untagged") << "loose 2 s after the second spring";
     EXPECT_FALSE(doorObject->getComponent<engine::RigidBody>()->isKinematic());
+    EXPECT_TRUE(w().findPath("HexlaZones/Cell/Kameralampa")->getComponent<game::AlarmLamp>()->soundOff)
+        << "the lamp over the cell falls silent";
     run(15.0f);
     EXPECT_EQ(w().findPath("House/Cellar/prisonDoor"), nullptr) << "gone 15 s later";
     EXPECT_FALSE(physics().linecast(inCell, inHall, hit))
