@@ -187,8 +187,8 @@ springs = [{"path": "Targets/Cell/Sprint%d" % k, "modify": [{"type": "Transform"
 # The springs' sparkles are a hint that comes on only once the cell has been shut for a while.
 sparkles = [{"path": "Targets/Cell/Sprint%d/Sparkle%d" % (k, k), "active": False} for k in (1, 2)]
 
-# ---- the bell in the living room, hung from the ceiling by its south-east corner, and the picture
-# on the room's south wall beside it.
+# ---- the bell in the living room, hung from the ceiling near its south-east corner, and the
+# picture in that corner of the room's south wall.
 clip("Klocka", 1.6, [{"path": "Cup", "rotation": [[0, 0, 0, 0], [0.3, 0, 0, 18], [0.7, 0, 0, -14], [1.1, 0, 0, 8],
                                                  [1.4, 0, 0, -3], [1.6, 0, 0, 0]]}])
 bell = {"name": "Bell", "position": [4.6, 3.2, 1.3], "components": [
@@ -206,10 +206,10 @@ bell_trigger = {"name": "BellTrigger", "position": [4.6, 1.0, 1.3], "components"
 # The picture hangs by a kinematic body; its own trigger reaches out into the room, so that a player
 # brushing past along the wall pulls it down, and the falling prop's trigger on its frame raises the
 # noise as it lands.
-picture = {"name": "FallingPicture", "position": [3.5, 1.5, 0.12], "components": [
+picture = {"name": "FallingPicture", "position": [5.55, 1.5, 0.15], "components": [
     {"type": "Rigidbody", "isKinematic": True, "mass": 0.8, "angularDrag": 0.3},
     {"type": "BoxCollider", "size": [0.5, 0.4, 0.03], "center": [0, 0.2, 0]},
-    {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 1.6, 1.2], "center": [0, -0.4, 0.6]},
+    {"type": "BoxCollider", "isTrigger": True, "size": [0.6, 1.6, 1.2], "center": [0, -0.4, 0.6]},
     {"type": "rivNerTavla"}],
     "children": [look("Frame", [0, 0.2, 0], [0.5, 0.4, 0.03], "cabinetWood"),
                  look("Canvas", [0, 0.2, 0.012], [0.42, 0.32, 0.02], "bedCloth"),
