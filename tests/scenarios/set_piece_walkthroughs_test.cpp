@@ -7,6 +7,7 @@
 // its camera and broken out of by its springs.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,8 @@ namespace {
 
 // Plays the walkthrough; its trace, every step of which must be done and none failed.
 std::vector<nlohmann::json> play(const char* name) {
-    fs::path dir = fs::path(::testing::TempDir()) / (std::string("walkthrough-") + name);
+    fs::path dir =
+        fs::path(::testing::TempDir()) / (std::string("walkthrough-") + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path file = fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name;
