@@ -4,7 +4,8 @@
 // the cellar, whose blow brings her down to its marker, and cuts the melon laid under it; the
 // bell and the falling picture in the living room, each calling her to its marker; the remote,
 // which opens the closet's door only when pressed by its lock; the prison cell, shut on the player by
-// its camera and broken out of by its springs.
+// its camera and broken out of by its springs; the steel door, opened after the shotgun's shot at its
+// slide lock.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -188,4 +189,16 @@ TEST(SetPieceWalkthroughs, TheCameraShutsThePlayerInTheCellAndTheSpringsBreakItO
     EXPECT_NEAR(at[door + "prisonDoorOpenClose.doorFree=true"][0], second, 0.05);
     ASSERT_EQ(at[door + "tag=\"Untagged\""].size(), 2u) << "untagged at first, and again as it falls";
     EXPECT_NEAR(at[door + "tag=\"Untagged\""][1] - second, 2.0, 0.05);
+}
+
+TEST(SetPieceWalkthroughs, TheSteelDoorOpensAfterItsSlideLockIsShot) {
+    auto trace = play("steel_door.json");
+    auto at = changes(trace);
+    const std::string door = "House/GroundFloor/DoorLiving/Door.tag=";
+    ASSERT_EQ(at[door + "\"innerdoorClosed\""].size(), 1u) << "the shot made it an inner door";
+    double freed = at[door + "\"innerdoorClosed\""][0];
+    EXPECT_EQ(soundStarts(trace, "slideLockOpen"), 1u);
+    ASSERT_EQ(at["SetPieces/SteelDoorLock.active=false"].size(), 1u);
+    EXPECT_NEAR(at["SetPieces/SteelDoorLock.active=false"][0] - freed, 1.0, 0.05) << "the lock is gone a second later";
+    EXPECT_EQ(at[door + "\"innerdoorOpen\""].size(), 1u) << "the use ray opens it";
 }
