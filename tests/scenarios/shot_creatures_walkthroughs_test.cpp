@@ -14,6 +14,7 @@
 #include "support/walkthrough_play.h"
 
 using testing_support::expectEveryStep;
+using testing_support::firstAt;
 using testing_support::play;
 using testing_support::Played;
 using testing_support::shipped;
@@ -22,17 +23,6 @@ namespace {
 
 const std::string kLoaded = "Player/Body/CameraShakeAnim/Main Camera/PickUpRay.PickUp.oldShotgunLoaded";
 const std::string kHexla = "HexlaParent.EnemyAIHexla.";
-
-// When a watched field first took a value (or an object was switched on or off), from `after` on;
-// -1 when it never did.
-double firstAt(const Played& r, const std::string& path, const nlohmann::json& value, double after = 0) {
-    for (auto& e : r.trace) {
-        if (e["time"].get<double>() < after) continue;
-        if (e["kind"] == "watch" && e["path"] == path && e["value"] == value) return e["time"];
-        if (e["kind"] == "active" && e["object"] == path && e["active"] == value) return e["time"];
-    }
-    return -1;
-}
 
 // When a clip or a sound of that name first began on the object, from `after` on; -1 when never.
 double begunAt(const Played& r, const std::string& kind, const std::string& clip, double after = 0) {
