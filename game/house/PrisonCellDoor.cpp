@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
+#include "game/house/AlarmLamp.h"
 
 namespace game {
 
@@ -87,6 +88,7 @@ engine::Routine PrisonCellDoor::doorLoose() {
     if (auto* body = gameObject().getComponent<engine::RigidBody>()) body->setKinematic(false);
     if (auto* mesh = gameObject().getComponent<engine::MeshCollider>()) mesh->setConvex(true);
     gameObject().setTag("Untagged");
+    if (AlarmLamp* lamp = camSound.get(); lamp && world().find("Kameralampa")) lamp->soundOff = true;
     co_await engine::wait(kGoneAfter);
     world().destroy(&gameObject());
 }

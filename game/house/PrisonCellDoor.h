@@ -19,6 +19,7 @@ class Collider;
 
 namespace game {
 
+class AlarmLamp;
 class ChaseRecord;
 
 class PrisonCellDoor : public engine::Component {
@@ -41,7 +42,7 @@ public:
     Obj gallerColliders;
     Obj doorTrigger;
     Obj camSeeTrigger;
-    Obj camSound;
+    engine::Ref<AlarmLamp> camSound;  // the lamp over the cell, silenced as the door falls
     engine::Ref<ChaseRecord> hexla;
 
     static constexpr float kMoveTime = 1;

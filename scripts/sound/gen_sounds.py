@@ -754,6 +754,36 @@ CREATURE_SOUNDS = {
 }
 
 
+# ---------------------------------------------------------------- the set pieces: the bell, the cut, the cell and steel doors
+def bell(s):
+    # A church-like bell: a struck tone with its inharmonic partials dying slowly, struck twice.
+    for at in (0.0, 1.1):
+        for mult, g in ((1.0, 0), (2.0, -4), (2.4, -7), (3.0, -10), (4.2, -14)):
+            s.synth(2.4, "sine %g" % (520 * mult), ["fade l 0.002 2.4 2.3", "tremolo 3 20"], at, g)
+        click(s, at, 3500, -8)
+    return ["reverb 55", "norm -2"]
+
+
+def melon_cut(s):
+    s.synth(0.9, "whitenoise", ["bandpass 3200 3q", "fade h 0.05 0.9 0.1"], 0, -6)
+    thud(s, 0.4, 240, at=0.85, gain=3)
+    s.synth(0.4, "pinknoise", ["bandpass 520 1.5q", "tremolo 28 90", "fade l 0 0.4 0.38"], 0.87, -3)
+    return ["reverb 20", "norm -2"]
+
+
+def slide_lock(s):
+    click(s, 0.0, 2800, -2)
+    s.synth(0.5, "brownnoise", ["bandpass 900 400", "tremolo 18 50", "fade h 0.02 0.5 0.1"], 0.03, -4)
+    clang(s, 520, 0.5, 0.5)
+    return ["reverb 20", "norm -3"]
+
+
+SET_PIECE_SOUNDS = {
+    "klocka": bell, "melonCut": melon_cut, "slideLockOpen": slide_lock,
+    "prisonDoorOpen": metal_door(140, 1.1, False), "prisonDoorClose": metal_door(130, 1.0, True),
+}
+
+
 RECIPES = {
     "footstepConcrete1": steps("floor", 0), "footstepConcrete2": steps("floor", 1), "footstepConcrete3": steps("floor", 2),
     "footstepCarpet1": steps("carpet", 0), "footstepCarpet2": steps("carpet", 1), "footstepCarpet3": steps("carpet", 2),
@@ -813,6 +843,7 @@ RECIPES = {
     **ITEM_SOUNDS,
     **WEAPON_SOUNDS,
     **CREATURE_SOUNDS,
+    **SET_PIECE_SOUNDS,
     **TILE_SOUNDS,
 }
 # ---- the hiding places, the window and the prison cell

@@ -1,6 +1,7 @@
 // The set pieces as a player sees them, on the desktop under a virtual X server: the mannequin
-// at the kitchen's doorway and the guillotine over the cellar's block, each standing out of the
-// room behind it (a shot with the piece against one without it).
+// at the kitchen's doorway, the guillotine over the cellar's block, the cell's barred door standing
+// open, the bell and the picture in the living room and the steel door in the corridor, each standing
+// out of the room behind it (a shot with the piece against one without it).
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ std::string awakeAt(const std::string& at, int yaw, const std::string& more = ""
 
 }  // namespace
 
-TEST(SetPiecesLook, TheMannequinAndTheGuillotineStandOutOfTheirRooms) {
+TEST(SetPiecesLook, EachSetPieceStandsOutOfItsRoom) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
     struct Row {
         const char* name;
@@ -37,7 +38,11 @@ TEST(SetPiecesLook, TheMannequinAndTheGuillotineStandOutOfTheirRooms) {
         const char* piece;
         double least;  // the share of the view the piece covers at least
     } rows[] = {{"mannequin", "[13.0, 0, 4.6]", 0, "Scares/Mannequin", 0.01},
-                {"guillotine", "[13.0, -3.5, 3.9]", 0, "Targets/Guillotine", 0.01}};
+                {"guillotine", "[13.0, -3.5, 3.9]", 0, "Targets/Guillotine", 0.01},
+                {"cell", "[3.0, -3.5, 10.0]", 180, "House/Cellar/prisonDoor", 0.01},
+                {"bell", "[4.0, 0, 4.4]", 180, "SetPieces/Bell", 0.001},
+                {"picture", "[4.0, 0, 4.4]", 180, "SetPieces/FallingPicture", 0.001},
+                {"steel-door", "[4.2, 0, 9.4]", 165, "House/GroundFloor/DoorLiving/Door", 0.05}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         AssetsCopy with("Scene", awakeAt(r.at, r.yaw)),

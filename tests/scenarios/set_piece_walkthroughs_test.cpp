@@ -1,7 +1,11 @@
 // The set pieces met in the house as shipped, played from their walkthroughs: the scare props on
 // the ground floor, each acting as the player walks into it, and the screw plate in the cellar,
 // whose screws go 0.8 s after the screwdriver turns them, with Hexla held off; the guillotine in
-// the cellar, whose blow brings her down to its marker.
+// the cellar, whose blow brings her down to its marker, and cuts the melon laid under it; the
+// bell and the falling picture in the living room, each calling her to its marker; the remote,
+// which opens the closet's door only when pressed by its lock; the prison cell, shut on the player by
+// its camera and broken out of by its springs; the steel door, opened after the shotgun's shot at its
+// slide lock.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -106,4 +110,95 @@ TEST(SetPieceWalkthroughs, TheGuillotinesBlowBringsHexlaToItsMarker) {
     EXPECT_NEAR(at["Targets/GiljoLever.tag=\"giljotinspak\""][1] - blow, 1.6, 0.05) << "the lever is ready again";
     ASSERT_EQ(at[ai + "HexlaSearching=true"].size(), 1u) << "she reached the marker";
     EXPECT_GT(at[ai + "HexlaSearching=true"][0], blow);
+}
+
+namespace {
+
+// The noise was heard once, she made for the marker it left and reached it, and the player was not
+// caught on the way.
+void expectSheCameToTheMarker(const std::vector<nlohmann::json>& trace) {
+    auto at = changes(trace);
+    EXPECT_EQ(soundStarts(trace, "PCaught"), 0u);
+    const std::string ai = "HexlaParent.EnemyAIHexla.";
+    ASSERT_EQ(at[ai + "hexlaHearObject=true"].size(), 1u);
+    double heard = at[ai + "hexlaHearObject=true"][0];
+    ASSERT_GE(at[ai + "target=\"TempNavObjects(Clone)\""].size(), 1u) << "she makes for the marker";
+    EXPECT_GE(at[ai + "target=\"TempNavObjects(Clone)\""][0], heard);
+    ASSERT_EQ(at[ai + "HexlaSearching=true"].size(), 1u) << "she reached the marker";
+    EXPECT_GT(at[ai + "HexlaSearching=true"][0], heard);
+}
+
+}  // namespace
+
+TEST(SetPieceWalkthroughs, TheMelonLaidUnderTheBladeIsCutAndShowsItsKey) {
+    auto trace = play("guillotine_melon.json");
+    auto at = changes(trace);
+    const std::string trigger = "Targets/GiljotinTrigger.giljotinTrigger.meloninPlace";
+    ASSERT_EQ(at[trigger + "=true"].size(), 1u) << "the melon laid on the block";
+    ASSERT_EQ(at["Targets/GiljoKey.active=true"].size(), 1u) << "the key shows";
+    double cut = at["Targets/GiljoKey.active=true"][0];
+    ASSERT_EQ(at[trigger + "=false"].size(), 2u);
+    EXPECT_NEAR(at[trigger + "=false"][1], cut, 0.05) << "the melon is cut once";
+    EXPECT_NEAR(at["Targets/CutMelon.active=true"][0], cut, 0.05);
+    EXPECT_NEAR(at["Targets/MelonInPlace.active=false"].back(), cut, 0.05);
+    // The cut, and the blow itself, which finds no marker of hers to swap yet.
+    EXPECT_EQ(soundStarts(trace, "melonCut"), 2u);
+    expectSheCameToTheMarker(trace);
+}
+
+TEST(SetPieceWalkthroughs, TheBellAndThePictureEachCallHexlaToTheirMarker) {
+    auto bell = play("bell.json");
+    EXPECT_EQ(soundStarts(bell, "klocka"), 1u) << "one ring";
+    EXPECT_EQ(soundStarts(bell, "squid"), 1u) << "and its second sound";
+    expectSheCameToTheMarker(bell);
+
+    auto picture = play("falling_picture.json");
+    EXPECT_EQ(soundStarts(picture, "pictureFall1") + soundStarts(picture, "pictureFall2"), 1u);
+    expectSheCameToTheMarker(picture);
+}
+
+TEST(SetPieceWalkthroughs, TheRemoteOpensTheClosetOnlyNearItsLock) {
+    auto trace = play("remote_lock.json");
+    auto at = changes(trace);
+    const std::string hint = "HUD/MessageTexts/NeedToGetCloserText.active=";
+    ASSERT_EQ(at[hint + "true"].size(), 1u) << "the hint shows once, for the press far from the lock";
+    ASSERT_GE(at[hint + "false"].size(), 1u);
+    EXPECT_NEAR(at[hint + "false"].back() - at[hint + "true"][0], 3.0, 0.05);
+    const std::string unlocked = "HUD/RemoteAndSpray/UseRemoteButton.UseRemote.doorUnlocked=true";
+    ASSERT_EQ(at[unlocked].size(), 1u);
+    EXPECT_GT(at[unlocked][0], at[hint + "true"][0]);
+    EXPECT_NEAR(at["SetPieces/Closet/ClosetDoor/Door.tag=\"smalldoorClosed\""][0], at[unlocked][0], 0.05);
+    EXPECT_NEAR(at["SetPieces/RemoteLockZone/LockOpen.active=true"][0], at[unlocked][0], 0.05);
+    EXPECT_NEAR(at["Targets/RemoteLock.active=false"][0], at[unlocked][0], 0.05);
+    EXPECT_EQ(soundStarts(trace, "remoteClick"), 2u) << "each press clicks";
+    EXPECT_EQ(at["SetPieces/Closet/ClosetDoor/Door.tag=\"smalldoorOpen\""].size(), 1u) << "the use ray opens it";
+}
+
+TEST(SetPieceWalkthroughs, TheCameraShutsThePlayerInTheCellAndTheSpringsBreakItOpen) {
+    auto trace = play("prison_cell.json");
+    auto at = changes(trace);
+    const std::string door = "House/Cellar/prisonDoor.";
+    ASSERT_EQ(at["Targets/Cell/CameraSeeTrigger.cameraSeeTrigger.camSee=true"].size(), 1u);
+    double seen = at["Targets/Cell/CameraSeeTrigger.cameraSeeTrigger.camSee=true"][0];
+    ASSERT_EQ(at[door + "tag=\"prisondoorlocked\""].size(), 1u);
+    EXPECT_NEAR(at[door + "tag=\"prisondoorlocked\""][0] - seen, 1.0, 0.05) << "locked a second after it shuts";
+    EXPECT_EQ(soundStarts(trace, "prisonDoorClose"), 1u);
+    ASSERT_EQ(at[door + "prisonDoorOpenClose.sprint2Bort=true"].size(), 1u);
+    double second = at[door + "prisonDoorOpenClose.sprint2Bort=true"][0];
+    EXPECT_LT(at[door + "prisonDoorOpenClose.sprint1Bort=true"][0], second);
+    EXPECT_NEAR(at[door + "prisonDoorOpenClose.doorFree=true"][0], second, 0.05);
+    ASSERT_EQ(at[door + "tag=\"Untagged\""].size(), 2u) << "untagged at first, and again as it falls";
+    EXPECT_NEAR(at[door + "tag=\"Untagged\""][1] - second, 2.0, 0.05);
+}
+
+TEST(SetPieceWalkthroughs, TheSteelDoorOpensAfterItsSlideLockIsShot) {
+    auto trace = play("steel_door.json");
+    auto at = changes(trace);
+    const std::string door = "House/GroundFloor/DoorLiving/Door.tag=";
+    ASSERT_EQ(at[door + "\"innerdoorClosed\""].size(), 1u) << "the shot made it an inner door";
+    double freed = at[door + "\"innerdoorClosed\""][0];
+    EXPECT_EQ(soundStarts(trace, "slideLockOpen"), 1u);
+    ASSERT_EQ(at["SetPieces/SteelDoorLock.active=false"].size(), 1u);
+    EXPECT_NEAR(at["SetPieces/SteelDoorLock.active=false"][0] - freed, 1.0, 0.05) << "the lock is gone a second later";
+    EXPECT_EQ(at[door + "\"innerdoorOpen\""].size(), 1u) << "the use ray opens it";
 }

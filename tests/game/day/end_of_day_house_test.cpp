@@ -73,8 +73,12 @@ TEST_F(HouseEndOfDay, EveryOpenableIsShutAndEveryFallenPropBackAtHome) {
         EXPECT_FALSE(o->DoorOpen);
         EXPECT_EQ(o->gameObject().tag(), startTag[o]);
         if (o->Innerdoor.get()) {
-            EXPECT_EQ(o->Innerdoor.get()->carving, o->gameObject().compareTag("innerdoorLocked") &&
-                                                       o->gameObject().path() != "House/Attic/DoorSpiderRoom/Door");
+            // A locked door carves its way out of the paths; the steel door and the remote's small
+            // door are held by their own locked tags.
+            bool held = (o->gameObject().compareTag("innerdoorLocked") &&
+                         o->gameObject().path() != "House/Attic/DoorSpiderRoom/Door") ||
+                        o->gameObject().compareTag("steeldoorLocked") || o->gameObject().compareTag("smalldoorLocked");
+            EXPECT_EQ(o->Innerdoor.get()->carving, held);
         }
     }
     auto* reset = w().find("GameController")->getComponent<game::FallenPropReset>();
