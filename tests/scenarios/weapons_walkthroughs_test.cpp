@@ -16,22 +16,12 @@
 #include "support/walkthrough_play.h"
 
 using testing_support::expectEveryStep;
+using testing_support::firstAt;
 using testing_support::play;
 using testing_support::Played;
 using testing_support::shipped;
 
 namespace {
-
-// When a watched value first took a value, from `after` on; -1 when it never did. A watched
-// object (a path alone) is told as it is switched on and off.
-double firstAt(const Played& r, const std::string& path, const nlohmann::json& value, double after = 0) {
-    for (auto& e : r.trace) {
-        if (e["time"].get<double>() < after) continue;
-        if (e["kind"] == "watch" && e["path"] == path && e["value"] == value) return e["time"];
-        if (e["kind"] == "active" && e["object"] == path && e["active"] == value) return e["time"];
-    }
-    return -1;
-}
 
 // Her position when she came back: the first watched position after `t`.
 std::optional<std::vector<double>> positionAfter(const Played& r, double t) {

@@ -66,4 +66,15 @@ inline void expectEveryStep(const nlohmann::json& file, const Played& r) {
     EXPECT_EQ(next - 1, steps);
 }
 
+// When a watched value first took a value, from `after` on; -1 when it never did. A watched
+// object (a path alone) is told as it is switched on and off.
+inline double firstAt(const Played& r, const std::string& path, const nlohmann::json& value, double after = 0) {
+    for (auto& e : r.trace) {
+        if (e["time"].get<double>() < after) continue;
+        if (e["kind"] == "watch" && e["path"] == path && e["value"] == value) return e["time"];
+        if (e["kind"] == "active" && e["object"] == path && e["active"] == value) return e["time"];
+    }
+    return -1;
+}
+
 }  // namespace testing_support
