@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -88,6 +89,20 @@ TEST(HidingWalkthroughs, SheLosesAPlayerHiddenWhileSheHuntsAndFindsOneSheSawHidi
             EXPECT_FALSE(r.ever(kCaught, true));
         }
         EXPECT_EQ(r.ever(kDay, 2), row.found);
+        if (!row.found) continue;
+        // Where she finds the player she stands at the place 3 s first: her clock there runs
+        // from 0 and is set back as she looks under the bed or pulls the player out.
+        double from = -1, to = -1, most = 0;
+        for (auto& e : r.trace) {
+            if (e["kind"] != "watch" || e["path"] != "HexlaParent.EnemyAIHexla.timerBed" || to >= 0) continue;
+            double v = e["value"].get<double>(), t = e["time"].get<double>();
+            if (v > 0 && from < 0) from = t - v;
+            if (from >= 0 && v == 0) to = t;
+            most = std::max(most, v);
+        }
+        ASSERT_GE(from, 0) << "she stood at the place";
+        EXPECT_NEAR(to - from, 3.0, 0.1);
+        EXPECT_NEAR(most, 3.0, 0.05);
     }
 }
 
