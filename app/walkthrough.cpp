@@ -19,6 +19,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "engine/scene/loader.h"
 #include "engine/services/settings.h"
 #include "game/house/Openable.h"
@@ -33,8 +34,9 @@ constexpr double kDefaultLookTimeout = 6;
 constexpr double kDefaultUntilTimeout = 60;
 constexpr double kDefaultPressTimeout = 1;
 constexpr int kHoldFinger = 41;  // the id of the held press, apart from the desktop's keys
+constexpr int kTapFinger = 42;   // and of a tap on the world
 constexpr uint32_t kRayMask = ~(1u << 8);
-const char* const kStepKinds[] = {"drive", "look", "press", "hold", "wait", "until", "enable", "disable"};
+const char* const kStepKinds[] = {"drive", "look", "press", "hold", "wait", "until", "enable", "disable", "tap"};
 
 bool readPoint(const nlohmann::json& j, engine::Vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
@@ -172,6 +174,12 @@ std::string WalkStep::describe() const {
         case Kind::Disable:
             s << "disable " << target;
             break;
+        case Kind::Tap:
+            if (point)
+                s << "tap " << point->x << "," << point->y << "," << point->z;
+            else
+                s << "tap " << target;
+            break;
     }
     if (!note.empty()) s << " (" << note << ")";
     return s.str();
@@ -231,7 +239,8 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         WalkStep step;
         int kinds = 0;
         for (const char* k : kStepKinds) kinds += s.contains(k) ? 1 : 0;
-        if (kinds != 1) return badStep("needs exactly one of drive, look, press, hold, wait, until, enable, disable");
+        if (kinds != 1)
+            return badStep("needs exactly one of drive, look, press, hold, wait, until, enable, disable, tap");
         auto name = [&](const char* key) { return s[key].is_string() && !s[key].get<std::string>().empty(); };
         if (s.contains("drive")) {
             step.kind = WalkStep::Kind::Drive;
@@ -242,6 +251,15 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
                 step.target = s["drive"].get<std::string>();
             else
                 return badStep("\"drive\" needs an object name or a point [x, y, z]");
+        } else if (s.contains("tap")) {
+            step.kind = WalkStep::Kind::Tap;
+            engine::Vec3 p;
+            if (readPoint(s["tap"], p))
+                step.point = p;
+            else if (name("tap"))
+                step.target = s["tap"].get<std::string>();
+            else
+                return badStep("\"tap\" needs an object name or a point [x, y, z]");
         } else if (s.contains("look")) {
             step.kind = WalkStep::Kind::Look;
             if (!name("look")) return badStep("\"look\" needs an object name");
@@ -310,6 +328,8 @@ struct WalkthroughPlayer::Live {
     bool lifted = false;  // the look's finger is up: one frame after the aim is done
     bool pressed = false;
     double pressedAt = 0;
+    bool tapDown = false;
+    engine::Vec2 tapAt{0};
     engine::Ref<engine::GameObject> lookAt;
     std::vector<engine::Vec3> spots;
     size_t spot = 0;
@@ -444,6 +464,33 @@ void WalkthroughPlayer::frame(float dt) {
         case WalkStep::Kind::Wait:
             if (elapsed + 1e-9 >= s.seconds) finishStep(true);
             return;
+        case WalkStep::Kind::Tap: {
+            // The finger comes down between two frames, so that the next one sees the touch begin,
+            // and lifts after it.
+            if (live_->tapDown) {
+                w_.input().touchUp(kTapFinger, live_->tapAt);
+                return finishStep(true);
+            }
+            engine::Vec3 at;
+            if (s.point) {
+                at = *s.point;
+            } else {
+                engine::GameObject* o = findTarget(w_, s.target);
+                if (!o) return finishStep(false, "no active object of that name");
+                at = centreOf(*o);
+            }
+            engine::Camera* cam = engine::Camera::main(w_);
+            if (!cam) return finishStep(false, "no camera shows the world");
+            engine::Vec3 p = cam->worldToScreenPoint(at);
+            const float width = static_cast<float>(w_.input().screenWidth());
+            const float height = static_cast<float>(w_.input().screenHeight());
+            if (p.z <= cam->nearClip || p.x < 0 || p.y < 0 || p.x >= width || p.y >= height)
+                return finishStep(false, "not on the screen");
+            live_->tapAt = {p.x, p.y};
+            live_->tapDown = true;
+            w_.input().touchDown(kTapFinger, live_->tapAt);
+            return;
+        }
         case WalkStep::Kind::Enable:
         case WalkStep::Kind::Disable:
             return;  // done as it started
@@ -522,7 +569,7 @@ public:
     void addOptions(Args& a) override {
         a.heading("walkthroughs")
             .text("--walkthrough", "FILE",
-                  "plays a game from a file of steps (walks, looks, presses, holds, waits) through the "
+                  "plays a game from a file of steps (walks, looks, presses, holds, taps, waits) through the "
                   "player's input; the file brings its settings, seed and what it holds off; exit code 1 "
                   "when a step fails",
                   path_);

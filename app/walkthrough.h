@@ -21,6 +21,10 @@
 //                                     rests on first
 //     {"press": "HUD/Path"}           a tap on a shown button
 //     {"hold": "HUD/Path", "seconds": S}   a finger held on a shown button for S seconds
+//     {"tap": "Name" | [x, y, z]}     a finger down on the screen where the main camera shows
+//                                     the middle of the object (or the point), up in the next
+//                                     frame, as a player taps what they see in the world; it
+//                                     fails when that lies off the screen or behind the camera
 //     {"wait": S}                     lets S seconds of game time pass
 //     {"until": "PATH.Component.field" | "PATH.tag" | "PATH" | "world.NAME", "value": V,
 //      "timeout": S}                  waits until the watched value equals V (a bare PATH: the
@@ -55,11 +59,11 @@ class GameObject;
 namespace app {
 
 struct WalkStep {
-    enum class Kind { Drive, Look, Press, Hold, Wait, Until, Enable, Disable };
+    enum class Kind { Drive, Look, Press, Hold, Wait, Until, Enable, Disable, Tap };
     Kind kind = Kind::Wait;
     std::string target;                 // object name or HUD path; for Until the watched entry; for
                                         // Enable and Disable what they switch
-    std::optional<engine::Vec3> point;  // a drive to a point
+    std::optional<engine::Vec3> point;  // a drive to a point, a tap on one
     double seconds = 0;                 // hold and wait
     nlohmann::json value;               // until: the value waited for
     enum class Compare { Equal, Above, Below };

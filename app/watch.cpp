@@ -33,7 +33,9 @@ nlohmann::json fieldValue(engine::World& w, const std::string& objectPath, const
     engine::GameObject* o = w.findPath(objectPath);
     if (!o) return nullptr;
     if (component.empty()) return o->tag();
-    if (engine::Component* c = o->getComponent(component); c && c->classInfo())
+    // The transform is no component of the list but is watched as one (its localPosition...).
+    engine::Component* c = component == "Transform" ? &o->transform() : o->getComponent(component);
+    if (c && c->classInfo())
         if (const engine::FieldInfo* fi = c->classInfo()->field(field)) return fi->write(c);
     return nullptr;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Watched fields and objects of a run: "Object/Path.Component.field" writes a "watch" event at
-// the start and whenever the value changes, and so does "Object/Path.tag" for the object's tag; a
-// plain object path writes "active" events when the object is switched on or off. The world's own
-// state that components change is watched the same way under "world.": timeScale, fog (on or off),
-// fogEnd, fogColor, quality (the level's index), farClip (of the camera that draws) and scene (the
-// name of the scene loaded).
+// Watched fields and objects of a run: "Object/Path.Component.field" ("Object.Transform.position"
+// too) writes a "watch" event at the start and whenever the value changes, and so does
+// "Object/Path.tag" for the object's tag; a plain object path writes "active" events when the
+// object is switched on or off. The world's own state that components change is watched the same
+// way under "world.": timeScale, fog (on or off), fogEnd, fogColor, quality (the level's index),
+// farClip (of the camera that draws) and scene (the name of the scene loaded).
 
 #include <map>
 #include <nlohmann/json.hpp>

@@ -657,6 +657,49 @@ def squeak(notes):
     return make
 
 
+# ---------------------------------------------------------------- the sliding tiles, the follower figure
+def breath(length, rate, low=500, high=1400):
+    """Breathing behind a mask: noise through the mouth's band, swelling at each breath."""
+    def make(s):
+        s.synth(length, "pinknoise", ["bandpass %d %d" % ((low + high) // 2, high - low),
+                                      "tremolo %g 95" % rate, "fade h 0.2 %g 0.3" % length], 0, -6)
+        return ["reverb 10", "norm -6"]
+    return make
+
+
+def heavy_steps(count, gap):
+    """The figure's boots, a few steps to the clip."""
+    def make(s):
+        for k in range(count):
+            thud(s, 0.3, 240 + 30 * (k % 2), at=k * gap, gain=2)
+            click(s, k * gap + 0.02, 1300, -14)
+        return ["norm -3"]
+    return make
+
+
+def roar(length, f0, f1):
+    def make(s):
+        creak(s, length, f0, f1, rate=30, gain=-2)
+        s.synth(length, "brownnoise", ["bandpass 400 300", "fade h 0.05 %g 0.4" % length], 0, -4)
+        return ["reverb 35", "norm -2"]
+    return make
+
+
+def sword_hit(s):
+    clang(s, 1500, 0.8)
+    clang(s, 2300, 0.5, at=0.01)
+    return ["reverb 20", "norm -3"]
+
+
+# A wooden tile pushed half a tile along its frame, knocking against the next; the follower's
+# steps, breath, cries and blade; the bats' wings.
+TILE_SOUNDS = {"tileSlide": slide(0.25, True),
+               "maniacStepsWalk": heavy_steps(2, 0.55), "maniacStepsRun": heavy_steps(4, 0.26),
+               "maniacBreathSlow": breath(3.0, 0.5), "maniacBreathFast": breath(2.0, 1.8, 700, 1900),
+               "maniacHurt": roar(0.7, 180, 90), "maniacFreezed": breath(1.5, 0.3, 300, 800),
+               "maniacSeePlayer": roar(1.4, 90, 160), "maniacScream": roar(1.8, 140, 260),
+               "maniacSwordHit": sword_hit, "batsFlutter": rustle(2.0)}
+
 CREATURE_SOUNDS = {
     "spiderSee": spider_see, "spiderAttack": spider_attack, "spiderDie": spider_die, "hatchFalls": hatch_falls,
     "crowCry": crow_cry, "ratSqueak": squeak([(3200, 0.09), (3500, 0.07), (3000, 0.12)]),
@@ -722,6 +765,7 @@ RECIPES = {
     "nightSound": ambience("outside"), "crickets": ambience("outside"), "forest": ambience("outside"),
     **ITEM_SOUNDS,
     **CREATURE_SOUNDS,
+    **TILE_SOUNDS,
 }
 # ---- the hiding places, the window and the prison cell
 def alarm_beep(s):

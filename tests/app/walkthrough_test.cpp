@@ -31,7 +31,11 @@ struct Project {
     {"name": "Hidden", "active": false, "components": [
       {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [100, 100]},
       {"type": "Image"}, {"type": "Button"}]}]},
-  {"name": "Lamp", "components": [{"type": "AudioSource"}]}]})";
+  {"name": "Lamp", "components": [{"type": "AudioSource"}]},
+  {"name": "Camera", "position": [0, 0, -5], "components": [{"type": "Camera"}]},
+  {"name": "Board", "components": [{"type": "movePlatta"}], "children": [
+    {"name": "Tile", "tag": "platta", "components": [
+      {"type": "BoxCollider", "size": [0.48, 0.48, 0.1]}, {"type": "plattaflyttas", "V": true}]}]}]})";
     }
     ~Project() { fs::remove_all(dir); }
     fs::path write(const std::string& name, const std::string& text) const {
@@ -124,6 +128,23 @@ TEST(Walkthrough, StepsSwitchObjectsAndComponentsOnAndOff) {
     EXPECT_NE(bad.output.find(": gave up at"), std::string::npos) << bad.output;
 }
 
+// A tap lands on the screen where the camera shows the object: the tile under it takes the touch,
+// and a tap on a point where nothing lies touches nothing.
+TEST(Walkthrough, ATapTouchesTheWorldWhereTheCameraShowsIt) {
+    Project p;
+    auto file = p.write("tap.json", R"({"steps": [{"tap": "Board/Tile"},
+      {"until": "Board/Tile.Transform.localPosition", "value": [0.5, 0, 0], "timeout": 0.5},
+      {"tap": [2, 0, 0]}, {"wait": 0.2}]})");
+    auto r = p.sim(file, "--seconds 10");
+    ASSERT_EQ(r.code, 0) << r.output;
+    size_t moves = 0;
+    for (auto& e : p.trace("log")) moves += e["text"] == "Moving platta";
+    EXPECT_EQ(moves, 1u) << "the tile, once";
+    auto steps = p.trace("step");
+    ASSERT_GE(steps.size(), 5u);
+    EXPECT_EQ(steps[4]["step"], "tap 2,0,0");
+}
+
 TEST(Walkthrough, AFailedStepIsNamedInTheTraceAndTheExitCode) {
     Project p;
     struct Row {
@@ -136,6 +157,8 @@ TEST(Walkthrough, AFailedStepIsNamedInTheTraceAndTheExitCode) {
         {R"([{"until": "Lamp.tag", "below": 1, "timeout": 0.5}])", "timeout: the value is \"Untagged\""},
         {R"([{"look": "Nothing"}])", "no active object of that name"},
         {R"([{"drive": "Lamp"}])", "no active \"Player\""},
+        {R"([{"tap": [0, 0, -8]}])", "not on the screen"},
+        {R"([{"tap": "Nothing"}])", "no active object of that name"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.steps);
@@ -171,6 +194,7 @@ TEST(Walkthrough, ABadFileIsNamedWithItsStepAndNothingRuns) {
         {R"({"steps": [{"wait": 1}, {"wait": 1, "press": "A"}]})", "step 2: needs exactly one of"},
         {R"({"steps": [{"drive": [1, 2]}]})", "step 1: \"drive\" needs an object name or a point"},
         {R"({"steps": [{"hold": "A"}]})", "step 1: \"hold\" needs \"seconds\""},
+        {R"({"steps": [{"tap": 3}]})", "step 1: \"tap\" needs an object name or a point"},
         {R"({"steps": [{"wait": -2}]})", "step 1: \"wait\" needs seconds"},
         {R"({"steps": [{"until": "world.nothing", "value": 1}]})", "step 1: --watch world.nothing"},
         {R"({"steps": [{"until": "Lamp"}]})", "step 1: \"until\" needs one of \"value\""},

@@ -60,11 +60,21 @@ struct Picture {
     }
 };
 
+// How much of one view differs from another (a shot with a piece against one without it), as a
+// share of its pixels.
+inline double changedShare(const Picture& a, const Picture& b) {
+    long changed = 0;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) changed += std::abs(a.brightness(x, y) - b.brightness(x, y)) > 60;
+    return static_cast<double>(changed) / (a.w * a.h);
+}
+
 // The project's assets copied, with `extra` written as one more file of the scene `scene`
 // (loaded last: its name sorts after the others), so that a test can set the house up.
 struct AssetsCopy {
     fs::path dir;
-    AssetsCopy(const std::string& scene, const std::string& extra) {
+    std::string scene;
+    AssetsCopy(const std::string& sceneName, const std::string& extra) : scene(sceneName) {
         static int copies = 0;  // a test may compare two copies
         dir = testDir("assets" + std::to_string(++copies));
         fs::copy(FIVEDAYS_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
@@ -73,12 +83,12 @@ struct AssetsCopy {
     ~AssetsCopy() { fs::remove_all(dir); }
     fs::path assets() const { return dir / "assets"; }
     std::string args() const { return "--assets " + assets().string() + " --settings " + (dir / "s.json").string(); }
-    // A screenshot after `frames` frames of 1/60 s at the given window size.
+    // A screenshot of the scene after `frames` frames of 1/60 s at the given window size.
     Picture shot(const std::string& name, long frames, const std::string& size = "1280x720",
                  const std::string& more = "") const {
         Picture p;
         auto file = dir / (name + ".png");
-        Result r = run("--scene Scene --size " + size + " --screenshot " + file.string() + " --frames " +
+        Result r = run("--scene " + scene + " --size " + size + " --screenshot " + file.string() + " --frames " +
                        std::to_string(frames) + " " + args() + " " + more);
         EXPECT_EQ(r.code, 0) << r.output;
         EXPECT_TRUE(p.read(file)) << file;

@@ -26,14 +26,6 @@ std::string awakeAt(const std::string& at, int yaw, const std::string& more = ""
            at + R"(, "localEulerAngles": [0, )" + std::to_string(yaw) + ", 0]}]}" + more + "]}";
 }
 
-// How much of the view the piece changes, as a share of its pixels.
-double changedShare(const Picture& a, const Picture& b) {
-    long changed = 0;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x) changed += std::abs(a.brightness(x, y) - b.brightness(x, y)) > 60;
-    return static_cast<double>(changed) / (a.w * a.h);
-}
-
 }  // namespace
 
 TEST(SetPiecesLook, TheMannequinAndTheGuillotineStandOutOfTheirRooms) {
