@@ -62,6 +62,15 @@ int stepsOf(const char* name) {
         nlohmann::json::parse(std::ifstream(fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name))["steps"].size());
 }
 
+// The run exited 0 with every step of the file done.
+bool playedThrough(const Played& r, const char* name) {
+    if (r.result.code == 0 &&
+        r.result.output.find("all " + std::to_string(stepsOf(name)) + " steps done") != std::string::npos)
+        return true;
+    ADD_FAILURE() << r.result.output;
+    return false;
+}
+
 constexpr const char* kCaught = "HexlaParent.EnemyAIHexla.playerGetCaught";
 constexpr const char* kHunts = "HexlaParent.EnemyAIHexla.huntPlayer";
 constexpr const char* kDay = "GameController.startNewDay.daysCounter";
@@ -79,9 +88,7 @@ TEST(HidingWalkthroughs, SheLosesAPlayerHiddenWhileSheHuntsAndFindsOneSheSawHidi
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
         Played r = play(row.file);
-        ASSERT_EQ(r.result.code, 0) << r.result.output;
-        EXPECT_NE(r.result.output.find("all " + std::to_string(stepsOf(row.file)) + " steps done"), std::string::npos)
-            << r.result.output;
+        ASSERT_TRUE(playedThrough(r, row.file));
         EXPECT_TRUE(r.ever(kHunts, true)) << "she hunted the player";
         // Found under the bed or in the car, the day ends by the hiding place's own end, not by
         // her catch in the open; a player she lost is never caught and the day goes on.
@@ -109,9 +116,7 @@ TEST(HidingWalkthroughs, SheLosesAPlayerHiddenWhileSheHuntsAndFindsOneSheSawHidi
 TEST(HidingWalkthroughs, OutThroughTheWindowToTheWellOnGravelAndBackWithTheAmbienceChanging) {
     const char* name = "window_well.json";
     Played r = play(name);
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    ASSERT_NE(r.result.output.find("all " + std::to_string(stepsOf(name)) + " steps done"), std::string::npos)
-        << r.result.output;
+    ASSERT_TRUE(playedThrough(r, name));
     const std::string inside = "AmbienceInside.AudioSource.volume", outside = "AmbienceOutside.AudioSource.volume";
     const std::string grus = "Player/Body/CameraShakeAnim/Main Camera.Footsteps.walkGrus";
     double out = r.doneAt(8), in = r.doneAt(stepsOf(name)), cranked = r.doneAt(15);
@@ -134,9 +139,7 @@ TEST(HidingWalkthroughs, OutThroughTheWindowToTheWellOnGravelAndBackWithTheAmbie
 TEST(HidingWalkthroughs, ACarefulPlayerWinsByTheFrontDoorWhileSheRoamsTheHouse) {
     const char* name = "front_door_careful.json";
     Played r = play(name);
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    ASSERT_NE(r.result.output.find("all " + std::to_string(stepsOf(name)) + " steps done"), std::string::npos)
-        << r.result.output;
+    ASSERT_TRUE(playedThrough(r, name));
     const std::string lock = "GameController.CheckExitDoor.";
     int waypoints = 0, searches = 0, hidden = 0;
     double endAt = -1, menuAt = -1, lastLockAt = -1;
