@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/touch_controls.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 
@@ -25,6 +26,15 @@ constexpr float kRefHeight = 720;  // the touch look's pixels are counted in thi
 }  // namespace
 
 Aim::Aim(engine::World& w, int finger, Vec2 from) : w_(w), finger_(finger), from_(from), at_(from) {}
+
+// Where the finger goes down: its own spot, or above or below it while a button shown there
+// (a weapon's, the spray's) would take the touch.
+Vec2 Aim::freeSpot() const {
+    auto* ui = w_.system<engine::UiSystem>();
+    for (Vec2 spot : {from_, from_ + Vec2(0, 110), from_ - Vec2(0, 220)})
+        if (!ui || !ui->isPointerOverUi(spot)) return spot;
+    return from_;
+}
 
 engine::TouchLook* Aim::look() const {
     for (auto* l : w_.findObjectsOfType<engine::TouchLook>())
@@ -86,7 +96,7 @@ void Aim::frame(float) {
     if (w_.time().time - started_ > timeout) return finish(State::GaveUp);
     auto& in = w_.input();
     if (!held_) {
-        at_ = from_;
+        at_ = freeSpot();
         in.touchDown(finger_, at_);
         held_ = true;
         return;

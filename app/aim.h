@@ -43,6 +43,7 @@ public:
 
 private:
     engine::TouchLook* look() const;
+    engine::Vec2 freeSpot() const;
     void finish(State s);
 
     engine::World& w_;

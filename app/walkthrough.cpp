@@ -121,20 +121,21 @@ bool shown(engine::World& w, const std::string& path) {
     return o && o->activeInHierarchy();
 }
 
-// What the player's view rests on within the interaction ray's reach.
-engine::GameObject* inViewObject(engine::World& w) {
+// What the player's view rests on within the interaction ray's reach, or within `reach` metres.
+engine::GameObject* inViewObject(engine::World& w, double reach = 0) {
     auto* physics = w.system<engine::PhysicsWorld>();
     engine::GameObject* cam = w.find("Main Camera");
     if (!physics || !cam) return nullptr;
     engine::RaycastHit hit;
     engine::Transform& t = cam->transform();
-    if (!physics->raycast(t.position(), t.forward(), hit, game::InteractionRay::kRayLength, kRayMask)) return nullptr;
+    float length = reach > 0 ? static_cast<float>(reach) : game::InteractionRay::kRayLength;
+    if (!physics->raycast(t.position(), t.forward(), hit, length, kRayMask)) return nullptr;
     return hit.object;
 }
 
 // The same for a message: the object and its tag.
-std::string inView(engine::World& w) {
-    engine::GameObject* o = inViewObject(w);
+std::string inView(engine::World& w, double reach = 0) {
+    engine::GameObject* o = inViewObject(w, reach);
     return o ? o->path() + " (tag \"" + o->tag() + "\")" : "nothing";
 }
 
@@ -264,6 +265,8 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
             step.kind = WalkStep::Kind::Look;
             if (!name("look")) return badStep("\"look\" needs an object name");
             step.target = s["look"].get<std::string>();
+            if (!readSeconds(s, "reach", step.reach, 1000) || (s.contains("reach") && step.reach <= 0))
+                return badStep("\"reach\" must be a positive number of metres");
         } else if (s.contains("press")) {
             step.kind = WalkStep::Kind::Press;
             if (!name("press")) return badStep("\"press\" needs a HUD path");
@@ -312,6 +315,7 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
             bool known = false;
             for (const char* k : kStepKinds) known = known || key == k;
             for (const char* k : {"value", "above", "below", "seconds", "timeout", "note"}) known = known || key == k;
+            known = known || (key == "reach" && step.kind == WalkStep::Kind::Look);
             if (!known) return badStep("unknown key \"" + key + "\"");
         }
         wt.steps.push_back(std::move(step));
@@ -517,10 +521,10 @@ void WalkthroughPlayer::frame(float dt) {
                 live_->lifted = true;
                 return;
             }
-            engine::GameObject* seen = inViewObject(w_);
+            engine::GameObject* seen = inViewObject(w_, s.reach);
             if (seen && seen == live_->lookAt.get()) return finishStep(true);
             if (live_->spot + 1 < live_->spots.size()) return aimAt(live_->spot + 1);
-            return finishStep(false, "something else is in the way: the view rests on " + inView(w_));
+            return finishStep(false, "something else is in the way: the view rests on " + inView(w_, s.reach));
         }
         case WalkStep::Kind::Drive: {
             double timeout = s.timeout > 0 ? s.timeout : kDefaultDriveTimeout;

@@ -18,7 +18,8 @@
 //     {"drive": "Name"}               walks to where the object is in view within reach
 //     {"drive": [x, y, z]}            walks to a point
 //     {"look": "Name"}                turns the view onto an object, until it is what the view
-//                                     rests on first
+//                                     rests on first within the interaction ray's reach; with
+//                                     "reach": M, within M metres (a weapon's aim)
 //     {"press": "HUD/Path"}           a tap on a shown button
 //     {"hold": "HUD/Path", "seconds": S}   a finger held on a shown button for S seconds
 //     {"tap": "Name" | [x, y, z]}     a finger down on the screen where the main camera shows
@@ -69,6 +70,7 @@ struct WalkStep {
     enum class Compare { Equal, Above, Below };
     Compare compare = Compare::Equal;  // until: how the watched value is held against `value`
     double timeout = 0;                // 0: the kind's default
+    double reach = 0;                  // look: how far the view may rest; 0 the interaction ray's
     std::string note;
     std::string describe() const;
 };

@@ -6,14 +6,32 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "app/runtime.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/scene/field_type.h"
+#include "engine/scene/registry.h"
 #include "game/day/DayController.h"
 #include "game/hexla/EnemyAIHexla.h"
 
 namespace {
+
+// Her chase record keeps its state private; the bench reads and writes it by field name, as the
+// loader does, looking each field up once outside the measured loop.
+const engine::FieldInfo* fieldOf(const engine::Component& c, std::string_view name) {
+    const auto* info = static_cast<const engine::ClassInfoBase*>(c.classInfo());
+    return info ? info->field(name) : nullptr;
+}
+
+void write(engine::Component& c, const engine::FieldInfo* f, const nlohmann::json& value) {
+    if (!f) return;
+    engine::LoadContext ctx;
+    ctx.world = &c.world();
+    f->read(&c, value, ctx);
+}
 
 void houseStep(benchmark::State& state, bool hunting) {
     app::Runtime rt;
@@ -35,13 +53,21 @@ void houseStep(benchmark::State& state, bool hunting) {
         if (auto* day = gc->getComponent<game::DayController>()) day->setEnabled(false);
     if (engine::GameObject* p = rt.world->findPath("Player")) p->setActive(true);
     ai->setEnabled(hunting);
-    ai->attackDistance = 0;  // she chases without ever catching, so every step is a hunting step
+    const engine::FieldInfo* seePlayer = fieldOf(*ai, "seePlayer");
+    const engine::FieldInfo* follow = fieldOf(*ai, "hexlaIsFollow");
+    if (!seePlayer || !follow) {
+        state.SkipWithError("Hexla's record lacks the fields the bench drives");
+        return;
+    }
+    // She chases without ever catching, so every step is a hunting step.
+    write(*ai, fieldOf(*ai, "attackDistance"), 0.0);
     rt.world->step(0.02f);
+    const nlohmann::json inSight = true;
     for (auto _ : state) {
-        if (hunting) ai->seePlayer = true;  // she keeps the player in sight: a hunt every step
+        if (hunting) write(*ai, seePlayer, inSight);  // she keeps the player in sight: a hunt every step
         rt.world->step(0.02f);
     }
-    state.counters["hunting"] = ai->hexlaIsFollow ? 1 : 0;
+    state.counters["hunting"] = follow->write(ai).get<bool>() ? 1 : 0;
     std::filesystem::remove(settings);
 }
 

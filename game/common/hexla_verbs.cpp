@@ -5,7 +5,9 @@
 namespace game {
 
 void removeKnockedOutBody(engine::World& w) {
-    if (auto* body = w.find("HexlaRagdoll(Clone)")) w.destroy(body);
+    // Whichever body took her place: the ragdoll, the thrown one or the statue.
+    for (const char* name : {"HexlaRagdoll(Clone)", "HexlaForceRagdoll(Clone)", "HexlaFreezedoll(Clone)"})
+        if (auto* body = w.find(name)) w.destroy(body);
 }
 
 }  // namespace game

@@ -115,6 +115,16 @@ public:
     // The cell is open again in the day: she opened its door, or its door fell out.
     virtual void playerFreedFromCell() = 0;
 
+    // ---- what strikes her: the weapons, the traps, the car, the pepper. Her next step answers
+    // each (the clip, the body that takes her place, the notice).
+    virtual void struckByArrow() = 0;
+    virtual void struckByShot() = 0;
+    virtual void caughtInBlast() = 0;  // the gas can's explosion
+    virtual void struckByCar() = 0;
+    virtual void frozenByTrap() = 0;
+    // Blind for a while, her close sensor on: a touch ends it.
+    virtual void sprayedWithPepper() = 0;
+
     // ---- the hiding places, the window and her trigger zones
     enum class HidingPlace { UnderBed1, UnderBed2, UnderBed3, Coffin, BackyardCoffin, Car };
     // She sees the player now.

@@ -351,14 +351,8 @@ void EnemyAIHexla::noiseTargets() {
     }
 }
 
-// ---------------------------------------------------------------- knock-outs, anger, sauna, pepper
-// These sections belong to the knock-out behaviour, which is built separately; the step keeps
-// their places so that it only has to fill them in.
-
-void EnemyAIHexla::angerColour(float) {}
-void EnemyAIHexla::knockoutStart() {}
-void EnemyAIHexla::sauna(float) {}
-void EnemyAIHexla::pepperBlindness(float) {}
+// ---------------------------------------------------------------- the routines of her patrol
+// (the knock-outs, the pepper, the sauna and the anger are in EnemyAIHexla_knockouts.cpp)
 
 void EnemyAIHexla::pepperAnimDone() { newNav(); }
 
@@ -373,6 +367,9 @@ engine::Routine EnemyAIHexla::dropBearTrap() {
     if (trap && at) world().instantiate(*trap, at->position(), at->rotation());
     co_await engine::wait(1.0f);
     droppingBeartrap = false;
+    // A catch in the meantime holds her where she struck: she does not walk off during the
+    // player's death.
+    if (playerGetCaught) co_return;
     agent.setSpeed(kPatrolSpeed);
     playMovingClip();
 }

@@ -90,6 +90,37 @@ public:
     bool comesForPlayer() const override;
     void playerFreedFromCell() override;
 
+    // ---- what strikes her, her blindness and her anger (EnemyAIHexla_knockouts.cpp). Each
+    // records the hit; her next step answers it (the clip, the body that replaces hers, the
+    // notice). An arrow and a shot also end her anger.
+    void struckByArrow() override;
+    void struckByShot() override;   // the shotgun
+    void caughtInBlast() override;  // the gas can's explosion: as a shot
+    void struckByCar() override;
+    void frozenByTrap() override;
+    // The pepper spray reached her: blind for 30 s from now, her close sensor on.
+    void sprayedWithPepper() override;
+    // Her return after a knock-out (HexlaReturn): the knock-out, sauna and pepper flags cleared,
+    // the sauna's clocks set again, a wait at a waypoint begun; she comes back at chase speed
+    // while the player still carries the teddy, and forgives the spider's death.
+    void returnedAfterKnockout();
+
+    // She stands beside the car, where its bumper does not strike her.
+    bool besideCar() const { return hexlaStandBesideCar; }
+
+    // Put the knocked-out body in her place at once, or after 3 s and 2.5 s.
+    void hexlaHitByCar();
+    void hexlaHitByGun();
+    engine::Routine hexlaHitByArrow();
+    engine::Routine hexlaFreeze();
+    // She stops and rubs her eyes.
+    void hexlaHitByPepper();
+
+    // Her angry and calm eye colours.
+    static constexpr engine::Color kAngryEyes{0.2264151f, 0, 0, 1};
+    static constexpr engine::Color kCalmEyes{0.5882353f, 0.5882353f, 0.5882353f, 1};
+    static constexpr float kBlindSeconds = 30;
+
     // ---- the verbs of the hiding places, the window and her trigger zones (EnemyAIHexla_hiding.cpp)
     bool seesPlayer() const override { return seePlayer; }
     void playerHidesIn(HidingPlace place, bool hidden) override;
@@ -362,6 +393,24 @@ private:
     // The newest noise marker: the one she walks to. A marker a newer noise replaces takes the
     // old name and leaves this handle.
     engine::Ref<engine::GameObject> newestMarker_;
+
+    // ---- the knock-outs' own state
+    enum class Body { Ragdoll, Thrown, Statue };
+    enum class Notice { Plain, Shot };
+    // Creates the body at her pose, hides her visible body and shows the notice.
+    void putBodyInPlace(Body body, Notice notice);
+    void showGoneNotice(Notice notice);
+    void setSight(bool on);
+    void lockSaunaDoor();
+    // A body put in her place after a wait: its kind and when it is due. Her routine that puts
+    // it there ends with her object; a body still due well after its time was lost that way
+    // (the day ended under her), and her next step puts it there, so that she does not stay
+    // knocked out for good.
+    bool bodyDue_ = false;
+    Body dueBody_ = Body::Ragdoll;
+    double dueAt_ = 0;
+    void expectBody(Body body, float seconds);
+    void putDueBody();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// A notice that Hexla is gone for a while. Only its record is here yet: the day cycle sets
-// `textOnOff` when all picture pieces are in place; the notice itself comes with her return.
+// A notice on the screen for 5 s: that Hexla is gone for a while after a knock-out (one per
+// difficulty, plain and after a shot), or that the day cycle grants a sixth day. Setting
+// `textOnOff` shows it; setting it again while it shows does not lengthen it.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -20,6 +21,9 @@ public:
     float timer = 0;
     engine::Ref<engine::Image> text;
 
+    static constexpr float kShownSeconds = 5;
+
+    void update(float dt) override;
     void showNotice() override { textOnOff = true; }
 
     static void describe(engine::ClassInfo<HexlaGoneText>& c);

@@ -1,6 +1,9 @@
 #pragma once
-// Hexla's return after a knock-out. Only its record is here yet: the capture sequences set
-// `playerFallDead` (playerFellDead); the countdown and the return come with the knock-outs.
+// Hexla's return after a knock-out, on "GameController". Her knocked-out body, once faded or
+// broken, sets the countdown for the difficulty and the weapon (`setTime` after an arrow, the
+// car, the sauna or the freeze trap, `setTime2` after a shot or the explosion) and starts it; when
+// it runs out, or the player has died by a fall or a bite (`playerFallDead`), she is put back at
+// one of her four start positions with her knock-out forgotten.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -24,14 +27,27 @@ public:
     engine::Ref<engine::Transform> HexlaStartPos3;
     engine::Ref<engine::Transform> HexlaStartPos4;
     float timerCount = 0;
-    bool startTimer = false;
-    bool startTimer2 = false;
+    bool startTimer = false;   // the countdown after an arrow, the car, the sauna or the freeze trap
+    bool startTimer2 = false;  // the countdown after a shot or the explosion
     float RandomNR = 0;
     bool playerFallDead = false;
 
+    // The countdowns by "DiffData": after a knock-out, and after a shot. Practice keeps the last
+    // value (0 before the first knock-out, below 0 after a countdown ran out).
+    static bool countdownFor(int difficulty, bool shot, float& seconds);
+
+    void setTime();
+    void setTime2();
+    // The reset of her record at her return.
+    void noArrow();
+
+    void update(float dt) override;
     void playerFellDead() override { playerFallDead = true; }
 
     static void describe(engine::ClassInfo<HexlaReturn>& c);
+
+private:
+    void returnHexla();
 };
 
 }  // namespace game

@@ -45,6 +45,14 @@ public:
     bool holdsCarKey() const override { return havecarKey; }
     bool holdsGasCan() const override { return havegascan; }
 
+    // ---- what the weapons take out of the hand and ask of it (InventoryController_weapons.cpp)
+    // A part of the shotgun (1 to 3) is in hand, or laid on its table.
+    bool holdsShotgunPart(int part) const;
+    void shotgunPartLaid(int part);
+    // The crossbow in hand is loaded; its arrow has been shot.
+    bool holdsArrow() const { return haveArrow; }
+    void arrowShot();
+
     static void describe(engine::ClassInfo<InventoryController>& c);
 
 private:

@@ -1,10 +1,12 @@
 #pragma once
-// The pepper spray's button. Declared here with its scene fields, so that the
-// inventory can arm and disarm it through a typed reference when the spray is picked up or
-// dropped; the spraying comes with the pepper spray.
+// The pepper spray's button ("sprayPepper"), shown while the spray is in hand. A press sprays
+// for 1 s and uses one of the charges of the whole game; a press during a spray does nothing,
+// and with no charge left it shows that the spray is empty. Hiding, getting into the car and
+// picking the spray up end a spray under way (`sprayTime`).
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 #include "game/common/items_verbs.h"
 
 namespace engine {
@@ -15,13 +17,21 @@ class Button;
 
 namespace game {
 
+class SprayCharges;
+
 class PepperSprayButton : public SprayButton {
 public:
     engine::Ref<engine::GameObject> spray;        // the spray's particle effect
     engine::Ref<engine::GameObject> soundHolder;  // the spray sound, on while spraying
     engine::Ref<engine::Button> btn1;
     bool sprayTime = false;  // a spray is under way
-    engine::Ref<engine::GameObject> checkSpray;
+    engine::Ref<SprayCharges> checkSpray;
+
+    static constexpr float kSpraySeconds = 1;
+
+    void start() override;
+    void OnButtonClick();
+    engine::Routine time();
 
     void stopSpraying() override { sprayTime = false; }
 

@@ -1,13 +1,18 @@
 #include "game/items/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/items/ArrowLanding.h"
 #include "game/items/CountBooks.h"
 #include "game/items/CountKeys.h"
+#include "game/items/CrossbowFireButton.h"
+#include "game/items/CrossbowShot.h"
 #include "game/items/DropButton.h"
+#include "game/items/FlyingArrowHit.h"
 #include "game/items/InteractionRay.h"
 #include "game/items/InventoryController.h"
 #include "game/items/OrbGizmo.h"
 #include "game/items/PepperSprayButton.h"
+#include "game/items/PepperSprayHit.h"
 #include "game/items/PickUpButtonHandler.h"
 #include "game/items/PictureFrameZone.h"
 #include "game/items/PlankHoleZone.h"
@@ -17,6 +22,10 @@
 #include "game/items/PressurePlate.h"
 #include "game/items/PrisonDoorSpring.h"
 #include "game/items/RandomPlace.h"
+#include "game/items/ShotgunFireButton.h"
+#include "game/items/ShotgunShot.h"
+#include "game/items/ShotgunTable.h"
+#include "game/items/SprayCharges.h"
 
 namespace game::items {
 
@@ -36,7 +45,16 @@ void registerClasses(engine::Registry& r) {
     r.add<CountBooks>();
     r.add<RandomPlace>();
     r.add<OrbGizmo>();
-    r.add<PepperSprayButton>("sprayPepper").implements<SprayButton>().standIn("the pepper spray");
+    r.add<PepperSprayButton>("sprayPepper").implements<SprayButton>();
+    r.add<SprayCharges>("checkSprayCounter");
+    r.add<PepperSprayHit>();
+    r.add<ShotgunTable>("DeliverShotgunParts");
+    r.add<ShotgunFireButton>("shootGunButton");
+    r.add<ShotgunShot>("shootGun");
+    r.add<CrossbowFireButton>("shootArrowButton");
+    r.add<CrossbowShot>("ShootArrow");
+    r.add<FlyingArrowHit>("arrowHit");
+    r.add<ArrowLanding>("arrowFalls");
 }
 
 }  // namespace game::items

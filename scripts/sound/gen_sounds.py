@@ -591,6 +591,53 @@ ITEM_SOUNDS = {
 }
 
 
+# ---------------------------------------------------------------- the weapons and Hexla's bodies
+def gun_shot(s):
+    """The shotgun: a hard crack over a low boom, rolling off the walls."""
+    s.synth(0.08, "whitenoise", ["lowpass 6000", "fade l 0 0.08 0.075"], 0, 4)
+    thud(s, 0.7, 160, gain=8)
+    s.synth(0.5, "brownnoise", ["lowpass 900", "fade l 0.005 0.5 0.48"], 0.01, 2)
+    return ["overdrive 10", "reverb 45 50 80", "norm -1"]
+
+
+def crossbow_shot(s):
+    """The crossbow: the string's twang and the arrow hissing off."""
+    s.synth(0.35, "pluck 98", ["fade l 0 0.35 0.33"], 0, 0)
+    s.synth(0.35, "pluck 196", ["fade l 0 0.35 0.33"], 0, -6)
+    click(s, 0, 1800, -2)
+    s.synth(0.25, "whitenoise", ["highpass 3500", "fade l 0.02 0.25 0.2"], 0.03, -12)
+    return ["reverb 12", "norm -3"]
+
+
+def pepper_spray(s):
+    """A second of spray from the can."""
+    s.synth(1.0, "whitenoise", ["highpass 2800", "lowpass 9000", "fade h 0.05 1.0 0.15"], 0, -3)
+    click(s, 0, 3000, -8)
+    return ["norm -4"]
+
+
+def arrow_land(s):
+    """An arrow clattering on the floor."""
+    thud(s, 0.12, 900, gain=-2)
+    for i, f in enumerate((1400, 1100, 1700)):
+        click(s, 0.05 + i * 0.07, f, -6 - 3 * i)
+    return ["reverb 8", "norm -5"]
+
+
+def body_fall(s):
+    """Her body on the floor: a heavy thud and her clothes."""
+    thud(s, 0.6, 180, gain=6)
+    thud(s, 0.25, 500, at=0.03, gain=-3)
+    s.synth(0.5, "pinknoise", ["bandpass 1200 0.8q", "fade l 0 0.5 0.45"], 0.04, -14)
+    return ["reverb 15", "norm -2"]
+
+
+WEAPON_SOUNDS = {
+    "gunShot": gun_shot, "crossbowShoot": crossbow_shot, "pepperSpray": pepper_spray, "arrowLand": arrow_land,
+    "ragdollFall": body_fall, "placeShotgunPart": set_down(520),
+}
+
+
 # ---------------------------------------------------------------- the creatures: the spider, the crow, the rats
 def chitter(s, count, at=0.0, gap=0.035, seed=3):
     import random
@@ -755,8 +802,8 @@ RECIPES = {
     "nightmareMusic": drone([110, 164.8], box=TUNE, dark=True),
     "ambienceInside": ambience("inside"), "ambienceOutside": ambience("outside"), "atticWind": ambience("attic"),
     # the house's sound holders, made from the same recipes
-    "manakinLook": door_open(60, 90, 1.5), "crossbowShoot": prop("plank"), "crossbowLoad": rustle(0.8),
-    "fallFloor": land(True), "placeTavelbit": prop("picture1"), "gunShot": car("crash"), "carIn": coffin(True),
+    "manakinLook": door_open(60, 90, 1.5), "crossbowLoad": rustle(0.8),
+    "fallFloor": land(True), "placeTavelbit": prop("picture1"), "carIn": coffin(True),
     "carOut": coffin(False), "shotgunLoad": rustle(0.8), "shotgunEmpty": door_locked, "pickUpLoaded": rustle(0.6),
     "remoteClick": prop("book"), "buttonClick": prop("book"), "hangingDrop": prop("lamp"), "splash": prop("bottle"),
     "scarySound": laugh("hooo hooo", "en+f2", 5, 90, -400, 90), "swordSwing": rustle(0.5),
@@ -764,6 +811,7 @@ RECIPES = {
     "generatorStart": car("start"), "generatorRun": car("engine"),
     "nightSound": ambience("outside"), "crickets": ambience("outside"), "forest": ambience("outside"),
     **ITEM_SOUNDS,
+    **WEAPON_SOUNDS,
     **CREATURE_SOUNDS,
     **TILE_SOUNDS,
 }

@@ -5,6 +5,7 @@
 // ambience changing at the window.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,7 +45,7 @@ struct Played {
 };
 
 Played play(const char* name) {
-    fs::path dir = fs::path(::testing::TempDir()) / (std::string("hiding-") + name);
+    fs::path dir = fs::path(::testing::TempDir()) / (std::string("hiding-") + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path file = fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name;

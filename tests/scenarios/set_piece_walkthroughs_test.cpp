@@ -4,6 +4,7 @@
 // the cellar, whose blow brings her down to its marker.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,8 @@ namespace {
 
 // Plays the walkthrough; its trace, every step of which must be done and none failed.
 std::vector<nlohmann::json> play(const char* name) {
-    fs::path dir = fs::path(::testing::TempDir()) / (std::string("walkthrough-") + name);
+    fs::path dir =
+        fs::path(::testing::TempDir()) / (std::string("walkthrough-") + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path file = fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name;

@@ -12,57 +12,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/run_command.h"
+#include "support/walkthrough_play.h"
 
 namespace fs = std::filesystem;
 
+using testing_support::expectEveryStep;
+using testing_support::play;
+using testing_support::Played;
+using testing_support::readTrace;
+using testing_support::shipped;
+
 namespace {
-
-std::vector<nlohmann::json> readTrace(const fs::path& p) {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(p);
-    std::string line;
-    while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
-    return out;
-}
-
-struct Played {
-    testing_support::CommandResult result;
-    std::vector<nlohmann::json> trace;
-};
-
-// A run with a settings file of its own, or the one given (a game that follows another).
-Played play(const fs::path& walkthrough, const std::string& tag, fs::path settings = {}) {
-    fs::path dir = fs::path(::testing::TempDir()) / ("walkthrough-" + tag);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    if (settings.empty()) settings = dir / "settings.json";
-    Played r;
-    r.result = testing_support::runFivedays("sim --scene Scene --walkthrough " + walkthrough.string() + " --settings " +
-                                            settings.string() + " --trace " + (dir / "trace.jsonl").string());
-    r.trace = readTrace(dir / "trace.jsonl");
-    return r;
-}
-
-fs::path shipped(const char* name) { return fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name; }
-
-// Every step of the file begun and done, in order, and none failed.
-void expectEveryStep(const nlohmann::json& file, const Played& r) {
-    size_t steps = file["steps"].size(), next = 1;
-    int started = 0;
-    for (auto& e : r.trace) {
-        if (e["kind"] != "step") continue;
-        EXPECT_NE(e["state"], "failed") << e.dump();
-        if (e["state"] == "start") {
-            EXPECT_EQ(e["index"], next) << e.dump();
-            ++started;
-        } else if (e["state"] == "done") {
-            EXPECT_EQ(e["index"], next++) << e.dump();
-        }
-    }
-    EXPECT_EQ(started, static_cast<int>(steps));
-    EXPECT_EQ(next - 1, steps);
-}
 
 TEST(Walkthroughs, EachFrontDoorWalkthroughWinsAWholeGameWithTheLocksOfItsDifficulty) {
     struct Row {

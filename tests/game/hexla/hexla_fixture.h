@@ -149,7 +149,9 @@ struct HexlaWorld {
         fields["type"] = "EnemyAIHexla";
         fields["enabled"] = false;
         json clips = json::array();
-        for (const char* n : {"Walk", "idle", "Look", "lookBed", "Hit", "Hit_d1"}) clips.push_back(n);
+        for (const char* n :
+             {"Walk", "idle", "Look", "lookBed", "Hit", "Hit_d1", "arrowHit", "freezeTrap", "pepperHit"})
+            clips.push_back(n);
         return {
             {"name", "HexlaParent"},
             {"tag", "hexla"},
@@ -182,9 +184,13 @@ struct HexlaWorld {
                                {"InnerdoorOpen_d3", false},
                                {"SmallDoorOpen_d1", false},
                                {"InnerdoorLocked", false},
-                               {"Garde1Open_d1", false}})
+                               {"Garde1Open_d1", false},
+                               {"arrowHit", false},
+                               {"freezeTrap", false},
+                               {"pepperHit", false},
+                               {"InnerdoorOpen", false}})
             t.assets.put<engine::AnimationClip>(n, clip(n, 1.0f, loop));
-        for (const char* n : {"laugh1", "laugh2", "skratt", "hunt", "hit", "carOut", "caught"})
+        for (const char* n : {"laugh1", "laugh2", "skratt", "hunt", "hit", "carOut", "caught", "crash"})
             t.assets.put<engine::AudioClip>(n, sound(n, 2));
 
         json objects = houseObjects();
