@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,15 @@ int stepsOf(const char* name) {
         nlohmann::json::parse(std::ifstream(fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name))["steps"].size());
 }
 
+// The run exited 0 with every step of the file done.
+bool playedThrough(const Played& r, const char* name) {
+    if (r.result.code == 0 &&
+        r.result.output.find("all " + std::to_string(stepsOf(name)) + " steps done") != std::string::npos)
+        return true;
+    ADD_FAILURE() << r.result.output;
+    return false;
+}
+
 constexpr const char* kCaught = "HexlaParent.EnemyAIHexla.playerGetCaught";
 constexpr const char* kHunts = "HexlaParent.EnemyAIHexla.huntPlayer";
 constexpr const char* kDay = "GameController.startNewDay.daysCounter";
@@ -79,9 +89,7 @@ TEST(HidingWalkthroughs, SheLosesAPlayerHiddenWhileSheHuntsAndFindsOneSheSawHidi
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
         Played r = play(row.file);
-        ASSERT_EQ(r.result.code, 0) << r.result.output;
-        EXPECT_NE(r.result.output.find("all " + std::to_string(stepsOf(row.file)) + " steps done"), std::string::npos)
-            << r.result.output;
+        ASSERT_TRUE(playedThrough(r, row.file));
         EXPECT_TRUE(r.ever(kHunts, true)) << "she hunted the player";
         // Found under the bed or in the car, the day ends by the hiding place's own end, not by
         // her catch in the open; a player she lost is never caught and the day goes on.
@@ -89,15 +97,27 @@ TEST(HidingWalkthroughs, SheLosesAPlayerHiddenWhileSheHuntsAndFindsOneSheSawHidi
             EXPECT_FALSE(r.ever(kCaught, true));
         }
         EXPECT_EQ(r.ever(kDay, 2), row.found);
+        if (!row.found) continue;
+        // Where she finds the player she stands at the place 3 s first: her clock there runs
+        // from 0 and is set back as she looks under the bed or pulls the player out.
+        double from = -1, to = -1, most = 0;
+        for (auto& e : r.trace) {
+            if (e["kind"] != "watch" || e["path"] != "HexlaParent.EnemyAIHexla.timerBed" || to >= 0) continue;
+            double v = e["value"].get<double>(), t = e["time"].get<double>();
+            if (v > 0 && from < 0) from = t - v;
+            if (from >= 0 && v == 0) to = t;
+            most = std::max(most, v);
+        }
+        ASSERT_GE(from, 0) << "she stood at the place";
+        EXPECT_NEAR(to - from, 3.0, 0.1);
+        EXPECT_NEAR(most, 3.0, 0.05);
     }
 }
 
 TEST(HidingWalkthroughs, OutThroughTheWindowToTheWellOnGravelAndBackWithTheAmbienceChanging) {
     const char* name = "window_well.json";
     Played r = play(name);
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    ASSERT_NE(r.result.output.find("all " + std::to_string(stepsOf(name)) + " steps done"), std::string::npos)
-        << r.result.output;
+    ASSERT_TRUE(playedThrough(r, name));
     const std::string inside = "AmbienceInside.AudioSource.volume", outside = "AmbienceOutside.AudioSource.volume";
     const std::string grus = "Player/Body/CameraShakeAnim/Main Camera.Footsteps.walkGrus";
     double out = r.doneAt(8), in = r.doneAt(stepsOf(name)), cranked = r.doneAt(15);
@@ -112,4 +132,44 @@ TEST(HidingWalkthroughs, OutThroughTheWindowToTheWellOnGravelAndBackWithTheAmbie
     EXPECT_EQ(r.at("Targets/WellCrank.playerVevar.noMoreVev", cranked), true) << "the bucket is up";
     // Back in: the house's ambience again.
     EXPECT_GT(r.at(inside, in + 1e-3).get<double>(), r.at(outside, in + 1e-3).get<double>());
+}
+
+// The careful way out by the front door on Normal, Hexla on from the first morning: each time
+// she comes to a noise the player is out of her sight (a coffin, the yard, a bed) and she
+// searches and goes; every lock opens, the door, the ending and the menu, and never a capture.
+TEST(HidingWalkthroughs, ACarefulPlayerWinsByTheFrontDoorWhileSheRoamsTheHouse) {
+    const char* name = "front_door_careful.json";
+    Played r = play(name);
+    ASSERT_TRUE(playedThrough(r, name));
+    const std::string lock = "GameController.CheckExitDoor.";
+    int waypoints = 0, searches = 0, hidden = 0;
+    double endAt = -1, menuAt = -1, lastLockAt = -1;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "scene" && e["name"] == "EndScene" && endAt < 0) endAt = e["time"];
+        if (e["kind"] == "scene" && e["name"] == "Menu") menuAt = e["time"];
+    }
+    for (auto& e : r.trace) {
+        // Out of her sight after the first morning: in a hiding place, or climbing the window.
+        if (e["kind"] == "active" && e["object"] == "Player" && e["active"] == false && e["time"].get<double>() > 25 &&
+            e["time"].get<double>() < endAt - 1)
+            ++hidden;
+        if (e["kind"] != "watch") continue;
+        const std::string path = e["path"];
+        const nlohmann::json& v = e["value"];
+        if (path == "HexlaParent.EnemyAIHexla.target" && v.is_string() &&
+            v.get<std::string>().rfind("Waypoints/", 0) == 0)
+            ++waypoints;
+        if (path == "HexlaParent.EnemyAIHexla.HexlaSearching" && v == true) ++searches;
+        if (path.rfind(lock, 0) == 0 && v == true) lastLockAt = std::max(lastLockAt, e["time"].get<double>());
+    }
+    for (const char* l : {"lampa1ok", "lampa2ok", "planka1Bort", "planka2Bort", "hangLockBort", "DpadlockBort"})
+        EXPECT_TRUE(r.ever(lock + l, true)) << l;
+    EXPECT_GE(waypoints, 8) << "she walked her rounds from the first morning";
+    EXPECT_GE(searches, 3) << "she came to the noises and searched";
+    EXPECT_GE(hidden, 4) << "the coffin, out of the window and in, the bed";
+    EXPECT_TRUE(r.ever("Player/Body/CameraShakeAnim/Main Camera/DoorRay.openDoors.canJumpIn", true)) << "in the yard";
+    EXPECT_FALSE(r.ever(kCaught, true));
+    EXPECT_FALSE(r.ever(kDay, 2));
+    ASSERT_GT(endAt, lastLockAt);
+    EXPECT_NEAR(menuAt - endAt, 17.0, 0.05) << "the plain ending";
 }
