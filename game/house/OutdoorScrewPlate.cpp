@@ -6,15 +6,15 @@
 
 namespace game {
 
-engine::Routine OutdoorScrewPlate::Screw1Bort() { return screws::removeLater(world(), Screw1); }
+engine::Routine OutdoorScrewPlate::Screw1Bort() { return removeLater(Screw1); }
 
-engine::Routine OutdoorScrewPlate::Screw2Bort() { return screws::removeLater(world(), Screw2); }
+engine::Routine OutdoorScrewPlate::Screw2Bort() { return removeLater(Screw2); }
 
-engine::Routine OutdoorScrewPlate::Screw3Bort() { return screws::removeLater(world(), Screw3); }
+engine::Routine OutdoorScrewPlate::Screw3Bort() { return removeLater(Screw3); }
 
-engine::Routine OutdoorScrewPlate::Screw4Bort() { return screws::removeLater(world(), Screw4); }
+engine::Routine OutdoorScrewPlate::Screw4Bort() { return removeLater(Screw4); }
 
-engine::Routine OutdoorScrewPlate::plattaFaller() { return screws::fallLater(&gameObject()); }
+engine::Routine OutdoorScrewPlate::plattaFaller() { return fallLater(); }
 
 void OutdoorScrewPlate::update(float) {
     if (skruv1 && skruv2 && skruv3 && skruv4 && !skruvBorta) {

@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "game/house/screw_plate.h"
 
 namespace engine {
 template <class T>
@@ -12,7 +13,7 @@ class ClassInfo;
 
 namespace game {
 
-class OutdoorScrewPlate : public engine::Component {
+class OutdoorScrewPlate : public screws::ScrewPlateBase {
 public:
     bool skruv1 = false;  // written by the interaction ray
     bool skruv2 = false;

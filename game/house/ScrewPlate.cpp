@@ -6,11 +6,11 @@
 
 namespace game {
 
-engine::Routine ScrewPlate::Screw1Bort() { return screws::removeLater(world(), Screw1); }
+engine::Routine ScrewPlate::Screw1Bort() { return removeLater(Screw1); }
 
-engine::Routine ScrewPlate::Screw2Bort() { return screws::removeLater(world(), Screw2); }
+engine::Routine ScrewPlate::Screw2Bort() { return removeLater(Screw2); }
 
-engine::Routine ScrewPlate::plattaFaller() { return screws::fallLater(&gameObject()); }
+engine::Routine ScrewPlate::plattaFaller() { return fallLater(); }
 
 void ScrewPlate::update(float) {
     if (skruv1 && skruv2 && !skruvBorta) {

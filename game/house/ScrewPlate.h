@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "game/house/screw_plate.h"
 
 namespace engine {
 template <class T>
@@ -14,7 +15,7 @@ class ClassInfo;
 
 namespace game {
 
-class ScrewPlate : public engine::Component {
+class ScrewPlate : public screws::ScrewPlateBase {
 public:
     bool skruv1 = false;  // written by the interaction ray
     bool skruv2 = false;

@@ -7,12 +7,16 @@
 
 namespace game::screws {
 
-engine::Routine removeLater(engine::World& w, engine::Ref<engine::GameObject> screw) {
+// Neither routine touches the plate after its wait: the one that takes a screw runs on the ray,
+// and the plate may be gone by then.
+engine::Routine ScrewPlateBase::removeLater(engine::Ref<engine::GameObject> screw) {
+    engine::World& w = world();
     co_await engine::wait(kScrewGoneAfter);
     if (engine::GameObject* s = screw.get()) w.destroy(s);
 }
 
-engine::Routine fallLater(engine::Ref<engine::GameObject> plate) {
+engine::Routine ScrewPlateBase::fallLater() {
+    engine::Ref<engine::GameObject> plate = &gameObject();
     co_await engine::wait(kPlateFallsAfter);
     if (engine::GameObject* p = plate.get())
         if (auto* body = p->getComponent<engine::RigidBody>()) body->setKinematic(false);
