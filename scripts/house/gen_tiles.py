@@ -102,7 +102,7 @@ def tile_object(n, col, row, gap_at):
             {"type": "plattaflyttas", "Upp": free(0, -1), "H": free(1, 0), "Ner": free(0, 1), "V": free(-1, 0),
              "flyttaPlatta": SLIDE_CLIP}],
         "children": [{"name": "Face", "scale": [TILE, DEPTH, TILE], "components": [
-            {"type": "MeshRenderer", "shape": "box", "materials": ["tilePiece%d" % n]}]}] + probes}
+            {"type": "MeshRenderer", "shape": "box", "materials": ["tile%d" % n]}]}] + probes}
 
 
 def board():
@@ -157,7 +157,7 @@ def walkthrough():
 def materials():
     out = {"tileFrame": [0.22, 0.14, 0.08, 1]}
     for n in range(1, SIZE * SIZE):
-        out["tilePiece%d" % n] = colour(n)
+        out["tile%d" % n] = colour(n)
     return out
 
 

@@ -11,9 +11,9 @@
 #include "game/creatures/FollowerFigure.h"
 #include "game/creatures/ManiacTeleportZone.h"
 #include "game/creatures/ScareFace.h"
-#include "tests/game/set_pieces_fixture.h"
+#include "tests/game/props_fixture.h"
 
-using namespace set_pieces;
+using namespace props;
 
 namespace {
 

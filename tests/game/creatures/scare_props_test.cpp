@@ -16,9 +16,9 @@
 #include "game/creatures/SoundLoopZone.h"
 #include "game/creatures/TurningMannequin.h"
 #include "game/creatures/UnderBedView.h"
-#include "tests/game/set_pieces_fixture.h"
+#include "tests/game/props_fixture.h"
 
-using namespace set_pieces;
+using namespace props;
 
 namespace {
 

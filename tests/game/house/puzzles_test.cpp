@@ -14,9 +14,9 @@
 #include "game/house/TunnelLock.h"
 #include "game/items/PlatePuzzleProgress.h"
 #include "game/items/PressurePlate.h"
-#include "tests/game/set_pieces_fixture.h"
+#include "tests/game/props_fixture.h"
 
-using namespace set_pieces;
+using namespace props;
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "game/house/RemoteHintTimer.h"
 #include "game/house/RemoteLockZone.h"
 #include "game/house/SteelDoorSlideLock.h"
-#include "tests/game/set_pieces_fixture.h"
+#include "tests/game/props_fixture.h"
 #include "tests/support/fields.h"
 
-using namespace set_pieces;
+using namespace props;
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/house/SlidingTile.h"
-#include "tests/game/set_pieces_fixture.h"
+#include "tests/game/props_fixture.h"
 
-using namespace set_pieces;
+using namespace props;
 
 namespace {
 

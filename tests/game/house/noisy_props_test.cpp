@@ -8,10 +8,10 @@
 #include "game/house/BellZone.h"
 #include "game/house/FallingPicture.h"
 #include "game/house/GuillotineTrigger.h"
-#include "tests/game/set_pieces_fixture.h"
+#include "tests/game/props_fixture.h"
 #include "tests/support/fields.h"
 
-using namespace set_pieces;
+using namespace props;
 
 namespace {
 

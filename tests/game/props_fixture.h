@@ -24,7 +24,7 @@
 #include "engine/physics/rigid_body.h"
 #include "tests/support/test_world.h"
 
-namespace set_pieces {
+namespace props {
 
 using engine::GameObject;
 using engine::Vec3;
@@ -107,4 +107,4 @@ struct Pieces {
     }
 };
 
-}  // namespace set_pieces
+}  // namespace props
