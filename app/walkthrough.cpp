@@ -143,6 +143,20 @@ bool pointBefore(engine::World& w, engine::GameObject& me, engine::GameObject& t
     return false;
 }
 
+// A call step's "PATH.Component.method", split at its last two dots; not ok where a part is empty.
+struct Call {
+    std::string path, component, method;
+    bool ok = false;
+};
+Call splitCall(const std::string& target) {
+    Call c;
+    size_t m = target.rfind('.');
+    size_t d = m == std::string::npos || m == 0 ? std::string::npos : target.rfind('.', m - 1);
+    if (d == std::string::npos || d == 0 || m == d + 1 || m + 1 == target.size()) return c;
+    c = {target.substr(0, d), target.substr(d + 1, m - d - 1), target.substr(m + 1), true};
+    return c;
+}
+
 bool doorMoving(engine::World& w) {
     for (auto* d : w.findObjectsOfType<game::Openable>())
         if (d->DoorMoving) return true;
@@ -362,10 +376,7 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
             step.kind = WalkStep::Kind::Call;
             if (!name("call")) return badStep("\"call\" needs PATH.Component.method");
             step.target = s["call"].get<std::string>();
-            size_t m = step.target.rfind('.');
-            size_t c = m == std::string::npos || m == 0 ? std::string::npos : step.target.rfind('.', m - 1);
-            if (c == std::string::npos || c == 0 || m == c + 1 || m + 1 == step.target.size())
-                return badStep("\"call\" needs PATH.Component.method");
+            if (!splitCall(step.target).ok) return badStep("\"call\" needs PATH.Component.method");
         } else {
             step.kind = WalkStep::Kind::Until;
             if (!name("until")) return badStep("\"until\" needs a watched path");
@@ -474,11 +485,11 @@ void WalkthroughPlayer::startStep() {
             return finishStep(true);
         }
         case WalkStep::Kind::Call: {
-            size_t m = s.target.rfind('.'), c = s.target.rfind('.', m - 1);
-            engine::GameObject* o = w_.findPath(s.target.substr(0, c));
-            engine::Component* comp = o ? o->getComponent(s.target.substr(c + 1, m - c - 1)) : nullptr;
+            const Call call = splitCall(s.target);
+            engine::GameObject* o = w_.findPath(call.path);
+            engine::Component* comp = o ? o->getComponent(call.component) : nullptr;
             if (!comp) return finishStep(false, o ? "no such component on that object" : "no object at that path");
-            if (!comp->call(s.target.substr(m + 1))) return finishStep(false, "the class has no such method");
+            if (!comp->call(call.method)) return finishStep(false, "the class has no such method");
             return finishStep(true);
         }
         case WalkStep::Kind::Look: {

@@ -159,6 +159,9 @@ TEST(Walkthrough, AFailedStepIsNamedInTheTraceAndTheExitCode) {
         {R"([{"drive": "Lamp"}])", "no active \"Player\""},
         {R"([{"tap": [0, 0, -8]}])", "not on the screen"},
         {R"([{"tap": "Nothing"}])", "no active object of that name"},
+        {R"([{"call": "Lamp.AudioSource.nothing"}])", "the class has no such method"},
+        {R"([{"call": "Lamp.Nothing.play"}])", "no such component on that object"},
+        {R"([{"call": "Canvas/Nowhere.AudioSource.play"}])", "no object at that path"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.steps);
@@ -197,6 +200,8 @@ TEST(Walkthrough, ABadFileIsNamedWithItsStepAndNothingRuns) {
         {R"({"steps": [{"drive": "Lamp", "before": 0}]})", "step 1: \"before\" must be metres"},
         {R"({"steps": [{"hold": "A"}]})", "step 1: \"hold\" needs \"seconds\""},
         {R"({"steps": [{"tap": 3}]})", "step 1: \"tap\" needs an object name or a point"},
+        {R"({"steps": [{"call": "Lamp.play"}]})", "step 1: \"call\" needs PATH.Component.method"},
+        {R"({"steps": [{"call": "Lamp.AudioSource."}]})", "step 1: \"call\" needs PATH.Component.method"},
         {R"({"steps": [{"wait": -2}]})", "step 1: \"wait\" needs seconds"},
         {R"({"steps": [{"until": "world.nothing", "value": 1}]})", "step 1: --watch world.nothing"},
         {R"({"steps": [{"until": "Lamp"}]})", "step 1: \"until\" needs one of \"value\""},
