@@ -5,71 +5,34 @@
 // ambience changing at the window.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/run_command.h"
+#include "support/walkthrough_play.h"
 
-namespace fs = std::filesystem;
+using testing_support::fileOf;
+using testing_support::firstAt;
+using testing_support::Played;
+using testing_support::playedThrough;
+using testing_support::shipped;
+using testing_support::valueAt;
 
 namespace {
 
-struct Played {
-    testing_support::CommandResult result;
-    std::vector<nlohmann::json> trace;
+Played play(const char* name) { return testing_support::play(shipped(name), std::string("hiding-") + name); }
 
-    // The value a watched path had at `time` (the last one written before it).
-    nlohmann::json at(const std::string& path, double time) const {
-        nlohmann::json v;
-        for (auto& e : trace)
-            if (e["kind"] == "watch" && e["path"] == path && e["time"].get<double>() <= time) v = e["value"];
-        return v;
-    }
-    bool ever(const std::string& path, const nlohmann::json& value) const {
-        for (auto& e : trace)
-            if (e["kind"] == "watch" && e["path"] == path && e["value"] == value) return true;
-        return false;
-    }
-    // When the step numbered `index` (from 1) was done.
-    double doneAt(int index) const {
-        for (auto& e : trace)
-            if (e["kind"] == "step" && e["state"] == "done" && e["index"] == index) return e["time"];
-        ADD_FAILURE() << "step " << index << " never done";
-        return 0;
-    }
-};
-
-Played play(const char* name) {
-    fs::path dir = fs::path(::testing::TempDir()) / (std::string("hiding-") + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::path file = fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name;
-    Played r;
-    r.result =
-        testing_support::runFivedays("sim --scene Scene --walkthrough " + file.string() + " --settings " +
-                                     (dir / "settings.json").string() + " --trace " + (dir / "trace.jsonl").string());
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) r.trace.push_back(nlohmann::json::parse(line));
-    return r;
+bool ever(const Played& r, const std::string& path, const nlohmann::json& value) {
+    return firstAt(r, path, value) >= 0;
 }
 
-int stepsOf(const char* name) {
-    return static_cast<int>(
-        nlohmann::json::parse(std::ifstream(fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name))["steps"].size());
-}
-
-// The run exited 0 with every step of the file done.
-bool playedThrough(const Played& r, const char* name) {
-    if (r.result.code == 0 &&
-        r.result.output.find("all " + std::to_string(stepsOf(name)) + " steps done") != std::string::npos)
-        return true;
-    ADD_FAILURE() << r.result.output;
-    return false;
+// When the step numbered `index` (from 1) was done.
+double doneAt(const Played& r, int index) {
+    for (auto& e : r.trace)
+        if (e["kind"] == "step" && e["state"] == "done" && e["index"] == index) return e["time"];
+    ADD_FAILURE() << "step " << index << " never done";
+    return 0;
 }
 
 constexpr const char* kCaught = "HexlaParent.EnemyAIHexla.playerGetCaught";
@@ -90,13 +53,13 @@ TEST(HidingWalkthroughs, SheLosesAPlayerHiddenWhileSheHuntsAndFindsOneSheSawHidi
         SCOPED_TRACE(row.file);
         Played r = play(row.file);
         ASSERT_TRUE(playedThrough(r, row.file));
-        EXPECT_TRUE(r.ever(kHunts, true)) << "she hunted the player";
+        EXPECT_TRUE(ever(r, kHunts, true)) << "she hunted the player";
         // Found under the bed or in the car, the day ends by the hiding place's own end, not by
         // her catch in the open; a player she lost is never caught and the day goes on.
         if (!row.found) {
-            EXPECT_FALSE(r.ever(kCaught, true));
+            EXPECT_FALSE(ever(r, kCaught, true));
         }
-        EXPECT_EQ(r.ever(kDay, 2), row.found);
+        EXPECT_EQ(ever(r, kDay, 2), row.found);
         if (!row.found) continue;
         // Where she finds the player she stands at the place 3 s first: her clock there runs
         // from 0 and is set back as she looks under the bed or pulls the player out.
@@ -120,16 +83,16 @@ TEST(HidingWalkthroughs, OutThroughTheWindowToTheWellOnGravelAndBackWithTheAmbie
     ASSERT_TRUE(playedThrough(r, name));
     const std::string inside = "AmbienceInside.AudioSource.volume", outside = "AmbienceOutside.AudioSource.volume";
     const std::string grus = "Player/Body/CameraShakeAnim/Main Camera.Footsteps.walkGrus";
-    double out = r.doneAt(8), in = r.doneAt(stepsOf(name)), cranked = r.doneAt(15);
+    double out = doneAt(r, 8), in = doneAt(r, static_cast<int>(fileOf(name)["steps"].size())), cranked = doneAt(r, 15);
     // In the house: the house's ambience, wooden floors.
-    EXPECT_GT(r.at(inside, out - 3).get<double>(), 0.05);
-    EXPECT_LT(r.at(outside, out - 3).get<double>(), 0.01);
-    EXPECT_EQ(r.at(grus, out - 3), false);
+    EXPECT_GT(valueAt(r, inside, out - 3).get<double>(), 0.05);
+    EXPECT_LT(valueAt(r, outside, out - 3).get<double>(), 0.01);
+    EXPECT_EQ(valueAt(r, grus, out - 3), false);
     // In the yard, at the well: the yard's ambience, and gravel underfoot.
-    EXPECT_LT(r.at(inside, cranked).get<double>(), 0.01);
-    EXPECT_GT(r.at(outside, cranked).get<double>(), 0.05);
-    EXPECT_EQ(r.at(grus, cranked), true);
-    EXPECT_EQ(r.at("Targets/WellCrank.playerVevar.noMoreVev", cranked), true) << "the bucket is up";
+    EXPECT_LT(valueAt(r, inside, cranked).get<double>(), 0.01);
+    EXPECT_GT(valueAt(r, outside, cranked).get<double>(), 0.05);
+    EXPECT_EQ(valueAt(r, grus, cranked), true);
+    EXPECT_EQ(valueAt(r, "Targets/WellCrank.playerVevar.noMoreVev", cranked), true) << "the bucket is up";
     // Back in: the house's ambience again.
-    EXPECT_GT(r.at(inside, in + 1e-3).get<double>(), r.at(outside, in + 1e-3).get<double>());
+    EXPECT_GT(valueAt(r, inside, in + 1e-3).get<double>(), valueAt(r, outside, in + 1e-3).get<double>());
 }

@@ -8,46 +8,30 @@
 // slide lock.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "support/run_command.h"
+#include "support/walkthrough_play.h"
 
-namespace fs = std::filesystem;
+using testing_support::Played;
+using testing_support::soundStarts;
 
 namespace {
 
-// Plays the walkthrough; its trace, every step of which must be done and none failed.
-std::vector<nlohmann::json> play(const char* name) {
-    fs::path dir =
-        fs::path(::testing::TempDir()) / (std::string("walkthrough-") + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::path file = fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name;
-    auto r =
-        testing_support::runFivedays("sim --scene Scene --walkthrough " + file.string() + " --settings " +
-                                     (dir / "settings.json").string() + " --trace " + (dir / "trace.jsonl").string());
-    EXPECT_EQ(r.code, 0) << r.output;
-    std::vector<nlohmann::json> trace;
-    std::ifstream in(dir / "trace.jsonl");
-    std::string line;
-    while (std::getline(in, line)) {
-        trace.push_back(nlohmann::json::parse(line));
-        EXPECT_NE(trace.back().value("state", ""), "failed") << line;
-    }
-    return trace;
+// Plays the walkthrough, every step of which must be done and none failed.
+Played play(const char* name) {
+    Played r = testing_support::play(testing_support::shipped(name), std::string("set-piece-") + name);
+    testing_support::playedThrough(r, name);
+    return r;
 }
 
 // Each time a watched field took each value: "path=value" to the times.
-std::map<std::string, std::vector<double>> changes(const std::vector<nlohmann::json>& trace) {
+std::map<std::string, std::vector<double>> changes(const Played& r) {
     std::map<std::string, std::vector<double>> out;
-    for (auto& e : trace) {
+    for (auto& e : r.trace) {
         if (e["kind"] == "watch") out[e["path"].get<std::string>() + "=" + e["value"].dump()].push_back(e["time"]);
         if (e["kind"] == "active")
             out[e["object"].get<std::string>() + ".active=" + e["active"].dump()].push_back(e["time"]);
@@ -55,22 +39,16 @@ std::map<std::string, std::vector<double>> changes(const std::vector<nlohmann::j
     return out;
 }
 
-size_t soundStarts(const std::vector<nlohmann::json>& trace, const char* clip) {
-    size_t n = 0;
-    for (auto& e : trace) n += e["kind"] == "sound" && e["event"] == "start" && e["clip"] == clip;
-    return n;
-}
-
 }  // namespace
 
 TEST(SetPieceWalkthroughs, EachScarePropActsAsThePlayerWalksIntoIt) {
-    auto trace = play("scare_props.json");
-    auto at = changes(trace);
+    Played r = play("scare_props.json");
+    auto at = changes(r);
     const std::string mannequin = "Scares/Mannequin.manikinMove.startStopMoving";
     ASSERT_GE(at[mannequin + "=true"].size(), 1u) << "the mannequin never turned";
     ASSERT_GE(at[mannequin + "=false"].size(), 2u);
     EXPECT_NEAR(at[mannequin + "=false"][1] - at[mannequin + "=true"][0], 5.0, 0.05) << "it watches for 5 s";
-    EXPECT_EQ(soundStarts(trace, "manakinLook"), 1u) << "its creak sounds the first time only";
+    EXPECT_EQ(soundStarts(r, "manakinLook"), 1u) << "its creak sounds the first time only";
 
     EXPECT_EQ(at["Scares/SkullTrigger.skullTrigger.skullFallen=true"].size(), 1u) << "the skull drops once";
 
@@ -81,7 +59,7 @@ TEST(SetPieceWalkthroughs, EachScarePropActsAsThePlayerWalksIntoIt) {
     ASSERT_GE(on.size(), 1u);
     ASSERT_EQ(off.size(), on.size() + 1) << "off at first, and off again after each entry";
     for (size_t k = 0; k < on.size(); ++k) EXPECT_LT(on[k], off[k + 1]);
-    EXPECT_EQ(soundStarts(trace, "atticWind"), on.size());
+    EXPECT_EQ(soundStarts(r, "atticWind"), on.size());
 }
 
 TEST(SetPieceWalkthroughs, TheScrewdriverTurnsOutBothScrewsAndThePlateIsLetGo) {
@@ -116,9 +94,9 @@ namespace {
 
 // The noise was heard once, she made for the marker it left and reached it, and the player was not
 // caught on the way.
-void expectSheCameToTheMarker(const std::vector<nlohmann::json>& trace) {
-    auto at = changes(trace);
-    EXPECT_EQ(soundStarts(trace, "PCaught"), 0u);
+void expectSheCameToTheMarker(const Played& r) {
+    auto at = changes(r);
+    EXPECT_EQ(soundStarts(r, "PCaught"), 0u);
     const std::string ai = "HexlaParent.EnemyAIHexla.";
     ASSERT_EQ(at[ai + "hexlaHearObject=true"].size(), 1u);
     double heard = at[ai + "hexlaHearObject=true"][0];
@@ -131,8 +109,8 @@ void expectSheCameToTheMarker(const std::vector<nlohmann::json>& trace) {
 }  // namespace
 
 TEST(SetPieceWalkthroughs, TheMelonLaidUnderTheBladeIsCutAndShowsItsKey) {
-    auto trace = play("guillotine_melon.json");
-    auto at = changes(trace);
+    Played r = play("guillotine_melon.json");
+    auto at = changes(r);
     const std::string trigger = "Targets/GiljotinTrigger.giljotinTrigger.meloninPlace";
     ASSERT_EQ(at[trigger + "=true"].size(), 1u) << "the melon laid on the block";
     ASSERT_EQ(at["Targets/GiljoKey.active=true"].size(), 1u) << "the key shows";
@@ -142,8 +120,8 @@ TEST(SetPieceWalkthroughs, TheMelonLaidUnderTheBladeIsCutAndShowsItsKey) {
     EXPECT_NEAR(at["Targets/CutMelon.active=true"][0], cut, 0.05);
     EXPECT_NEAR(at["Targets/MelonInPlace.active=false"].back(), cut, 0.05);
     // The cut, and the blow itself, which finds no marker of hers to swap yet.
-    EXPECT_EQ(soundStarts(trace, "melonCut"), 2u);
-    expectSheCameToTheMarker(trace);
+    EXPECT_EQ(soundStarts(r, "melonCut"), 2u);
+    expectSheCameToTheMarker(r);
 }
 
 TEST(SetPieceWalkthroughs, TheBellAndThePictureEachCallHexlaToTheirMarker) {
@@ -158,8 +136,8 @@ TEST(SetPieceWalkthroughs, TheBellAndThePictureEachCallHexlaToTheirMarker) {
 }
 
 TEST(SetPieceWalkthroughs, TheRemoteOpensTheClosetOnlyNearItsLock) {
-    auto trace = play("remote_lock.json");
-    auto at = changes(trace);
+    Played r = play("remote_lock.json");
+    auto at = changes(r);
     const std::string hint = "HUD/MessageTexts/NeedToGetCloserText.active=";
     ASSERT_EQ(at[hint + "true"].size(), 1u) << "the hint shows once, for the press far from the lock";
     ASSERT_GE(at[hint + "false"].size(), 1u);
@@ -170,19 +148,19 @@ TEST(SetPieceWalkthroughs, TheRemoteOpensTheClosetOnlyNearItsLock) {
     EXPECT_NEAR(at["SetPieces/Closet/ClosetDoor/Door.tag=\"smalldoorClosed\""][0], at[unlocked][0], 0.05);
     EXPECT_NEAR(at["SetPieces/RemoteLockZone/LockOpen.active=true"][0], at[unlocked][0], 0.05);
     EXPECT_NEAR(at["Targets/RemoteLock.active=false"][0], at[unlocked][0], 0.05);
-    EXPECT_EQ(soundStarts(trace, "remoteClick"), 2u) << "each press clicks";
+    EXPECT_EQ(soundStarts(r, "remoteClick"), 2u) << "each press clicks";
     EXPECT_EQ(at["SetPieces/Closet/ClosetDoor/Door.tag=\"smalldoorOpen\""].size(), 1u) << "the use ray opens it";
 }
 
 TEST(SetPieceWalkthroughs, TheCameraShutsThePlayerInTheCellAndTheSpringsBreakItOpen) {
-    auto trace = play("prison_cell.json");
-    auto at = changes(trace);
+    Played r = play("prison_cell.json");
+    auto at = changes(r);
     const std::string door = "House/Cellar/prisonDoor.";
     ASSERT_EQ(at["Targets/Cell/CameraSeeTrigger.cameraSeeTrigger.camSee=true"].size(), 1u);
     double seen = at["Targets/Cell/CameraSeeTrigger.cameraSeeTrigger.camSee=true"][0];
     ASSERT_EQ(at[door + "tag=\"prisondoorlocked\""].size(), 1u);
     EXPECT_NEAR(at[door + "tag=\"prisondoorlocked\""][0] - seen, 1.0, 0.05) << "locked a second after it shuts";
-    EXPECT_EQ(soundStarts(trace, "prisonDoorClose"), 1u);
+    EXPECT_EQ(soundStarts(r, "prisonDoorClose"), 1u);
     ASSERT_EQ(at[door + "prisonDoorOpenClose.sprint2Bort=true"].size(), 1u);
     double second = at[door + "prisonDoorOpenClose.sprint2Bort=true"][0];
     EXPECT_LT(at[door + "prisonDoorOpenClose.sprint1Bort=true"][0], second);
@@ -192,12 +170,12 @@ TEST(SetPieceWalkthroughs, TheCameraShutsThePlayerInTheCellAndTheSpringsBreakItO
 }
 
 TEST(SetPieceWalkthroughs, TheSteelDoorOpensAfterItsSlideLockIsShot) {
-    auto trace = play("steel_door.json");
-    auto at = changes(trace);
+    Played r = play("steel_door.json");
+    auto at = changes(r);
     const std::string door = "House/GroundFloor/DoorLiving/Door.tag=";
     ASSERT_EQ(at[door + "\"innerdoorClosed\""].size(), 1u) << "the shot made it an inner door";
     double freed = at[door + "\"innerdoorClosed\""][0];
-    EXPECT_EQ(soundStarts(trace, "slideLockOpen"), 1u);
+    EXPECT_EQ(soundStarts(r, "slideLockOpen"), 1u);
     ASSERT_EQ(at["SetPieces/SteelDoorLock.active=false"].size(), 1u);
     EXPECT_NEAR(at["SetPieces/SteelDoorLock.active=false"][0] - freed, 1.0, 0.05) << "the lock is gone a second later";
     EXPECT_EQ(at[door + "\"innerdoorOpen\""].size(), 1u) << "the use ray opens it";

@@ -6,31 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "support/walkthrough_play.h"
 
-using testing_support::expectEveryStep;
 using testing_support::firstAt;
 using testing_support::play;
 using testing_support::Played;
+using testing_support::playedThrough;
 using testing_support::shipped;
+using testing_support::soundAt;
 
 namespace {
 
 const std::string kLoaded = "Player/Body/CameraShakeAnim/Main Camera/PickUpRay.PickUp.oldShotgunLoaded";
 const std::string kHexla = "HexlaParent.EnemyAIHexla.";
 
-// When a clip or a sound of that name first began on the object, from `after` on; -1 when never.
-double begunAt(const Played& r, const std::string& kind, const std::string& clip, double after = 0) {
-    for (auto& e : r.trace) {
-        if (e["kind"] != kind || e["clip"] != clip || e["time"].get<double>() < after) continue;
-        if (kind == "sound" && e["event"] != "start") continue;
-        return e["time"];
-    }
+// When a clip of that name first began, from `after` on; -1 when never.
+double clipAt(const Played& r, const std::string& clip, double after = 0) {
+    for (auto& e : r.trace)
+        if (e["kind"] == "clip" && e["clip"] == clip && e["time"].get<double>() >= after) return e["time"];
     return -1;
 }
 
@@ -40,20 +37,17 @@ double shotAt(const Played& r) {
     return loaded < 0 ? -1 : firstAt(r, kLoaded, false, loaded);
 }
 
-nlohmann::json fileOf(const char* name) { return nlohmann::json::parse(std::ifstream(shipped(name))); }
-
 }  // namespace
 
 TEST(ShotCreaturesWalkthroughs, TheSpiderShotInItsDenDiesItsBodyGoesAndHexlaIsAngry) {
     Played r = play(shipped("shotgun_spider.json"), "shotgun-spider");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(fileOf("shotgun_spider.json"), r);
+    ASSERT_TRUE(playedThrough(r, "shotgun_spider.json"));
     double shot = shotAt(r);
     ASSERT_GT(shot, 0);
     // Dead at the shot: its death played and cried, the zone that sees the player off gone.
     EXPECT_NEAR(firstAt(r, "Spider.spiderControll.spiderDead", true), shot, 0.05);
-    EXPECT_NEAR(begunAt(r, "clip", "die", shot), shot, 0.05);
-    EXPECT_NEAR(begunAt(r, "sound", "spiderDie", shot), shot, 0.05);
+    EXPECT_NEAR(clipAt(r, "die", shot), shot, 0.05);
+    EXPECT_NEAR(soundAt(r, "spiderDie", shot), shot, 0.05);
     EXPECT_NEAR(firstAt(r, "SpiderRoom/SpiderZoneLeave", false, shot), shot, 0.05);
     // Its body and its hunting zone stay 8 s.
     EXPECT_NEAR(firstAt(r, "Spider", false, shot) - shot, 8, 0.1);
@@ -69,8 +63,7 @@ TEST(ShotCreaturesWalkthroughs, TheSpiderShotInItsDenDiesItsBodyGoesAndHexlaIsAn
 
 TEST(ShotCreaturesWalkthroughs, AWaitingRatShotAtSqueaksAndRunsOff) {
     Played r = play(shipped("shotgun_rat.json"), "shotgun-rat");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(fileOf("shotgun_rat.json"), r);
+    ASSERT_TRUE(playedThrough(r, "shotgun_rat.json"));
     double shot = shotAt(r);
     ASSERT_GT(shot, 0);
     // The wait it was in had most of its 4 s to go: the shot ended it, not its own clock.
@@ -81,9 +74,9 @@ TEST(ShotCreaturesWalkthroughs, AWaitingRatShotAtSqueaksAndRunsOff) {
             waited = e["time"];
     ASSERT_GT(waited, 0);
     EXPECT_LT(shot - waited, 3);
-    EXPECT_NEAR(begunAt(r, "sound", "ratSqueak", shot), shot, 0.05);
+    EXPECT_NEAR(soundAt(r, "ratSqueak", shot), shot, 0.05);
     EXPECT_NEAR(firstAt(r, "Rat1.ratController.wait", false, shot), shot, 0.05);
-    EXPECT_NEAR(begunAt(r, "clip", "Run", shot), shot, 0.1);
+    EXPECT_NEAR(clipAt(r, "Run", shot), shot, 0.1);
     // Off and away from where it stood, without biting the player beside it.
     std::vector<double> last;
     for (auto& e : r.trace)

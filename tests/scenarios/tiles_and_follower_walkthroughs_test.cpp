@@ -6,80 +6,42 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "support/run_command.h"
+#include "support/walkthrough_play.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using testing_support::Played;
+using testing_support::Sample;
+using testing_support::soundStarts;
+using testing_support::valueAt;
+using testing_support::watched;
 
 namespace {
 
-// Plays a walkthrough of assets/walkthroughs/ in a scene; its trace, in which every step must be
-// done and none failed.
-std::vector<json> play(const std::string& scene, const std::string& name) {
-    fs::path dir = fs::path(::testing::TempDir()) / ("walkthrough-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::path file = fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name;
-    auto r =
-        testing_support::runFivedays("sim --scene " + scene + " --walkthrough " + file.string() + " --settings " +
-                                     (dir / "settings.json").string() + " --trace " + (dir / "trace.jsonl").string());
-    EXPECT_EQ(r.code, 0) << r.output;
-    std::vector<json> trace;
-    std::ifstream in(dir / "trace.jsonl");
-    std::string line;
-    while (std::getline(in, line)) {
-        trace.push_back(json::parse(line));
-        EXPECT_NE(trace.back().value("state", ""), "failed") << line;
-    }
-    return trace;
-}
-
-struct Sample {
-    double time;
-    json value;
-};
-
-// Each value a watched entry took, with its time, in order.
-std::vector<Sample> watched(const std::vector<json>& trace, const std::string& path) {
-    std::vector<Sample> out;
-    for (auto& e : trace)
-        if (e["kind"] == "watch" && e["path"] == path) out.push_back({e["time"], e["value"]});
-    return out;
+// Plays a walkthrough of assets/walkthroughs/ in a scene, every step of which must be done and
+// none failed.
+Played play(const std::string& scene, const char* name) {
+    Played r = testing_support::play(testing_support::shipped(name), std::string("tiles-follower-") + name, {}, scene);
+    testing_support::playedThrough(r, name);
+    return r;
 }
 
 // The times an object was switched on (or off).
-std::vector<double> switched(const std::vector<json>& trace, const std::string& object, bool on) {
+std::vector<double> switched(const Played& r, const std::string& object, bool on) {
     std::vector<double> out;
-    for (auto& e : trace)
-        if (e["kind"] == "active" && e["object"] == object && e["active"] == on) out.push_back(e["time"]);
+    for (auto& s : watched(r, object))
+        if (s.value == on) out.push_back(s.time);
     return out;
 }
 
-std::vector<double> clipStarts(const std::vector<json>& trace, const std::string& object, const std::string& clip) {
+std::vector<double> clipStarts(const Played& r, const std::string& object, const std::string& clip) {
     std::vector<double> out;
-    for (auto& e : trace)
+    for (auto& e : r.trace)
         if (e["kind"] == "clip" && e["object"] == object && e["clip"] == clip) out.push_back(e["time"]);
     return out;
-}
-
-size_t soundStarts(const std::vector<json>& trace, const std::string& clip) {
-    size_t n = 0;
-    for (auto& e : trace) n += e["kind"] == "sound" && e["event"] == "start" && e["clip"] == clip;
-    return n;
-}
-
-// The last value of a watched position at or before `t`.
-json at(const std::vector<Sample>& samples, double t) {
-    json v;
-    for (auto& s : samples)
-        if (s.time <= t + 1e-9) v = s.value;
-    return v;
 }
 
 double flat(const json& a, const json& b) {
@@ -91,22 +53,22 @@ constexpr double kWallX = 20;  // between the follower scene's two rooms
 }  // namespace
 
 TEST(TileWalkthrough, TheTilesAreTappedBackIntoOrder) {
-    auto trace = play("Scene", "sliding_tiles.json");
+    auto r = play("Scene", "sliding_tiles.json");
     // Its last steps wait for each tile at its place in the picture; each tap slid one tile.
     size_t taps = 0, moves = 0;
-    for (auto& e : trace) {
+    for (auto& e : r.trace) {
         taps += e["kind"] == "step" && e["state"] == "done" && e["step"].get<std::string>().rfind("tap ", 0) == 0;
         moves += e["kind"] == "log" && e["text"] == "Moving platta";
     }
     EXPECT_EQ(taps, 6u);
     EXPECT_EQ(moves, taps);
-    EXPECT_EQ(soundStarts(trace, "tileSlide"), taps);
+    EXPECT_EQ(soundStarts(r, "tileSlide"), taps);
 }
 
 TEST(FollowerWalkthroughs, ItWalksItsRoundsAndOpensTheShutDoorOnItsWay) {
-    auto trace = play("Follower", "follower_patrol.json");
-    auto pos = watched(trace, "Maniac.Transform.position");
-    auto opened = clipStarts(trace, "Door", "InnerdoorOpen");
+    auto r = play("Follower", "follower_patrol.json");
+    auto pos = watched(r, "Maniac.Transform.position");
+    auto opened = clipStarts(r, "Door", "InnerdoorOpen");
     ASSERT_FALSE(opened.empty()) << "the door was never opened";
     ASSERT_FALSE(pos.empty());
     for (auto& s : pos) {
@@ -114,14 +76,15 @@ TEST(FollowerWalkthroughs, ItWalksItsRoundsAndOpensTheShutDoorOnItsWay) {
             ASSERT_LT(s.value[0].get<double>(), kWallX) << "through the shut door at " << s.time;
         }
     }
-    EXPECT_LT(flat(at(pos, opened[0] - 0.8), at(pos, opened[0])), 0.5) << "it stands before the door until it opens";
+    EXPECT_LT(flat(valueAt(pos, opened[0] - 0.8), valueAt(pos, opened[0])), 0.5)
+        << "it stands before the door until it opens";
     bool through = false;
     for (auto& s : pos) through = through || (s.time > opened[0] && s.value[0].get<double>() > kWallX + 1);
     EXPECT_TRUE(through) << "it walks on through the door";
 
     // Near the waypoint it lingers 10 s, then takes one of the first seven.
-    auto clock = watched(trace, "Maniac.AIfollow.timerOnOff");
-    auto target = watched(trace, "Maniac.AIfollow.target");
+    auto clock = watched(r, "Maniac.AIfollow.timerOnOff");
+    auto target = watched(r, "Maniac.AIfollow.target");
     double arrived = -1;
     for (auto& s : clock)
         if (s.value == true && s.time > 0) arrived = arrived < 0 ? s.time : arrived;
@@ -135,43 +98,43 @@ TEST(FollowerWalkthroughs, ItWalksItsRoundsAndOpensTheShutDoorOnItsWay) {
 }
 
 TEST(FollowerWalkthroughs, TheBatsSetItOnThePlayerAndItStrikesAtCloseRange) {
-    auto trace = play("Follower", "follower_chase.json");
-    auto told = watched(trace, "Maniac.AIfollow.seePlayer");
+    auto r = play("Follower", "follower_chase.json");
+    auto told = watched(r, "Maniac.AIfollow.seePlayer");
     ASSERT_EQ(told.size(), 2u) << "unaware, then told once";
     const double t0 = told[1].time;
     // The bats fly for 2 s; the zone is spent.
-    auto out = switched(trace, "Bats", true), back = switched(trace, "Bats", false);
+    auto out = switched(r, "Bats", true), back = switched(r, "Bats", false);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_NEAR(out[0], t0, 0.05);
     ASSERT_FALSE(back.empty());
     EXPECT_NEAR(back.back() - out[0], 2.0, 0.1);
-    EXPECT_EQ(switched(trace, "BatsZone", false).size(), 1u);
+    EXPECT_EQ(switched(r, "BatsZone", false).size(), 1u);
 
     // It runs at the player, breathing fast and crying out once, and strikes within reach.
     bool ran = false;
-    for (auto& s : watched(trace, "Maniac.NavMeshAgent.speed"))
+    for (auto& s : watched(r, "Maniac.NavMeshAgent.speed"))
         ran = ran || (s.time >= t0 && std::abs(s.value.get<double>() - 7.6) < 1e-4);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(soundStarts(trace, "maniacBreathFast"), 1u);
-    EXPECT_EQ(soundStarts(trace, "maniacSeePlayer"), 1u);
-    auto swing = clipStarts(trace, "Maniac/Rig", "attack");
-    auto hit = watched(trace, "Maniac.AIfollow.startHittingPlayer");
+    EXPECT_EQ(soundStarts(r, "maniacBreathFast"), 1u);
+    EXPECT_EQ(soundStarts(r, "maniacSeePlayer"), 1u);
+    auto swing = clipStarts(r, "Maniac/Rig", "attack");
+    auto hit = watched(r, "Maniac.AIfollow.startHittingPlayer");
     ASSERT_FALSE(swing.empty());
     ASSERT_GE(hit.size(), 2u);
     EXPECT_NEAR(hit[1].time - swing[0], 0.5, 0.05) << "the blow lands half a second into the swing";
-    double reach = flat(at(watched(trace, "Maniac.Transform.position"), swing[0]),
-                        at(watched(trace, "Player.Transform.position"), swing[0]));
+    double reach = flat(valueAt(watched(r, "Maniac.Transform.position"), swing[0]),
+                        valueAt(watched(r, "Player.Transform.position"), swing[0]));
     EXPECT_LT(reach, 4.0);
 }
 
 TEST(FollowerWalkthroughs, TheTeleportZoneSendsItAwayWhileItDoesNotKnowWhereThePlayerIs) {
-    auto trace = play("Follower", "follower_teleport.json");
-    auto off = switched(trace, "Maniac", false), on = switched(trace, "Maniac", true);
+    auto r = play("Follower", "follower_teleport.json");
+    auto off = switched(r, "Maniac", false), on = switched(r, "Maniac", true);
     ASSERT_EQ(off.size(), 1u);
     ASSERT_FALSE(on.empty());
     EXPECT_DOUBLE_EQ(on.back(), off[0]) << "off and on again in one step";
-    auto pos = watched(trace, "Maniac.Transform.position");
-    EXPECT_LT(at(pos, off[0] - 0.05)[0].get<double>(), kWallX) << "from the west room";
-    EXPECT_LT(flat(at(pos, off[0] + 0.05), json::array({36, 0, 27})), 0.3) << "at the teleport point";
-    EXPECT_EQ(watched(trace, "Maniac.AIfollow.seePlayer").size(), 1u) << "it never knew";
+    auto pos = watched(r, "Maniac.Transform.position");
+    EXPECT_LT(valueAt(pos, off[0] - 0.05)[0].get<double>(), kWallX) << "from the west room";
+    EXPECT_LT(flat(valueAt(pos, off[0] + 0.05), json::array({36, 0, 27})), 0.3) << "at the teleport point";
+    EXPECT_EQ(watched(r, "Maniac.AIfollow.seePlayer").size(), 1u) << "it never knew";
 }

@@ -16,9 +16,10 @@
 
 namespace fs = std::filesystem;
 
-using testing_support::expectEveryStep;
+using testing_support::fileOf;
 using testing_support::play;
 using testing_support::Played;
+using testing_support::playedThrough;
 using testing_support::readTrace;
 using testing_support::shipped;
 
@@ -38,11 +39,8 @@ TEST(Walkthroughs, EachFrontDoorWalkthroughWinsAWholeGameWithTheLocksOfItsDiffic
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
-        nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped(row.file)));
         Played r = play(shipped(row.file), row.file);
-        ASSERT_EQ(r.result.code, 0) << r.result.output;
-
-        expectEveryStep(file, r);
+        ASSERT_TRUE(playedThrough(r, row.file));
 
         // Each lock of the difficulty turned open before the door did; then the ending and the menu.
         double doorAt = -1, endAt = -1, menuAt = -1;
@@ -71,10 +69,8 @@ TEST(Walkthroughs, EachFrontDoorWalkthroughWinsAWholeGameWithTheLocksOfItsDiffic
 // later, and the reverse button that the first start offers. Then back and forth three times,
 // two cracks and the break, the caption and the menu.
 TEST(Walkthroughs, TheCarWalkthroughRepairsTheCarAndDrivesOutThroughTheWallToTheMenu) {
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("car.json")));
     Played r = play(shipped("car.json"), "car");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(file, r);
+    ASSERT_TRUE(playedThrough(r, "car.json"));
 
     const std::string car = "GameController.checkTheCar.";
     std::map<std::string, double> at;  // when a watched field or object first turned true
@@ -136,10 +132,8 @@ TEST(Walkthroughs, TheCarWalkthroughRepairsTheCarAndDrivesOutThroughTheWallToThe
 // kitchen's corner beside the doorway, behind the leaf along the garage's west wall, the corner by
 // the crow. The walk opens it once and never shuts it.
 TEST(Walkthroughs, TheGarageDoorStandsOpenWhereEveryWayRoundItIsWalked) {
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("garage_door.json")));
     Played r = play(shipped("garage_door.json"), "garage-door");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(file, r);
+    ASSERT_TRUE(playedThrough(r, "garage_door.json"));
     std::vector<std::string> tags;
     for (auto& e : r.trace)
         if (e["kind"] == "watch" && e["path"] == "House/GroundFloor/DoorGarage/Door.tag") tags.push_back(e["value"]);
@@ -149,7 +143,7 @@ TEST(Walkthroughs, TheGarageDoorStandsOpenWhereEveryWayRoundItIsWalked) {
 // The car walkthrough with the sixth bolt left loose: the start button says the car cannot start,
 // the engine stays off and the walkthrough fails at that step.
 TEST(Walkthroughs, WithABoltLeftLooseTheCarRefusesToStart) {
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("car.json")));
+    nlohmann::json file = fileOf("car.json");
     nlohmann::json steps = nlohmann::json::array();
     for (size_t i = 0; i < file["steps"].size(); ++i) {
         const nlohmann::json& s = file["steps"][i];
@@ -181,7 +175,7 @@ TEST(Walkthroughs, WithABoltLeftLooseTheCarRefusesToStart) {
 // The Easy walkthrough on Normal: the code padlock that Normal puts on the door stays shut, so the
 // door holds, the ending never comes and the walkthrough fails at that step.
 TEST(Walkthroughs, OnNormalTheEasyWalkthroughLeavesTheCodePadlockShutAndTheDoorHolds) {
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("front_door_easy.json")));
+    nlohmann::json file = fileOf("front_door_easy.json");
     file["settings"]["DiffData"] = 0;
     file["watch"].push_back("HUD/MessageTexts/CantopenDoorYetText");
     fs::path changed = fs::path(::testing::TempDir()) / "easy-on-normal.json";
@@ -205,10 +199,8 @@ TEST(Walkthroughs, OnNormalTheEasyWalkthroughLeavesTheCodePadlockShutAndTheDoorH
 // attacks, and its cry leaves a noise; with seed in its bowl it flies out, and the plug is taken
 // while it eats, before it is back.
 TEST(Walkthroughs, TheCrowAttacksAThiefAndGivesUpItsItemWhileItEatsTheSeed) {
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("crow.json")));
     Played r = play(shipped("crow.json"), "crow");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(file, r);
+    ASSERT_TRUE(playedThrough(r, "crow.json"));
     double attackAt = -1, hurtAt = -1, takenAt = -1, backAt = -1;
     for (auto& e : r.trace) {
         if (e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "crowAttack" && attackAt < 0)
@@ -230,10 +222,8 @@ TEST(Walkthroughs, TheCrowAttacksAThiefAndGivesUpItsItemWhileItEatsTheSeed) {
 
 // A rat bites the player who walks into it, leaves a noise and runs off squeaking.
 TEST(Walkthroughs, ARatBitesThePlayerItTouchesAndRunsOff) {
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("rat.json")));
     Played r = play(shipped("rat.json"), "rat");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(file, r);
+    ASSERT_TRUE(playedThrough(r, "rat.json"));
     int squeaks = 0;
     for (auto& e : r.trace)
         if (e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "ratSqueak") ++squeaks;
@@ -244,12 +234,10 @@ TEST(Walkthroughs, ARatBitesThePlayerItTouchesAndRunsOff) {
 // lies in its cradle: the front door's walkthrough that follows plays the ending with the ghost,
 // which forgets it again.
 TEST(Walkthroughs, TheTeddyInItsCradleLetsTheGhostOutAndTheFrontDoorThenPlaysTheTeddyEnding) {
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("teddy_cradle.json")));
     fs::path settings = fs::path(::testing::TempDir()) / "teddy-then-door-settings.json";
     fs::remove(settings);
     Played teddy = play(shipped("teddy_cradle.json"), "teddy", settings);
-    ASSERT_EQ(teddy.result.code, 0) << teddy.result.output;
-    expectEveryStep(file, teddy);
+    ASSERT_TRUE(playedThrough(teddy, "teddy_cradle.json"));
     double keptAt = -1, ghostAt = -1;
     for (auto& e : teddy.trace) {
         if (e["kind"] == "settings" && e["key"] == "teddyInPlace" && e["value"] == 1) keptAt = e["time"];
@@ -275,10 +263,8 @@ TEST(Walkthroughs, TheTeddyInItsCradleLetsTheGhostOutAndTheFrontDoorThenPlaysThe
 // Meat on its plate lures the spider out of its den: it runs straight to the plate, eats 10 s
 // and walks home, the player clear of its zones all the while.
 TEST(Walkthroughs, MeatOnThePlateLuresTheSpiderOutToEatAndItGoesHome) {
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("spider_meat.json")));
     Played r = play(shipped("spider_meat.json"), "spider-meat");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(file, r);
+    ASSERT_TRUE(playedThrough(r, "spider_meat.json"));
     double smeltAt = -1, eatAt = -1, doneAt = -1;
     bool hunted = false;
     for (auto& e : r.trace) {
@@ -298,10 +284,8 @@ TEST(Walkthroughs, MeatOnThePlateLuresTheSpiderOutToEatAndItGoesHome) {
 // A player who walks into the spider's room is hunted and bitten: the bitten overlay, the one
 // capture of the day, the next morning, and the spider back in its den by then.
 TEST(Walkthroughs, TheSpiderBitesAPlayerInItsRoomAndTheDayEnds) {
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(shipped("spider_bite.json")));
     Played r = play(shipped("spider_bite.json"), "spider-bite");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(file, r);
+    ASSERT_TRUE(playedThrough(r, "spider_bite.json"));
     double bitAt = -1, caughtAt = -1, morningAt = -1;
     int bites = 0;
     for (auto& e : r.trace) {

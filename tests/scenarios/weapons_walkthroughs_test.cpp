@@ -15,10 +15,10 @@
 
 #include "support/walkthrough_play.h"
 
-using testing_support::expectEveryStep;
 using testing_support::firstAt;
 using testing_support::play;
 using testing_support::Played;
+using testing_support::playedThrough;
 using testing_support::shipped;
 
 namespace {
@@ -39,16 +39,13 @@ bool atAStart(const std::vector<double>& p) {
     return false;
 }
 
-nlohmann::json fileOf(const char* name) { return nlohmann::json::parse(std::ifstream(shipped(name))); }
-
 const std::string kHexla = "HexlaParent.EnemyAIHexla.";
 
 }  // namespace
 
 TEST(WeaponsWalkthroughs, TheShotgunIsPutTogetherLoadedAndShotAtHexlaWhoReturnsAfterTheCountdownOfAShot) {
     Played r = play(shipped("shotgun.json"), "shotgun");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(fileOf("shotgun.json"), r);
+    ASSERT_TRUE(playedThrough(r, "shotgun.json"));
     // The parts left the hand at the table one after the other, then the shotgun lay there.
     const std::string inv = "GameController.InventoryController.";
     double laid1 = firstAt(r, inv + "havegunDel1", false, 1), laid2 = firstAt(r, inv + "havegunDel2", false, 1),
@@ -74,8 +71,7 @@ TEST(WeaponsWalkthroughs, TheShotgunIsPutTogetherLoadedAndShotAtHexlaWhoReturnsA
 
 TEST(WeaponsWalkthroughs, TheArrowKnocksHexlaOutDropsOffHerAndIsPickedUpAgainBeforeSheReturns) {
     Played r = play(shipped("crossbow.json"), "crossbow");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(fileOf("crossbow.json"), r);
+    ASSERT_TRUE(playedThrough(r, "crossbow.json"));
     double hit = firstAt(r, kHexla + "hitByArrow", true);
     ASSERT_GT(hit, 0);
     EXPECT_NEAR(firstAt(r, "HexlaParent.tag", "Untagged", hit), hit, 0.05);
@@ -96,8 +92,7 @@ TEST(WeaponsWalkthroughs, TheArrowKnocksHexlaOutDropsOffHerAndIsPickedUpAgainBef
 
 TEST(WeaponsWalkthroughs, PepperBlindsHerThirtySecondsATouchEndsItAndTheSixthSprayFindsTheCanEmpty) {
     Played r = play(shipped("pepper_spray.json"), "pepper");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(fileOf("pepper_spray.json"), r);
+    ASSERT_TRUE(playedThrough(r, "pepper_spray.json"));
     double blind = firstAt(r, kHexla + "hitByPepper", true);
     ASSERT_GT(blind, 0);
     EXPECT_NEAR(firstAt(r, "HexlaParent/BlindMark", true, blind), blind, 0.05);
