@@ -28,18 +28,10 @@ struct View {
 };
 
 std::string scene(const View& v, bool with) {
-    std::string s = std::string(R"({"extend": [
-        {"path": "GameController", "active": false}, {"path": "BedView", "active": false},
-        {"path": "HUD/BlackScreen", "active": false}, {"path": "HexlaParent", "active": false},
-        {"path": "PlayerSpawn", "modify": [{"type": "Transform", "position": )") +
-                    v.player + R"(}]},
-        {"path": "Player", "active": true, "modify": [{"type": "Transform", "position": )" +
-                    v.player + R"(, "localEulerAngles": [0, )" + std::to_string(v.yaw) + R"(, 0]}]},
-        {"path": "Player/Body/CameraShakeAnim", "modify": [{"type": "Transform", "localEulerAngles": [)" +
-                    std::to_string(v.pitch) + R"(, 0, 0]}]})";
-    if (*v.more) s += std::string(", ") + v.more;
-    s += std::string(R"(, {"path": ")") + v.creature + R"(", "active": )" + (with ? "true" : "false") + "}]}";
-    return s;
+    std::string more = pitched("Player/Body/CameraShakeAnim", v.pitch);
+    if (*v.more) more += std::string(", ") + v.more;
+    more += std::string(R"(, {"path": ")") + v.creature + R"(", "active": )" + (with ? "true" : "false") + "}";
+    return awakeAt(v.player, v.yaw, more);
 }
 
 void keep(const AssetsCopy& copy, const std::string& name) {

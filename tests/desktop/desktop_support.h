@@ -69,6 +69,28 @@ inline double changedShare(const Picture& a, const Picture& b) {
     return static_cast<double>(changed) / (a.w * a.h);
 }
 
+// Entries of a scene file of a test's own (an "extend" list): the player up at `at` ("[x, y, z]")
+// facing `yaw` degrees, and an object's view turned `pitch` degrees down (the camera's shake
+// holder, or the camera itself).
+inline std::string playerAt(const std::string& at, int yaw) {
+    return R"({"path": "Player", "active": true, "modify": [{"type": "Transform", "position": )" + at +
+           R"(, "localEulerAngles": [0, )" + std::to_string(yaw) + ", 0]}]}";
+}
+inline std::string pitched(const std::string& path, int pitch) {
+    return R"(, {"path": ")" + path + R"(", "modify": [{"type": "Transform", "localEulerAngles": [)" +
+           std::to_string(pitch) + ", 0, 0]}]}";
+}
+
+// A scene file for the house with the player up at `at` facing `yaw`, the day flow and Hexla held
+// off; `more` adds entries to its extend list, each begun with a comma.
+inline std::string awakeAt(const std::string& at, int yaw, const std::string& more = "") {
+    return R"({"extend": [
+        {"path": "GameController", "active": false}, {"path": "BedView", "active": false},
+        {"path": "HUD/BlackScreen", "active": false}, {"path": "HexlaParent", "active": false},
+        {"path": "PlayerSpawn", "modify": [{"type": "Transform", "position": )" +
+           at + "}]}, " + playerAt(at, yaw) + more + "]}";
+}
+
 // The project's assets copied, with `extra` written as one more file of the scene `scene`
 // (loaded last: its name sorts after the others), so that a test can set the house up.
 struct AssetsCopy {

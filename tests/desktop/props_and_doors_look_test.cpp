@@ -12,23 +12,6 @@
 
 using namespace desktop_test;
 
-namespace {
-
-// The player up at `at` looking along `yaw`, the day flow and Hexla held off; `more` switches
-// further objects.
-std::string awakeAt(const std::string& at, int yaw, const std::string& more = "") {
-    return R"({"extend": [
-        {"path": "GameController", "active": false}, {"path": "BedView", "active": false},
-        {"path": "HUD/BlackScreen", "active": false}, {"path": "HexlaParent", "active": false},
-        {"path": "PlayerSpawn", "modify": [{"type": "Transform", "position": )" +
-           at + R"(}]},
-        {"path": "Player", "active": true,
-         "modify": [{"type": "Transform", "position": )" +
-           at + R"(, "localEulerAngles": [0, )" + std::to_string(yaw) + ", 0]}]}" + more + "]}";
-}
-
-}  // namespace
-
 TEST(SetPiecesLook, EachSetPieceStandsOutOfItsRoom) {
     if (!haveFrontEnd()) GTEST_SKIP() << "no front end or no Xvfb here";
     struct Row {

@@ -13,23 +13,12 @@ using namespace desktop_test;
 
 namespace {
 
-std::string placePlayer(const std::string& at, int yaw) {
-    return R"({"path": "Player", "active": true, "modify": [{"type": "Transform", "position": )" + at +
-           R"(, "localEulerAngles": [0, )" + std::to_string(yaw) + ", 0]}]}";
-}
-
 // The house with the player up before the tiles, the day flow and Hexla held off.
-std::string beforeTheTiles(const std::string& more = "") {
-    return R"({"extend": [
-        {"path": "GameController", "active": false}, {"path": "BedView", "active": false},
-        {"path": "HUD/BlackScreen", "active": false}, {"path": "HexlaParent", "active": false},
-        {"path": "PlayerSpawn", "modify": [{"type": "Transform", "position": [7.6, 3.5, 4.5]}]}, )" +
-           placePlayer("[7.6, 3.5, 4.5]", 270) + more + "]}";
-}
+std::string beforeTheTiles(const std::string& more = "") { return awakeAt("[7.6, 3.5, 4.5]", 270, more); }
 
 // The follower's scene with the player facing the figure across the west room.
 std::string facingTheFigure(const std::string& more = "") {
-    return R"({"extend": [)" + placePlayer("[7.0, 0, 11.5]", 0) + more + "]}";
+    return R"({"extend": [)" + playerAt("[7.0, 0, 11.5]", 0) + more + "]}";
 }
 
 }  // namespace

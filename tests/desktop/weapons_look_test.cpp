@@ -14,20 +14,11 @@ using namespace desktop_test;
 
 namespace {
 
-// The player up in the ground-floor hall at (8, 0, y) looking north along it, `pitch` degrees
+// The player up in the ground-floor hall at (8, 0, z) looking north along it, `pitch` degrees
 // down, the day flow and Hexla held off; `more` adds entries to the extend list.
-std::string inTheHall(float z, float pitch, const std::string& more = "") {
-    return R"({"extend": [
-        {"path": "GameController", "active": false}, {"path": "BedView", "active": false},
-        {"path": "HUD/BlackScreen", "active": false}, {"path": "HexlaParent", "active": false},
-        {"path": "PlayerSpawn", "modify": [{"type": "Transform", "position": [8, 0, )" +
-           std::to_string(z) + R"(]}]},
-        {"path": "Player", "active": true,
-         "modify": [{"type": "Transform", "position": [8, 0, )" +
-           std::to_string(z) + R"(], "localEulerAngles": [0, 0, 0]}]},
-        {"path": "Player/Body/CameraShakeAnim/Main Camera",
-         "modify": [{"type": "Transform", "localEulerAngles": [)" +
-           std::to_string(pitch) + R"(, 0, 0]}]})" + more + "]}";
+std::string inTheHall(float z, int pitch, const std::string& more = "") {
+    return awakeAt("[8, 0, " + std::to_string(z) + "]", 0,
+                   pitched("Player/Body/CameraShakeAnim/Main Camera", pitch) + more);
 }
 
 // The pixels that differ between two pictures by more than `by` (summed over red, green and blue),
