@@ -3,72 +3,30 @@
 // in the same run, gives the ratio of what she adds.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <string_view>
 
-#include "app/runtime.h"
-#include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "engine/scene/field_type.h"
-#include "engine/scene/registry.h"
-#include "game/day/DayController.h"
-#include "game/hexla/EnemyAIHexla.h"
+#include "bench/hexla_house.h"
 
 namespace {
 
-// Her chase record keeps its state private; the bench reads and writes it by field name, as the
-// loader does, looking each field up once outside the measured loop.
-const engine::FieldInfo* fieldOf(const engine::Component& c, std::string_view name) {
-    const auto* info = static_cast<const engine::ClassInfoBase*>(c.classInfo());
-    return info ? info->field(name) : nullptr;
-}
-
-void write(engine::Component& c, const engine::FieldInfo* f, const nlohmann::json& value) {
-    if (!f) return;
-    engine::LoadContext ctx;
-    ctx.world = &c.world();
-    f->read(&c, value, ctx);
-}
+using bench_house::fieldOf;
 
 void houseStep(benchmark::State& state, bool hunting) {
-    app::Runtime rt;
-    std::string error;
-    std::string settings =
-        (std::filesystem::temp_directory_path() / ("fivedays-hexla-" + std::to_string(::getpid()) + ".json")).string();
-    if (!rt.init(FIVEDAYS_ASSETS_DIR, 1, settings, error) || !rt.world->loadSceneNow("Scene")) {
-        state.SkipWithError("the house did not load");
-        return;
-    }
-    engine::GameObject* hexla = rt.world->find("HexlaParent");
-    auto* ai = hexla ? hexla->getComponent<game::EnemyAIHexla>() : nullptr;
-    if (!ai) {
-        state.SkipWithError("no Hexla in the house");
-        return;
-    }
-    // The day flow keeps the player in bed for the first 20 s; the step measured is one of the day.
-    if (engine::GameObject* gc = rt.world->find("GameController"))
-        if (auto* day = gc->getComponent<game::DayController>()) day->setEnabled(false);
-    if (engine::GameObject* p = rt.world->findPath("Player")) p->setActive(true);
-    ai->setEnabled(hunting);
-    const engine::FieldInfo* seePlayer = fieldOf(*ai, "seePlayer");
-    const engine::FieldInfo* follow = fieldOf(*ai, "hexlaIsFollow");
+    bench_house::House h(state, "hexla", hunting);
+    if (!h.ai) return;
+    const engine::FieldInfo* seePlayer = fieldOf(*h.ai, "seePlayer");
+    const engine::FieldInfo* follow = fieldOf(*h.ai, "hexlaIsFollow");
     if (!seePlayer || !follow) {
         state.SkipWithError("Hexla's record lacks the fields the bench drives");
         return;
     }
-    // She chases without ever catching, so every step is a hunting step.
-    write(*ai, fieldOf(*ai, "attackDistance"), 0.0);
-    rt.world->step(0.02f);
     const nlohmann::json inSight = true;
     for (auto _ : state) {
-        if (hunting) write(*ai, seePlayer, inSight);  // she keeps the player in sight: a hunt every step
-        rt.world->step(0.02f);
+        if (hunting) bench_house::write(*h.ai, seePlayer, inSight);  // she keeps the player in sight: a hunt every step
+        h.rt.world->step(0.02f);
     }
-    state.counters["hunting"] = follow->write(ai).get<bool>() ? 1 : 0;
-    std::filesystem::remove(settings);
+    state.counters["hunting"] = follow->write(h.ai).get<bool>() ? 1 : 0;
 }
 
 void BM_HouseStepHexlaHunting(benchmark::State& state) { houseStep(state, true); }
