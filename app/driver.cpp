@@ -59,6 +59,14 @@ nlohmann::json vec(Vec3 v) { return {v.x, v.y, v.z}; }
 
 }  // namespace
 
+Vec3 floorUnder(engine::World& w, Vec3 mark) {
+    auto* nav = w.system<engine::Navigation>();
+    engine::NavHit hit;
+    if (nav && nav->isBuilt() && nav->samplePosition(mark, kFloorReach, hit) && horizontal(hit.position, mark) < 0.3f)
+        return hit.position;
+    return mark;
+}
+
 Driver::Driver(engine::World& w, std::string playerName)
     : w_(w), playerName_(std::move(playerName)), path_(navigationPath), look_(yawLook()) {}
 
@@ -73,13 +81,9 @@ bool Driver::targetPosition(Vec3& out) const {
     }
     engine::GameObject* o = targetObject_.get();
     if (!o) return false;
-    out = o->transform().position();
-    // A player walks to where an object is over the floor: a mark that hangs above its floor
-    // (Hexla's waypoints in the upper rooms) is reached on the floor under it.
-    if (auto* nav = w_.system<engine::Navigation>(); nav && nav->isBuilt()) {
-        engine::NavHit hit;
-        if (nav->samplePosition(out, kFloorReach, hit) && horizontal(hit.position, out) < 0.3f) out = hit.position;
-    }
+    // A player walks to where an object is over the floor: a mark that hangs above its floor is
+    // reached on the floor under it.
+    out = floorUnder(w_, o->transform().position());
     return true;
 }
 

@@ -134,6 +134,11 @@ private:
     int stuckCount_ = 0;
 };
 
+// Where a mark that may hang over or under its floor (Hexla's waypoints in the upper rooms)
+// stands: the navigation mesh's floor straight under or over it, within reach of a storey's half;
+// the point itself where there is none (or no mesh).
+engine::Vec3 floorUnder(engine::World& w, engine::Vec3 mark);
+
 // Adds `--drive-to NAME|x,y,z`, `--drive-timeout S` and `--drive-opens-doors` to `fivedays sim`.
 void registerDriveExtension();
 

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/args.h"
+#include "app/driver.h"
 #include "app/png_write.h"
 #include "app/runtime.h"
 #include "engine/core/file_read.h"
@@ -392,14 +393,8 @@ PlanImage drawFloor(engine::World& w, const PlanFloor& floor, const std::vector<
         const auto& o = t->gameObject();
         Vec3 p = t->position();
         std::string num = numberAfter(o.name(), "Nav");
-        // A waypoint's mark may hang over or under its floor: it is drawn on the floor where the
-        // navigation mesh is straight under or over it.
-        if (auto* nav = w.system<engine::Navigation>(); !num.empty() && nav && nav->isBuilt()) {
-            engine::NavHit under;
-            if (nav->samplePosition(p, 1.7f, under) &&
-                std::hypot(under.position.x - p.x, under.position.z - p.z) < 0.3f)
-                p.y = under.position.y;
-        }
+        // A waypoint's mark may hang over or under its floor: it is drawn on that floor.
+        if (!num.empty()) p.y = floorUnder(w, p).y;
         if (p.y < y - kBandLow || p.y > y + kBandHigh) continue;
         if (!num.empty()) {
             cv.disc(p.x, p.z, 5, kWaypoint);
