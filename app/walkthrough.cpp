@@ -314,8 +314,11 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
         WalkStep step;
         int kinds = 0;
         for (const char* k : kStepKinds) kinds += s.contains(k) ? 1 : 0;
-        if (kinds != 1)
-            return badStep("needs exactly one of drive, look, press, hold, wait, until, call, enable, disable, tap");
+        if (kinds != 1) {
+            std::string kindsText;
+            for (const char* k : kStepKinds) kindsText += (kindsText.empty() ? "" : ", ") + std::string(k);
+            return badStep("needs exactly one of " + kindsText);
+        }
         auto name = [&](const char* key) { return s[key].is_string() && !s[key].get<std::string>().empty(); };
         if (s.contains("drive")) {
             step.kind = WalkStep::Kind::Drive;
