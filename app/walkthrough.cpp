@@ -190,7 +190,8 @@ engine::GameObject* inViewObject(engine::World& w, double reach = 0) {
 // included.
 bool touches(engine::World& w, engine::GameObject* target) {
     auto* physics = w.system<engine::PhysicsWorld>();
-    auto* body = w.find("Player") ? w.find("Player")->getComponent<engine::CharacterController>() : nullptr;
+    engine::GameObject* player = w.find("Player");
+    auto* body = player ? player->getComponent<engine::CharacterController>() : nullptr;
     if (!physics || !body || !target) return false;
     engine::Vec3 mn, mx;
     body->bounds(mn, mx);
