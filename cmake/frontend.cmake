@@ -8,7 +8,8 @@ target_compile_definitions(fivedays-desktop PRIVATE FIVEDAYS_HAS_FRONTEND GL_GLE
 # The desktop frame's cost at each quality level, measured in one run; it needs a display.
 if(FIVEDAYS_BENCH)
   find_package(benchmark REQUIRED)
-  add_executable(desktop_frame_bench bench/desktop/desktop_frame_bench.cpp app/desktop/gl_renderer.cpp)
+  add_executable(desktop_frame_bench bench/desktop/desktop_frame_bench.cpp app/desktop/gl_renderer.cpp
+                                     app/desktop/gl_particles.cpp)
   target_compile_options(desktop_frame_bench PRIVATE ${FIVEDAYS_WARNINGS})
   target_link_libraries(desktop_frame_bench PRIVATE app_lib benchmark::benchmark PkgConfig::SDL2 PkgConfig::IMGUI
                                                     OpenGL::GL)
