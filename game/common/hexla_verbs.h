@@ -126,7 +126,8 @@ public:
     virtual void sprayedWithPepper() = 0;
 
     // ---- the hiding places, the window and her trigger zones
-    enum class HidingPlace { UnderBed1, UnderBed2, UnderBed3, Coffin, BackyardCoffin, Car };
+    // The beds and the coffins; the car has verbs of its own (the player hid in it, left it).
+    enum class HidingPlace { UnderBed1, UnderBed2, UnderBed3, Coffin, BackyardCoffin };
     // She sees the player now.
     virtual bool seesPlayer() const = 0;
     // The player went into a hiding place (its place flag and its own flag; she stops turning

@@ -25,9 +25,6 @@ void EnemyAIHexla::playerHidesIn(HidingPlace place, bool hidden) {
         case HidingPlace::BackyardCoffin:
             playerHidingInCoffinBackyard = hidingInCoffinBY = hidden;
             break;
-        case HidingPlace::Car:
-            playerHidingInCar = hidingInCar = hidden;
-            break;
     }
     if (hidden) playerNearHexla = false;
 }
