@@ -49,9 +49,7 @@ public:
     void onTriggerExit(engine::Collider& other) override;
 
     // ---- the verbs of the chase record, in the order of ChaseRecord (EnemyAIHexla.cpp)
-    bool knockedOut() const override {
-        return hitByArrow || hitByGun || bastuKilled || hitByCar || hitByPepperStart || freeze;
-    }
+    bool knockedOut() const override { return downOrFrozen() || hitByPepperStart; }
     bool blinded() const override { return hitByPepper; }
     bool inSauna() const override { return hexlaInBastu; }
     bool caughtLastTime() const override { return playerCaughtLastTime; }
