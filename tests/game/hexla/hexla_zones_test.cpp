@@ -41,7 +41,8 @@ struct Zones : HexlaWorld {
     bool active(const std::string& path) const { return t.path(path)->activeSelf(); }
 };
 
-// The cell: its four noise objects, off; the doorway's zone, off; the alarm lamp; the camera.
+// The cell: its four noise objects, off; the doorway's zone, off; the alarm lamp; the camera; the
+// attic's three planks, the second of them taken down before (its nailed stand-in gone).
 struct Cell : Zones {
     game::AlarmLamp* lamp = nullptr;
     game::CellCamera* camera = nullptr;
@@ -53,7 +54,12 @@ struct Cell : Zones {
         return json::array({{{"name", "Noises"}, {"children", noises}},
                             {{"name", "Doorway"}, {"active", false}},
                             {{"name", "Lamp"}},
-                            {{"name", "Camera"}}});
+                            {{"name", "Camera"}},
+                            {{"name", "Plank1"}},
+                            {{"name", "Plank2"}},
+                            {{"name", "Plank3"}},
+                            {{"name", "PlankaVind"}},
+                            {{"name", "PlankaVind3"}}});
     }
     Cell() : Zones(objects()) {
         lamp = t.find("Lamp")->addComponent<game::AlarmLamp>();
@@ -64,6 +70,9 @@ struct Cell : Zones {
         camera->Hexla = ai;
         camera->doorTrigger = t.path("Doorway");
         camera->cameraAlarm = lamp;
+        camera->planka1 = t.find("Plank1");
+        camera->planka2 = t.find("Plank2");
+        camera->planka3 = t.find("Plank3");
         doorway = t.path("Doorway")->addComponent<game::CellDoorZone>();
         doorway->hexla = ai;
         doorway->noiceObjects = t.find("Noises");
@@ -167,6 +176,9 @@ TEST(HexlaZones, TheCellCameraShutsThePlayerInOnceItsNoisesComingOnFifteenSecond
     EXPECT_TRUE(c.active("Doorway")) << "the doorway's zone wakes";
     EXPECT_TRUE(c.camera->camSee && c.camera->camActivated && c.camera->doorClosed);
     EXPECT_TRUE(c.active("Noises/Noise1"));
+    EXPECT_FALSE(c.active("Plank1")) << "the planks still nailed up go";
+    EXPECT_TRUE(c.active("Plank2")) << "the one taken down before is left as it lies";
+    EXPECT_FALSE(c.active("Plank3"));
     double shut = c.t.world->time().time;
     for (int n = 2; n <= 4; ++n) {
         std::string noise = "Noises/Noise" + std::to_string(n);
