@@ -194,4 +194,8 @@ public:
 // Removes her knocked-out body, so that a cut-scene can show her.
 void removeKnockedOutBody(engine::World& w);
 
+// A player held fast (by a trap, by the freeze) is seen from far: her eye, when it is on, is
+// given the long sight, unless she is knocked out or frozen herself.
+void giveLongSight(const ChaseRecord* her, engine::GameObject* eye);
+
 }  // namespace game
