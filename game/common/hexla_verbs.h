@@ -126,7 +126,8 @@ public:
     virtual void sprayedWithPepper() = 0;
 
     // ---- the hiding places, the window and her trigger zones
-    enum class HidingPlace { UnderBed1, UnderBed2, UnderBed3, Coffin, BackyardCoffin, Car };
+    // The beds and the coffins; the car has verbs of its own (the player hid in it, left it).
+    enum class HidingPlace { UnderBed1, UnderBed2, UnderBed3, Coffin, BackyardCoffin };
     // She sees the player now.
     virtual bool seesPlayer() const = 0;
     // The player went into a hiding place (its place flag and its own flag; she stops turning
@@ -192,5 +193,9 @@ public:
 
 // Removes her knocked-out body, so that a cut-scene can show her.
 void removeKnockedOutBody(engine::World& w);
+
+// A player held fast (by a trap, by the freeze) is seen from far: her eye, when it is on, is
+// given the long sight, unless she is knocked out or frozen herself.
+void giveLongSight(const ChaseRecord* her, engine::GameObject* eye);
 
 }  // namespace game

@@ -14,9 +14,11 @@ Vec3 rotateTowards(Vec3 from, Vec3 to, float maxRadians) {
     if (angle <= maxRadians || angle < 1e-6f) return b;
     Vec3 axis = glm::cross(a, b);
     if (engine::sqrMagnitude(axis) < 1e-12f) {
-        // Opposite directions: any axis at right angles will do; prefer turning about up.
-        axis = glm::cross(a, engine::kUp);
-        if (engine::sqrMagnitude(axis) < 1e-12f) axis = glm::cross(a, engine::kRight);
+        // Opposite directions: any axis at right angles to `from` will do. Prefer up, made square
+        // to `from`, so that a level direction turns round level rather than over the top; a
+        // vertical one turns about the right.
+        axis = engine::kUp - glm::dot(engine::kUp, a) * a;
+        if (engine::sqrMagnitude(axis) < 1e-12f) axis = engine::kRight - glm::dot(engine::kRight, a) * a;
     }
     return glm::normalize(glm::angleAxis(maxRadians, glm::normalize(axis)) * a);
 }

@@ -1,7 +1,5 @@
 #include "game/day/CaptureSequences.h"
 
-#include <cmath>
-
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -12,6 +10,7 @@
 #include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
 #include "game/common/settings_keys.h"
+#include "game/common/turning.h"
 #include "game/day/EndOfDay.h"
 #include "game/house/UseRay.h"
 #include "game/items/InteractionRay.h"
@@ -23,24 +22,6 @@
 #include "game/sounds/SoundEffects.h"
 
 namespace game {
-
-namespace {
-
-// Turns `from` toward `to` by at most `maxRadians`, keeping its length.
-engine::Vec3 rotateTowards(engine::Vec3 from, engine::Vec3 to, float maxRadians) {
-    float len = engine::magnitude(from);
-    engine::Vec3 a = engine::normalizeSafe(from), b = engine::normalizeSafe(to);
-    if (len == 0 || engine::magnitude(b) == 0) return from;
-    float cosAngle = std::clamp(glm::dot(a, b), -1.0f, 1.0f);
-    float angle = std::acos(cosAngle);
-    if (angle <= maxRadians) return b * len;
-    engine::Vec3 axis = glm::cross(a, b);
-    if (engine::magnitude(axis) < 1e-6f) axis = engine::kUp;
-    engine::Quat q = glm::angleAxis(maxRadians, engine::normalizeSafe(axis));
-    return (q * a) * len;
-}
-
-}  // namespace
 
 engine::Component& CaptureSequences::host() {
     if (auto* gc = gameController.get())

@@ -8,14 +8,18 @@
 
 namespace game {
 
+bool plankStillNailed(const engine::World& w, int n) {
+    static const char* const kNailed[3] = {"PlankaVind", "PlankaVind2", "PlankaVind3"};
+    return n >= 0 && n < 3 && w.find(kNailed[n]) != nullptr;
+}
+
 void AtticPlankZone::onTriggerEnter(engine::Collider& other) {
     // Her body and her own trigger both enter: the planks come loose once.
     if (!other.gameObject().compareTag("hexla") || gameObject().destroyRequested()) return;
     const engine::Ref<engine::GameObject>* planks[3] = {&planka1, &planka2, &planka3};
-    const char* names[3] = {"PlankaVind", "PlankaVind2", "PlankaVind3"};
     for (int n = 0; n < 3; ++n) {
         engine::GameObject* plank = planks[n]->get();
-        if (!plank || !world().find(names[n])) continue;
+        if (!plank || !plankStillNailed(world(), n)) continue;
         if (auto* body = plank->getComponent<engine::RigidBody>()) body->setKinematic(false);
         plank->setTag("plankawalk");
         // At the plank: the zone goes at the end of this frame, and its sound would go with it.

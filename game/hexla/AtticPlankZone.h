@@ -9,9 +9,14 @@
 namespace engine {
 template <class T>
 class ClassInfo;
+class World;
 }  // namespace engine
 
 namespace game {
+
+// Whether attic plank `n` (0 to 2) is still nailed up: its nailed stand-in "PlankaVind",
+// "PlankaVind2" or "PlankaVind3" is still in the house.
+bool plankStillNailed(const engine::World& w, int n);
 
 class AtticPlankZone : public engine::Component {
 public:

@@ -20,8 +20,8 @@ void CarBumperZone::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("hexla")) return;
     EnemyAIHexla* ai = on<EnemyAIHexla>(Hexla);
     if (!ai || ai->besideCar() || noMoreHit) return;
-    // Only the car driven into her strikes her: on her rounds she walks past the parked car,
-    // and the zone that would tell her she stands beside it is not in the house.
+    // Only the car driven into her strikes her: on her rounds she walks across the parked car's
+    // front, which the zone beside the car, along its side, does not cover.
     if (const CarState* car = car_.get(); car && !car->carMoving) return;
     noMoreHit = true;
     ai->struckByCar();

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
 #include "game/common/parts.h"
+#include "game/hexla/AtticPlankZone.h"
 #include "game/hexla/EnemyAIHexla.h"
 #include "game/house/AlarmLamp.h"
 #include "game/house/PrisonCellDoor.h"
@@ -34,9 +35,8 @@ engine::Routine CellCamera::watch(bool isPlayer, bool isHexla) {
             }
         }
         const engine::Ref<engine::GameObject>* planks[3] = {&planka1, &planka2, &planka3};
-        const char* names[3] = {"PlankaVind", "PlankaVind2", "PlankaVind3"};
         for (int n = 0; n < 3; ++n)
-            if (world().find(names[n])) setActive(*planks[n], false);
+            if (plankStillNailed(world(), n)) setActive(*planks[n], false);
         camSee = true;
         setActive(noiceObject1, true);
         co_await engine::wait(kNoiseGap);

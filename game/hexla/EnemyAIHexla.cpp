@@ -484,8 +484,7 @@ void EnemyAIHexla::morningReset() {
     timerBed = 0;
     playerNearHexla = playerHaveTeddy = false;
     playerHiding = hexlaInBastu = false;
-    bastuTimer = 15;
-    bastuDoorTimer = 20;
+    restartSaunaClocks();
     bastuTimeOff = false;
 }
 

@@ -49,9 +49,7 @@ public:
     void onTriggerExit(engine::Collider& other) override;
 
     // ---- the verbs of the chase record, in the order of ChaseRecord (EnemyAIHexla.cpp)
-    bool knockedOut() const override {
-        return hitByArrow || hitByGun || bastuKilled || hitByCar || hitByPepperStart || freeze;
-    }
+    bool knockedOut() const override { return downOrFrozen() || hitByPepperStart; }
     bool blinded() const override { return hitByPepper; }
     bool inSauna() const override { return hexlaInBastu; }
     bool caughtLastTime() const override { return playerCaughtLastTime; }
@@ -410,6 +408,8 @@ private:
     void showGoneNotice(Notice notice);
     void setSight(bool on);
     void lockSaunaDoor();
+    // The heat's clock and the barred door's back at their start.
+    void restartSaunaClocks();
     // A body put in her place after a wait: its kind and when it is due. Her routine that puts
     // it there ends with her object; a body still due well after its time was lost that way
     // (the day ended under her), and her next step puts it there, so that she does not stay

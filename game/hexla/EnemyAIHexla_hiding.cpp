@@ -3,9 +3,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider.h"
+#include "game/common/parts.h"
 #include "game/hexla/EnemyAIHexla.h"
-#include "game/hexla/EnemyEye.h"
 
 namespace game {
 
@@ -26,9 +25,6 @@ void EnemyAIHexla::playerHidesIn(HidingPlace place, bool hidden) {
         case HidingPlace::BackyardCoffin:
             playerHidingInCoffinBackyard = hidingInCoffinBY = hidden;
             break;
-        case HidingPlace::Car:
-            playerHidingInCar = hidingInCar = hidden;
-            break;
     }
     if (hidden) playerNearHexla = false;
 }
@@ -44,12 +40,10 @@ void EnemyAIHexla::seesNearPlayer() {
 }
 
 void EnemyAIHexla::touchesPlayerWhileBlind() {
-    if (engine::Collider* body = firstCollider(&gameObject())) body->setEnabled(true);
-    if (engine::Transform* eye = hexlaEye.get())
-        if (auto* sight = eye->gameObject().getComponent<EnemyEye>()) sight->setEnabled(true);
+    setSight(true);
     hitByPepper = false;
     // The blind mark goes with the blindness, however it ends.
-    if (engine::GameObject* mark = hexlaLock.get()) mark->setActive(false);
+    setActive(hexlaLock, false);
 }
 
 void EnemyAIHexla::standsBesideCar(bool beside) { hexlaStandBesideCar = beside; }

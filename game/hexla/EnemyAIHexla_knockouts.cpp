@@ -30,7 +30,8 @@ void show(const engine::Ref<GameObject>& o, bool on) {
     if (GameObject* g = o.get()) g->setActive(on);
 }
 
-// The heat's first clock, and the barred door's, as every morning and her return set them.
+// The heat's first clock, and the barred door's, as every morning, her return and her leaving
+// the sauna set them.
 constexpr float kSaunaHeat = 15;
 constexpr float kSaunaDoor = 20;
 constexpr float kSaunaReopen = 30;
@@ -69,8 +70,7 @@ void EnemyAIHexla::returnedAfterKnockout() {
     bool wasBlind = hitByPepper;
     hitByArrow = hitByGun = hitByCar = freeze = hexlaStandBesideCar = bastuKilled = ragdollSpawn = false;
     hexlaInBastu = false;
-    bastuTimer = kSaunaHeat;
-    bastuDoorTimer = kSaunaDoor;
+    restartSaunaClocks();
     bastuTimeOff = huntPlayer = hexlaIsFollow = hitByPepperStart = hexlaPepperReact = hitByPepper = false;
     seePlayer = false;
     waypointStop = true;
@@ -258,6 +258,11 @@ void EnemyAIHexla::sauna(float dt) {
             bastuDoorTimer = kSaunaDoor;
         }
     }
+}
+
+void EnemyAIHexla::restartSaunaClocks() {
+    bastuTimer = kSaunaHeat;
+    bastuDoorTimer = kSaunaDoor;
 }
 
 void EnemyAIHexla::lockSaunaDoor() {

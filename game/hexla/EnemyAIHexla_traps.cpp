@@ -5,17 +5,11 @@
 
 namespace game {
 
-namespace {
-constexpr float kSaunaHeat = 15;      // seconds of heat she stands, the bar down
-constexpr float kSaunaLockTime = 20;  // seconds until the door locks on her
-}  // namespace
-
 void EnemyAIHexla::enteredSauna() { hexlaInBastu = true; }
 
 void EnemyAIHexla::leftSauna() {
     if (!bastuBomNere) hexlaInBastu = false;
-    bastuTimer = kSaunaHeat;
-    bastuDoorTimer = kSaunaLockTime;
+    restartSaunaClocks();
 }
 
 void EnemyAIHexla::playerInSauna(bool inside) { playerHiding = inside; }

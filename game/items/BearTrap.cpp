@@ -101,10 +101,7 @@ void BearTrap::catchPlayer() {
     if (auto* body = fps ? fps->gameObject().getComponent<engine::CharacterController>() : nullptr)
         body->height = kCaughtHeight;
     if (engine::GameObject* head = playerHead.get()) head->transform().setLocalPosition({0, 0.786f, 0});
-    // Her long sight, unless she is down; the start of a pepper spray does not count here.
-    engine::GameObject* eye = HexlaEye.get();
-    if (brain && !brain->downOrFrozen() && eye && eye->activeInHierarchy())
-        if (auto* sight = eye->getComponent<HexlaSight>()) sight->setSeeRange(200);
+    giveLongSight(brain, HexlaEye.get());
     if (CrouchButton* crouch = crawlButton.get()) crouch->PlayerHukarSig = false;
     if (fps) fps->setSpeeds(FirstPersonController::kFrozen);
     setActive(joystick, false);

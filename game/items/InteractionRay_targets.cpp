@@ -516,14 +516,7 @@ void InteractionRay::placeBook(GameObject& hit) {
     setActive(bookInPlace, true);
     useUp(&InventoryController::havebook, &InteractionRay::book);
     hit.setTag("Untagged");
-    ChaseRecord* ai = hexla();
-    bool down = ai && (ai->knockedOut() || ai->blinded());
-    GameObject* h = Hexla.get();
-    if (h && !down) {
-        h->setActive(false);
-        if (engine::Transform* start = HexlaStartPos.get()) h->transform().setPosition(start->position());
-        h->setActive(true);
-    }
+    if (ChaseRecord* ai = hexla(); ai && !ai->knockedOut() && !ai->blinded()) ai->putBackAt(HexlaStartPos.get());
     if (DayRecord* d = day()) d->ghostAppeared();
 }
 

@@ -33,15 +33,16 @@ void HideZone::onTriggerExit(engine::Collider& other) {
 }
 
 void HideZone::describe(engine::ClassInfo<HideZone>& family) {
+    // The hole's eye and the cell's door are keys the scenes give that nothing reads.
     auto& hole = family.configuration("hideTrigger", [](HideZone& z) { z.hole_ = true; });
     FIELD(hole, hexla);
-    FIELD(hole, hexlaEye).optional();
+    hole.sceneKey("hexlaEye");
     auto& wardrobe = family.configuration("gardeTrigger", [](HideZone&) {});
     FIELD(wardrobe, hexla);
     auto& cell = family.configuration("closePrisonDoorSimple", [](HideZone&) {});
     FIELD(cell, hexla);
-    FIELD(cell, prisonDoor).optional();
-    FIELD(cell, doorClosed);
+    cell.sceneKey("prisonDoor");
+    cell.sceneKey("doorClosed");
 }
 
 }  // namespace game

@@ -18,9 +18,6 @@ namespace game {
 class HideZone : public engine::Component {
 public:
     engine::Ref<engine::GameObject> hexla;
-    engine::Ref<engine::GameObject> hexlaEye;    // the hole zone's; nothing reads it
-    engine::Ref<engine::GameObject> prisonDoor;  // the cell's; nothing reads it
-    bool doorClosed = false;                     // the cell's; nothing reads it
 
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerStay(engine::Collider& other) override;

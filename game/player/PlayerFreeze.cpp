@@ -22,10 +22,7 @@ void PlayerFreeze::playerFreezeStuck() {
     playerStuckTimer = true;
     ChaseRecord* brain = on<ChaseRecord>(Hexla);
     if (auto* steps = on<Footsteps>(footstepScriptHolder)) steps->stopwalk();
-    // Her long sight: she sees the frozen player from far, unless she is down or frozen herself.
-    // The pepper spray's start does not count here: a blinded Hexla is given the range too.
-    if (brain && !brain->downOrFrozen() && activeSelf(HexlaEye))
-        if (auto* eye = on<HexlaSight>(HexlaEye)) eye->setSeeRange(200);
+    giveLongSight(brain, HexlaEye.get());
     if (auto* fps = on<FirstPersonController>(player)) fps->setSpeeds(FirstPersonController::kFrozen);
     // She goes to the last noise she heard and searches there; the search clock starts anew.
     if (brain) brain->hearNoise(true, false);

@@ -14,9 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animation_clip.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -26,6 +23,7 @@
 #include "game/hexla/EnemyEye.h"
 #include "game/items/BearTrap.h"
 #include "game/player/FirstPersonController.h"
+#include "tests/game/media_fixture.h"
 #include "tests/support/fields.h"
 #include "tests/support/test_world.h"
 
@@ -116,20 +114,11 @@ struct Room {
     engine::CharacterController* body = nullptr;
 
     explicit Room(json extraObjects = json::array(), json extraTemplates = json::array()) {
-        for (const char* s : {"snap", "thump", "release", "releaseNightmare", "ice", "hiss", "floorFalls", "knock"}) {
-            auto c = std::make_shared<engine::AudioClip>();
-            c->name = s;
-            c->length = 0.3f;
-            t.assets.put<engine::AudioClip>(s, c);
-        }
+        game_test::addSounds(t, {"snap", "thump", "release", "releaseNightmare", "ice", "hiss", "floorFalls", "knock"});
         for (const char* tex : {"trapRed", "trapGreen"})
             t.assets.put<engine::Texture>(tex, std::make_shared<engine::Texture>(engine::Texture{tex, {}, {}}));
-        for (auto [name, length, wrap] : {std::tuple{"Beartrap_d1", 0.12, "once"}, {"BeartrapLive", 1.2, "loop"}}) {
-            auto c = std::make_shared<engine::AnimationClip>();
-            std::string err;
-            EXPECT_TRUE(engine::parseAnimationClip({{"name", name}, {"length", length}, {"wrap", wrap}}, *c, err));
-            t.assets.put<engine::AnimationClip>(name, c);
-        }
+        game_test::addClip(t, "Beartrap_d1", 0.12f, engine::WrapMode::Once);
+        game_test::addClip(t, "BeartrapLive", 1.2f, engine::WrapMode::Loop);
         auto errors = t.load(roomScene(extraObjects, extraTemplates));
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
         t.step();
@@ -143,9 +132,7 @@ struct Room {
     engine::World& w() { return *t.world; }
     void step(int frames = 1) { t.step(frames); }
     void stepSeconds(float s) { t.stepSeconds(s); }
-    size_t sounds(std::string_view clip) {
-        return w().system<engine::Audio>()->recorder()->count(engine::RecordingMixer::Kind::Start, clip);
-    }
+    size_t sounds(std::string_view clip) { return game_test::started(t, clip); }
     bool shown(const std::string& p) {
         GameObject* o = path(p);
         return o && o->activeSelf();
