@@ -98,8 +98,10 @@ TEST_F(HexlaHouse, TheCrowsCryAndARatsBiteLeaveANoiseThatHexlaHears) {
             return std::hypot(d.x, d.z) < 0.5f;
         };
         ASSERT_FALSE(markerNear());
+        setField(*ai, "hexlaHearObject", false);
         c.make(*this);
         EXPECT_GE(runUntil(markerNear, 4.0f), 0) << "she hears it where it was made";
+        EXPECT_TRUE(field<bool>(*ai, "hexlaHearObject")) << "her noise alert is raised";
         EXPECT_NE(w().find(c.noise), nullptr);
         run(6.0f);
         EXPECT_EQ(w().find(c.noise), nullptr) << "the noise is gone";
