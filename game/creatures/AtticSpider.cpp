@@ -1,12 +1,11 @@
 #include "game/creatures/AtticSpider.h"
 
-#include <algorithm>
-
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/registry.h"
 #include "game/common/hexla_verbs.h"
 #include "game/common/parts.h"
+#include "game/common/turning.h"
 #include "game/creatures/SpiderSounds.h"
 #include "game/player/CrouchButton.h"
 #include "game/player/HurtOverlays.h"
@@ -77,12 +76,8 @@ void AtticSpider::update(float dt) {
 void AtticSpider::moveTowards(engine::Vec3 point, float speed, float dt) {
     engine::Transform& t = transform();
     t.translate(engine::kForward * (speed * dt));
-    engine::Vec3 to = point - t.position();
-    to.y = 0;
-    if (engine::sqrMagnitude(to) > 1e-8f) {
-        engine::Quat look = engine::lookRotation(to);
-        t.setRotation(glm::slerp(t.rotation(), look, std::clamp(damping * dt, 0.0f, 1.0f)));
-    }
+    engine::Quat look = flatLookRotation(point - t.position(), t.rotation());
+    t.setRotation(slerpClamped(t.rotation(), look, damping * dt));
     play("Walk");
 }
 
@@ -102,11 +97,7 @@ void AtticSpider::placeAt(const engine::Ref<engine::Transform>& at) {
 void AtticSpider::hexlaCaughtPlayer() {
     if (spiderDead) return;
     playerCaught = true;
-    play("idle");
-    spiderInNest = true;
-    SpiderBitePlayer = soundSeePlayed = soundAttackPlayed = false;
-    setActive(spiderTrigger2, false);
-    setActive(inactivateSpiderTrigger, true);
+    backHome();
 }
 
 void AtticSpider::hexlaCaughtPlayerReset() {
@@ -160,14 +151,14 @@ engine::Routine AtticSpider::spiderToStartPos() {
     if (spiderDead) co_return;
     placeAt(spiderStartPosition);
     backHome();
-    setActive(spiderTrigger2, false);
-    setActive(inactivateSpiderTrigger, true);
-    play("idle");
 }
 
 void AtticSpider::backHome() {
     spiderInNest = true;
     SpiderBitePlayer = soundSeePlayed = soundAttackPlayed = false;
+    setActive(spiderTrigger2, false);
+    setActive(inactivateSpiderTrigger, true);
+    play("idle");
 }
 
 void AtticSpider::spiderIsDead() {

@@ -118,6 +118,7 @@ private:
     // Which of its colliders is on: the one for the food and home, or the one for the player.
     void colliders(bool food, bool player);
     void placeAt(const engine::Ref<engine::Transform>& at);
+    // Home in its nest, its bite and its sounds over, its second hunt zone off and its first on.
     void backHome();
 
     // ---- what the bite and the death do to Hexla, her return and the player

@@ -49,7 +49,7 @@ void FollowerFigure::setAgentSpeed(float s) const { agent_.setSpeed(s); }
 
 // A waypoint the scene lacks leaves the target as it was: the figure walks on where it went.
 void FollowerFigure::setTargetTo(int n) {
-    if (engine::GameObject* o = n >= 1 ? world().find("Nav" + std::to_string(n)) : nullptr) target = &o->transform();
+    if (engine::Transform* t = n >= 1 ? named(world(), n) : nullptr) target = t;
 }
 
 void FollowerFigure::start() {
@@ -432,25 +432,7 @@ void FollowerFigure::describe(engine::ClassInfo<FollowerFigure>& c) {
     FIELD(c, oriska).optional();
     FIELD(c, oriskaBody).optional();
     FIELD(c, target).optional();
-    c.field("nav1", &FollowerFigure::nav1).optional();
-    c.field("nav2", &FollowerFigure::nav2).optional();
-    c.field("nav3", &FollowerFigure::nav3).optional();
-    c.field("nav4", &FollowerFigure::nav4).optional();
-    c.field("nav5", &FollowerFigure::nav5).optional();
-    c.field("nav6", &FollowerFigure::nav6).optional();
-    c.field("nav7", &FollowerFigure::nav7).optional();
-    c.field("nav8", &FollowerFigure::nav8).optional();
-    c.field("nav9", &FollowerFigure::nav9).optional();
-    c.field("nav10", &FollowerFigure::nav10).optional();
-    c.field("nav11", &FollowerFigure::nav11).optional();
-    c.field("nav12", &FollowerFigure::nav12).optional();
-    c.field("nav13", &FollowerFigure::nav13).optional();
-    c.field("nav14", &FollowerFigure::nav14).optional();
-    c.field("nav15", &FollowerFigure::nav15).optional();
-    c.field("nav16", &FollowerFigure::nav16).optional();
-    c.field("nav17", &FollowerFigure::nav17).optional();
-    c.field("nav18", &FollowerFigure::nav18).optional();
-    c.field("nav19", &FollowerFigure::nav19).optional();
+    for (int n = 1; n <= 19; ++n) c.field("nav" + std::to_string(n), kNavs[n - 1]).optional();
     FIELD(c, player).optional();
     FIELD(c, navComponent);
     FIELD(c, timerOnOff);

@@ -9,8 +9,7 @@
 #include "game/creatures/FallingSkull.h"
 #include "game/creatures/FigureTeleportZone.h"
 #include "game/creatures/FloorBatsZone.h"
-#include "game/creatures/FlyingHeadRemover.h"
-#include "game/creatures/FlyingHeadStarter.h"
+#include "game/creatures/FlyingHeadTimer.h"
 #include "game/creatures/FollowerFigure.h"
 #include "game/creatures/GhostApparition.h"
 #include "game/creatures/GhostAttackSlowdown.h"
@@ -63,8 +62,7 @@ void registerClasses(engine::Registry& r) {
     r.add<ManiacScream>("maniacScream");
 
     // the flying head, the teleport zones and the follower figure
-    r.add<FlyingHeadStarter>("startMomHead");
-    r.add<FlyingHeadRemover>("selfDestructMomFly");
+    r.add<FlyingHeadTimer>();
     r.add<ScareFace>("MomHead");
     r.add<FigureTeleportZone>();
     r.add<ManiacTeleportZone>("teleportAwayTrigger");

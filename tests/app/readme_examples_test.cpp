@@ -148,9 +148,11 @@ TEST(ReadmeExamples, EachExampleDoesWhatItsTextSays) {
              // The days go: the player, standing where they wake, is caught and wakes again.
              ASSERT_EQ(r.code, 0) << r.output;
              auto trace = readTrace(s / "build/days.jsonl");
-             auto days = watched(trace, "GameController.startNewDay.daysCounter");
-             ASSERT_FALSE(days.empty());
-             EXPECT_GE(days.back().get<double>(), 2) << "no day passed";
+             // The counter reads null once a lost fifth day has taken the game back to the menu.
+             double reached = 0;
+             for (auto& d : watched(trace, "GameController.startNewDay.daysCounter"))
+                 if (d.is_number()) reached = d.get<double>();
+             EXPECT_GE(reached, 2) << "no day passed";
              int ups = 0;
              for (auto& e : events(trace, "active"))
                  if (e["object"] == "Player" && e["active"] == true) ++ups;

@@ -220,7 +220,8 @@ TEST(Walkthroughs, TheCrowAttacksAThiefAndGivesUpItsItemWhileItEatsTheSeed) {
     EXPECT_GT(backAt, takenAt) << "taken while the crow was out";
 }
 
-// A rat bites the player who walks into it, leaves a noise and runs off squeaking.
+// A rat bites the player who walks into it, leaves a noise and runs off squeaking; the noise
+// calls Hexla, who comes to where it bit and searches there.
 TEST(Walkthroughs, ARatBitesThePlayerItTouchesAndRunsOff) {
     Played r = play(shipped("rat.json"), "rat");
     ASSERT_TRUE(playedThrough(r, "rat.json"));

@@ -1,9 +1,14 @@
-// The spider's death and the teddy's cradle in the house as shipped, with Hexla's record read
-// through the registry: what they do to her depends on how she lies.
+// The spider's death, the teddy's cradle and the noises of the crow and the rats in the house as
+// shipped, with Hexla's record read through the registry: what they do to her depends on how she lies.
 
+#include <cmath>
+
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/common/day_verbs.h"
 #include "game/creatures/AtticSpider.h"
+#include "game/creatures/CagedCrow.h"
+#include "game/creatures/RatBite.h"
 #include "game/creatures/TeddyCradle.h"
 #include "tests/game/hexla/hexla_house_fixture.h"
 
@@ -62,6 +67,44 @@ TEST_F(HexlaHouse, TheTeddyInItsCradleSendsHexlaBackUnlessAnArrowHoldsHerOrSheHo
         const Vec3 start = w().find("HexlaStartPos")->transform().position();
         EXPECT_EQ(at == start, c.sentBack);
         EXPECT_EQ(at == away, !c.sentBack);
+    }
+}
+
+// The crow's cry at a thief and a rat's bite each leave a noise that calls her: it drops to the
+// floor where it was made, she hears it there, and it is gone a few seconds later.
+TEST_F(HexlaHouse, TheCrowsCryAndARatsBiteLeaveANoiseThatHexlaHears) {
+    struct Case {
+        const char* what;
+        const char* noise;
+        const char* point;
+        void (*make)(HexlaHouse&);
+    };
+    const Case cases[] = {
+        {"the crow's cry", "CrowCry(Clone)", "CryPoint",
+         [](HexlaHouse& h) { h.w().find("Crow")->getComponent<game::CagedCrow>()->playerSteal = true; }},
+        {"a rat's bite", "RatNoise(Clone)", "Rat1",
+         [](HexlaHouse& h) {
+             auto* bite = h.w().findPath("Rat1/BiteZone")->getComponent<game::RatBite>();
+             bite->onTriggerEnter(*h.player()->getComponent<engine::CharacterController>());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec3 at = w().find(c.point)->transform().position();
+        auto markerNear = [&] {
+            engine::GameObject* m = w().find("TempNavObjects(Clone)");
+            if (!m) return false;
+            Vec3 d = m->transform().position() - at;
+            return std::hypot(d.x, d.z) < 0.5f;
+        };
+        ASSERT_FALSE(markerNear());
+        setField(*ai, "hexlaHearObject", false);
+        c.make(*this);
+        EXPECT_GE(runUntil(markerNear, 4.0f), 0) << "she hears it where it was made";
+        EXPECT_TRUE(field<bool>(*ai, "hexlaHearObject")) << "her noise alert is raised";
+        EXPECT_NE(w().find(c.noise), nullptr);
+        run(6.0f);
+        EXPECT_EQ(w().find(c.noise), nullptr) << "the noise is gone";
     }
 }
 

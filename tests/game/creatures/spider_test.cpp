@@ -317,6 +317,7 @@ TEST_F(Spider, HexlasCatchStandsItDownAndTheEndOfTheDayPutsItHome) {
     w.seconds(0.5f);
     s->hexlaCaughtPlayer();
     EXPECT_TRUE(s->spiderInNest);
+    EXPECT_EQ(w.state("Spider/Figure"), "idle");
     EXPECT_FALSE(w.active("Zones/Large"));
     EXPECT_TRUE(w.active("Zones/Start"));
     Vec3 stood = at();
