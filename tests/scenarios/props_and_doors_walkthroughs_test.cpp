@@ -5,7 +5,8 @@
 // bell and the falling picture in the living room, each calling her to its marker; the remote,
 // which opens the closet's door only when pressed by its lock; the prison cell, shut on the player by
 // its camera and broken out of by its springs; the steel door, opened after the shotgun's shot at its
-// slide lock.
+// slide lock; the secret door in the cellar, set ajar by its button and swung wide by the step before
+// it.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -201,4 +202,18 @@ TEST(SetPieceWalkthroughs, TheSteelDoorOpensAfterItsSlideLockIsShot) {
     ASSERT_EQ(at["SetPieces/SteelDoorLock.active=false"].size(), 1u);
     EXPECT_NEAR(at["SetPieces/SteelDoorLock.active=false"][0] - freed, 1.0, 0.05) << "the lock is gone a second later";
     EXPECT_EQ(at[door + "\"innerdoorOpen\""].size(), 1u) << "the use ray opens it";
+}
+
+TEST(SetPieceWalkthroughs, TheSecretDoorsButtonSetsItAjarAndTheStepBeforeItSwingsItWide) {
+    auto trace = play("secret_door.json");
+    auto at = changes(trace);
+    const std::string trigger = "UseRayPieces/SecretDoorTrigger.active=";
+    ASSERT_EQ(at[trigger + "true"].size(), 1u) << "the button switched the trigger on";
+    EXPECT_EQ(soundStarts(trace, "secretButton"), 1u);
+    ASSERT_EQ(at["UseRayPieces/SecretDoor/DoorSound.active=true"].size(), 1u) << "the step swung the door wide";
+    double wide = at["UseRayPieces/SecretDoor/DoorSound.active=true"][0];
+    EXPECT_GT(wide, at[trigger + "true"][0]);
+    EXPECT_EQ(soundStarts(trace, "bookshelfMove"), 1u);
+    ASSERT_EQ(at[trigger + "false"].size(), 1u) << "the trigger is gone once used";
+    EXPECT_NEAR(at[trigger + "false"][0], wide, 0.05);
 }
