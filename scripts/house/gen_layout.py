@@ -381,7 +381,7 @@ gg = Group("Garage", house, styled("Garage"))
 slab(gg, "Golv", 16, 0, 23, 8, GROUND)
 slab(gg, "GarageRoof", 16, 0, 23, 8, GROUND + CEIL + T, template="Roof")
 wall_x(gg, "GarageFront", 0, 16, 23, GROUND, doors=[(19.5, 4.0)])          # the garage port
-wall_x(gg, "GarageBack", 8, 16, 23, GROUND)
+wall_x(gg, "GarageBack", 8, 16, 23, GROUND, doors=[(21.3, 1.2)])       # the back door (plates.json)
 wall_z(gg, "GarageEast", 23, 0, 8, GROUND)
 door(gg, "GaragePort", 19.5, GROUND, 0, 0, width=4.0, tag="garageport")
 # The car, which drives, is with the ways out (scenes/Scene/ways_out.json).
