@@ -408,8 +408,10 @@ pieces["children"].append(thing("Bokhylla", (1.3, 3.5, 11.65), (1.5, 2.2, 0.4), 
 # The secret door in the cellar hall's west wall, its button and the trigger that opens it fully:
 # the button sets the door ajar and switches the trigger on; the player stepping up to the door
 # swings it wide, with its grinding sound, and the trigger is gone.
-pieces["children"].append(thing("SecretDoor", (0.13, CELLAR, 9.5), (0.06, 2.4, 1.0),
-                                clips=["SecretDoorOpenLittle", "SecretDoorOpen"], center=[0, 1.2, 0.5], children=[
+# The leaf is of the wall's concrete and as tall as the wall, so that shut it is hard to tell from the
+# wall; open, the player walks through into the recess behind it (gen_layout.py).
+pieces["children"].append(thing("SecretDoor", (0.13, CELLAR, 9.5), (0.06, 3.28, 1.0), material="wallConcrete",
+                                clips=["SecretDoorOpenLittle", "SecretDoorOpen"], center=[0, 1.64, 0.5], children=[
                                     {"name": "DoorSound", "active": False, "position": [0, 1.2, 0.5],
                                      "components": [{"type": "AudioSource", "spatialBlend": 1,
                                                      "clip": "bookshelfMove", "playOnAwake": True}]}]))

@@ -234,6 +234,9 @@ TEST(SetPieceWalkthroughs, TheSecretDoorsButtonSetsItAjarAndTheStepBeforeItSwing
     EXPECT_EQ(soundStarts(trace, "bookshelfMove"), 1u);
     ASSERT_EQ(at[trigger + "false"].size(), 1u) << "the trigger is gone once used";
     EXPECT_NEAR(at[trigger + "false"][0], wide, 0.05);
+    auto end = lastArrival(trace);
+    ASSERT_EQ(end.size(), 3u);
+    EXPECT_LT(end[0], -0.3) << "the player went through into the recess behind the wall";
 }
 
 TEST(SetPieceWalkthroughs, TheGaragesBackDoorSlidesOpenWhileThePlayerStandsOnItsPlate) {
