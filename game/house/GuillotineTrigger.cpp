@@ -9,11 +9,10 @@
 namespace game {
 
 void GuillotineTrigger::onTriggerEnter(engine::Collider& other) {
-    startRoutine(blade(other.gameObject().compareTag("giljotinklinga")));
+    if (other.gameObject().compareTag("giljotinklinga")) startRoutine(blade());
 }
 
-engine::Routine GuillotineTrigger::blade(bool isBlade) {
-    if (!isBlade) co_return;
+engine::Routine GuillotineTrigger::blade() {
     if (engine::GameObject* lever = spak.get()) lever->setTag("Untagged");
     Source own(&gameObject());
     if (meloninPlace) {

@@ -33,7 +33,8 @@ public:
     static constexpr float kLeverBack = 1.6f;
 
     void onTriggerEnter(engine::Collider& other) override;
-    engine::Routine blade(bool isBlade);
+    // The blade's blow: the cut, the noise and the marker's swap; then the lever's timer.
+    engine::Routine blade();
     engine::Routine giljoTimer();
 
     static void describe(engine::ClassInfo<GuillotineTrigger>& c);

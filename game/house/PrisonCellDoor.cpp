@@ -11,16 +11,18 @@
 
 namespace game {
 
-void PrisonCellDoor::start() { DoorOpen = true; }
+void PrisonCellDoor::start() {
+    DoorOpen = true;
+    clips_.bind(&gameObject());
+    source_.bind(&gameObject());
+}
 
 void PrisonCellDoor::update(float) {
     if (!(sprint1Bort && sprint2Bort)) {
-        Clips clips(&gameObject());
-        Source own(&gameObject());
         if (!DoorOpen) {
-            if (clips.isPlaying("prisondoorOpen")) {
-                own.setClip(doorOpen);
-                own.play();
+            if (clips_.isPlaying("prisondoorOpen")) {
+                source_.setClip(doorOpen);
+                source_.play();
                 DoorOpen = DoorMoving = true;
                 gameObject().setTag("Untagged");
                 startRoutine(timerDooropen());
@@ -29,9 +31,9 @@ void PrisonCellDoor::update(float) {
             }
         }
         if (DoorOpen) {
-            if (clips.isPlaying("prisondoorClose")) {
-                own.setClip(doorClose);
-                own.play();
+            if (clips_.isPlaying("prisondoorClose")) {
+                source_.setClip(doorClose);
+                source_.play();
                 DoorOpen = false;
                 DoorMoving = true;
                 gameObject().setTag("Untagged");
@@ -40,7 +42,7 @@ void PrisonCellDoor::update(float) {
                 DoorMoving = false;
             }
         }
-        if (!DoorOpen && clips.isPlaying("prisondoorLocked") && !doorLocked) {
+        if (!DoorOpen && clips_.isPlaying("prisondoorLocked") && !doorLocked) {
             doorLocked = true;
             timerDoorlocked();
         }
@@ -97,7 +99,7 @@ void PrisonCellDoor::cellTriggerEntered(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     ChaseRecord* h = hexla.get();
     if (o.compareTag("hexla") && h && h->comesForPlayer()) {
-        Clips(&gameObject()).play("prisondoorOpen");
+        clips_.play("prisondoorOpen");
         setActive(doorTrigger, false);
         h->playerFreedFromCell();
         setActive(camSeeTrigger, false);

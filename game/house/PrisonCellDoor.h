@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
 #include "engine/scene/registry.h"
+#include "game/common/parts.h"
 
 namespace engine {
 class Collider;
@@ -66,6 +67,8 @@ public:
 private:
     // The spring or sparkle, while an object of its scene name still stands.
     engine::GameObject* standing(const Obj& o, const char* name);
+    Clips clips_;  // the door's own, watched every frame
+    Source source_;
 };
 
 // The trigger inside the cell: hands what enters to the cell's door.

@@ -222,6 +222,9 @@ LIVING_WINDOW = (3.5, 1.3, 1.0, 2.2)
 # The hole under the cellar stairs, a hiding place: a low opening in the wall south of the flight,
 # under its high end, that a crouching player (1.8 m) passes and Hexla (2 m) does not.
 CELLAR_HOLE = (11.2, 1.2, 0.0, 1.9)
+# The doorway behind the secret door in the cellar hall's west wall (centre along Z, width): its
+# leaf, 1 m wide from z 9.5 and full height, covers it shut.
+SECRET_DOORWAY = (10.0, 0.9)
 
 
 def bed(g, name, x0, z0, x1, z1, y):
@@ -338,7 +341,7 @@ cf = Group("Cellar", house, styled("Cellar"))
 slab(cf, "Golv", 0, 0, 16, 12, CELLAR)
 wall_x(cf, "FrontWall", 0, 0, 16, CELLAR)
 wall_x(cf, "BackWall", 12, 0, 16, CELLAR)
-wall_z(cf, "WestWall", 0, 0, 12, CELLAR)
+wall_z(cf, "WestWall", 0, 0, 12, CELLAR, doors=[SECRET_DOORWAY])   # behind the secret door (openables.json)
 wall_z(cf, "EastWall", 16, 0, 12, CELLAR)
 wall_x(cf, "RoomWall", 7, 0, 16, CELLAR, doors=[2.5, 8.0, 13.5])
 wall_z(cf, "CellWall", 5, 0, 7, CELLAR)
@@ -354,6 +357,14 @@ furniture(cf, "Shelf1", 5.3, 0.3, 10.7, 0.8, CELLAR, 2.0)
 furniture(cf, "Boiler", 14.0, 0.5, 15.5, 2.0, CELLAR, 2.0)    # the sauna's stove
 furniture(cf, "BastuBench", 11.2, 0.4, 11.8, 4.0, CELLAR, 0.5)
 # The cellar's coffin, which the player hides in, is with the hiding places (scenes/Scene/hiding.json).
+# A recess dug into the earth behind the hall's west wall, behind the secret door: the yard's
+# gravel over it is its roof.
+niche = Group("SecretNiche", cf)
+NZ0, NZ1 = SECRET_DOORWAY[0] - 0.75, SECRET_DOORWAY[0] + 0.75
+slab(niche, "Golv", -1.6, NZ0, -0.1, NZ1, CELLAR)
+wall_z(niche, "NicheBack", -1.6, NZ0, NZ1, CELLAR, h=CEIL + T)
+wall_x(niche, "NicheSouth", NZ0, -1.7, -0.1, CELLAR, h=CEIL + T)
+wall_x(niche, "NicheNorth", NZ1, -1.7, -0.1, CELLAR, h=CEIL + T)
 
 # ---------------------------------------------------------------- the attic (y 7.0)
 af = Group("Attic", house, styled("Attic"))
@@ -381,7 +392,7 @@ gg = Group("Garage", house, styled("Garage"))
 slab(gg, "Golv", 16, 0, 23, 8, GROUND)
 slab(gg, "GarageRoof", 16, 0, 23, 8, GROUND + CEIL + T, template="Roof")
 wall_x(gg, "GarageFront", 0, 16, 23, GROUND, doors=[(19.5, 4.0)])          # the garage port
-wall_x(gg, "GarageBack", 8, 16, 23, GROUND)
+wall_x(gg, "GarageBack", 8, 16, 23, GROUND, doors=[(21.3, 1.2)])       # the back door (plates.json)
 wall_z(gg, "GarageEast", 23, 0, 8, GROUND)
 door(gg, "GaragePort", 19.5, GROUND, 0, 0, width=4.0, tag="garageport")
 # The car, which drives, is with the ways out (scenes/Scene/ways_out.json).

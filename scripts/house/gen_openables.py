@@ -82,6 +82,7 @@ move_clip("Loda2Close", 0.5, [0, 0, -0.35], [0, 0, 0])
 move_clip("garageportOpen", 2.5, [0, 0, 0], [0, 3.1, 0])
 rot_clip("MicroDoorOpen", 0.6, "y", 0, 100)
 rot_clip("SecretDoorOpenLittle", 1.2, "y", 0, 18)
+rot_clip("SecretDoorOpen", 1.5, "y", 18, 90)
 rot_clip("BastuSpakOn", 0.3, "x", 0, -40)
 rot_clip("BastuSpakOff", 0.3, "x", -40, 0)
 rot_clip("BastuBomNer", 1.0, "z", 0, 90)
@@ -404,14 +405,24 @@ pieces["children"].append(thing("Bokhylla", (1.3, 3.5, 11.65), (1.5, 2.2, 0.4), 
                                     {"type": "AudioSource", "spatialBlend": 1},
                                     {"type": "NavMeshObstacle", "shape": "box", "size": [1.5, 2.2, 0.4],
                                      "center": [0, 1.1, 0], "carving": True}]))
-# The secret door in the cellar hall's west wall, its button and the trigger that opens it fully.
-pieces["children"].append(thing("SecretDoor", (0.13, CELLAR, 9.5), (0.06, 2.4, 1.0), clips=["SecretDoorOpenLittle"],
-                                center=[0, 1.2, 0.5]))
+# The secret door in the cellar hall's west wall, its button and the trigger that opens it fully:
+# the button sets the door ajar and switches the trigger on; the player stepping up to the door
+# swings it wide, with its grinding sound, and the trigger is gone.
+# The leaf is of the wall's concrete and as tall as the wall, so that shut it is hard to tell from the
+# wall; open, the player walks through into the recess behind it (gen_layout.py).
+pieces["children"].append(thing("SecretDoor", (0.13, CELLAR, 9.5), (0.06, 3.28, 1.0), material="wallConcrete",
+                                clips=["SecretDoorOpenLittle", "SecretDoorOpen"], center=[0, 1.64, 0.5], children=[
+                                    {"name": "DoorSound", "active": False, "position": [0, 1.2, 0.5],
+                                     "components": [{"type": "AudioSource", "spatialBlend": 1,
+                                                     "clip": "bookshelfMove", "playOnAwake": True}]}]))
 pieces["children"].append(thing("SecretButton", (0.12, CELLAR + 1.2, 11.2), (0.04, 0.12, 0.12),
                                 tag="secretdoorbutton", material="stone"))
 pieces["children"].append({"name": "SecretDoorTrigger", "active": False, "position": [0.8, CELLAR, 10.0],
                            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1.2, 2.4, 1.2],
-                                           "center": [0, 1.2, 0]}]})
+                                           "center": [0, 1.2, 0]},
+                                          {"type": "openSecretDoorTrigger", "door": P + "SecretDoor",
+                                           "doorljud": P + "SecretDoor/DoorSound",
+                                           "doorTrigger": P + "SecretDoorTrigger"}]})
 # A grille low on the cellar hall's east wall, over a hole.
 pieces["children"].append(thing("Galler", (15.88, CELLAR + 0.4, 10.0), (0.04, 0.6, 0.6), tag="gallerhole",
                                 clips=["GallerHole"], material="stone"))

@@ -929,6 +929,31 @@ def window_creak(s):
 RECIPES.update({"camBeep": alarm_beep, "floorCreak": board_creak, "cellAlarm": cell_alarm,
                 "windowOpenClose": window_creak})
 
+# ---- the garage's pressure plate and its sliding door, the grate over the cellar hole
+def plate_press(s):
+    """A steel plate sinking under a foot onto its spring: a clack and a low knock."""
+    click(s, 0.0, 1400, -2)
+    thud(s, 0.25, 300, at=0.01, gain=-1)
+    clang(s, 900, 0.3, 0.02)
+    return ["reverb 15", "norm -4"]
+
+
+def steel_slide(s):
+    """A steel leaf rolling along its rail: a grinding rumble that runs until the leaf stops."""
+    s.synth(1.8, "brownnoise", ["bandpass 420 300", "tremolo 22 35", "fade h 0.08 1.8 0.2"], 0, -3)
+    creak(s, 1.8, 210, 240, rate=18, gain=-10)
+    return ["reverb 20", "norm -4"]
+
+
+def grate_swing(s):
+    """An iron grate screeching round on its rusted hinge."""
+    creak(s, 0.7, 520, 380, rate=45, gain=-2)
+    clang(s, 700, 0.4, 0.65)
+    return ["reverb 30", "norm -3"]
+
+
+RECIPES.update({"pressurePlate": plate_press, "slideDoor": steel_slide, "tunnelLock": grate_swing})
+
 LOOPS = {"escapeMusic", "huntingMusic", "fightOriskaMusic", "headHuntMusic", "bookMusic", "mainMusic", "dayMusic", "nightmareMusic",
          "ambienceInside", "ambienceOutside", "atticWind", "carEngine", "generatorRun", "nightSound", "crickets",
          "forest"}

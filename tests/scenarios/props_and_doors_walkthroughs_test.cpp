@@ -5,10 +5,13 @@
 // bell and the falling picture in the living room, each calling her to its marker; the remote,
 // which opens the closet's door only when pressed by its lock; the prison cell, shut on the player by
 // its camera and broken out of by its springs; the steel door, opened after the shotgun's shot at its
-// slide lock.
+// slide lock; the secret door in the cellar, set ajar by its button and swung wide by the step before
+// it; the garage's back door, slid open by its plate while the player stands on it; the grate over
+// the hole under the cellar stairs, swung in by the player crawling into it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,6 +40,22 @@ std::map<std::string, std::vector<double>> changes(const Played& r) {
             out[e["object"].get<std::string>() + ".active=" + e["active"].dump()].push_back(e["time"]);
     }
     return out;
+}
+
+// The times at which the clip's sounds did `event` ("start" or "stop").
+std::vector<double> soundTimes(const Played& r, const char* clip, const char* event) {
+    std::vector<double> out;
+    for (auto& e : r.trace)
+        if (e["kind"] == "sound" && e["event"] == event && e["clip"] == clip) out.push_back(e["time"]);
+    return out;
+}
+
+// Where the player stood when the last drive arrived.
+std::vector<double> lastArrival(const Played& r) {
+    std::vector<double> at;
+    for (auto& e : r.trace)
+        if (e["kind"] == "drive" && e["state"] == "arrived") at = e["position"].get<std::vector<double>>();
+    return at;
 }
 
 }  // namespace
@@ -179,4 +198,74 @@ TEST(SetPieceWalkthroughs, TheSteelDoorOpensAfterItsSlideLockIsShot) {
     ASSERT_EQ(at["SetPieces/SteelDoorLock.active=false"].size(), 1u);
     EXPECT_NEAR(at["SetPieces/SteelDoorLock.active=false"][0] - freed, 1.0, 0.05) << "the lock is gone a second later";
     EXPECT_EQ(at[door + "\"innerdoorOpen\""].size(), 1u) << "the use ray opens it";
+}
+
+TEST(SetPieceWalkthroughs, TheSecretDoorsButtonSetsItAjarAndTheStepBeforeItSwingsItWide) {
+    Played r = play("secret_door.json");
+    auto at = changes(r);
+    const std::string trigger = "UseRayPieces/SecretDoorTrigger.active=";
+    ASSERT_EQ(at[trigger + "true"].size(), 1u) << "the button switched the trigger on";
+    EXPECT_EQ(soundStarts(r, "secretButton"), 1u);
+    ASSERT_EQ(at["UseRayPieces/SecretDoor/DoorSound.active=true"].size(), 1u) << "the step swung the door wide";
+    double wide = at["UseRayPieces/SecretDoor/DoorSound.active=true"][0];
+    EXPECT_GT(wide, at[trigger + "true"][0]);
+    EXPECT_EQ(soundStarts(r, "bookshelfMove"), 1u);
+    ASSERT_EQ(at[trigger + "false"].size(), 1u) << "the trigger is gone once used";
+    EXPECT_NEAR(at[trigger + "false"][0], wide, 0.05);
+    auto end = lastArrival(r);
+    ASSERT_EQ(end.size(), 3u);
+    EXPECT_LT(end[0], -0.3) << "the player went through into the recess behind the wall";
+}
+
+TEST(SetPieceWalkthroughs, TheGaragesBackDoorSlidesOpenWhileThePlayerStandsOnItsPlate) {
+    Played r = play("pressure_plate.json");
+    auto at = changes(r);
+    const std::string door = "Plates/BackDoor.doorSlide.";
+    auto& on = at[door + "plattaTryck=true"];
+    auto& off = at[door + "plattaTryck=false"];
+    ASSERT_EQ(on.size(), 2u) << "stepped on twice";
+    ASSERT_EQ(off.size(), 3u) << "off at first, and after each step off";
+    EXPECT_EQ(at["PlankPuzzle.haveObjects.playerStandOnPlatta=true"], on) << "the puzzle's record follows the plate";
+    auto& open = at[door + "maxH=true"];
+    auto& shut = at[door + "maxV=true"];
+    ASSERT_EQ(open.size(), 2u);
+    ASSERT_EQ(shut.size(), 3u) << "shut at its start, and after each step off";
+    for (size_t k = 0; k < 2; ++k) {
+        // 4.3 m at 3 m/s, from the press; back as far from the step off.
+        EXPECT_NEAR(open[k] - on[k], 1.43, 0.1) << k;
+        EXPECT_NEAR(shut[k + 1] - off[k + 1], 1.43, 0.1) << k;
+    }
+    double least = 99, most = 0;
+    for (auto& e : r.trace)
+        if (e["kind"] == "watch" && e["path"] == "Plates/BackDoor.Transform.position") {
+            double x = e["value"][0];
+            least = std::min(least, x), most = std::max(most, x);
+            EXPECT_NEAR(e["value"][2].get<double>(), 8.15, 1e-3) << "it slides along x only";
+        }
+    EXPECT_NEAR(least, 16.31, 0.06) << "open, it stops clear of the doorway";
+    EXPECT_NEAR(most, 20.607, 0.06);
+    // The click at each press; the slide from each press and step off until the door stops.
+    EXPECT_EQ(soundTimes(r, "pressurePlate", "start"), on);
+    auto slid = soundTimes(r, "slideDoor", "start"), stopped = soundTimes(r, "slideDoor", "stop");
+    ASSERT_EQ(slid.size(), 4u);
+    ASSERT_EQ(stopped.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(stopped[k], k % 2 ? shut[k / 2 + 1] : open[k / 2], 0.05) << k;
+    auto end = lastArrival(r);
+    ASSERT_EQ(end.size(), 3u);
+    EXPECT_GT(end[2], 8.5) << "the player slipped through onto the yard";
+}
+
+TEST(SetPieceWalkthroughs, TheGrateOverTheCellarHoleSwingsInAsThePlayerCrawlsIntoIt) {
+    Played r = play("tunnel_lock.json");
+    auto at = changes(r);
+    ASSERT_EQ(at["Plates/TunnelLock.moveTunnellock.LockMoved=true"].size(), 1u) << "it swings once";
+    double moved = at["Plates/TunnelLock.moveTunnellock.LockMoved=true"][0];
+    EXPECT_EQ(soundTimes(r, "tunnelLock", "start"), std::vector<double>{moved});
+    size_t swings = 0;
+    for (auto& e : r.trace) swings += e["kind"] == "clip" && e["clip"] == "TunnelLock";
+    EXPECT_EQ(swings, 1u);
+    ASSERT_EQ(at["HexlaParent.EnemyAIHexla.playerHiding=true"].size(), 1u) << "the player got into the hole";
+    EXPECT_GT(at["HexlaParent.EnemyAIHexla.playerHiding=true"][0], moved);
+    ASSERT_EQ(at["Plates/TunnelLock.active=false"].size(), 1u);
+    EXPECT_NEAR(at["Plates/TunnelLock.active=false"][0] - moved, 20.0, 0.05) << "gone 20 s later";
 }
