@@ -28,6 +28,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_creatures  # noqa: E402  (the parts of a figure, as the other creatures have them)
 import gen_hexla  # noqa: E402  (her head, hair and eyes, and the mesh builder)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -68,18 +69,9 @@ def build_meshes():
 
 
 def part(name, material, pos, mesh=None, shape=None, scale=None, children=None, active=None):
-    o = {"name": name, "position": pos}
+    o = gen_creatures.part(name, material, mesh=mesh, pos=pos, scl=scale, children=children, shape=shape)
     if active is not None:
         o["active"] = active
-    if scale:
-        o["scale"] = scale
-    if mesh:
-        o["components"] = [{"type": "MeshFilter", "mesh": mesh},
-                           {"type": "MeshRenderer", "shape": "mesh", "materials": [material]}]
-    elif shape:
-        o["components"] = [{"type": "MeshRenderer", "shape": shape, "materials": [material]}]
-    if children:
-        o["children"] = children
     return o
 
 
