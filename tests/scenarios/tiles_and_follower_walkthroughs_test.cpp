@@ -4,6 +4,7 @@
 // the player is (and leave it be while it does), and the zone that sends it away when it walks in.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -22,7 +23,8 @@ namespace {
 // Plays a walkthrough of assets/walkthroughs/ in a scene; its trace, in which every step must be
 // done and none failed.
 std::vector<json> play(const std::string& scene, const std::string& name) {
-    fs::path dir = fs::path(::testing::TempDir()) / ("walkthrough-" + name);
+    // The process id keeps apart the runs of other checkouts on the machine, which share /tmp.
+    fs::path dir = fs::path(::testing::TempDir()) / ("walkthrough-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path file = fs::path(FIVEDAYS_ASSETS_DIR) / "walkthroughs" / name;
