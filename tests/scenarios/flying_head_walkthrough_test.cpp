@@ -1,7 +1,7 @@
 // The flying head in the attic, played from its walkthrough: the bats the player lets out at the
 // head of the attic stairs carry the head's starter, which brings the head out 5 s later; the
-// head's clip flashes its scare face once, for a tenth of a second, and its remover takes it away
-// 1 s after it came out.
+// head cries out and its clip flashes its scare face once, for a tenth of a second, and its remover
+// takes it away 1 s after it came out.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,10 @@ TEST(FlyingHeadWalkthrough, TheHeadComesOutFiveSecondsAfterTheBatsFlashesItsFace
     ASSERT_GT(gone, 0);
     EXPECT_NEAR(gone - shown, 1.0, 0.05) << "its remover starts as it comes out";
     EXPECT_EQ(firstAt(r, "FlyingHead.MomHead.faceNot", nullptr, shown), gone) << "destroyed, not hidden";
+    double cry = -1;
+    for (auto& e : r.trace)
+        if (cry < 0 && e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "scarySound") cry = e["time"];
+    EXPECT_NEAR(cry, shown, 0.02) << "it cries out as it comes";
 
     // The face: on at the head's first frame, off a tenth of a second later, and only once.
     const std::string face = "FlyingHead/Figure/ScareFace";
