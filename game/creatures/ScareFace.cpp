@@ -18,11 +18,14 @@ engine::Routine ScareFace::flash() {
     faceNot = true;
 }
 
+void ScareFace::setFaceReady() { faceReady = true; }
+
 void ScareFace::describe(engine::ClassInfo<ScareFace>& c) {
     FIELD(c, momFaceScare);
     FIELD(c, faceReady);
     FIELD(c, faceNot);
     FIELD(c, ljudHolder).optional();
+    METHOD(c, setFaceReady);
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
 
     void update(float dt) override;
     engine::Routine flash();
+    // The request, made by a marked frame of the clip that shows the face's bearer.
+    void setFaceReady();
 
     static void describe(engine::ClassInfo<ScareFace>& c);
 };

@@ -8,9 +8,10 @@ and this scene holds them all. Two rooms on one floor with a shut door between t
 east room, which it reaches only by a corridor and that door, so its first walk takes it to the
 door, which it opens. The player starts in the west
 room's south-west corner, beside the bats' zone, which tells the figure where the player is and
-lets the bats out, and the teleport zone, which sends the figure to the far end of the east room
-while it does not know where the player is. The figure's breath and its cry are on sound holders
-that walk with it.
+lets the bats out, and the two teleport zones, which send the figure to the far corners of the east
+room while it does not know where the player is. Across the west room's north end lies the zone
+that sends the figure itself away to the east room when it walks in, after a player who fled
+there. The figure's breath and its cry are on sound holders that walk with it.
 
 Units are metres; X east, Z north, Y up. Edit this file and run it again; the JSON is what the
 game loads.
@@ -32,6 +33,10 @@ PLAYER_AT = [4.0, 0, 4.0]
 BATS_AT, BATS_SIZE = [10.0, 0, 4.0], [3.0, 3.0, 3.0]
 TELEPORT_AT, TELEPORT_SIZE = [4.0, 0, 10.0], [3.0, 3.0, 3.0]
 TELEPORT_POINT = [36.0, 0, 27.0]
+MONSTER_AT, MONSTER_SIZE = [10.0, 0, 10.0], [3.0, 3.0, 3.0]
+MONSTER_POINT = [36.0, 0, 4.0]
+AWAY_AT, AWAY_SIZE = [ROOM_W / 2, 0, 22.0], [ROOM_W, 3.0, 2.0]
+AWAY_POINT = [28.0, 0, 27.0]
 SPINE = "Maniac/Rig/Body/Hips/Spine"
 HEAD = SPINE + "/Neck/Head"
 ARM_R = SPINE + "/ArmR"
@@ -233,11 +238,20 @@ def scene():
             {"type": "BoxCollider", "isTrigger": True, "size": TELEPORT_SIZE, "center": [0, TELEPORT_SIZE[1] / 2, 0]},
             {"type": "MomTeleport", "mom": "Maniac", "teleportPoint": "TeleportPoint"}]},
         {"name": "TeleportPoint", "position": r4(TELEPORT_POINT)},
+        {"name": "TeleportMonsterZone", "position": r4(MONSTER_AT), "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": MONSTER_SIZE, "center": [0, MONSTER_SIZE[1] / 2, 0]},
+            {"type": "TeleportMonster", "monster": "Maniac", "teleportPoint": "TeleportMonsterPoint"}]},
+        {"name": "TeleportMonsterPoint", "position": r4(MONSTER_POINT)},
+        # Wall to wall, so that the figure cannot come north after the player without crossing it.
+        {"name": "TeleportAwayZone", "position": r4(AWAY_AT), "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": AWAY_SIZE, "center": [0, AWAY_SIZE[1] / 2, 0]},
+            {"type": "teleportAwayTrigger", "teleportPointNOS": "TeleportAwayPoint", "NOS": "Maniac"}]},
+        {"name": "TeleportAwayPoint", "position": r4(AWAY_POINT)},
     ]
     objs += bats()
     objs += waypoints()
     return {"comment": "Written by scripts/house/gen_follower.py. The follower figure in a scene of its own: two rooms "
-                       "and a shut door, its waypoints, the player, the bats' zone and a teleport zone.",
+                       "and a shut door, its waypoints, the player, the bats' zone and the teleport zones.",
             "objects": objs}
 
 

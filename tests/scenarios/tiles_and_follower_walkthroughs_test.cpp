@@ -1,7 +1,7 @@
 // The sliding tiles of the upper corridor put back in order from their walkthrough, and the
 // follower figure in its own scene: its rounds through the shut door, the bats' zone that sets it
-// on the player and its strike, and the teleport zone that sends it away while it does not know
-// where the player is.
+// on the player and its strike, the teleport zones that send it away while it does not know where
+// the player is (and leave it be while it does), and the zone that sends it away when it walks in.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,15 @@ std::vector<double> clipStarts(const Played& r, const std::string& object, const
 
 double flat(const json& a, const json& b) {
     return std::hypot(a[0].get<double>() - b[0].get<double>(), a[2].get<double>() - b[2].get<double>());
+}
+
+// The time the step noted `note` was done, or -1.
+double doneAt(const Played& r, const std::string& note) {
+    for (auto& e : r.trace)
+        if (e["kind"] == "step" && e["state"] == "done" &&
+            e["step"].get<std::string>().find("(" + note + ")") != std::string::npos)
+            return e["time"];
+    return -1;
 }
 
 constexpr double kWallX = 20;  // between the follower scene's two rooms
@@ -137,4 +146,42 @@ TEST(FollowerWalkthroughs, TheTeleportZoneSendsItAwayWhileItDoesNotKnowWhereTheP
     EXPECT_LT(valueAt(pos, off[0] - 0.05)[0].get<double>(), kWallX) << "from the west room";
     EXPECT_LT(flat(valueAt(pos, off[0] + 0.05), json::array({36, 0, 27})), 0.3) << "at the teleport point";
     EXPECT_EQ(watched(r, "Maniac.AIfollow.seePlayer").size(), 1u) << "it never knew";
+}
+
+TEST(FollowerWalkthroughs, TheSecondTeleportZoneSendsItAwayUnseenAndLeavesItBeOnceItKnows) {
+    auto r = play("Follower", "follower_teleport_monster.json");
+    auto off = switched(r, "Maniac", false);
+    ASSERT_EQ(off.size(), 1u) << "sent away by the first entry only";
+    auto pos = watched(r, "Maniac.Transform.position");
+    EXPECT_LT(flat(valueAt(pos, off[0] + 0.02), json::array({36, 0, 4})), 0.3) << "at the zone's point";
+
+    auto told = watched(r, "Maniac.AIfollow.seePlayer");
+    ASSERT_EQ(told.size(), 2u);
+    double again = doneAt(r, "into the zone again, known");
+    ASSERT_GT(again, told[1].time) << "the player came back in after the bats";
+    EXPECT_EQ(told[1].value, true);
+    // It keeps coming from where it was: no jump back to the point.
+    double step = flat(valueAt(pos, again - 0.1), valueAt(pos, again + 0.1));
+    EXPECT_LT(step, 2.0);
+    EXPECT_GT(flat(valueAt(pos, again + 0.1), json::array({36, 0, 4})), 3.0);
+}
+
+TEST(FollowerWalkthroughs, TheFigureRunningIntoTheAwayZoneIsPutInTheEastRoomStillOn) {
+    auto r = play("Follower", "follower_teleport_away.json");
+    EXPECT_TRUE(switched(r, "Maniac", false).empty()) << "moved, never switched off";
+    auto pos = watched(r, "Maniac.Transform.position");
+    ASSERT_GE(pos.size(), 2u);
+    // The one jump of the run: from the zone across the west room's north end to the point.
+    size_t jumps = 0;
+    for (size_t k = 1; k < pos.size(); ++k) {
+        if (flat(pos[k - 1].value, pos[k].value) < 2.0) continue;
+        ++jumps;
+        EXPECT_NEAR(pos[k - 1].value[2].get<double>(), 22.0, 1.5) << "from the zone";
+        EXPECT_LT(pos[k - 1].value[0].get<double>(), 12.0) << "in the west room";
+        EXPECT_LT(flat(pos[k].value, json::array({28, 0, 27})), 0.3) << "to its point";
+    }
+    EXPECT_EQ(jumps, 1u);
+    auto told = watched(r, "Maniac.AIfollow.seePlayer");
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().value, true) << "it still knows where the player is";
 }
