@@ -233,6 +233,10 @@ void EnemyAIHexla::sauna(float dt) {
                 hexlaInBastu = false;
                 bastuKilled = true;
                 ragdollSpawn = true;  // her knock-out has begun: a later hit adds no second body
+                // She dies where she stands, as every knock-out stops her: her unseen self would
+                // walk on to where she was going, her body would lie where that walk had taken
+                // her 3 s later, and once the bar is lifted she would walk out of the sauna.
+                agent.setSpeed(0);
                 startRoutine(hexlaHitByArrow());
             }
         }

@@ -1,11 +1,13 @@
 // The weapons used on Hexla in the house as shipped, played from their walkthroughs with her
 // brain on once the weapon is ready: the shotgun put together, loaded and fired at her as she
 // hunts, the arrow and its pick-up, the pepper's blindness, its end by itself and by a touch, and
-// the empty can. The trace shows each step done, what struck her, the body and the notice, and
-// her return after the countdown of Normal at one of her start positions.
+// the empty can; and the sauna, barred on her and heated. The trace shows each step done, what
+// struck her, the body and the notice, and her return after the countdown of Normal at one of
+// her start positions.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -29,6 +31,15 @@ std::optional<std::vector<double>> positionAfter(const Played& r, double t) {
         if (e["kind"] == "watch" && e["path"] == "HexlaParent.Transform.position" && e["time"].get<double>() >= t)
             return e["value"].get<std::vector<double>>();
     return std::nullopt;
+}
+
+// Her position at `t`: the last watched before it.
+std::vector<double> positionAt(const Played& r, double t) {
+    std::vector<double> at;
+    for (auto& e : r.trace)
+        if (e["kind"] == "watch" && e["path"] == "HexlaParent.Transform.position" && e["time"].get<double>() <= t)
+            at = e["value"].get<std::vector<double>>();
+    return at;
 }
 
 // The start positions of the house (knockouts.json).
@@ -107,4 +118,39 @@ TEST(WeaponsWalkthroughs, PepperBlindsHerThirtySecondsATouchEndsItAndTheSixthSpr
     double touched = firstAt(r, kHexla + "hitByPepper", false, again);
     EXPECT_LT(touched - again, 8) << "a touch, long before its 30 s";
     EXPECT_NEAR(firstAt(r, "HexlaParent/hexlaCloseTrigger", false, again), touched, 0.05);
+}
+
+TEST(WeaponsWalkthroughs, BarredInTheHeatedSaunaHexlaDiesWhereSheStandsAndReturnsAfterTheCountdownToHuntAgain) {
+    Played r = play(shipped("sauna.json"), "sauna");
+    ASSERT_EQ(r.result.code, 0) << r.result.output;
+    expectEveryStep(fileOf("sauna.json"), r);
+    // The noise drew her into the sauna; the bar went across the door behind her.
+    double inside = firstAt(r, kHexla + "hexlaInBastu", true);
+    double barred = firstAt(r, kHexla + "bastuBomNere", true), heat = firstAt(r, kHexla + "bastuswitchOn", true);
+    ASSERT_GT(inside, 0);
+    EXPECT_LT(inside, barred);
+    EXPECT_NEAR(firstAt(r, "House/Cellar/DoorBastu/Door.tag", "bastudoorLocked"), barred, 0.05);
+    // The heat's 15 s, already on the first day, from the moment the bar and the heater are both
+    // on; then her ragdoll 3 s later with the plain notice of Normal.
+    double killed = firstAt(r, kHexla + "bastuKilled", true);
+    ASSERT_GT(killed, 0);
+    EXPECT_NEAR(killed - std::max(barred, heat), 15, 0.05);
+    EXPECT_NEAR(firstAt(r, kHexla + "hexlaInBastu", false, inside), killed, 0.05);
+    double body = firstAt(r, "HexlaRagdoll(Clone)", true);
+    EXPECT_NEAR(body - killed, 3, 0.05);
+    EXPECT_NEAR(firstAt(r, "HUD/HexlaGone/hexlaGoneNormalText1.HexlaGoneText.textOnOff", true), body, 0.05);
+    // Back after 3 s, the body's 5 s and 5 s of fading and the 30 s of Normal. Until then she lies
+    // where the heat killed her, inside the sauna, though its bar is lifted meanwhile.
+    double back = firstAt(r, kHexla + "ragdollSpawn", false, killed);
+    EXPECT_NEAR(back - killed, 43, 0.3);
+    std::vector<double> fell = positionAt(r, killed), lay = positionAt(r, back - 0.01);
+    ASSERT_EQ(fell.size(), 3u);
+    ASSERT_EQ(lay.size(), 3u);
+    EXPECT_LT(std::hypot(lay[0] - fell[0], lay[2] - fell[2]), 0.05) << lay[0] << " " << lay[2];
+    EXPECT_TRUE(fell[0] > 11 && fell[0] < 16 && fell[2] > 0 && fell[2] < 7 && std::abs(fell[1] + 3.5) < 0.2)
+        << fell[0] << " " << fell[1] << " " << fell[2];
+    auto at = positionAfter(r, back);
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(atAStart(*at)) << (*at)[0] << " " << (*at)[1] << " " << (*at)[2];
+    EXPECT_GT(firstAt(r, kHexla + "huntPlayer", true, back), back) << "she hunts again";
 }

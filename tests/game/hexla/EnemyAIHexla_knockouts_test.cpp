@@ -53,8 +53,8 @@ TEST(HexlaKnockouts, EachHitPlaysItsClipAndPutsItsBodyInHerPlaceWithTheNoticeOfT
         EXPECT_TRUE(k.ai->knockOutBegun());
         if (weapon) {
             EXPECT_FALSE(testing_support::field<bool>(*k.ai, "huntPlayer"));
-            EXPECT_FLOAT_EQ(k.agent->speed, 0);
         }
+        EXPECT_FLOAT_EQ(k.agent->speed, 0) << "she stops where it strikes her";
         EXPECT_EQ(k.hexla->tag(), hit.tag);
         for (const char* clip : {"arrowHit", "freezeTrap"})
             EXPECT_EQ(k.anim->isPlaying(clip), hit.clip && std::string(hit.clip) == clip) << clip;
@@ -75,9 +75,11 @@ TEST(HexlaKnockouts, EachHitPlaysItsClipAndPutsItsBodyInHerPlaceWithTheNoticeOfT
         EXPECT_FALSE(k.visible());
         k.steps(1);
         EXPECT_EQ(k.noticeShown(), hit.shotNotice ? "hexlaGoneNormalShotText" : "hexlaGoneNormalText1");
-        // Where she stood: the sauna's heat does not stop her, so she has walked on a step since.
-        GameObject* body = k.t.find(std::string(hit.body) + "(Clone)");
-        EXPECT_LT(glm::length(body->transform().position() - k.hexla->transform().position()), weapon ? 1e-4f : 0.2f);
+        // Where she stood, and her unseen self stays there until her return.
+        Vec3 fell = k.t.find(std::string(hit.body) + "(Clone)")->transform().position();
+        EXPECT_LT(glm::length(fell - k.hexla->transform().position()), 1e-4f);
+        k.seconds(2);
+        EXPECT_LT(glm::length(fell - k.hexla->transform().position()), 1e-4f);
     }
 }
 
