@@ -122,8 +122,7 @@ TEST(WeaponsWalkthroughs, PepperBlindsHerThirtySecondsATouchEndsItAndTheSixthSpr
 
 TEST(WeaponsWalkthroughs, BarredInTheHeatedSaunaHexlaDiesWhereSheStandsAndReturnsAfterTheCountdownToHuntAgain) {
     Played r = play(shipped("sauna.json"), "sauna");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(fileOf("sauna.json"), r);
+    ASSERT_TRUE(playedThrough(r, "sauna.json"));
     // The noise drew her into the sauna; the bar went across the door behind her.
     double inside = firstAt(r, kHexla + "hexlaInBastu", true);
     double barred = firstAt(r, kHexla + "bastuBomNere", true), heat = firstAt(r, kHexla + "bastuswitchOn", true);
