@@ -238,6 +238,7 @@ std::string WalkStep::describe() const {
             s << "until " << target << " is "
               << (compare == Compare::Above   ? "above "
                   : compare == Compare::Below ? "below "
+                  : compare == Compare::Among ? "one of "
                                               : "")
               << value.dump();
             break;
@@ -388,10 +389,15 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
             Watches probe;
             std::string why;
             if (!probe.add(step.target, &why)) return badStep(why);
-            const int given = s.contains("value") + s.contains("above") + s.contains("below");
-            if (given != 1) return badStep("\"until\" needs one of \"value\", \"above\" and \"below\"");
+            const int given = s.contains("value") + s.contains("above") + s.contains("below") + s.contains("among");
+            if (given != 1) return badStep("\"until\" needs one of \"value\", \"above\", \"below\" and \"among\"");
             if (s.contains("value")) {
                 step.value = s["value"];
+            } else if (s.contains("among")) {
+                step.value = s["among"];
+                if (!step.value.is_array() || step.value.empty())
+                    return badStep("\"among\" needs a list of one value or more");
+                step.compare = WalkStep::Compare::Among;
             } else {
                 const bool above = s.contains("above");
                 step.value = s[above ? "above" : "below"];
@@ -413,6 +419,7 @@ bool readWalkthrough(const std::string& path, Walkthrough& out, std::string& err
                  {"value", "above", "below", "seconds", "timeout", "note", "onto", "straight", "before"})
                 known = known || key == k;
             known = known || (key == "reach" && step.kind == WalkStep::Kind::Look);
+            known = known || (key == "among" && step.kind == WalkStep::Kind::Until);
             if (!known) return badStep("unknown key \"" + key + "\"");
         }
         wt.steps.push_back(std::move(step));
@@ -606,10 +613,21 @@ void WalkthroughPlayer::frame(float dt) {
             return;  // done as it started
         case WalkStep::Kind::Until: {
             nlohmann::json v = Watches::read(w_, s.target);
-            const bool held = s.compare == WalkStep::Compare::Equal   ? v == s.value
-                              : !v.is_number()                        ? false
-                              : s.compare == WalkStep::Compare::Above ? v.get<double>() > s.value.get<double>()
-                                                                      : v.get<double>() < s.value.get<double>();
+            bool held = false;
+            switch (s.compare) {
+                case WalkStep::Compare::Equal:
+                    held = v == s.value;
+                    break;
+                case WalkStep::Compare::Among:
+                    held = std::find(s.value.begin(), s.value.end(), v) != s.value.end();
+                    break;
+                case WalkStep::Compare::Above:
+                case WalkStep::Compare::Below:
+                    held = v.is_number() &&
+                           (s.compare == WalkStep::Compare::Above ? v.get<double>() > s.value.get<double>()
+                                                                  : v.get<double>() < s.value.get<double>());
+                    break;
+            }
             if (held) return finishStep(true);
             if (elapsed > (s.timeout > 0 ? s.timeout : kDefaultUntilTimeout))
                 finishStep(false, "timeout: the value is " + v.dump());

@@ -38,6 +38,8 @@
 //                                     object is shown); default timeout 60 s
 //     {"until": "PATH.Component.field", "above": N} (or "below": N)
 //                                     waits until the watched number is above (below) N
+//     {"until": ..., "among": [V1, V2, ...]}  waits until the watched value equals one of them
+//                                     (her target one of the cellar's waypoints)
 //     {"enable": "PATH[.Component]"}  switches an object or a component on, as --enable does;
 //                                     one that "off" holds off is held no longer
 //     {"disable": "PATH[.Component]"} switches it off once, as --disable does (the game may
@@ -75,8 +77,8 @@ struct WalkStep {
                                         // Enable and Disable what they switch
     std::optional<engine::Vec3> point;  // a drive to a point, a tap on one
     double seconds = 0;                 // hold and wait
-    nlohmann::json value;               // until: the value waited for
-    enum class Compare { Equal, Above, Below };
+    nlohmann::json value;               // until: the value waited for (among: the list of them)
+    enum class Compare { Equal, Above, Below, Among };
     Compare compare = Compare::Equal;  // until: how the watched value is held against `value`
     double timeout = 0;                // 0: the kind's default
     bool onto = false;                 // a drive onto the object itself

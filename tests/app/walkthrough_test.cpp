@@ -227,4 +227,33 @@ TEST(Walkthrough, ABadFileIsNamedWithItsStepAndNothingRuns) {
     EXPECT_NE(off.output.find("\"off\" Nowhere.Thing: no object at that path"), std::string::npos) << off.output;
 }
 
+// An until waits for the watched value to be one of a list; a list without it times out, and a
+// list that is empty or not a list is refused before anything runs.
+TEST(Walkthrough, AnUntilWaitsForTheValueToBeOneOfAList) {
+    Project p;
+    auto file = p.write("among.json", R"({"off": ["Lamp"],
+      "steps": [{"until": "world.scene", "among": ["Other", "Small"], "timeout": 0.1},
+                {"until": "Lamp.AudioSource.volume", "among": [0.5, 1], "timeout": 0.1}]})");
+    auto r = p.sim(file, "--seconds 10");
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto steps = p.trace("step");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0]["step"], "until world.scene is one of [\"Other\",\"Small\"]");
+
+    auto missing = p.sim(
+        p.write("among-fail.json", R"({"steps": [{"until": "world.scene", "among": ["Menu"], "timeout": 0.3}]})"));
+    EXPECT_EQ(missing.code, 1) << missing.output;
+    EXPECT_NE(missing.output.find("timeout: the value is \"Small\""), std::string::npos) << missing.output;
+    for (const char* bad :
+         {R"({"steps": [{"until": "Lamp", "among": []}]})", R"({"steps": [{"until": "Lamp", "among": "Lamp"}]})"}) {
+        SCOPED_TRACE(bad);
+        auto refused = p.sim(p.write("among-bad.json", bad));
+        EXPECT_EQ(refused.code, 2) << refused.output;
+        EXPECT_NE(refused.output.find("step 1: \"among\" needs a list"), std::string::npos) << refused.output;
+    }
+    auto onWait = p.sim(p.write("among-wait.json", R"({"steps": [{"wait": 1, "among": [1]}]})"));
+    EXPECT_EQ(onWait.code, 2);
+    EXPECT_NE(onWait.output.find("step 1: unknown key \"among\""), std::string::npos) << onWait.output;
+}
+
 }  // namespace

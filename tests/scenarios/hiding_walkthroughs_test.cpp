@@ -96,3 +96,47 @@ TEST(HidingWalkthroughs, OutThroughTheWindowToTheWellOnGravelAndBackWithTheAmbie
     // Back in: the house's ambience again.
     EXPECT_GT(valueAt(r, inside, in + 1e-3).get<double>(), valueAt(r, outside, in + 1e-3).get<double>());
 }
+
+// The careful way out by the front door on Normal, Hexla on from the first morning: each time
+// she comes to a noise the player is out of her sight (the cellar's coffin, the yard, a bed) and
+// she searches and goes; she never sees the player hide nor chases them, every lock opens, then
+// the door, the ending and the menu.
+TEST(HidingWalkthroughs, ACarefulPlayerWinsByTheFrontDoorWhileSheRoamsTheHouse) {
+    const char* name = "front_door_careful.json";
+    Played r = play(name);
+    ASSERT_TRUE(playedThrough(r, name));
+    const std::string lock = "GameController.CheckExitDoor.";
+    int waypoints = 0, searches = 0, hidden = 0;
+    double endAt = -1, menuAt = -1, lastLockAt = -1, doorAt = -1;
+    for (auto& e : r.trace) {
+        if (e["kind"] == "scene" && e["name"] == "EndScene" && endAt < 0) endAt = e["time"];
+        if (e["kind"] == "scene" && e["name"] == "Menu") menuAt = e["time"];
+        if (e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "exitDoorOpen") doorAt = e["time"];
+    }
+    for (auto& e : r.trace) {
+        // Out of her sight after the first morning: in a hiding place, or climbing the window.
+        if (e["kind"] == "active" && e["object"] == "Player" && e["active"] == false && e["time"].get<double>() > 25 &&
+            e["time"].get<double>() < endAt - 1)
+            ++hidden;
+        if (e["kind"] != "watch") continue;
+        const std::string path = e["path"];
+        const nlohmann::json& v = e["value"];
+        if (path == "HexlaParent.EnemyAIHexla.target" && v.is_string() &&
+            v.get<std::string>().rfind("Waypoints/", 0) == 0)
+            ++waypoints;
+        if (path == "HexlaParent.EnemyAIHexla.HexlaSearching" && v == true) ++searches;
+        if (path.rfind(lock, 0) == 0 && v == true) lastLockAt = std::max(lastLockAt, e["time"].get<double>());
+    }
+    for (const char* l : {"lampa1ok", "lampa2ok", "planka1Bort", "planka2Bort", "hangLockBort", "DpadlockBort"})
+        EXPECT_TRUE(r.ever(lock + l, true)) << l;
+    EXPECT_GE(waypoints, 8) << "she walked her rounds from the first morning";
+    EXPECT_GE(searches, 3) << "she came to the noises and searched";
+    EXPECT_GE(hidden, 4) << "the coffin, out of the window and in, the bed";
+    EXPECT_TRUE(r.ever("Player/Body/CameraShakeAnim/Main Camera/DoorRay.openDoors.canJumpIn", true)) << "in the yard";
+    EXPECT_FALSE(r.ever(kHunts, true)) << "she never chased the player";
+    EXPECT_FALSE(r.ever(kCaught, true));
+    EXPECT_FALSE(r.ever(kDay, 2));
+    ASSERT_GT(doorAt, lastLockAt) << "the door opened once every lock was off";
+    EXPECT_NEAR(endAt - doorAt, 5.0, 0.05);
+    EXPECT_NEAR(menuAt - endAt, 17.0, 0.05) << "the plain ending";
+}
