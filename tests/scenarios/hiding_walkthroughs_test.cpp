@@ -128,14 +128,14 @@ TEST(HidingWalkthroughs, ACarefulPlayerWinsByTheFrontDoorWhileSheRoamsTheHouse) 
         if (path.rfind(lock, 0) == 0 && v == true) lastLockAt = std::max(lastLockAt, e["time"].get<double>());
     }
     for (const char* l : {"lampa1ok", "lampa2ok", "planka1Bort", "planka2Bort", "hangLockBort", "DpadlockBort"})
-        EXPECT_TRUE(r.ever(lock + l, true)) << l;
+        EXPECT_TRUE(ever(r, lock + l, true)) << l;
     EXPECT_GE(waypoints, 8) << "she walked her rounds from the first morning";
     EXPECT_GE(searches, 3) << "she came to the noises and searched";
     EXPECT_GE(hidden, 4) << "the coffin, out of the window and in, the bed";
-    EXPECT_TRUE(r.ever("Player/Body/CameraShakeAnim/Main Camera/DoorRay.openDoors.canJumpIn", true)) << "in the yard";
-    EXPECT_FALSE(r.ever(kHunts, true)) << "she never chased the player";
-    EXPECT_FALSE(r.ever(kCaught, true));
-    EXPECT_FALSE(r.ever(kDay, 2));
+    EXPECT_TRUE(ever(r, "Player/Body/CameraShakeAnim/Main Camera/DoorRay.openDoors.canJumpIn", true)) << "in the yard";
+    EXPECT_FALSE(ever(r, kHunts, true)) << "she never chased the player";
+    EXPECT_FALSE(ever(r, kCaught, true));
+    EXPECT_FALSE(ever(r, kDay, 2));
     ASSERT_GT(doorAt, lastLockAt) << "the door opened once every lock was off";
     EXPECT_NEAR(endAt - doorAt, 5.0, 0.05);
     EXPECT_NEAR(menuAt - endAt, 17.0, 0.05) << "the plain ending";
