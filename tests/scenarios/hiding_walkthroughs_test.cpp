@@ -130,7 +130,7 @@ TEST(HidingWalkthroughs, ACarefulPlayerWinsByTheFrontDoorWhileSheRoamsTheHouse) 
     for (const char* l : {"lampa1ok", "lampa2ok", "planka1Bort", "planka2Bort", "hangLockBort", "DpadlockBort"})
         EXPECT_TRUE(ever(r, lock + l, true)) << l;
     EXPECT_GE(waypoints, 8) << "she walked her rounds from the first morning";
-    EXPECT_GE(searches, 3) << "she came to the noises and searched";
+    EXPECT_GE(searches, 2) << "she came to the noises (the pliers, the planks) and searched";
     EXPECT_GE(hidden, 4) << "the coffin, out of the window and in, the bed";
     EXPECT_TRUE(ever(r, "Player/Body/CameraShakeAnim/Main Camera/DoorRay.openDoors.canJumpIn", true)) << "in the yard";
     EXPECT_FALSE(ever(r, kHunts, true)) << "she never chased the player";
