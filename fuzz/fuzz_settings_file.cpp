@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
@@ -33,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A file that did not open whole was kept aside: the path is free for the next save.
     if (!whole && fs::exists(path)) __builtin_trap();
     auto values = s.values();
-    s.setInt("DiffData", s.getInt("DiffData") + 1);
+    // A value the stored one is not: one up, or one down from the largest a file may hold.
+    const int stored = s.getInt("DiffData");
+    s.setInt("DiffData", stored == std::numeric_limits<int>::max() ? stored - 1 : stored + 1);
     if (!s.lastSaveOk()) __builtin_trap();
     engine::Settings again;
     if (!again.open(path) || again.getInt("DiffData") != s.getInt("DiffData")) __builtin_trap();
