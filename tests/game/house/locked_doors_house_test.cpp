@@ -1,8 +1,8 @@
-// The special doors as the house places them: the steel door between the corridor and the living
-// room, knocked open by its slide lock's typed call (the shotgun's hit) and then opened by the use
-// ray as an inner door; the prison cell's door, open until its close clip shuts it, locked a
-// second later with the trigger inside the cell live, opened again by its open clip, and fallen out
-// of its frame once both springs are off, leaving the doorway clear.
+// The doors with locks of their own as the house places them: the steel door between the corridor
+// and the living room, knocked open by its slide lock's typed call (the shotgun's hit) and then
+// opened by the use ray as an inner door; the prison cell's door, open until its close clip shuts
+// it, locked a second later with the trigger inside the cell live, opened again by its open clip,
+// and fallen out of its frame once both springs are off, leaving the doorway clear.
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ using namespace hexla_house;
 
 namespace {
 
-using HouseSpecialDoors = HexlaHouse;
+using HouseLockedDoors = HexlaHouse;
 
 // Its turn about the vertical, in (-180, 180].
 float yawOf(GameObject* o) {
@@ -30,7 +30,7 @@ float yawOf(GameObject* o) {
 
 }  // namespace
 
-TEST_F(HouseSpecialDoors, TheSteelDoorOpensOnceItsSlideLockIsHit) {
+TEST_F(HouseLockedDoors, TheSteelDoorOpensOnceItsSlideLockIsHit) {
     GameObject* door = w().findPath("House/GroundFloor/DoorLiving/Door");
     GameObject* lockObject = w().findPath("SetPieces/SteelDoorLock");
     ASSERT_NE(door, nullptr);
@@ -76,7 +76,7 @@ TEST_F(HouseSpecialDoors, TheSteelDoorOpensOnceItsSlideLockIsHit) {
     EXPECT_GT(std::abs(yawOf(door) - yawOf(w().findPath("House/GroundFloor/DoorLiving"))), 0.0f);
 }
 
-TEST_F(HouseSpecialDoors, TheCellDoorShutsLocksAndOpensByItsClips) {
+TEST_F(HouseLockedDoors, TheCellDoorShutsLocksAndOpensByItsClips) {
     GameObject* doorObject = w().findPath("House/Cellar/prisonDoor");
     ASSERT_NE(doorObject, nullptr);
     auto* door = doorObject->getComponent<game::PrisonCellDoor>();
@@ -108,7 +108,7 @@ TEST_F(HouseSpecialDoors, TheCellDoorShutsLocksAndOpensByItsClips) {
     EXPECT_EQ(w().findPath("Targets/Cell/Sprint1")->tag(), "Untagged");
 }
 
-TEST_F(HouseSpecialDoors, BothSpringsOutTheCellDoorFallsAndTheDoorwayIsClear) {
+TEST_F(HouseLockedDoors, BothSpringsOutTheCellDoorFallsAndTheDoorwayIsClear) {
     GameObject* doorObject = w().findPath("House/Cellar/prisonDoor");
     ASSERT_NE(doorObject, nullptr);
     auto* door = doorObject->getComponent<game::PrisonCellDoor>();
