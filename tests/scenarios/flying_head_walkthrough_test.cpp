@@ -5,22 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/walkthrough_play.h"
 
-using testing_support::expectEveryStep;
 using testing_support::firstAt;
 using testing_support::play;
 using testing_support::Played;
+using testing_support::playedThrough;
 using testing_support::shipped;
+using testing_support::soundAt;
 
 TEST(FlyingHeadWalkthrough, TheHeadComesOutFiveSecondsAfterTheBatsFlashesItsFaceAndIsGone) {
     Played r = play(shipped("flying_head.json"), "flying-head");
-    ASSERT_EQ(r.result.code, 0) << r.result.output;
-    expectEveryStep(nlohmann::json::parse(std::ifstream(shipped("flying_head.json"))), r);
+    ASSERT_TRUE(playedThrough(r, "flying_head.json"));
 
     double bats = firstAt(r, "Hazards/Bats", true);
     ASSERT_GT(bats, 0) << "the bats never came out";
@@ -31,10 +29,7 @@ TEST(FlyingHeadWalkthrough, TheHeadComesOutFiveSecondsAfterTheBatsFlashesItsFace
     ASSERT_GT(gone, 0);
     EXPECT_NEAR(gone - shown, 1.0, 0.05) << "its remover starts as it comes out";
     EXPECT_EQ(firstAt(r, "FlyingHead.MomHead.faceNot", nullptr, shown), gone) << "destroyed, not hidden";
-    double cry = -1;
-    for (auto& e : r.trace)
-        if (cry < 0 && e["kind"] == "sound" && e["event"] == "start" && e["clip"] == "scarySound") cry = e["time"];
-    EXPECT_NEAR(cry, shown, 0.02) << "it cries out as it comes";
+    EXPECT_NEAR(soundAt(r, "scarySound"), shown, 0.02) << "it cries out as it comes";
 
     // The face: on at the head's first frame, off a tenth of a second later, and only once.
     const std::string face = "FlyingHead/Figure/ScareFace";
